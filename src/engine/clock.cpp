@@ -1,0 +1,108 @@
+#include "engine/clock.hpp"
+
+#include <cstdio>
+#include <ctime>
+
+namespace pf {
+namespace {
+std::shared_ptr<WallClock>& WallSlot() {
+  static std::shared_ptr<WallClock> clock = std::make_shared<SystemWallClock>();
+  return clock;
+}
+
+// Days from civil date (Howard Hinnant's algorithm).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+}  // namespace
+
+WallClock& Wall() { return *WallSlot(); }
+void SetWall(std::shared_ptr<WallClock> clock) {
+  WallSlot() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
+}
+
+CivilTime WallClock::UtcCivil() const { return ToCivil(NowUtc()); }
+CivilTime WallClock::LocalCivil() const { return ToCivil(NowLocal()); }
+
+UnixSeconds SystemWallClock::NowUtc() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int SystemWallClock::LocalOffsetSeconds() const {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
+CivilTime ToCivil(UnixSeconds t) {
+  std::int64_t days = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+  std::int64_t secs = t - days * 86400;
+  std::int64_t z = days + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  CivilTime c;
+  c.year = static_cast<int>(y + (m <= 2));
+  c.month = static_cast<int>(m);
+  c.day = static_cast<int>(d);
+  c.hour = static_cast<int>(secs / 3600);
+  c.minute = static_cast<int>(secs / 60 % 60);
+  c.second = static_cast<int>(secs % 60);
+  c.weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+  return c;
+}
+
+UnixSeconds FromCivil(const CivilTime& c) {
+  return DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) * 86400 +
+         c.hour * 3600 + c.minute * 60 + c.second;
+}
+
+bool ParseIso8601(const std::string& text, UnixSeconds& out) {
+  CivilTime c;
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &c.year, &c.month, &c.day, &consumed) != 3) return false;
+  std::size_t pos = static_cast<std::size_t>(consumed);
+  if (pos < text.size() && (text[pos] == 'T' || text[pos] == ' ')) {
+    int n = 0;
+    if (std::sscanf(text.c_str() + pos + 1, "%2d:%2d%n", &c.hour, &c.minute, &n) != 2) return false;
+    pos += 1 + static_cast<std::size_t>(n);
+    if (pos < text.size() && text[pos] == ':') {
+      if (std::sscanf(text.c_str() + pos + 1, "%2d%n", &c.second, &n) != 1) return false;
+      pos += 1 + static_cast<std::size_t>(n);
+    }
+  }
+  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 || c.second > 60) return false;
+  int offset = 0;
+  if (pos < text.size()) {
+    if (text[pos] == 'Z' && pos + 1 == text.size()) {
+    } else if (text[pos] == '+' || text[pos] == '-') {
+      int oh = 0, om = 0;
+      if (std::sscanf(text.c_str() + pos + 1, "%2d:%2d", &oh, &om) != 2) return false;
+      offset = (oh * 3600 + om * 60) * (text[pos] == '-' ? -1 : 1);
+    } else {
+      return false;
+    }
+  }
+  out = FromCivil(c) - offset;
+  return true;
+}
+
+std::string FormatIso8601(UnixSeconds t) {
+  CivilTime c = ToCivil(t);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  return buf;
+}
+
+}  // namespace pf

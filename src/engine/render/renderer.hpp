@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  static Color FromHex(std::uint32_t rgba) {
+    return {((rgba >> 24) & 0xff) / 255.f, ((rgba >> 16) & 0xff) / 255.f, ((rgba >> 8) & 0xff) / 255.f,
+            (rgba & 0xff) / 255.f};
+  }
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+  Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  Vec2 operator*(float s) const { return {x * s, y * s}; }
+};
+
+// An axis-aligned rectangle on the canvas in logical pixels, y down, (x, y) its top-left corner.
+struct RectF {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+// Affine transform from a quad's local unit space to canvas pixels:
+// canvas = (a*u + c*v + tx, b*u + d*v + ty). Rotation and scale of the node tree end here.
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+};
+
+enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
+enum class TextAlign : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+struct NineSlice {
+  // Border widths in source-image pixels; all zero means a plain stretched sprite.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool Active() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+struct SpriteDraw {
+  std::string sprite;  // resource path under data/, e.g. "art/cubes/red.svg"; empty = flat colour
+  Color color;
+  NineSlice slice;
+  FillMethod fill = FillMethod::None;
+  float fill_amount = 1.f;  // 0..1
+  bool fill_from_end = false;
+};
+
+struct TextDraw {
+  std::string text;  // UTF-8; may carry <color=#rrggbb> tags
+  std::string language;  // language code the font is chosen by ("en", "zh-Hans", ...)
+  float size = 32;
+  Color color;
+  TextAlign align = TextAlign::Center;
+  bool wrap = true;
+  bool best_fit = false;
+  float min_size = 10;
+  bool bold = false;
+  bool outline = false;
+  Color outline_color{0, 0, 0, 1};
+  float outline_width = 2;
+  bool shadow = false;
+  Color shadow_color{0, 0, 0, 0.5f};
+};
+
+// One entry of the frame's draw list, already in sorting order.
+struct DrawCommand {
+  enum class Kind : std::uint8_t { Sprite, Text, PushClip, PopClip } kind = Kind::Sprite;
+  RectF local{0, 0, 1, 1};  // the quad in the node's local pixels before the transform
+  Affine transform;         // local pixels to canvas pixels
+  float alpha = 1;          // canvas-group alpha multiplied in
+  SpriteDraw sprite;
+  TextDraw text;
+  RectF clip;  // PushClip: canvas-space rectangle intersected with the current clip
+};
+
+struct DrawList {
+  std::vector<DrawCommand> commands;
+  Color clear{0.12f, 0.16f, 0.28f, 1};
+  void Clear() { commands.clear(); }
+};
+
+// Measures text the way the backend will draw it, so layout (preferred size, best fit) agrees.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // Size in logical pixels of `text` laid out at `size`, wrapped to `max_width` (<= 0: no wrap).
+  virtual Vec2 Measure(const TextDraw& text, float max_width) = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Draw(const DrawList& list) = 0;
+  // Writes the last drawn frame as a PNG at logical resolution. False when this renderer has no pixels.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  virtual TextMeasurer* Measurer() = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+
+// Draws nothing; measures text with a fixed advance so unit tests lay out deterministically.
+class NullRenderer final : public Renderer, public TextMeasurer {
+ public:
+  NullRenderer(int w = 720, int h = 1280) : w_(w), h_(h) {}
+  void Draw(const DrawList& list) override { last_count_ = list.commands.size(); }
+  bool SaveScreenshot(const std::string&) override { return false; }
+  TextMeasurer* Measurer() override { return this; }
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  Vec2 Measure(const TextDraw& text, float max_width) override;
+  std::size_t LastCommandCount() const { return last_count_; }
+
+ private:
+  int w_, h_;
+  std::size_t last_count_ = 0;
+};
+
+}  // namespace pf

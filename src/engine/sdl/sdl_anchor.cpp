@@ -1,0 +1,4 @@
+// Keeps the SDL backend library non-empty while its sources grow.
+namespace pf::sdl_detail {
+int anchor = 0;
+}
