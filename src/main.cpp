@@ -1,11 +1,18 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+
+#include "app/boot/app_options.hpp"
+#include "app/driver/command_table.hpp"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts("usage: popfall [--headless --script FILE]");
-      return 0;
-    }
+  pf::AppOptions options;
+  std::string error;
+  if (!pf::ParseAppOptions(argc, argv, options, error)) {
+    std::cerr << "popfall: " << error << "\n" << pf::AppUsage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << pf::AppUsage() << "script commands (one a line, # comments):\n" << pf::DriverCommands().HelpText();
+    return 0;
+  }
   return 0;
 }

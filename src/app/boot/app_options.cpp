@@ -1,0 +1,107 @@
+#include "app/boot/app_options.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/clock.hpp"
+
+namespace pf {
+
+std::string AppUsage() {
+  return "usage: popfall [options]\n"
+         "       popfall level check FILE|DIR [--json]\n"
+         "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n"
+         "options:\n"
+         "  --headless            run without a window in fixed 1/60 s steps\n"
+         "  --script FILE|-       run driver commands from FILE (or standard input); needs --headless\n"
+         "  --realtime            pace a headless run to the wall clock\n"
+         "  --save-dir DIR        where saves live (default $XDG_DATA_HOME/popfall or ~/.local/share/popfall)\n"
+         "  --data-dir DIR        where the game's data lives (default: the data/ folder of the build)\n"
+         "  --seed N              seed every random draw\n"
+         "  --clock ISO8601       start the wall clock at this UTC time\n"
+         "  --remote-config FILE  remote configuration overrides (default <save dir>/remote_config.json)\n"
+         "  --window WxH          start size of the window\n"
+         "  --list-windows        print every window type that can be opened by name\n"
+         "  --help                this text and the driver's commands\n";
+}
+
+std::string DefaultSaveDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/popfall";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/popfall";
+  return "popfall-saves";
+}
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+  auto value = [&](int& i, const char* name) -> const char* {
+    if (i + 1 >= argc) {
+      error = std::string(name) + " needs a value";
+      return nullptr;
+    }
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    const char* v = nullptr;
+    if (a == "level" && i == 1) {
+      for (int j = 2; j < argc; ++j) o.level_command.push_back(argv[j]);
+      if (o.level_command.empty()) {
+        error = "level needs check or sim";
+        return false;
+      }
+      return true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--list-windows") {
+      o.list_windows = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--script") {
+      if (!(v = value(i, "--script"))) return false;
+      o.script = v;
+    } else if (a == "--save-dir") {
+      if (!(v = value(i, "--save-dir"))) return false;
+      o.save_dir = v;
+    } else if (a == "--data-dir") {
+      if (!(v = value(i, "--data-dir"))) return false;
+      o.data_dir = v;
+    } else if (a == "--remote-config") {
+      if (!(v = value(i, "--remote-config"))) return false;
+      o.remote_config = v;
+    } else if (a == "--seed") {
+      if (!(v = value(i, "--seed"))) return false;
+      char* end = nullptr;
+      unsigned long long s = std::strtoull(v, &end, 10);
+      if (!*v || *end) {
+        error = std::string("bad --seed: ") + v;
+        return false;
+      }
+      o.seed = s;
+    } else if (a == "--clock") {
+      if (!(v = value(i, "--clock"))) return false;
+      UnixSeconds t = 0;
+      if (!ParseIso8601(v, t)) {
+        error = std::string("bad --clock (want ISO 8601, e.g. 2026-12-30T12:00:00Z): ") + v;
+        return false;
+      }
+      o.clock_utc = t;
+    } else if (a == "--window") {
+      if (!(v = value(i, "--window"))) return false;
+      if (std::sscanf(v, "%dx%d", &o.window_w, &o.window_h) != 2 || o.window_w < 100 || o.window_h < 100) {
+        error = std::string("bad --window (want WxH): ") + v;
+        return false;
+      }
+    } else {
+      error = "unknown option: " + a;
+      return false;
+    }
+  }
+  if (!o.script.empty() && !o.headless) {
+    error = "--script needs --headless";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pf
