@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "app/services/date_text.hpp"
+#include "app/services/fps_manager.hpp"
+#include "app/services/sdk_time_manager.hpp"
+#include "app/services/version_update_manager.hpp"
+#include "app_test_env.hpp"
+
+namespace pf {
+namespace {
+
+TEST(DateText, ReadsIsoAndOlderLocaleTexts) {
+  UnixSeconds iso = 0, t = 0;
+  ASSERT_TRUE(ReadDateLenient("2026-12-30T05:33:40Z", iso));
+  for (const char* text : {"2026/12/30 05:33:40", "12/30/2026 05:33:40", "2026-12-30 05:33:40"}) {
+    ASSERT_TRUE(ReadDateLenient(text, t)) << text;
+    EXPECT_EQ(t, iso) << text;
+  }
+  for (const char* text : {"", "yesterday", "13/45/2026", "2026/13/01"}) EXPECT_FALSE(ReadDateLenient(text, t)) << text;
+  EXPECT_EQ(WriteDate(iso), "2026-12-30T05:33:40Z");
+}
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDKTimeManager::ResetForTest();
+    VersionUpdateManager::ResetForTest();
+    FPSManager::ResetForTest();
+    SetWall(clock);
+  }
+  void TearDown() override { SetWall(nullptr); }
+  test::AppTestEnv env;
+  std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>(0);
+};
+
+TEST_F(ServicesTest, ServerTimeOffsetIsLiveThenSaved) {
+  UnixSeconds server = 0;
+  ASSERT_TRUE(ReadDateLenient("2026-12-30T12:00:00Z", server));
+  clock->Set(static_cast<double>(server) + 125 * 60);  // local clock 125 min ahead
+  double real = 1000;
+  auto& sdk = SDKTimeManager::Instance();
+  sdk.SetRealTimeSource([&] { return real; });
+  EXPECT_EQ(sdk.GetTimeOffsetMinutes(), 0);
+  EXPECT_EQ(sdk.GetTimeText(), "No server time obtained  time difference:0minute");
+  sdk.RequestServerTime();
+  sdk.OnServerTime("not a date");
+  EXPECT_FALSE(sdk.HasServerTime());
+  sdk.OnServerTime("2026-12-30T12:00:00Z");
+  sdk.RequestServerTime();  // known now: not asked again
+  EXPECT_EQ(env.bridge->calls, (std::vector<std::string>{"GetServerTime"}));
+  EXPECT_EQ(sdk.GetTimeOffsetMinutes(), 125);
+  EXPECT_EQ(env.prefs->GetInt(SDKTimeManager::kKeyTimeSpan), 125);
+  // The player moves the local clock an hour forward; the real clock did not move.
+  clock->Advance(3600);
+  EXPECT_EQ(sdk.GetTimeOffsetMinutes(), 185);
+  EXPECT_EQ(sdk.GetTimeText(), "Server time:2026-12-30T12:00:00Z  time difference:185minute");
+  SDKTimeManager::ResetForTest();  // next run, no answer yet: the saved value
+  EXPECT_EQ(SDKTimeManager::Instance().GetTimeOffsetMinutes(), 125);
+}
+
+TEST_F(ServicesTest, VersionGateAndPrize) {
+  env.bridge->online_params = {
+      {"version_update", R"({"version_code": 5, "status": 1, "goldNum": 500, "rocketNum": 2})"}};
+  VersionUpdateInfo granted_seen;
+  auto& vu = VersionUpdateManager::Instance();
+  vu.SetPrizeSink([&](const VersionUpdateInfo& g) { granted_seen = g; });
+  vu.Load(3);
+  EXPECT_EQ(env.prefs->GetInt(VersionUpdateManager::kKeyMaxVersionCode), 3);
+  EXPECT_FALSE(vu.HasUpdatePrize());  // nothing pending yet
+  EXPECT_TRUE(vu.ShouldShowUpdate());
+  EXPECT_FALSE(env.prefs->GetString(VersionUpdateManager::kKeyPrizeInfo).empty());
+  EXPECT_FALSE(vu.HasUpdatePrize());  // still the old version
+
+  // The updated app starts: the pending prize is due once.
+  VersionUpdateManager::ResetForTest();
+  auto& updated = VersionUpdateManager::Instance();
+  updated.SetPrizeSink([&](const VersionUpdateInfo& g) { granted_seen = g; });
+  updated.Load(5);
+  EXPECT_FALSE(updated.ShouldShowUpdate());
+  ASSERT_TRUE(updated.HasUpdatePrize());
+  VersionUpdateInfo granted = updated.GrantPendingPrize();
+  EXPECT_EQ(granted.goldNum, 500);
+  EXPECT_EQ(granted_seen.rocketNum, 2);
+  EXPECT_FALSE(updated.HasUpdatePrize());
+  EXPECT_FALSE(env.prefs->HasKey(VersionUpdateManager::kKeyPrizeInfo));
+  EXPECT_EQ(updated.Pending().version_code, 5);  // ClearPrize keeps code and status
+}
+
+TEST_F(ServicesTest, VersionGateIgnoresBadRecords) {
+  struct Case {
+    const char* remote;
+    int running, max_seen;
+  };
+  const Case cases[] = {
+      {"", 1, 0},                                   // no remote value
+      {"{broken", 1, 0},                            // unreadable
+      {R"({"version_code": 5, "status": 3})", 1, 0},  // no prompt status
+      {R"({"version_code": "5", "status": 1})", 1, 0},  // code of the wrong type
+      {R"({"version_code": 5, "status": 2})", 1, 5},   // already seen a version that new
+  };
+  for (const auto& c : cases) {
+    env.prefs->DeleteAll();
+    env.prefs->SetInt(VersionUpdateManager::kKeyMaxVersionCode, c.max_seen);
+    env.bridge->online_params = {{"version_update", c.remote}};
+    VersionUpdateManager::ResetForTest();
+    auto& vu = VersionUpdateManager::Instance();
+    vu.Load(c.running);
+    EXPECT_FALSE(vu.ShouldShowUpdate()) << c.remote;
+  }
+  // A corrupt pending prize is dropped, not granted.
+  env.prefs->SetString(VersionUpdateManager::kKeyPrizeInfo, "}{");
+  VersionUpdateManager::ResetForTest();
+  VersionUpdateManager::Instance().Load(9);
+  EXPECT_FALSE(VersionUpdateManager::Instance().HasUpdatePrize());
+  EXPECT_FALSE(env.prefs->HasKey(VersionUpdateManager::kKeyPrizeInfo));
+}
+
+TEST_F(ServicesTest, FpsFlagTogglesAndReadsBadValuesAsOff) {
+  env.prefs->SetString(FPSManager::kKeyShowFps, "yes");
+  EXPECT_FALSE(FPSManager::Instance().IsShown());
+  FPSManager::Instance().Toggle();
+  EXPECT_TRUE(FPSManager::Instance().IsShown());
+  EXPECT_EQ(env.prefs->GetInt(FPSManager::kKeyShowFps), 1);
+}
+
+}  // namespace
+}  // namespace pf
