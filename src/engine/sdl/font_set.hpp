@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace pf {
+
+// The faces the game draws text with. Latin, Cyrillic and Turkish share Noto Sans; each CJK
+// language gets its own regional face, since the same code point is drawn differently per region.
+enum class FontFace : std::uint8_t { Sans, CjkSimplified, CjkTraditional, CjkJapanese, CjkKorean };
+
+// Opens the Noto fonts once per face, weight, pixel size and outline width.
+class FontSet {
+ public:
+  // Checks every font file is there and finds the CJK face indices. Throws std::runtime_error
+  // naming the Debian package when a file is missing: without fonts nothing can be shown.
+  FontSet();
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  static FontFace FaceFor(const std::string& language);
+  // Never null for a size >= 1; sizes are clamped to a sane range.
+  TTF_Font* Get(FontFace face, bool bold, int pixel_size, int outline = 0);
+  // Whether the face this language draws with has a real glyph for the code point.
+  bool HasGlyph(const std::string& language, char32_t code_point);
+
+ private:
+  struct FileFace {
+    std::string path;
+    int index = 0;
+  };
+  FileFace Locate(FontFace face, bool bold) const;
+
+  std::string sans_regular_, sans_bold_, cjk_regular_, cjk_bold_;
+  int cjk_index_[4] = {2, 3, 0, 1};  // SC, TC, JP, KR; replaced by what the file says
+  std::map<std::tuple<FontFace, bool, int, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace pf

@@ -1,0 +1,202 @@
+#include "engine/sdl/sdl_platform.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+constexpr const char* kTitle = "Popfall";
+constexpr int kDesktopMargin = 80;  // room for the title bar and the task bar
+constexpr int kMinWindowSide = 64;
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  int a = 0, b = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &a, &b, &tail) != 2) return false;
+  if (a < kMinWindowSide || b < kMinWindowSide) return false;
+  w = a;
+  h = b;
+  return true;
+}
+
+InputEvent Event(InputEvent::Kind kind, float x = 0, float y = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.position = {x, y};
+  return e;
+}
+
+int gSdlUsers = 0;  // SDL is initialised once per process however many platforms come and go
+}  // namespace
+
+SdlPlatformOptions SdlPlatformOptions::FromArgs(int argc, const char* const* argv) {
+  SdlPlatformOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string size;
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (arg == "--window" && i + 1 < argc) {
+      size = argv[++i];
+    } else if (arg.rfind("--window=", 0) == 0) {
+      size = arg.substr(9);
+    } else {
+      continue;
+    }
+    if (!ParseSize(size, o.window_w, o.window_h))
+      Log::Warning("--window wants WIDTHxHEIGHT (at least 64x64), got \"" + size + "\"; fitting the desktop");
+  }
+  return o;
+}
+
+SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : options_(options) {
+  if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (gSdlUsers == 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("SDL_Init failed: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+  }
+  ++gSdlUsers;
+  sdl_held_ = true;
+  try {
+    if (options_.headless)
+      CreateHeadless();
+    else
+      CreateWindow();
+    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, canvas_, options_.canvas_w, options_.canvas_h);
+  } catch (...) {
+    Release();
+    throw;
+  }
+  last_present_ = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() { Release(); }
+
+void SdlPlatform::Release() {
+  renderer_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+  canvas_ = nullptr;
+  sdl_renderer_ = nullptr;
+  window_ = nullptr;
+  surface_ = nullptr;
+  if (!sdl_held_) return;
+  sdl_held_ = false;
+  if (--gSdlUsers == 0) {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+void SdlPlatform::CreateHeadless() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.canvas_w, options_.canvas_h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) throw std::runtime_error(std::string("cannot create the headless surface: ") + SDL_GetError());
+  sdl_renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+}
+
+void SdlPlatform::CreateWindow() {
+  int w = options_.window_w, h = options_.window_h;
+  if (w <= 0 || h <= 0) {
+    // Portrait at the canvas's aspect, as tall as the desktop allows (never above the canvas).
+    SDL_Rect usable{0, 0, options_.canvas_w, options_.canvas_h + kDesktopMargin};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::clamp(usable.h - kDesktopMargin, kMinWindowSide, options_.canvas_h);
+    w = h * options_.canvas_w / options_.canvas_h;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                      SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  // Letterboxing and mouse-to-canvas mapping both come from the logical size.
+  SDL_RenderSetLogicalSize(sdl_renderer_, options_.canvas_w, options_.canvas_h);
+  canvas_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options_.canvas_w,
+                              options_.canvas_h);
+  if (!canvas_) throw std::runtime_error(std::string("cannot create the canvas texture: ") + SDL_GetError());
+}
+
+void SdlPlatform::PollEvents(InputQueue& out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: out.push_back(Event(InputEvent::Kind::Quit)); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          pointer_down_ = true;
+          out.push_back(Event(InputEvent::Kind::PointerDown, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (pointer_down_)
+          out.push_back(Event(InputEvent::Kind::PointerMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pointer_down_) {
+          pointer_down_ = false;
+          out.push_back(Event(InputEvent::Kind::PointerUp, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+          out.push_back(Event(InputEvent::Kind::Back));
+        else if (e.key.keysym.scancode == SDL_SCANCODE_F12)
+          SaveScreenshotNow();
+        break;
+      default: break;
+    }
+  }
+}
+
+void SdlPlatform::SaveScreenshotNow() {
+  std::time_t now = std::time(nullptr);
+  char name[64];
+  std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  std::error_code ec;
+  std::filesystem::create_directories(SaveDir(), ec);
+  std::string path = (std::filesystem::path(SaveDir()) / name).string();
+  if (renderer_->SaveScreenshot(path)) Log::Info("screenshot saved to " + path);
+}
+
+void SdlPlatform::Present() {
+  if (options_.headless) return;
+  SDL_SetRenderTarget(sdl_renderer_, nullptr);
+  SDL_RenderSetClipRect(sdl_renderer_, nullptr);
+  SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_renderer_);
+  SDL_RenderCopy(sdl_renderer_, canvas_, nullptr, nullptr);
+  SDL_RenderPresent(sdl_renderer_);
+  // Vsync may run faster than 60 Hz (or be off): cap it here.
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t budget = static_cast<std::uint64_t>(kFrameSeconds * static_cast<double>(freq));
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (now - last_present_ < budget) {
+    std::uint64_t wait_ms = (budget - (now - last_present_)) * 1000 / freq;
+    if (wait_ms > 0) SDL_Delay(static_cast<Uint32>(wait_ms));
+    now = SDL_GetPerformanceCounter();
+  }
+  last_present_ = now;
+}
+
+}  // namespace pf

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.hpp"
+#include "engine/sdl/font_set.hpp"
+#include "engine/sdl/glyph_cache.hpp"
+#include "engine/sdl/text_layout.hpp"
+#include "engine/sdl/texture_cache.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace pf {
+
+// Draws a DrawList with an SDL_Renderer onto a logical canvas. The window and the headless run
+// share this code: a window draws into `canvas` (a target texture the platform scales onto the
+// screen), headless draws straight onto a software surface, so screenshots match.
+class SdlRenderer final : public Renderer, public TextMeasurer {
+ public:
+  // `canvas` may be null: then the renderer's own output is the canvas.
+  SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height);
+  ~SdlRenderer() override;
+
+  void Draw(const DrawList& list) override;
+  bool SaveScreenshot(const std::string& path) override;
+  TextMeasurer* Measurer() override { return this; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  Vec2 Measure(const TextDraw& text, float max_width) override;
+
+  TextureCache& Textures() { return textures_; }
+  FontSet& Fonts() { return fonts_; }
+  TextLayout& Layout() { return layout_; }
+
+ private:
+  struct Uv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
+  void DrawSprite(const DrawCommand& cmd);
+  void DrawText(const DrawCommand& cmd);
+  void PushClip(const RectF& rect);
+  void PopClip();
+  void ApplyClip();
+  // One textured (or flat, when texture is null) quad: `local` in the command's local pixels.
+  void DrawQuad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& local, const Uv& uv,
+                const Affine& t, const Color& color);
+  void DrawRadial(SDL_Texture* texture, const RectF& local, const Affine& t, const Color& color,
+                  float amount, bool counter_clockwise);
+  void DrawNineSlice(const DrawCommand& cmd, const Color& color, float canvas_w, float canvas_h);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* canvas_;
+  int width_, height_;
+  FontSet fonts_;
+  GlyphCache glyphs_;
+  TextLayout layout_;
+  TextureCache textures_;
+  TextBlock block_;
+  std::vector<RectF> clips_;
+  bool clip_empty_ = false;
+};
+
+}  // namespace pf
