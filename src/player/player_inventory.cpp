@@ -1,0 +1,157 @@
+#include "player/player_inventory.hpp"
+
+#include <string>
+
+#include "engine/preferences.hpp"
+#include "player/feature_and_strategy_manager.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/player_keys.hpp"
+#include "player/player_services.hpp"
+#include "player/progress_manager.hpp"
+#include "player/saved_values.hpp"
+
+namespace pf {
+namespace {
+
+// "current_level" as the economy events count it: the number of the level in play, else the
+// number of levels passed. 64-bit so a sentinel index can never overflow.
+long long EventLevel() {
+  auto& s = Services();
+  int inPlay = s.levelInPlay ? s.levelInPlay() : -1;
+  if (inPlay >= 0) return static_cast<long long>(inPlay) + 1;
+  return ProgressManager::Instance().CurrentLevel();
+}
+
+std::string UserLabel() { return FeatureUnlockConfig::Instance().group == 2 ? "B" : "A"; }
+
+void Upload(const char* field, double value) {
+  if (auto& f = Services().uploadUserField) f(field, value);
+}
+
+void UserSet(const char* property, int value) {
+  if (auto& f = Services().userSet) f(nlohmann::json{{property, value}});
+}
+
+// Booster setters: upload the field and the user property when the count changes.
+void SetCounter(int& slot, int value, const char* field, const char* property) {
+  if (value != slot) {
+    Upload(field, value);
+    if (property) UserSet(property, value);
+  }
+  slot = value;
+}
+
+}  // namespace
+
+void PlayerInventory::SetGold(int value) {
+  if (value != gold) {
+    auto& s = Services();
+    int delta = value - gold;
+    if (delta > 0 && s.goldGained) s.goldGained(delta);
+    if (delta < 0 && s.goldSpent) s.goldSpent(-delta);
+    FeatureAndStrategyManager::Instance().CountCoins(delta);
+    UserSet("current_gold", value);
+    if (s.reportGold) s.reportGold(value);
+    Upload("gold", value);
+  }
+  gold = value;
+}
+
+void PlayerInventory::SetHammer(int v) { SetCounter(hammer, v, "hammer", "item_in_1"); }
+void PlayerInventory::SetCrossRocket(int v) { SetCounter(crossRocket, v, "crossRocket", "item_in_2"); }
+void PlayerInventory::SetFerrisWheel(int v) { SetCounter(ferrisWheel, v, "ferrisWheel", "item_in_3"); }
+void PlayerInventory::SetRandomPosRocket(int v) { SetCounter(randomPosRocket, v, "randomPosRocket", "item_pre_1"); }
+void PlayerInventory::SetRandomPosBomb(int v) { SetCounter(randomPosBomb, v, "randomPosBomb", "item_pre_2"); }
+void PlayerInventory::SetRandomPosBall(int v) { SetCounter(randomPosBall, v, "randomPosBall", "item_pre_3"); }
+void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "item_pre_4"); }
+void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr); }
+void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr); }
+
+void PlayerInventory::SetTotalCash(float value) {
+  if (value > UserTotalCash) {
+    if (auto& f = Services().reportTotalCash) f(value);
+  }
+  UserTotalCash = value;
+}
+
+void PlayerInventory::SetRemoveAds(int flag) {
+  int v = flag ? 1 : 0;
+  if (v != GetRemoveAds()) {
+    if (auto& f = Services().reportRemoveAds) f(v == 1);
+    Upload("removeAds", v);
+  }
+  removeAds = v;
+}
+
+void PlayerInventory::ReportGoldGain(CoinGainSource source, int amount) {
+  if (amount == 0) return;
+  if (auto& f = Services().trackEvent)
+    f("coin_gain", {{"source", std::string(CoinGainSourceName(source))},
+                    {"amount", amount},
+                    {"current_level", EventLevel()},
+                    {"user_label", UserLabel()}});
+}
+
+void PlayerInventory::ReportGoldCost(CoinCostType type, int amount) {
+  if (auto& f = Services().trackEvent)
+    f("coin_cost", {{"current_level", EventLevel()},
+                    {"user_label", UserLabel()},
+                    {"type", std::string(CoinCostTypeName(type))},
+                    {"amount", amount}});
+}
+
+PlayerInventory PlayerInventory::Load() {
+  using namespace player_keys;
+  PlayerInventory inv;
+  inv.gold = ReadSavedCount(kGold);
+  inv.lives = ReadSavedCount(kLives, inv.lives);
+  inv.hammer = ReadSavedCount(kHammer);
+  inv.crossRocket = ReadSavedCount(kCrossRocket);
+  inv.ferrisWheel = ReadSavedCount(kFerrisWheel);
+  inv.randomPosRocket = ReadSavedCount(kRandomPosRocket);
+  inv.randomPosBomb = ReadSavedCount(kRandomPosBomb);
+  inv.randomPosBall = ReadSavedCount(kRandomPosBall);
+  inv.petPower = ReadSavedCount(kPetPower);
+  inv.rocketV = ReadSavedCount(kRocketV);
+  inv.rocketH = ReadSavedCount(kRocketH);
+  inv.bomb = ReadSavedCount(kBomb);
+  inv.freeCoupon = ReadSavedCount(kFreeCoupon);
+  inv.removeAds = ReadSavedCount(kRemoveAds) ? 1 : 0;
+  inv.noviceBought = ReadSavedCount(kNoviceBought) ? 1 : 0;
+  inv.hasRated = ReadSavedCount(kHasRate) ? 1 : 0;
+  inv.rateTipLevel = ReadSavedCount(kRateTipLevel, FeatureUnlockConfig::rateTipLevel);
+  inv.collectStars = ReadSavedCount(kCollectStarNum);
+  inv.progressPrizeLevel = ReadSavedCount(kHasGetProgressPrize);
+  inv.PayCount = ReadSavedCount(kPayCount);
+  float cash = Prefs().GetFloat(kUserTotalCash, 0.f);
+  inv.UserTotalCash = cash > 0 && cash < 1e9f ? cash : 0.f;  // NaN and negatives read as never paid
+  return inv;
+}
+
+void PlayerInventory::Save() const {
+  using namespace player_keys;
+  auto& p = Prefs();
+  p.SetInt(kGold, gold);
+  p.SetInt(kLives, lives);
+  p.SetInt(kHammer, hammer);
+  p.SetInt(kCrossRocket, crossRocket);
+  p.SetInt(kFerrisWheel, ferrisWheel);
+  p.SetInt(kRandomPosRocket, randomPosRocket);
+  p.SetInt(kRandomPosBomb, randomPosBomb);
+  p.SetInt(kRandomPosBall, randomPosBall);
+  p.SetInt(kPetPower, petPower);
+  p.SetInt(kRocketV, rocketV);
+  p.SetInt(kRocketH, rocketH);
+  p.SetInt(kBomb, bomb);
+  p.SetInt(kFreeCoupon, freeCoupon);
+  p.SetInt(kRemoveAds, removeAds);
+  p.SetInt(kNoviceBought, noviceBought);
+  p.SetInt(kHasRate, hasRated);
+  p.SetInt(kRateTipLevel, rateTipLevel);
+  p.SetInt(kCollectStarNum, collectStars);
+  p.SetInt(kHasGetProgressPrize, progressPrizeLevel);
+  p.SetInt(kPayCount, PayCount);
+  p.SetFloat(kUserTotalCash, UserTotalCash);
+}
+
+}  // namespace pf

@@ -1,0 +1,332 @@
+#include "player/progress_manager.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+#include "engine/preferences.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/level_text_tables.hpp"
+#include "player/player_services.hpp"
+#include "player/saved_values.hpp"
+
+namespace pf {
+namespace {
+
+constexpr const char* kStarsKey = "zvkland_KeyGameProgress_ProgressManager";
+constexpr const char* kScoresKey = "zvkland_KeyGameScore_ProgressManager";
+constexpr const char* kFailCountsKey = "zvkland_KeyFailCount_ProgressManager";
+constexpr const char* kVariantsKey = "zvkland_KeyLevelVariant_ProgressManager";
+constexpr const char* kNewLevelPetKey = "zvk_KeyNewLevelPet_ProgressManager";
+
+constexpr const char* kDifficultyResource = "LevelData/difficulty_revise_txt.txt";
+constexpr const char* kDifficultyFile = "difficulty_revise_txt.txt";
+constexpr const char* kHardFile = "level_hard_txt";
+constexpr const char* kPetFile = "level_pet_txt";
+constexpr const char* kRecommendFile = "PetRecommendTxt";
+constexpr int kMaxDifficultyMark = 2;
+
+// Current level indices that send "Level_achieved_" + (index + 1).
+constexpr std::array<int, 4> kAchievedAt = {4, 9, 19, 29};
+
+std::unique_ptr<ProgressManager>& Slot() {
+  static std::unique_ptr<ProgressManager> instance;
+  return instance;
+}
+
+std::string EditorFolder() {
+  auto& f = Services().editorLevelFolder;
+  return f ? f() : std::string();
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// In the editor the tables come from its level folder, else from the group's data folder with
+// the A folder as fallback.
+std::optional<std::string> ReadTable(const char* name) {
+  auto editor = EditorFolder();
+  if (!editor.empty()) return ReadWholeFile(editor + "/" + name + ".txt");
+  std::string own = FeatureUnlockConfig::Instance().LevelFolder() + name + ".txt";
+  if (DataFileExists(own)) return ReadDataFile(own);
+  return ReadDataFile(std::string("LevelData/") + name + ".txt");
+}
+
+void WriteEditorTable(const char* name, const std::string& text) {
+  auto editor = EditorFolder();
+  if (editor.empty()) {
+    Log::Warning(std::string("no level-file folder outside the editor; ") + name + " not written");
+    return;
+  }
+  std::ofstream out(editor + "/" + name + ".txt", std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) Log::Warning(std::string("could not write ") + name);
+}
+
+std::string FourDigits(long long n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%04lld", n);
+  return buf;
+}
+
+template <class Get>
+std::vector<int> Column(const std::vector<LevelInfo>& levels, Get get) {
+  std::vector<int> out;
+  out.reserve(levels.size());
+  for (const auto& l : levels) out.push_back(get(l));
+  return out;
+}
+
+}  // namespace
+
+ProgressManager& ProgressManager::Instance() {
+  if (!Slot()) Slot() = std::make_unique<ProgressManager>();
+  return *Slot();
+}
+
+void ProgressManager::ResetInstanceForTest() { Slot().reset(); }
+
+ProgressManager::ProgressManager() { BuildLevels(); }
+
+void ProgressManager::BuildLevels() {
+  levels_.assign(kLevelCount, LevelInfo{});
+  for (int i = 0; i < kLevelCount; ++i) {
+    auto& l = levels_[i];
+    long long number = static_cast<long long>(i) + 1;
+    l.levelIndex = i;
+    l.levelText = std::to_string(number);
+    l.fileName = "zvkland_level_" + FourDigits(number);
+    l.continueBasePrice = kContinueBasePrice;
+    l.petHappinessCost = i < kCheapHappinessBelow ? 1 : 5;
+    l.hasChest = i >= kChestFirstIndex && (i - kChestFirstIndex) % kChestEvery == 0;
+  }
+  currentLevel_ = 0;
+}
+
+void ProgressManager::Load() {
+  BuildLevels();
+  auto& p = Prefs();
+  auto stars = ParseIntList(p.GetString(kStarsKey), ',', levels_.size());
+  auto scores = ParseIntList(p.GetString(kScoresKey), ',', levels_.size());
+  auto fails = ParseIntList(p.GetString(kFailCountsKey), ',', levels_.size());
+  auto variants = ParseIntList(p.GetString(kVariantsKey), ',', levels_.size());
+  for (std::size_t i = 0; i < stars.size(); ++i) levels_[i].stars = std::clamp(stars[i], 0, kMaxStars);
+  for (std::size_t i = 0; i < scores.size(); ++i) levels_[i].bestScore = std::max(scores[i], 0);
+  for (std::size_t i = 0; i < fails.size(); ++i) levels_[i].failCount = std::max(fails[i], 0);
+  for (std::size_t i = 0; i < variants.size(); ++i) levels_[i].variant = std::max(variants[i], 0);
+  Recompute(false);
+  ReloadLevelTables();
+}
+
+const LevelInfo* ProgressManager::GetLevel(int index) const {
+  return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
+}
+
+LevelInfo* ProgressManager::GetLevel(int index) {
+  return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
+}
+
+void ProgressManager::Recompute(bool report) {
+  int old = currentLevel_;
+  int next = 0;
+  for (int i = LevelCount() - 1; i >= 0; --i)
+    if (levels_[i].stars > 0) {
+      next = i + 1;
+      break;
+    }
+  currentLevel_ = next;
+  for (auto& l : levels_) l.isUnlocked = l.levelIndex <= currentLevel_;
+  if (!report || next <= old) return;
+  auto& s = Services();
+  if (s.userSet) s.userSet(nlohmann::json{{"current_dungeon", next}});
+  for (int at : kAchievedAt)
+    if (old < at && next >= at && s.designEvent) s.designEvent("Level_achieved_" + std::to_string(at + 1));
+}
+
+void ProgressManager::SaveStars() const {
+  Prefs().SetString(kStarsKey, JoinIntList(Column(levels_, [](const LevelInfo& l) { return l.stars; }), ','));
+}
+void ProgressManager::SaveScores() const {
+  Prefs().SetString(kScoresKey, JoinIntList(Column(levels_, [](const LevelInfo& l) { return l.bestScore; }), ','));
+}
+void ProgressManager::SaveFailCounts() const {
+  Prefs().SetString(kFailCountsKey, JoinIntList(Column(levels_, [](const LevelInfo& l) { return l.failCount; }), ','));
+}
+void ProgressManager::SaveVariants() const {
+  Prefs().SetString(kVariantsKey, JoinIntList(Column(levels_, [](const LevelInfo& l) { return l.variant; }), ','));
+}
+
+void ProgressManager::SetStars(int index, int stars) {
+  if (auto* l = GetLevel(index)) l->stars = std::max(l->stars, std::clamp(stars, 0, kMaxStars));
+  Recompute(true);
+  SaveStars();
+}
+
+void ProgressManager::RaiseBestScore(int index, int score) {
+  auto* l = GetLevel(index);
+  if (!l || score <= l->bestScore) return;
+  l->bestScore = score;
+  SaveScores();
+}
+
+void ProgressManager::AddFailCount(int index) {
+  auto* l = GetLevel(index);
+  if (!l) return;
+  ++l->failCount;
+  SaveFailCounts();
+}
+
+void ProgressManager::ReportLevelResult(int index) const {
+  const auto* l = GetLevel(index);
+  if (l && Services().reportLevelResult) Services().reportLevelResult(index, l->stars, l->bestScore);
+}
+
+int ProgressManager::GetTotalStars() const {
+  int total = 0;
+  for (const auto& l : levels_) total += l.stars;
+  return total;
+}
+
+int ProgressManager::GetNewLevelPet() const {
+  int pet = Prefs().GetInt(kNewLevelPetKey, 0);
+  return pet >= 0 && pet < level_tables::kPetTypeCount ? pet : 0;
+}
+
+void ProgressManager::ClearNewLevelPet() { Prefs().SetInt(kNewLevelPetKey, 0); }
+
+void ProgressManager::MarkChestLevels(const std::vector<int>& indices) {
+  for (int i : indices)
+    if (auto* l = GetLevel(i)) l->hasChest = true;
+}
+
+void ProgressManager::FromString(std::string_view text) {
+  std::map<int, std::pair<int, int>> server;  // index -> stars, score
+  while (!text.empty()) {
+    auto end = text.find(';');
+    auto entry = text.substr(0, end);
+    auto f = ParseIntList(entry, ',', 3);
+    if (f.size() == 3 && f[0] >= 0 && f[0] < LevelCount()) {
+      int stars = std::clamp(f[1], 0, kMaxStars), score = std::max(f[2], 0);
+      auto& l = levels_[f[0]];
+      server[f[0]] = {stars, score};
+      l.stars = std::max(l.stars, stars);
+      l.bestScore = std::max(l.bestScore, score);
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  // Local records the server lacks or holds worse go back up.
+  if (auto& up = Services().uploadLevelRecord)
+    for (const auto& l : levels_) {
+      if (l.stars <= 0) continue;
+      auto it = server.find(l.levelIndex);
+      if (it == server.end() || it->second.first < l.stars || it->second.second < l.bestScore)
+        up(l.levelIndex, l.stars, l.bestScore);
+    }
+  Recompute(true);
+  SaveStars();
+  SaveScores();
+}
+
+std::string ProgressManager::ToJson() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& l : levels_)
+    if (l.stars > 0)
+      out["Level_" + FourDigits(l.levelIndex)] =
+          std::to_string(l.levelIndex) + "," + std::to_string(l.stars) + "," + std::to_string(l.bestScore);
+  return out.dump();
+}
+
+void ProgressManager::RestoreStars(int lastIndex, int starTotal) {
+  int last = std::min(lastIndex, LevelCount() - 1);
+  if (last >= 0) {
+    std::vector<int> target(last + 1, 1);
+    int rest = starTotal - (last + 1);
+    // The remaining stars add one per level from the first, in at most two rounds.
+    for (int round = 0; round < kMaxStars - 1 && rest > 0; ++round)
+      for (int i = 0; i <= last && rest > 0; ++i, --rest) ++target[i];
+    for (int i = 0; i <= last; ++i) levels_[i].stars = std::max(levels_[i].stars, target[i]);
+  }
+  Recompute(true);
+  SaveStars();
+}
+
+void ProgressManager::OpenAllLevels() {
+  for (auto& l : levels_) l.stars = kMaxStars;
+  Recompute(true);
+  for (auto& l : levels_) l.isUnlocked = true;
+  SaveStars();
+  Prefs().Save();
+}
+
+void ProgressManager::SetLevelVariant(int index, int variant) {
+  if (auto* l = GetLevel(index)) l->variant = variant;
+  SaveVariants();
+}
+
+void ProgressManager::ReadDifficultyRevise() {
+  for (auto& l : levels_) l.variantFailCounts.clear();
+  auto editor = EditorFolder();
+  auto text = editor.empty() ? ReadDataFile(kDifficultyResource) : ReadWholeFile(editor + "/" + kDifficultyFile);
+  if (!text) return;
+  for (auto [number, variant] : level_tables::ParsePairs(*text))
+    if (auto* l = GetLevel(number - 1)) l->variantFailCounts.push_back(variant);
+}
+
+void ProgressManager::ReadHardTable() {
+  for (auto& l : levels_) l.difficulty = 0;
+  auto text = ReadTable(kHardFile);
+  if (!text) return;
+  for (auto [number, mark] : level_tables::ParsePairs(*text))
+    if (auto* l = GetLevel(number - 1); l && mark >= 0 && mark <= kMaxDifficultyMark) l->difficulty = mark;
+}
+
+void ProgressManager::ReadPetTables() {
+  for (auto& l : levels_) {
+    l.petList.clear();
+    l.suggestedPet = 0;
+  }
+  if (auto text = ReadTable(kPetFile))
+    for (auto& [number, pets] : level_tables::ParsePetLists(*text))
+      if (auto* l = GetLevel(number - 1)) l->petList = std::move(pets);
+  if (auto text = ReadTable(kRecommendFile))
+    for (auto [number, pet] : level_tables::ParsePairs(*text))
+      if (auto* l = GetLevel(number - 1)) l->suggestedPet = pet >= 0 && pet < level_tables::kPetTypeCount ? pet : 0;
+}
+
+void ProgressManager::ReloadLevelTables() {
+  ReadDifficultyRevise();
+  ReadHardTable();
+  ReadPetTables();
+}
+
+void ProgressManager::CycleDifficultyMark(int index) {
+  if (auto* l = GetLevel(index)) l->difficulty = l->difficulty >= kMaxDifficultyMark ? 0 : l->difficulty + 1;
+  WriteEditorTable(kHardFile, level_tables::FormatHardTable(levels_));
+}
+
+void ProgressManager::SetLevelPets(int index, const std::vector<int>& pets) {
+  if (auto* l = GetLevel(index)) l->petList = pets;
+  WriteEditorTable(kPetFile, level_tables::FormatPetTable(levels_));
+}
+
+void ProgressManager::SetRecommendPet(int index, int pet) {
+  if (auto* l = GetLevel(index)) l->suggestedPet = pet;
+  WriteEditorTable(kRecommendFile, level_tables::FormatRecommendTable(levels_));
+}
+
+}  // namespace pf

@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/level_info.hpp"
+
+namespace pf {
+
+// The map's level records and the player's progress through them: stars, best scores, fail
+// counts and variants per level, and the level text tables.
+class ProgressManager {
+ public:
+  static constexpr int kLevelCount = 3649;
+  static constexpr int kMaxStars = 3;
+  static constexpr int kContinueBasePrice = 1000;
+  static constexpr int kCheapHappinessBelow = 30;  // levels below this index cost 1 happiness, others 5
+  static constexpr int kChestFirstIndex = 9;       // level chests on 9, 29, 49, ...
+  static constexpr int kChestEvery = 20;
+
+  static ProgressManager& Instance();
+  static void ResetInstanceForTest();
+
+  ProgressManager();
+  // Reads every progress key and the level tables; unreadable pieces read as 0.
+  void Load();
+
+  // Index of the level to play next: one past the highest index with stars. Equal to
+  // LevelCount() once the last level is won, where GetLevel gives null: "no more levels".
+  int CurrentLevel() const { return currentLevel_; }
+  // The number shown to the player (index + 1), 64-bit so no index can overflow it.
+  long long CurrentLevelNumber() const { return static_cast<long long>(currentLevel_) + 1; }
+  bool HasMoreLevels() const { return currentLevel_ < LevelCount(); }
+  int LevelCount() const { return static_cast<int>(levels_.size()); }
+  const LevelInfo* GetLevel(int index) const;
+  LevelInfo* GetLevel(int index);
+  const std::vector<LevelInfo>& Levels() const { return levels_; }
+
+  void SetStars(int index, int stars);
+  void RaiseBestScore(int index, int score);
+  void AddFailCount(int index);
+  void ReportLevelResult(int index) const;
+  int GetTotalStars() const;
+  int GetNewLevelPet() const;
+  void ClearNewLevelPet();
+  void MarkChestLevels(const std::vector<int>& indices);
+
+  // Cloud merge: ";"-separated "index,stars,score"; raises local records, uploads better local ones.
+  void FromString(std::string_view text);
+  // {"Level_0007": "7,3,12000", ...} for every level with stars.
+  std::string ToJson() const;
+  void RestoreStars(int lastIndex, int starTotal);
+  void OpenAllLevels();
+  void SetLevelVariant(int index, int variant);
+
+  void ReadDifficultyRevise();
+  void CycleDifficultyMark(int index);
+  void SetLevelPets(int index, const std::vector<int>& pets);
+  void SetRecommendPet(int index, int pet);
+  void ReloadLevelTables();
+
+ private:
+  void BuildLevels();
+  // Recomputes the current level and unlocked flags; reports the progress events when it moved.
+  void Recompute(bool report);
+  void SaveStars() const;
+  void SaveScores() const;
+  void SaveFailCounts() const;
+  void SaveVariants() const;
+  void ReadHardTable();
+  void ReadPetTables();
+
+  std::vector<LevelInfo> levels_;
+  int currentLevel_ = 0;
+};
+
+}  // namespace pf
