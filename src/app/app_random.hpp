@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+namespace pf {
+
+// The app frame's own draws (which loading picture shows). Seeded from --seed so a run
+// replays exactly.
+void SeedAppRandom(std::uint64_t seed);
+// 0 <= r < count; 0 when count <= 0.
+int AppRandomBelow(int count);
+
+}  // namespace pf
