@@ -1,0 +1,41 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "board/damage/board_state.hpp"
+#include "board/rules/element_rule.hpp"
+
+namespace pf::damage {
+
+// A goal flight waiting in one of the four slots of the goal panel.
+struct CollectFlight {
+  EItemType kind = EItemType::none;
+  int slot = -1;  // level target index, -1 for a region-only or gold piece
+  GridPos from;
+  int region = -1;
+  int regionTarget = -1;
+};
+
+// What the damage code tells the rest of the game: views, flights, devices, the pets and the
+// seasonal collectors. Every hook has a do-nothing default so a headless run needs none.
+class BoardEvents {
+ public:
+  virtual ~BoardEvents() = default;
+  virtual void OnElementDestroyed(const Element& element) {}
+  virtual void OnCoverHit(GridPos cell, EItemType cover, int levelLeft) {}
+  virtual void OnElementHit(const Element& element) {}
+  virtual void OnDevice(HitAction action, const Element& device, const std::vector<GridPos>& cells) {}
+  virtual void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {}
+  // Combination report class and booster-creation reports ("createRocket", "doubleBall", ...).
+  virtual void OnReport(std::string_view name, GridPos at) {}
+  virtual void OnRegionOpened(int region) {}
+  virtual void OnTrail(int targetIndex, GridPos at) {}
+  // Every counted element, for the pets' power and the seasonal collectors.
+  virtual void OnCounted(EItemType kind, EColorType colour, GridPos at) {}
+  // The tortoise's strike credit.
+  virtual bool TortoiseHasCharges() { return false; }
+  virtual void TortoiseUseCharge(GridPos at) {}
+  virtual void OnTimeBombExploded(GridPos at) {}
+};
+
+}  // namespace pf::damage

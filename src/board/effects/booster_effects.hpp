@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "board/damage/board.hpp"
+
+namespace pf::damage {
+
+// The cells each booster and combination reaches. Only cells that exist are listed, the
+// origin included (it still holds covers to break).
+class BoosterEffects {
+ public:
+  static constexpr int kBombRadius = 2;       // 5 x 5
+  static constexpr int kBombBombRadius = 3;   // 7 x 7
+  static constexpr int kRocketBombHalf = 1;   // 3 rows and 3 columns
+
+  static std::vector<GridPos> Rocket(const Board& board, GridPos at, bool vertical);
+  static std::vector<GridPos> Square(const Board& board, GridPos at, int radius);
+  // Rows and columns through the origin, halfWidth either side.
+  static std::vector<GridPos> Cross(const Board& board, GridPos at, int halfWidth);
+  static std::vector<GridPos> CubesOfColour(const Board& board, EColorType colour);
+  static std::vector<GridPos> Everything(const Board& board);
+  // The colour with the most free cubes; ties go to the lower colour; none without cubes.
+  static EColorType MostCommonCubeColour(const Board& board);
+  // The report class of a fired combination, empty for a single booster.
+  static std::string_view ComboClass(int balls, int bombs, int rockets);
+};
+
+}  // namespace pf::damage

@@ -1,0 +1,58 @@
+#include "board/effects/continue_prop_placer.hpp"
+
+#include <cstdlib>
+#include <random>
+
+#include "board/effects/booster_effects.hpp"
+
+namespace pf::damage {
+
+void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) {
+  Board& board = mDamage.GetBoard();
+  mKinds.clear();
+  mPicks.clear();
+  for (int i = 0; i < rockets; ++i) mKinds.push_back(EItemType::rocket);
+  for (int i = 0; i < bombs; ++i) mKinds.push_back(EItemType::bomb);
+  for (int i = 0; i < colourBalls; ++i) mKinds.push_back(EItemType::colorBall);
+  std::vector<GridPos> pool;
+  for (const Element& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube) pool.push_back({e.gridX, e.gridY});
+  }
+  for (size_t k = 0; k < mKinds.size() && !pool.empty(); ++k) {
+    GridPos pick{};
+    for (int tries = 0; tries <= kRedraws; ++tries) {
+      pick = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(board.rng)];
+      bool close = false;
+      for (GridPos earlier : mPicks) close |= std::abs(earlier.x - pick.x) + std::abs(earlier.y - pick.y) < 2;
+      if (!close) break;
+    }
+    mPicks.push_back(pick);
+    std::erase(pool, pick);
+  }
+  mKinds.resize(mPicks.size());
+  mWait = kFirstDelay;
+  mActive = !mPicks.empty();
+  if (mActive) ++board.inputLock;
+}
+
+bool ContinuePropPlacer::Update(float seconds) {
+  if (!mActive) return false;
+  Board& board = mDamage.GetBoard();
+  mWait -= seconds;
+  while (mActive && mWait <= 0.0f) {
+    const GridPos cell = mPicks[mPicks.size() - mKinds.size()];
+    const EItemType kind = mKinds.front();
+    mKinds.erase(mKinds.begin());
+    const Element* e = board.ElementAt(cell);
+    const EColorType colour = e && e->kind == EItemType::cube ? e->colour : BoosterEffects::MostCommonCubeColour(board);
+    mDamage.HitCell(cell, kind, colour, true, false);
+    mWait += kInterval;
+    if (mKinds.empty()) {
+      mActive = false;
+      if (board.inputLock > 0) --board.inputLock;
+    }
+  }
+  return mActive;
+}
+
+}  // namespace pf::damage

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "board/damage/board_damage.hpp"
+
+namespace pf::damage {
+
+// The continue offer's boosters: picks cubes apart from each other, then turns them into
+// boosters one by one while the board is held busy.
+class ContinuePropPlacer {
+ public:
+  static constexpr float kFirstDelay = 1.0f;
+  static constexpr float kInterval = 0.5f;
+  static constexpr int kRedraws = 4;
+
+  explicit ContinuePropPlacer(BoardDamage& damage) : mDamage(damage) {}
+
+  void PlaceBoosters(int rockets, int bombs, int colourBalls);
+  // Advances the placer; false once every booster is placed (the busy mark is released).
+  bool Update(float seconds);
+  const std::vector<GridPos>& Picks() const { return mPicks; }
+
+ private:
+  BoardDamage& mDamage;
+  std::vector<GridPos> mPicks;
+  std::vector<EItemType> mKinds;
+  float mWait = 0.0f;
+  bool mActive = false;
+};
+
+}  // namespace pf::damage

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "board/damage/board_damage.hpp"
+
+namespace pf::damage {
+
+// After a win: the moves left become missiles that turn cubes into rockets, then every booster
+// fires, farthest along gravity first.
+class EndLevelBonus {
+ public:
+  static constexpr int kMissileScore = 100;  // a rocket's score value
+
+  explicit EndLevelBonus(BoardDamage& damage) : mDamage(damage) {}
+
+  // Draws one cube per remaining move (each cube at most once); the cells to aim at.
+  std::vector<GridPos> PickMissileTargets();
+  // One missile landing: the cube becomes a rocket; spends one move.
+  void MissileHit(GridPos cell);
+  // Fires every booster on the board in gravity order until none is left.
+  void FireAllBoosters();
+  // The whole bonus at once.
+  void Run();
+  // Skip: pays the boosters' scores, a rocket's score per move left and per missile in flight.
+  void Skip(int missilesInFlight);
+
+  static void SortByGravity(std::vector<Element>& elements, EDir direction);
+
+ private:
+  std::vector<int> BoosterIds();
+  BoardDamage& mDamage;
+};
+
+}  // namespace pf::damage

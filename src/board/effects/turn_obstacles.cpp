@@ -1,0 +1,101 @@
+#include "board/effects/turn_obstacles.hpp"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "board/rules/element_rule_table.hpp"
+
+namespace pf::damage {
+namespace {
+
+constexpr std::array<GridPos, 4> kSides{GridPos{0, 1}, GridPos{1, 0}, GridPos{0, -1}, GridPos{-1, 0}};
+
+EDir NextClockwise(EDir d) {
+  switch (d) {
+    case EDir::up: return EDir::right;
+    case EDir::right: return EDir::down;
+    case EDir::down: return EDir::left;
+    default: return EDir::up;
+  }
+}
+
+// A cube cell free of covers that a virus or hopper may take.
+bool TakeableCube(Board& board, GridPos p) {
+  const Cell* c = board.CellAt(p);
+  const Element* e = board.ElementAt(p);
+  return c && e && e->kind == EItemType::cube && !e->busy && !c->HasHitCover() && c->curtainLock == 0 &&
+         c->bubble == 0;
+}
+
+}  // namespace
+
+void TurnObstacles::Step() {
+  Board& board = mDamage.GetBoard();
+  // Snapshot: an element moved or made this step does not act twice.
+  std::vector<int> ids;
+  for (const Element& e : board.Elements()) {
+    if (e.alive) ids.push_back(e.index);
+  }
+  for (int id : ids) {
+    Element* e = board.ElementByIndex(id);
+    if (!e) continue;
+    const TurnAction turn = board.Rules().Get(e->kind).turn;
+    switch (turn) {
+      case TurnAction::compass:
+        e->dir = NextClockwise(e->dir);
+        break;
+      case TurnAction::countdown:
+        if (e->countdown > 0 && --e->countdown == 0 && !board.lostByTimeBomb) board.lostByTimeBomb = true;
+        break;
+      case TurnAction::toggle:
+        if (e->kind == EItemType::clock) {
+          e->layers = e->layers >= 2 ? 1 : 2;
+        } else {
+          e->openStatus = e->openStatus == EOpenStatus::close ? EOpenStatus::open : EOpenStatus::close;
+        }
+        break;
+      case TurnAction::hop: {
+        std::vector<GridPos> options;
+        for (GridPos d : kSides) {
+          const GridPos p{e->gridX + d.x, e->gridY + d.y};
+          if (TakeableCube(board, p)) options.push_back(p);
+        }
+        if (options.empty()) break;
+        const GridPos to = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(board.rng)];
+        // The hopper and the cube swap places.
+        board.SwapElements({e->gridX, e->gridY}, to);
+        break;
+      }
+      default:
+        break;
+    }
+    if (Element* still = board.ElementByIndex(id)) {
+      if (!still->hitThisMove) still->hitCount = 0;
+      still->hitThisMove = false;
+    }
+  }
+  if (!mDamage.VirusHitThisMove()) Spread();
+  mDamage.StartMove();
+}
+
+void TurnObstacles::Spread() {
+  Board& board = mDamage.GetBoard();
+  std::vector<GridPos> options;
+  for (const Element& e : board.Elements()) {
+    if (!e.alive || e.kind != EItemType::virus) continue;
+    for (GridPos d : kSides) {
+      const GridPos p{e.gridX + d.x, e.gridY + d.y};
+      if (TakeableCube(board, p) && std::find(options.begin(), options.end(), p) == options.end()) {
+        options.push_back(p);
+      }
+    }
+  }
+  if (options.empty()) return;
+  // One new virus per quiet move, as players expect, not one per virus.
+  const GridPos p = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(board.rng)];
+  board.RemoveElement(board.ElementAt(p)->index);
+  board.AddElement(EItemType::virus, EColorType::none, p);
+}
+
+}  // namespace pf::damage

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/effects/booster_effects.hpp"
+#include "board_fixture.hpp"
+
+namespace pf::damage::test {
+namespace {
+
+// Cells emptied by firing, drawn top row first ('x' = cleared) on a 9 x 9 board of boxes, so
+// nothing but the effect itself removes anything.
+std::vector<std::string> Cleared(BoardFixture& f) {
+  std::vector<std::string> rows(9, std::string(9, '.'));
+  for (GridPos p : f.EmptyCells()) rows[8 - p.y][p.x] = 'x';
+  return rows;
+}
+
+struct BoxBoard : BoardFixture {
+  BoxBoard() : BoardFixture(9, 9) {
+    for (int y = 0; y < 9; ++y) {
+      for (int x = 0; x < 9; ++x) board.AddElement(EItemType::box, EColorType::none, {x, y});
+    }
+  }
+  int Put(EItemType kind, GridPos p, ERocketType dir = ERocketType::horizontal) {
+    board.RemoveElement(board.ElementAt(p)->index);
+    const int id = board.AddElement(kind, EColorType::red, p);
+    board.ElementByIndex(id)->rocketDir = dir;
+    return id;
+  }
+};
+
+}  // namespace
+
+TEST(Boosters, GoldenCellSets) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<EItemType, GridPos>> boosters;  // the first is tapped
+    ERocketType dir;
+    std::vector<std::string> cleared;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"rocket h", {{EItemType::rocket, {4, 4}}}, ERocketType::horizontal,
+       {".........", ".........", ".........", ".........", "xxxxxxxxx", ".........", ".........", ".........", "........."}, ""},
+      {"rocket v", {{EItemType::rocket, {2, 4}}}, ERocketType::vertical,
+       {"..x......", "..x......", "..x......", "..x......", "..x......", "..x......", "..x......", "..x......", "..x......"}, ""},
+      {"bomb", {{EItemType::bomb, {4, 4}}}, ERocketType::horizontal,
+       {".........", ".........", "..xxxxx..", "..xxxxx..", "..xxxxx..", "..xxxxx..", "..xxxxx..", ".........", "........."}, ""},
+      {"bomb at the edge", {{EItemType::bomb, {0, 0}}}, ERocketType::horizontal,
+       {".........", ".........", ".........", ".........", ".........", ".........", "xxx......", "xxx......", "xxx......"}, ""},
+      {"rocket+rocket", {{EItemType::rocket, {4, 4}}, {EItemType::rocket, {5, 4}}}, ERocketType::horizontal,
+       {"....x....", "....x....", "....x....", "....x....", "xxxxxxxxx", "....x....", "....x....", "....x....", "....x...."}, "rocket_Rocket"},
+      {"rocket+bomb", {{EItemType::bomb, {4, 4}}, {EItemType::rocket, {4, 5}}}, ERocketType::horizontal,
+       {"...xxx...", "...xxx...", "...xxx...", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "...xxx...", "...xxx...", "...xxx..."}, "rocket_Bomb"},
+      {"bomb+bomb", {{EItemType::bomb, {4, 4}}, {EItemType::bomb, {4, 3}}}, ERocketType::horizontal,
+       {".........", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", "........."}, "bomb_Bomb"},
+      {"ball+ball", {{EItemType::colorBall, {4, 4}}, {EItemType::colorBall, {3, 4}}}, ERocketType::horizontal,
+       std::vector<std::string>(9, "xxxxxxxxx"), "doubleBall"},
+  };
+  for (const Case& c : cases) {
+    BoxBoard f;
+    std::vector<int> ids;
+    for (auto [kind, at] : c.boosters) ids.push_back(f.Put(kind, at, c.dir));
+    if (ids.size() == 1) {
+      f.damage.FireBooster(ids[0]);
+    } else {
+      f.damage.FireCombination(ids[0], ids);
+    }
+    EXPECT_EQ(Cleared(f), c.cleared) << c.name;
+    EXPECT_EQ(f.board.effectCount, 0) << c.name;
+    if (*c.report) {
+      ASSERT_EQ(f.events.reports.size(), 1u) << c.name;
+      EXPECT_EQ(f.events.reports[0], c.report) << c.name;
+    }
+  }
+}
+
+TEST(Boosters, ColourBallTakesItsColourOrTheMostCommon) {
+  BoardFixture f(5, 1);
+  f.Paint({"rbbgr"});
+  f.board.RemoveElement(f.board.ElementAt({4, 0})->index);
+  const int ball = f.board.AddElement(EItemType::colorBall, EColorType::none, {4, 0});
+  f.damage.FireBooster(ball);
+  EXPECT_EQ(f.EmptyCells(), (std::vector<GridPos>{{1, 0}, {2, 0}, {4, 0}}));  // blue: most common
+  const int red = f.board.AddElement(EItemType::colorBall, EColorType::red, {4, 0});
+  f.damage.FireBooster(red);
+  EXPECT_EQ(f.board.ElementAt({0, 0}), nullptr);
+  EXPECT_NE(f.board.ElementAt({3, 0}), nullptr);
+}
+
+TEST(Boosters, ColourBallWithRocketTurnsTheCommonColourIntoRocketsThatFire) {
+  BoardFixture f(9, 9);
+  // Green is the most common colour: 3 cubes far apart; the rest yellow singles.
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) f.board.AddElement(EItemType::box, EColorType::none, {x, y});
+  }
+  for (GridPos p : {GridPos{0, 8}, GridPos{8, 8}, GridPos{0, 0}}) {
+    f.board.RemoveElement(f.board.ElementAt(p)->index);
+    f.board.AddElement(EItemType::cube, EColorType::green, p);
+  }
+  f.board.RemoveElement(f.board.ElementAt({4, 4})->index);
+  f.board.RemoveElement(f.board.ElementAt({5, 4})->index);
+  const int ball = f.board.AddElement(EItemType::colorBall, EColorType::red, {4, 4});
+  const int rocket = f.board.AddElement(EItemType::rocket, EColorType::red, {5, 4});
+  f.damage.FireCombination(ball, {ball, rocket});
+  EXPECT_EQ(std::count(f.events.reports.begin(), f.events.reports.end(), "createRocket"), 3);
+  EXPECT_EQ(f.events.reports[0], "colorBall_Rocket");
+  EXPECT_EQ(std::count(f.events.fired.begin(), f.events.fired.end(), EItemType::rocket), 3);
+  EXPECT_EQ(f.Count(EItemType::rocket), 0);
+  EXPECT_EQ(f.board.effectCount, 0);
+}
+
+TEST(Boosters, ChainReactionFiresEachBoosterOnce) {
+  BoardFixture f(9, 9);
+  f.FillCubes();
+  auto put = [&](EItemType kind, GridPos p, ERocketType dir) {
+    f.board.RemoveElement(f.board.ElementAt(p)->index);
+    const int id = f.board.AddElement(kind, EColorType::red, p);
+    f.board.ElementByIndex(id)->rocketDir = dir;
+    return id;
+  };
+  // A rocket row through two bombs whose blasts overlap each other and a vertical rocket.
+  const int first = put(EItemType::rocket, {0, 4}, ERocketType::horizontal);
+  put(EItemType::bomb, {3, 4}, ERocketType::horizontal);
+  put(EItemType::bomb, {5, 4}, ERocketType::horizontal);
+  put(EItemType::rocket, {4, 6}, ERocketType::vertical);
+  f.damage.FireBooster(first);
+  EXPECT_EQ(f.damage.BoostersFired(), 4);
+  EXPECT_EQ(f.events.fired.size(), 4u);
+  EXPECT_EQ(f.board.effectCount, 0);
+}
+
+TEST(Boosters, CombinationClasses) {
+  struct Case {
+    int balls, bombs, rockets;
+    std::string_view cls;
+  };
+  const Case cases[] = {{2, 0, 0, "doubleBall"},   {3, 1, 1, "doubleBall"},  {1, 2, 0, "colorBall_Bomb"},
+                        {1, 1, 3, "colorBall_Bomb"}, {1, 0, 2, "colorBall_Rocket"}, {0, 2, 1, "bomb_Bomb"},
+                        {0, 1, 2, "rocket_Bomb"},  {0, 0, 3, "rocket_Rocket"}, {0, 0, 1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(BoosterEffects::ComboClass(c.balls, c.bombs, c.rockets), c.cls);
+}
+
+TEST(InLevelBoosters, HammerCrossRocketFerrisWheel) {
+  BoardFixture f(5, 5);
+  f.Paint({"yrbgy", "rbgyr", "bgyrb", "gyrbg", "yrbgy"});
+  f.board.CellAt({0, 0})->cageLevel = 1;
+  f.damage.UseHammer({0, 0});
+  EXPECT_NE(f.board.ElementAt({0, 0}), nullptr);
+  EXPECT_EQ(f.board.CellAt({0, 0})->cageLevel, 0);
+  f.damage.UseCrossRocket({2, 2});
+  int cleared = static_cast<int>(f.EmptyCells().size());
+  EXPECT_EQ(cleared, 9);
+  const EColorType colour = f.board.ElementAt({0, 4})->colour;
+  f.damage.UseFerrisWheel({0, 4});
+  for (const Element& e : f.board.Elements()) {
+    if (e.alive) {
+      EXPECT_NE(e.colour, colour);
+    }
+  }
+  EXPECT_EQ(f.board.effectCount, 0);
+}
+
+}  // namespace pf::damage::test
