@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "board/core/game_status.hpp"
+#include "player/level_info.hpp"
+
+namespace pf {
+
+// The player state and the features that follow a level, reached without including them.
+// Every slot may stay empty.
+struct BoardHooks {
+  std::function<int()> currentLevelIndex;  // the player's progress level; empty: the played level
+  std::function<int()> levelSetGroup;      // 2 plays the B level set
+  // After the board is built: pets SetPower, thief copy status "playing", seasonal resets,
+  // background refresh.
+  std::function<void(const LevelInfo&)> onLevelStart;
+  std::function<void(const LevelInfo&)> onGoalDialogClosed;  // pet happiness cost
+  std::function<void()> onMoveMade;     // thief AddPower(1)
+  std::function<void()> onMoveSettled;  // pets UpdatePetActorPower, thief TriggerWhenFull
+  // Win: progress records, push-level win, thief success, pets hook B.
+  std::function<void(const LevelInfo&, const GameStatus&)> onLevelWon;
+  // Loss, wired in this order: level-failed events, SetPlayerInGame(0), thief-copy fail marks,
+  // PushLevelManager.ResetWinCount, win/fail streaks, both SeriesPushLvManager.ResetIfUnfinished,
+  // LuckDrawManager.ResetProgress, DeepSeaManager.CloseEvent, ProgressManager.AddFailCount,
+  // pets hook A, TrackEventFail.
+  std::function<void(const LevelInfo&, const GameStatus&)> onLevelLost;
+  std::function<void()> useLife;  // not called on thief copies
+  std::function<bool()> giftBoxEnabled;
+  std::function<void()> onGiftBoxShown;
+  std::function<bool()> propGuidePending;  // front-prop guide not yet shown
+  std::function<void()> onPropGuideShown;
+  std::function<void()> checkPetSkillGuide;
+  std::function<void()> checkPetPowerGuide;
+};
+
+}  // namespace pf

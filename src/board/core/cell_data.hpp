@@ -1,0 +1,31 @@
+#pragma once
+#include "board/core/grid_pos.hpp"
+
+namespace pf {
+
+// One board cell. Covers are counters on the cell; the element in it is referenced by index.
+struct CellData {
+  int gridX = 0;
+  int gridY = 0;
+  bool exists = false;
+  int bubble = 0;
+  int cageLevel = 0;
+  int grass = 0;
+  int chainNet = 0;
+  int ropeLevel = 0;     // the "chain" byte of the level file
+  int teleportKind = 0;  // 0 none, 1 entrance, 2 exit
+  int teleportPair = 0;  // (mark + 1) / 2, 0 none
+  int curtainLock = 0;   // above 0 while a closed curtain covers the cell
+  int lockCount = 0;     // gravity and refill leave the cell alone while not 0
+  int holdCount = 0;
+  int elementIndex = -1;
+  int viewIndex = -1;
+  int regionIndex = -1;
+
+  GridPos Pos() const { return {gridX, gridY}; }
+  bool Locked() const { return lockCount != 0 || holdCount != 0 || curtainLock > 0; }
+  // A cover that keeps the element from falling and from joining a group.
+  bool HoldsElement() const { return cageLevel > 0 || ropeLevel > 0 || curtainLock > 0; }
+};
+
+}  // namespace pf

@@ -1,0 +1,57 @@
+#pragma once
+#include <vector>
+
+#include "board/core/grid_pos.hpp"
+#include "board/item_types.hpp"
+
+namespace pf {
+
+// One board element. Big elements (size 2-3) are anchored on their lowest-x, lowest-y cell and
+// every cell of the footprint references them.
+struct ElementData {
+  static constexpr float kCellSize = 0.76f;
+
+  bool alive = false;  // slot in use
+  int gridX = 0;
+  int gridY = 0;
+  int index = -1;
+  EItemType kind = EItemType::none;
+  EColorType colour = EColorType::none;
+  int size = 1;
+  EDir dir = EDir::none;
+  ERocketType rocketDir = ERocketType::horizontal;
+  bool busy = false;
+  int groupSize = 0;
+  int pathIndex = -1;
+  int pathStep = 0;
+  int pathLength = 0;
+  int layers = 1;
+  EOpenStatus openStatus = EOpenStatus::none;
+  int countdown = 0;
+  bool toggle = false;
+  std::vector<EColorType> colours;
+  std::vector<EColorType> colourSlots;
+  std::vector<EColorType> rocketColours;
+  std::vector<EColorType> plateColours;
+  std::vector<EColorType> paintColours;
+  int partsLeft = 0;
+  int power = 0;
+  bool collectMark = false;
+  int hitCount = 0;
+  bool hit = false;
+  bool breadReady = false;
+  int cooldownFrame = 0;
+  int cooldownLength = 0;
+  bool blocking = false;  // cubes and obstacles block walkers; boosters, walkers, devices do not
+  int score = 0;
+
+  GridPos Pos() const { return {gridX, gridY}; }
+  struct Vec3 {
+    float x, y, z;
+  };
+  Vec3 GetLocalPosition() const {
+    return {gridX * kCellSize + size * kCellSize * 0.5f, gridY * kCellSize + size * kCellSize * 0.5f, 0.f};
+  }
+};
+
+}  // namespace pf

@@ -1,0 +1,212 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/core/board_effects.hpp"
+#include "board/core/board_hooks.hpp"
+#include "board/core/board_random.hpp"
+#include "board/core/board_region.hpp"
+#include "board/core/board_screens.hpp"
+#include "board/core/board_view.hpp"
+#include "board/core/cell_data.hpp"
+#include "board/core/drop_entry.hpp"
+#include "board/core/element_data.hpp"
+#include "board/core/game_status.hpp"
+#include "board/core/target_data.hpp"
+#include "board/files/level_file.hpp"
+#include "player/level_info.hpp"
+
+namespace pf {
+
+// The board of a level: its cells, elements and goals, tap handling, gravity and refill and
+// the end-of-move state machine. It holds no views and no time of its own: views, windows,
+// effects and the player state are reached through the interfaces it is given, and without
+// views a tap settles within the next Update.
+class GamePlay {
+ public:
+  enum class Outcome { playing, won, lost, goldDone };
+
+  // The game's process-wide status and level; a headless board may bring its own status.
+  static GameStatus mGameStatus;
+  static std::optional<LevelInfo> mLevelInfo;
+  static GamePlay* Instance() { return sInstance; }
+  static std::string GetLevelNamePrefix() { return "zvkland_level_"; }
+
+  explicit GamePlay(GameStatus& status = mGameStatus);
+  ~GamePlay();
+  GamePlay(const GamePlay&) = delete;
+  GamePlay& operator=(const GamePlay&) = delete;
+
+  void SetView(BoardView* view) { view_ = view ? view : &nullView_; }
+  void SetScreens(BoardScreens* screens) { screens_ = screens ? screens : &nullScreens_; }
+  void SetEffects(BoardEffects* effects);
+  void SetHooks(BoardHooks hooks) { hooks_ = std::move(hooks); }
+  void Seed(uint64_t seed) { rng_.Seed(seed); }
+  BoardRandom& Random() { return rng_; }
+
+  // Starts mLevelInfo (or the given record) from the data folder. replay 1 restarts in the
+  // same scene. A missing or rejected file shows ShowLevelError and returns false.
+  bool GameStart(int replay);
+  bool StartLevel(const LevelInfo& info, int replay = 0);
+  // Starts a level from its file contents; used by GameStart, the tools and the driver.
+  bool StartLevelFromFile(const LevelInfo& info, const LevelFile& file, std::string* error = nullptr);
+  void ClearBoard();
+
+  // Pointer released on a cell. True when the tap counted as a move.
+  bool HandleBoardTap(GridPos cell);
+  bool ClickOneCube(int elementIndex);
+  // One frame: settles the board, runs the end-of-move state machine, the idle hint.
+  void Update(float dt);
+  // Headless: runs frames until nothing is left to decide (no views attached).
+  void Advance(int maxFrames = 1000);
+  void EndOfMoveStep();
+  void MovesNumTest();
+  void ShowWin();
+  void ShowFailUI();
+  void HideLevelWindows() { screens_->HideLevelWindows(); }
+  void GuideNext() { screens_->GuideNext(); }
+  void AcceptContinue();
+  void DeclineContinue();
+  // A board that no shuffle can give a move is lost like an out-of-moves level without offer.
+  void LoseWithoutMoves();
+
+  // Guides.
+  void CheckGuide();
+  void CheckGuide_TimeLimit();
+  void CheckSimpleGuide();
+  void LoadGuideCells();
+  void TryToTriggerCombineGuide() {}
+
+  // Board state.
+  const LevelInfo& Level() const { return levelInfo_; }
+  GameStatus& Status() { return status_; }
+  const GameStatus& Status() const { return status_; }
+  Outcome Result() const { return outcome_; }
+  const BoardBounds& mBorder() const { return border_; }
+  std::vector<TargetData>& mTargetList() { return targets_; }
+  const std::vector<TargetData>& mTargetList() const { return targets_; }
+  std::vector<BoardRegion>& Regions() { return regions_; }
+  const std::vector<DropEntry>& Drops() const { return drops_; }
+  int DropNumber() const { return dropNumber_; }
+
+  CellData* GetCell(GridPos p);
+  const CellData* GetCell(GridPos p) const;
+  std::vector<ElementData>& Elements() { return elements_; }
+  const std::vector<ElementData>& Elements() const { return elements_; }
+  // The element at an index, or none for -1, a freed slot or an index past the end.
+  ElementData* ElementAt(int index);
+  const ElementData* ElementAt(int index) const;
+  ElementData* ElementOnCell(GridPos p);
+  const ElementData* ElementOnCell(GridPos p) const;
+  bool IsShelf(GridPos p) const;
+  bool IsCementWall(GridPos p) const;
+
+  void BeginEffect() { ++status_.effectCount; }
+  void EndEffect();
+  void BeginInputLock() { ++status_.inputLock; }
+  void EndInputLock();
+  void LockCells(const std::vector<GridPos>& cells, bool unlock);
+  void HoldCells(const std::vector<GridPos>& cells, bool release);
+  bool IsBoardStable() const;
+  bool IsColumnTop(int x, int y) const;
+  int GetCellTeleportKind(GridPos p) const;
+  bool AreTargetsComplete() const;
+  bool IsTargetKindDone(EItemType kind) const;
+  void ReduceTargetRequired(EItemType kind);
+  float GetMissingTargetFraction() const;
+  int GetContinuePrice(int currentMainLevelBase = 0) const;
+  std::vector<GridPos> GetEmptyCells() const;
+  std::vector<GridPos> BubbleTargetCells() const;
+  std::vector<GridPos> GetTargetCells(EItemType kind) const;
+  std::vector<ElementData*> FindElementsOfKind(EItemType kind, bool includeBusy, bool includeCovered,
+                                               bool includeChained);
+  std::vector<ElementData*> FindCubesOfColor(EColorType colour, bool includeCovered, bool includeChained);
+  bool NeedMoreBalloons(int inFlight = 0) const;
+  bool NeedMoreBubbles(int inFlight = 0) const;
+  void RefreshElementView(int index);
+  void AddBigRocketPower(int index);
+
+  // Groups.
+  std::vector<int> FindGroup(GridPos start) const;         // same-colour cubes, element indexes
+  std::vector<int> FindBoosterGroup(GridPos start) const;  // touching boosters
+  bool HasAnyGroup() const;
+  bool HasAnyBooster() const;
+  void RefreshGroupSizes();
+  std::vector<int> LargestGroup() const;
+  void ShowIdleHint(float dt);
+
+  // Creation, removal and counting, shared with the effects.
+  int CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers = -1, int size = 1);
+  int CreatePropElement(EItemType kind, EColorType colour, GridPos cell, bool flag = false);
+  // Removes an element from the board; counted for the goals and the score when count is set.
+  void RemoveElement(int index, bool count);
+  // Basic hit used by the board's own clears: a booster fires, anything else loses up to
+  // damage layers and is removed and counted below 1.
+  void DamageCell(GridPos cell, int damage);
+  bool TriggerProp(int index);
+  bool TriggerFirstProp(const std::vector<int>& indexes);
+  void CountTargetHit(EItemType kind, EColorType colour);
+  DropEntry RollDrop();
+  bool ShuffleCubes();
+  void MarkUnsettled() { needsSettle_ = true; }
+  // Drops and refills until nothing moves; true when anything moved or appeared.
+  bool Settle();
+
+  static bool TargetMatches(const TargetData& t, EItemType kind, EColorType colour);
+
+ private:
+  int CellIndex(GridPos p) const;
+  bool BuildBoard(const LevelFile& file, std::string* error);
+  void BuildGravity();
+  void ResolveRandoms(ElementData& e);
+  EColorType RandomCubeColour();
+  void PlaceElementOnCells(ElementData& e, int index);
+  void ClearElementFromCells(const ElementData& e);
+  bool CubeGroupable(const CellData& c, const ElementData* e) const;
+  bool CellBlocksFall(const CellData& c) const;
+  bool CollectWalkers();
+  void AfterMove();
+  void CheckRegions();
+  bool PostMoveWaiting() const;
+  bool ShuffleRecolourFallback();
+
+  GameStatus& status_;
+  LevelInfo levelInfo_;
+  Outcome outcome_ = Outcome::playing;
+  BoardBounds border_;
+  std::vector<CellData> cells_;  // dense over border_
+  std::vector<uint8_t> shelfGrid_, cementWallGrid_;
+  std::vector<int> source_;      // the cell each cell is fed from, -1 none
+  std::vector<int> fillOrder_;   // existing cells, lowest row first
+  std::vector<ElementData> elements_;
+  std::vector<int> freeSlots_;
+  std::vector<TargetData> targets_;
+  std::vector<BoardRegion> regions_;
+  std::vector<DropEntry> drops_;
+  std::vector<EColorType> cubeColours_;
+  int dropNumber_ = 0;
+  BoardRandom rng_;
+  bool needsSettle_ = false;
+  int settledMove_ = 0;
+  float idleTime_ = 0;
+  bool hintShown_ = false;
+  float shuffleBusyTime_ = 0;
+  mutable std::vector<uint32_t> visit_;
+  mutable uint32_t visitStamp_ = 0;
+  mutable std::vector<int> stack_;
+
+  BoardView nullView_;
+  BoardScreens nullScreens_;
+  std::unique_ptr<BoardEffects> ownEffects_;
+  BoardView* view_ = &nullView_;
+  BoardScreens* screens_ = &nullScreens_;
+  BoardEffects* effects_ = nullptr;
+  BoardHooks hooks_;
+
+  static GamePlay* sInstance;
+};
+
+}  // namespace pf

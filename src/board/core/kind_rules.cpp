@@ -1,0 +1,45 @@
+#include "board/core/kind_rules.hpp"
+
+#include <array>
+
+namespace pf {
+namespace {
+
+constexpr int kCubeScore = 10;
+constexpr int kRocketBombScore = 100;
+constexpr int kColorBallScore = 200;
+
+std::array<KindRule, kItemTypeCount>& Table() {
+  static std::array<KindRule, kItemTypeCount> table = [] {
+    std::array<KindRule, kItemTypeCount> t{};
+    t[int(EItemType::none)] = {.playable = true};
+    t[int(EItemType::cube)] = {.playable = true, .falls = true, .blocking = true, .score = kCubeScore};
+    KindRule booster{.playable = true, .falls = true, .booster = true, .score = kRocketBombScore};
+    t[int(EItemType::rocket)] = booster;
+    t[int(EItemType::bomb)] = booster;
+    booster.score = kColorBallScore;
+    t[int(EItemType::colorBall)] = booster;
+    // Combinations exist only while they fire; no level places them.
+    booster.playable = false;
+    for (int k = int(EItemType::rocket_bomb); k <= int(EItemType::colorBall_2); ++k) t[k] = booster;
+    // Covers and curtains are cell fields; curtains are built by the board itself.
+    t[int(EItemType::curtains)] = {.playable = true};
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+const KindRule& KindRules::Get(EItemType kind) {
+  static const KindRule unknown{};
+  int v = static_cast<int>(kind);
+  return v >= 0 && v < kItemTypeCount ? Table()[v] : unknown;
+}
+
+void KindRules::Register(EItemType kind, const KindRule& rule) {
+  int v = static_cast<int>(kind);
+  if (v >= 0 && v < kItemTypeCount) Table()[v] = rule;
+}
+
+}  // namespace pf

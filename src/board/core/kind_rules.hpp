@@ -1,0 +1,26 @@
+#pragma once
+#include "board/item_types.hpp"
+
+namespace pf {
+
+// What the board knows of an element kind. The board registers the kinds it plays itself
+// (cube and the boosters); the damage and obstacle code registers the rest as it gives them
+// behaviour. A kind that is not playable is refused in level files and drop tables.
+struct KindRule {
+  bool playable = false;
+  bool falls = false;       // moves with gravity (only size-1 elements ever fall)
+  bool booster = false;     // a tap fires it
+  bool blocking = false;    // blocks walkers
+  bool collectAtBottom = false;  // walkers: collected on the lowest cell of their column
+  bool tapFeedback = false; // a tap only plays its feedback
+  int defaultLayers = 1;
+  int score = 0;
+};
+
+class KindRules {
+ public:
+  static const KindRule& Get(EItemType kind);
+  static void Register(EItemType kind, const KindRule& rule);
+};
+
+}  // namespace pf

@@ -1,0 +1,160 @@
+#include "board/files/level_file.hpp"
+
+#include "board/files/byte_buffer.hpp"
+
+namespace pf {
+namespace {
+
+class FieldReader {
+ public:
+  FieldReader(ByteBuffer& buf, std::string& error) : buf_(buf), error_(error) {}
+
+  bool Int(int32_t& out, std::string_view field) {
+    size_t at = buf_.Position();
+    return buf_.ReadInt(out) || Fail(field, at);
+  }
+  bool Byte(uint8_t& out, std::string_view field) {
+    size_t at = buf_.Position();
+    return buf_.ReadByte(out) || Fail(field, at);
+  }
+  bool Text(std::string& out, std::string_view field) {
+    size_t at = buf_.Position();
+    return buf_.ReadString(out, LevelFile::kMaxTextBytes) || Fail(field, at);
+  }
+
+ private:
+  bool Fail(std::string_view field, size_t at) {
+    error_ = std::string(field) + " at offset " + std::to_string(at);
+    return false;
+  }
+  ByteBuffer& buf_;
+  std::string& error_;
+};
+
+bool ReadCell(FieldReader& r, LevelCellData& c, const std::string& prefix) {
+  int32_t reserved = 0;
+  return r.Int(c.x, prefix + "x") && r.Int(c.y, prefix + "y") && r.Byte(c.exists, prefix + "exists") &&
+         r.Byte(c.bubble, prefix + "bubble") && r.Byte(c.cage, prefix + "cage") &&
+         r.Int(c.kind, prefix + "kind") && r.Byte(c.colour, prefix + "colour") &&
+         r.Byte(c.layers, prefix + "layers") && r.Byte(c.size, prefix + "size") &&
+         r.Byte(c.dir, prefix + "dir") && r.Byte(c.openStatus, prefix + "openStatus") &&
+         r.Byte(c.counter, prefix + "counter") && r.Byte(c.rocketType, prefix + "rocketType") &&
+         r.Byte(c.teleport, prefix + "teleport") && r.Byte(c.chain, prefix + "chain") &&
+         r.Int(c.grass, prefix + "grass") && r.Int(c.chainNet, prefix + "chainNet") &&
+         r.Int(reserved, prefix + "reserved") && r.Int(reserved, prefix + "reserved") &&
+         r.Int(reserved, prefix + "reserved");
+}
+
+}  // namespace
+
+LevelReadResult LevelFile::Read(std::string_view bytes) {
+  LevelReadResult result;
+  ByteBuffer buf;
+  buf.InitRead(bytes);
+  FieldReader r(buf, result.error);
+  LevelFile f;
+  if (!r.Text(f.header, "header")) return result;
+
+  int32_t count = 0;
+  size_t countAt = buf.Position();
+  if (!r.Int(count, "cell count")) return result;
+  // Refuse a count the rest of the file cannot hold before reserving anything for it.
+  if (count < 0 || size_t(count) > buf.Remaining() / LevelCellData::kRecordBytes) {
+    result.error = "cell count " + std::to_string(count) + " at offset " + std::to_string(countAt);
+    return result;
+  }
+  f.cells.resize(size_t(count));
+  for (int32_t i = 0; i < count; ++i)
+    if (!ReadCell(r, f.cells[size_t(i)], "cell " + std::to_string(i) + " ")) return result;
+
+  if (!r.Text(f.targetText, "target text") || !r.Text(f.dropText, "drop text") ||
+      !r.Int(f.moves, "moves") || !r.Int(f.scores[0], "score 1") || !r.Int(f.scores[1], "score 2") ||
+      !r.Int(f.scores[2], "score 3") || !r.Int(f.dropNumber, "drop number") ||
+      !r.Int(f.direction, "direction"))
+    return result;
+
+  if (buf.Remaining() == 0) {
+    f.hasCurtainSection = false;
+    result.file = std::move(f);
+    return result;
+  }
+  int32_t curtains = 0;
+  countAt = buf.Position();
+  if (!r.Int(curtains, "curtain count")) return result;
+  constexpr size_t kCurtainHeadBytes = 4 + 4 + 1 + 1 + 1;
+  if (curtains < 0 || size_t(curtains) > buf.Remaining() / kCurtainHeadBytes) {
+    result.error = "curtain count " + std::to_string(curtains) + " at offset " + std::to_string(countAt);
+    return result;
+  }
+  f.curtains.resize(size_t(curtains));
+  for (int32_t i = 0; i < curtains; ++i) {
+    LevelCurtain& c = f.curtains[size_t(i)];
+    std::string p = "curtain " + std::to_string(i) + " ";
+    uint8_t n = 0;
+    if (!r.Int(c.x, p + "x") || !r.Int(c.y, p + "y") || !r.Byte(c.width, p + "width") ||
+        !r.Byte(c.height, p + "height") || !r.Byte(n, p + "entry count"))
+      return result;
+    // Every stored entry is consumed, so records after a region with many entries stay aligned.
+    c.entries.resize(n);
+    for (int e = 0; e < n; ++e) {
+      std::string q = p + "entry " + std::to_string(e) + " ";
+      if (!r.Int(c.entries[size_t(e)].kind, q + "kind") || !r.Byte(c.entries[size_t(e)].colour, q + "colour") ||
+          !r.Int(c.entries[size_t(e)].count, q + "count"))
+        return result;
+    }
+  }
+  result.file = std::move(f);
+  return result;
+}
+
+size_t LevelFile::ByteSize() const {
+  size_t n = 2 + header.size() + 4 + cells.size() * LevelCellData::kRecordBytes + 2 + targetText.size() +
+             2 + dropText.size() + 6 * 4;
+  if (hasCurtainSection) {
+    n += 4;
+    for (const auto& c : curtains) n += 11 + c.entries.size() * 9;
+  }
+  return n;
+}
+
+std::vector<uint8_t> LevelFile::Write() const {
+  ByteBuffer buf;
+  buf.InitWrite(ByteSize());
+  buf.WriteString(header);
+  buf.WriteInt(int32_t(cells.size()));
+  for (const auto& c : cells) {
+    buf.WriteInt(c.x);
+    buf.WriteInt(c.y);
+    for (uint8_t b : {c.exists, c.bubble, c.cage}) buf.WriteByte(b);
+    buf.WriteInt(c.kind);
+    for (uint8_t b : {c.colour, c.layers, c.size, c.dir, c.openStatus, c.counter, c.rocketType, c.teleport, c.chain})
+      buf.WriteByte(b);
+    buf.WriteInt(c.grass);
+    buf.WriteInt(c.chainNet);
+    for (int i = 0; i < 3; ++i) buf.WriteInt(0);
+  }
+  buf.WriteString(targetText);
+  buf.WriteString(dropText);
+  buf.WriteInt(moves);
+  for (int32_t s : scores) buf.WriteInt(s);
+  buf.WriteInt(dropNumber);
+  buf.WriteInt(direction);
+  if (hasCurtainSection) {
+    buf.WriteInt(int32_t(curtains.size()));
+    for (const auto& c : curtains) {
+      buf.WriteInt(c.x);
+      buf.WriteInt(c.y);
+      buf.WriteByte(c.width);
+      buf.WriteByte(c.height);
+      buf.WriteByte(uint8_t(c.entries.size()));
+      for (const auto& e : c.entries) {
+        buf.WriteInt(e.kind);
+        buf.WriteByte(e.colour);
+        buf.WriteInt(e.count);
+      }
+    }
+  }
+  return buf.ToArray();
+}
+
+}  // namespace pf

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/files/level_cell_data.hpp"
+
+namespace pf {
+
+struct LevelReadResult;
+
+// One entry of a curtain region as stored (empty slots included).
+struct LevelItemCount {
+  int32_t kind = 0;
+  uint8_t colour = 0;
+  int32_t count = 0;
+};
+
+struct LevelCurtain {
+  int32_t x = 0;
+  int32_t y = 0;
+  uint8_t width = 1;
+  uint8_t height = 1;
+  std::vector<LevelItemCount> entries;
+};
+
+// A level file as bytes lay it out. Read refuses the file at the first field that does not
+// read, so a truncated file never plays with a zero-filled tail; only the curtain section may be
+// missing altogether (converted files end after the six integers).
+struct LevelFile {
+  static constexpr size_t kMaxTextBytes = 8192;  // target and drop texts are a few lines
+
+  std::string header = "zvkland";
+  std::vector<LevelCellData> cells;
+  std::string targetText;
+  std::string dropText;
+  int32_t moves = 0;
+  std::array<int32_t, 3> scores{};
+  int32_t dropNumber = 0;
+  int32_t direction = 3;  // EDir down
+  bool hasCurtainSection = true;
+  std::vector<LevelCurtain> curtains;
+
+  static LevelReadResult Read(std::string_view bytes);
+  // The exact bytes of this file; the buffer is sized up front so big boards always fit.
+  std::vector<uint8_t> Write() const;
+  size_t ByteSize() const;
+};
+
+struct LevelReadResult {
+  std::optional<LevelFile> file;
+  std::string error;  // "<field> at offset <n>" when refused
+};
+
+}  // namespace pf
