@@ -8,15 +8,13 @@
 
 namespace pf {
 
-Node* CurtainCoverWindow::Build(Node& parent) {
-  Node* window = parent.AddChild(kType);
-  cover_layout::MakeWindowCanvas(*window, kSortingOrder);
-  CoverGroup g = cover_layout::MakeGroup(*window, "Loading", "art/app/curtain.svg",
+void CurtainCoverWindow::Fill(Node& window) {
+  cover_layout::MakeWindowCanvas(window, kSortingOrder);
+  CoverGroup g = cover_layout::MakeGroup(window, "Loading", "art/app/curtain.svg",
                                          {"art/app/loading_picture_1.svg", "art/app/loading_picture_2.svg",
                                           "art/app/loading_picture_3.svg"});
   cover_layout::MakeLabel(*g.group, "TextLoading", "Loading...");
-  window->AddComponent<CurtainCoverWindow>();
-  return window;
+  window.AddComponent<CurtainCoverWindow>();
 }
 
 void CurtainCoverWindow::Awake() {

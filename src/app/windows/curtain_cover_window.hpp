@@ -21,7 +21,8 @@ class CurtainCoverWindow : public WindowBase {
   static constexpr double kTextDelaySeconds = 0.2;
   static constexpr double kCoveredSeconds = 1.0;
 
-  static Node* Build(Node& parent);
+  // Fills a fresh window object with the layout and this component.
+  static void Fill(Node& window);
   void SetCoveredCallback(std::function<void()> cb) { onCovered = std::move(cb); }
 
   std::vector<Node*> mImageList;

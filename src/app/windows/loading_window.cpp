@@ -11,16 +11,14 @@ namespace pf {
 LoadingWindow* LoadingWindow::instance_ = nullptr;
 bool LoadingWindow::mIsLoading = false;
 
-Node* LoadingWindow::Build(Node& parent) {
-  Node* window = parent.AddChild("LoadingWindow");
-  cover_layout::MakeWindowCanvas(*window, kSortingOrder);
-  cover_layout::MakeGroup(*window, "Loading_1", "art/app/loading_background.svg",
+void LoadingWindow::Fill(Node& window) {
+  cover_layout::MakeWindowCanvas(window, kSortingOrder);
+  cover_layout::MakeGroup(window, "Loading_1", "art/app/loading_background.svg",
                           {"art/app/loading_picture_1.svg", "art/app/loading_picture_2.svg",
                            "art/app/loading_picture_3.svg"});
-  cover_layout::MakeGroup(*window, "Loading_2", "art/app/loading_map_return.svg", {});
-  cover_layout::MakeLabel(*window, "TextLoading", "Loading...");
-  window->AddComponent<LoadingWindow>();
-  return window;
+  cover_layout::MakeGroup(window, "Loading_2", "art/app/loading_map_return.svg", {});
+  cover_layout::MakeLabel(window, "TextLoading", "Loading...");
+  window.AddComponent<LoadingWindow>();
 }
 
 LoadingWindow::~LoadingWindow() {
@@ -47,6 +45,7 @@ void LoadingWindow::Start() {
 
 void LoadingWindow::OnEnable() {
   WindowBase::OnEnable();
+  instance_ = this;  // the cover shown last is the one a switch closes
   mIsLoading = true;
   ResetWindow();
 }

@@ -18,8 +18,8 @@ class LoadingWindow : public WindowBase {
   static constexpr double kTextDelaySeconds = 0.3;
   static constexpr double kCloseSeconds = 0.5;
 
-  // Builds the window's layout and the component under `parent`.
-  static Node* Build(Node& parent);
+  // Fills a fresh window object with the layout and this component.
+  static void Fill(Node& window);
   // The live window (set while the overlay scene is loaded), or null.
   static LoadingWindow* Instance() { return instance_; }
   // True while the window is shown; other code polls it to wait for the end of a load.

@@ -1,18 +1,20 @@
 #include "app/windows/panel_helper.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "app/windows/window_base.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/resources/template_registry.hpp"
 #include "engine/scene/scene_tree.hpp"
 
 namespace pf {
 namespace {
 
-std::map<std::string, PanelHelper::Template, std::less<>>& Templates() {
-  static std::map<std::string, PanelHelper::Template, std::less<>> templates;
-  return templates;
+std::set<std::string, std::less<>>& Types() {
+  static std::set<std::string, std::less<>> types;
+  return types;
 }
 
 // Sits on every cached window and on the window root: when the object is freed (destroyed,
@@ -44,15 +46,14 @@ class WindowCacheGuard final : public Component {
 
 PanelHelper::~PanelHelper() = default;
 
-void PanelHelper::RegisterTemplate(std::string type, Template make) { Templates()[std::move(type)] = std::move(make); }
-
-bool PanelHelper::HasTemplate(std::string_view type) { return Templates().find(type) != Templates().end(); }
-
-std::vector<std::string> PanelHelper::TemplateNames() {
-  std::vector<std::string> names;
-  for (const auto& [name, t] : Templates()) names.push_back(name);
-  return names;
+void PanelHelper::RegisterWindow(std::string type, Template fill) {
+  Types().insert(type);
+  TemplateRegistry::Register(std::move(type), std::move(fill));
 }
+
+bool PanelHelper::HasTemplate(std::string_view type) { return TemplateRegistry::Has(type); }
+
+std::vector<std::string> PanelHelper::WindowTypes() { return {Types().begin(), Types().end()}; }
 
 Node& PanelHelper::Root() {
   if (!root_) {
@@ -83,17 +84,12 @@ bool PanelHelper::OpenWindow(const std::string& type, const OpenCallback& opened
     }
     cache_.erase(cached);
   }
-  auto t = Templates().find(type);
-  if (t == Templates().end()) {
+  if (!TemplateRegistry::Has(type)) {
     Log::Error("no window template " + type + "; nothing opens");
     return false;
   }
-  Node* window = t->second(Root());
-  if (!window) {
-    Log::Error("window template " + type + " built nothing");
-    return false;
-  }
-  window->SetName(type);
+  Node* window = TemplateRegistry::Instantiate(type, &Root());
+  if (!window) return false;
   if (!window->GetComponent<WindowCacheGuard>()) window->AddComponent<WindowCacheGuard>(false)->Bind(window);
   window->SetActive(true);
   cache_[type] = window;

@@ -15,16 +15,17 @@ class Node;
 // and routes the back key.
 class PanelHelper : public Singleton<PanelHelper> {
  public:
-  // Builds a window's object under `parent` (its name = the type name) and returns it.
-  using Template = std::function<Node*(Node& parent)>;
+  // Fills a fresh window object (already named after the type) with its layout and components.
+  using Template = std::function<void(Node& window)>;
   using OpenCallback = std::function<void(Node* window)>;
   static constexpr double kBackKeyInterval = 0.4;
 
-  // Window templates by type name. Every window that code opens by name registers here
-  // (the frequently-used templates, available to every scene).
-  static void RegisterTemplate(std::string type, Template make);
+  // Every window that code opens by name registers its template here; it goes to the
+  // engine's template registry and the type joins the list of windows (--list-windows).
+  static void RegisterWindow(std::string type, Template fill);
   static bool HasTemplate(std::string_view type);
-  static std::vector<std::string> TemplateNames();
+  // The registered window types, sorted.
+  static std::vector<std::string> WindowTypes();
 
   // A cached live window is shown again; otherwise the template is built under the window
   // root, shown and cached. Its enable hooks have run when `opened` runs, its first start
