@@ -1,0 +1,208 @@
+#include "engine/scene/node.hpp"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/owner_hooks.hpp"
+#include "engine/scene/affine_math.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace pf {
+
+Node::~Node() = default;
+
+std::unique_ptr<Node> Node::CreateRoot(std::string name, Scene* scene) {
+  std::unique_ptr<Node> n(new Node(std::move(name)));
+  n->scene_ = scene;
+  return n;
+}
+
+std::size_t Node::SiblingIndex() const {
+  if (!parent_) return 0;
+  auto& v = parent_->children_;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].get() == this) return i;
+  return 0;
+}
+
+void Node::SetSiblingIndex(std::size_t index) {
+  if (!parent_) return;
+  auto& v = parent_->children_;
+  std::size_t from = SiblingIndex();
+  index = std::min(index, v.size() - 1);
+  auto self = std::move(v[from]);
+  v.erase(v.begin() + static_cast<std::ptrdiff_t>(from));
+  v.insert(v.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(parent_->children_.size() - 1);
+}
+
+Node* Node::AddChild(std::string name) {
+  std::unique_ptr<Node> child(new Node(std::move(name)));
+  Node* raw = child.get();
+  raw->parent_ = this;
+  raw->scene_ = scene_;
+  raw->layer_ = layer_;
+  raw->active_in_hierarchy_ = active_in_hierarchy_;
+  children_.push_back(std::move(child));
+  return raw;
+}
+
+bool Node::IsAncestorOf(const Node* other) const {
+  for (const Node* n = other ? other->parent_ : nullptr; n; n = n->parent_)
+    if (n == this) return true;
+  return false;
+}
+
+void Node::SetParent(Node* parent) {
+  if (!parent || parent == parent_ || parent == this || IsAncestorOf(parent)) return;
+  std::unique_ptr<Node> self;
+  if (parent_) {
+    auto& v = parent_->children_;
+    auto it = std::find_if(v.begin(), v.end(), [this](auto& c) { return c.get() == this; });
+    self = std::move(*it);
+    v.erase(it);
+  } else {
+    return;  // roots are owned by their scene and are not moved
+  }
+  parent_ = parent;
+  parent->children_.push_back(std::move(self));
+  SetSceneRecursive(parent->scene_);
+  RefreshActive(parent->active_in_hierarchy_);
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+  scene_ = scene;
+  for (auto& c : children_) c->SetSceneRecursive(scene);
+}
+
+Scene* Node::GetScene() const { return scene_; }
+
+Node& Node::Root() {
+  Node* n = this;
+  while (n->parent_) n = n->parent_;
+  return *n;
+}
+
+Node* Node::FindChild(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+  const Node* n = this;
+  while (n && !path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    n = part.empty() ? n : n->FindChild(part);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return n == this ? nullptr : const_cast<Node*>(n);
+}
+
+Node* Node::FindDeep(std::string_view name) const {
+  std::deque<const Node*> queue{this};
+  while (!queue.empty()) {
+    const Node* n = queue.front();
+    queue.pop_front();
+    for (auto& c : n->children_) {
+      if (c->name_ == name) return c.get();
+      queue.push_back(c.get());
+    }
+  }
+  return nullptr;
+}
+
+void Node::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  bool parent_active = parent_ ? parent_->active_in_hierarchy_ : scene_ != nullptr;
+  RefreshActive(parent_active);
+}
+
+void Node::RefreshActive(bool parent_active) {
+  bool now = parent_active && active_self_;
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  if (now)
+    Activate();
+  else
+    Deactivate();
+}
+
+void Node::Activate() {
+  // Index loops: hooks may add components or children while we walk.
+  for (std::size_t i = 0; i < components_.size() && active_in_hierarchy_; ++i)
+    Scenes().ActivateComponent(*components_[i]);
+  for (std::size_t i = 0; i < children_.size() && active_in_hierarchy_; ++i)
+    children_[i]->RefreshActive(true);
+}
+
+void Node::Deactivate() {
+  for (std::size_t i = 0; i < components_.size(); ++i) Scenes().DeactivateComponent(*components_[i]);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false);
+  NotifyOwnerEnded(this, OwnerEnd::Disabled);
+}
+
+void Node::Attach(std::unique_ptr<Component> c) {
+  c->node_ = this;
+  Component* raw = c.get();
+  if (auto* rt = dynamic_cast<RectTransform*>(raw); rt && !rect_) rect_ = rt;
+  components_.push_back(std::move(c));
+  if (active_in_hierarchy_) Scenes().ActivateComponent(*raw);
+}
+
+void Node::Destroy(double delay_seconds) {
+  if (destroy_pending_) {
+    destroy_at_ = std::min(destroy_at_, Scenes().Time() + delay_seconds);
+    return;
+  }
+  destroy_pending_ = true;
+  destroy_at_ = Scenes().Time() + std::max(0.0, delay_seconds);
+  Scenes().QueueDestroy(this);
+}
+
+// --- transform ---
+
+Vec2 Node::LocalPosition() const { return rect_ ? rect_->LocalPositionFromAnchors() : position_; }
+
+void Node::SetLocalPosition(Vec2 p) {
+  if (rect_)
+    rect_->SetLocalPositionThroughAnchors(p);
+  else
+    position_ = p;
+}
+
+Affine Node::LocalMatrix() const { return TranslateRotateScale(LocalPosition(), rotation_, scale_); }
+
+Affine Node::WorldMatrix() const {
+  Affine m = LocalMatrix();
+  for (const Node* n = parent_; n; n = n->parent_) m = Compose(n->LocalMatrix(), m);
+  return m;
+}
+
+Vec2 Node::WorldPosition() const {
+  Affine m = WorldMatrix();
+  return {m.tx, m.ty};
+}
+
+void Node::SetWorldPosition(Vec2 p) {
+  if (!parent_) {
+    SetLocalPosition(p);
+    return;
+  }
+  Affine inv;
+  if (Invert(parent_->WorldMatrix(), inv)) SetLocalPosition(inv.Apply(p));
+}
+
+void Node::SetLayerRecursively(int layer) {
+  layer_ = layer;
+  for (auto& c : children_) c->SetLayerRecursively(layer);
+}
+
+}  // namespace pf

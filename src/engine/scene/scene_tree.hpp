@@ -1,0 +1,103 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace pf {
+
+class Component;
+
+// A scene being loaded over several frames. Progress runs 0..0.9 while loading and reaches 1 when
+// the scene is built; with allow_activation false it holds at 0.9 until allowed.
+struct AsyncSceneLoad {
+  std::string name;
+  bool additive = false;
+  bool allow_activation = true;
+  float progress = 0;
+  bool done = false;
+  bool failed = false;  // no scene of that name or index
+  int frames = 0;
+  std::function<void(Scene&)> on_loaded;
+};
+
+// Every loaded scene plus the lifecycle bookkeeping of the tree: pending first-starts and
+// deferred destruction. One per process (Scenes()); the Engine drives its passes each frame.
+class SceneTree {
+ public:
+  static constexpr int kAsyncLoadFrames = 10;  // an async load takes this many frames at least
+  static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+  SceneTree();
+  ~SceneTree();
+
+  // --- scenes ---
+  // Single: every loaded scene (not the persistent one) is unloaded, the new one becomes active.
+  // Additive: the new scene joins the loaded ones; the active scene stays.
+  // The builder runs now; old scenes go at the end of the frame. Null when no such scene exists.
+  Scene* Load(std::string_view name, bool additive = false);
+  Scene* Load(int build_index, bool additive = false);
+  // An empty scene built by a function, not from the registry (tests, tools).
+  Scene* LoadBuilt(std::string name, int build_index, const std::function<void(Node&)>& build, bool additive);
+  std::shared_ptr<AsyncSceneLoad> LoadAsync(std::string_view name, bool additive = false);
+  std::shared_ptr<AsyncSceneLoad> LoadAsync(int build_index, bool additive = false);
+  // Destroys the scene's objects at the end of the frame. False when it is not loaded.
+  bool Unload(std::string_view name);
+  bool IsLoaded(std::string_view name) const;
+  Scene* Find(std::string_view name) const;
+  Scene* ActiveScene() const { return active_; }
+  bool SetActiveScene(std::string_view name);
+  // The active scene's name and build index ("" and kNoBuildIndex when none).
+  std::string CurrentSceneName() const;
+  int CurrentSceneIndex() const;
+  // Where a node with no better parent goes: the active scene's root (or the persistent one).
+  Node& DefaultParent();
+  std::vector<Scene*> LoadedScenes() const;  // persistent scene last
+
+  // Moves a root-level object to the persistent scene, which survives every load.
+  void DontDestroyOnLoad(Node& node);
+  Scene& Persistent() { return *persistent_; }
+
+  // --- lifecycle passes (the Engine calls these in its frame order) ---
+  void BeginFrame(const FrameClock& clock);
+  void RunStarts();
+  void Update(const FrameClock& clock);
+  void LateUpdate(const FrameClock& clock);
+  void TickAsyncLoads();
+  void FlushDestroyed();
+  double Time() const { return time_; }
+
+  // Drops every scene without running hooks and forgets all queues (tests, shutdown).
+  void Reset();
+
+  // Internal: used by Node and Component.
+  void QueueStart(Component* c);
+  void QueueDestroy(Node* n);
+  void QueueDestroy(Component* c);
+  void Forget(Node* n);
+  void Forget(Component* c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+
+ private:
+  Scene* Build(std::string name, int build_index, const std::function<void(Node&)>& build, bool additive);
+  void DestroyNow(Node* n);
+  void DestroyNow(Component* c);
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* active_ = nullptr;
+  std::vector<Component*> starts_;
+  std::vector<Node*> doomed_nodes_;
+  std::vector<Component*> doomed_components_;
+  std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+  double time_ = 0;
+};
+
+SceneTree& Scenes();
+
+}  // namespace pf
