@@ -324,16 +324,28 @@ Vec2 SdlRenderer::Measure(const TextDraw& text, float max_width) {
   return {block_.width, block_.height};
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return false;
+std::vector<std::uint32_t> SdlRenderer::ReadPixels() {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
   if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
   SDL_Rect all{0, 0, width_, height_};
-  bool ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  bool ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width_ * 4) == 0;
   if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
-  if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) pixels.clear();
+  return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  std::vector<std::uint32_t> pixels = ReadPixels();
+  bool ok = false;
+  if (!pixels.empty()) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+      ok = IMG_SavePNG(surface, path.c_str()) == 0;
+      SDL_FreeSurface(surface);
+    }
+  }
   if (!ok) Log::Warning("screenshot " + path + " failed: " + SDL_GetError());
-  SDL_FreeSurface(surface);
   return ok;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   Vec2 Measure(const TextDraw& text, float max_width) override;
+  // The last drawn frame as 0xAARRGGBB, row by row; empty when it cannot be read.
+  std::vector<std::uint32_t> ReadPixels();
 
   TextureCache& Textures() { return textures_; }
   FontSet& Fonts() { return fonts_; }
