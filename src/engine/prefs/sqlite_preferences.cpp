@@ -1,0 +1,308 @@
+#include "engine/prefs/sqlite_preferences.hpp"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/clock.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours ("PFPR"), so a foreign SQLite file is told apart from an empty one.
+constexpr int kApplicationId = 0x50465052;
+constexpr int kSchemaVersion = 1;
+
+// WAL with synchronous=NORMAL: a commit is in the log file before sqlite3_step returns, so a
+// killed process loses nothing; only a power cut may drop the last commits (never corrupting).
+constexpr const char* kSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+// No declared type on value: SQLite keeps each value's own class (integer, real, text).
+constexpr const char* kSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA application_id=1346785362; PRAGMA user_version=1;";
+static_assert(kApplicationId == 1346785362);
+
+std::string SqlError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// One-row, one-column integer or text query; false on any error.
+bool QueryInt(sqlite3* db, const char* sql, long long& out) {
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+  if (ok) out = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return ok;
+}
+
+bool QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+  if (ok) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    out = text ? text : "";
+  }
+  sqlite3_finalize(st);
+  return ok;
+}
+
+std::string Stamp() {
+  CivilTime c = Wall().UtcCivil();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  return buf;
+}
+
+bool FolderWritable(const fs::path& folder, std::string* error) {
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  if (ec) {
+    if (error) *error = "cannot create the preferences folder " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  fs::path probe = (folder.empty() ? fs::path(".") : folder) / ".prefs-write-probe";
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    out << 'x';
+    out.flush();
+    if (!out) {
+      if (error) *error = "cannot write into the preferences folder " + folder.string();
+      return false;
+    }
+  }
+  fs::remove(probe, ec);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error) {
+  if (!FolderWritable(fs::path(path).parent_path(), error)) return nullptr;
+  std::shared_ptr<SqlitePreferences> store(new SqlitePreferences(path));
+  if (!store->OpenFile(error)) return nullptr;
+  return store;
+}
+
+SqlitePreferences::~SqlitePreferences() { Close(); }
+
+void SqlitePreferences::Close() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  sqlite3_finalize(clear_);
+  upsert_ = remove_ = clear_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  cache_.clear();
+}
+
+bool SqlitePreferences::OpenFile(std::string* error) {
+  // Second round only after a damaged file was moved aside.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+      if (error) *error = "cannot open preferences " + path_ + ": " + SqlError(db_);
+      Close();
+      return false;
+    }
+    std::string why;
+    Check check = Inspect(&why);
+    if (check == Check::Fresh && !CreateSchema(error)) {
+      Close();
+      return false;
+    }
+    if (check != Check::Damaged && Load(&why)) return Prepare(error);
+    Close();
+    if (attempt == 1 || !MoveAside(why, error)) {
+      if (error && error->empty()) *error = "preferences " + path_ + " unusable: " + why;
+      return false;
+    }
+  }
+  return false;
+}
+
+SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
+  // Only reads until the file is known to be ours: a foreign file is moved aside untouched.
+  long long app_id = 0, tables = 0;
+  if (!QueryInt(db_, "PRAGMA application_id", app_id) ||
+      !QueryInt(db_, "SELECT count(*) FROM sqlite_master", tables)) {
+    *why = SqlError(db_);
+    return Check::Damaged;
+  }
+  Check result = Check::Ok;
+  if (app_id == 0 && tables == 0) {
+    result = Check::Fresh;
+  } else if (app_id != kApplicationId) {
+    *why = "not a preferences file of this game";
+    return Check::Damaged;
+  } else {
+    std::string verdict;
+    if (!QueryText(db_, "PRAGMA quick_check", verdict) || verdict != "ok") {
+      *why = "integrity check failed: " + (verdict.empty() ? SqlError(db_) : verdict);
+      return Check::Damaged;
+    }
+  }
+  char* message = nullptr;
+  if (sqlite3_exec(db_, kSetup, nullptr, nullptr, &message) != SQLITE_OK) {
+    *why = message ? message : SqlError(db_);
+    sqlite3_free(message);
+    return Check::Damaged;
+  }
+  return result;
+}
+
+bool SqlitePreferences::CreateSchema(std::string* error) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (error) *error = "cannot create preferences " + path_ + ": " + (message ? message : SqlError(db_));
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferences::Load(std::string* why) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+    *why = SqlError(db_);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    switch (sqlite3_column_type(st, 1)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 v = sqlite3_column_int64(st, 1);
+        if (v < INT_MIN || v > INT_MAX) {
+          Log::Warning("preferences: " + key + " holds an integer out of range; ignored");
+          continue;
+        }
+        cache_[key] = static_cast<int>(v);
+        break;
+      }
+      case SQLITE_FLOAT: cache_[key] = static_cast<float>(sqlite3_column_double(st, 1)); break;
+      case SQLITE_TEXT: {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        cache_[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
+        break;
+      }
+      default: Log::Warning("preferences: " + key + " holds no readable value; ignored");
+    }
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    *why = SqlError(db_);
+    cache_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferences::Prepare(std::string* error) {
+  const char* upsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+  if (sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove_, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &clear_, nullptr) != SQLITE_OK) {
+    if (error) *error = "cannot prepare preferences statements: " + SqlError(db_);
+    Close();
+    return false;
+  }
+  return true;
+}
+
+bool SqlitePreferences::MoveAside(const std::string& why, std::string* error) {
+  std::string target = path_ + ".corrupt-" + Stamp();
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + Stamp() + "-" + std::to_string(n);
+  fs::rename(path_, target, ec);
+  if (ec) {
+    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + ec.message();
+    return false;
+  }
+  // The journal files belong to the damaged file; left behind they could be replayed into the new one.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ignore;
+    if (fs::exists(path_ + suffix, ignore)) fs::rename(path_ + suffix, target + suffix, ignore);
+  }
+  moved_aside_ = target;
+  Log::Warning("preferences " + path_ + " unreadable (" + why + "); moved to " + target + ", starting fresh");
+  return true;
+}
+
+template <class T>
+T SqlitePreferences::Get(std::string_view key, T fallback) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return fallback;
+  if (auto* v = std::get_if<T>(&it->second)) return *v;
+  return fallback;
+}
+
+int SqlitePreferences::GetInt(std::string_view key, int fallback) const { return Get<int>(key, fallback); }
+float SqlitePreferences::GetFloat(std::string_view key, float fallback) const { return Get<float>(key, fallback); }
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return std::string(fallback);
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return std::string(fallback);
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+
+void SqlitePreferences::Store(std::string_view key, Value value) {
+  auto it = cache_.find(key);
+  if (it != cache_.end() && it->second == value) return;  // already on disk
+  sqlite3_reset(upsert_);
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (auto* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(upsert_, 2, *i);
+  } else if (auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(upsert_, 2, *f);
+  } else {
+    const auto& s = std::get<std::string>(value);
+    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  }
+  if (sqlite3_step(upsert_) != SQLITE_DONE) {
+    // The game keeps the value for this run; the log says it was not saved.
+    Log::Error("preferences: could not save " + std::string(key) + ": " + SqlError(db_));
+  }
+  sqlite3_reset(upsert_);
+  if (it != cache_.end()) {
+    it->second = std::move(value);
+  } else {
+    cache_.emplace(std::string(key), std::move(value));
+  }
+}
+
+void SqlitePreferences::SetInt(std::string_view key, int value) { Store(key, value); }
+void SqlitePreferences::SetFloat(std::string_view key, float value) { Store(key, value); }
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return;
+  sqlite3_reset(remove_);
+  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(remove_) != SQLITE_DONE) Log::Error("preferences: could not delete " + std::string(key) + ": " + SqlError(db_));
+  sqlite3_reset(remove_);
+  cache_.erase(it);
+}
+
+void SqlitePreferences::DeleteAll() {
+  sqlite3_reset(clear_);
+  if (sqlite3_step(clear_) != SQLITE_DONE) Log::Error("preferences: could not delete all: " + SqlError(db_));
+  sqlite3_reset(clear_);
+  cache_.clear();
+}
+
+std::shared_ptr<PreferencesStore> OpenSqlitePreferences(const std::string& path, std::string* error) {
+  return SqlitePreferences::Open(path, error);
+}
+
+std::string DefaultPreferencesPath() { return (fs::path(SaveDir()) / SqlitePreferences::kFileName).string(); }
+
+}  // namespace pf
