@@ -1,0 +1,45 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace pf {
+
+class PlatformBridge;
+
+// Remote-configuration overrides from outside: a JSON file, or an HTTP answer fetched in the
+// background and applied on the main thread at the next pump. The JSON is an object of
+// remote names (or facade keys) to values, with an optional "online_params" object of texts
+// for the device's online parameters. A malformed file or answer changes nothing.
+class RemoteConfigFetcher {
+ public:
+  static constexpr int kTimeoutSeconds = 10;
+  static constexpr std::size_t kMaxAnswerBytes = 1u << 20;
+
+  explicit RemoteConfigFetcher(PlatformBridge& bridge) : bridge_(bridge) {}
+  ~RemoteConfigFetcher();
+
+  // True when the file was read and was a JSON object.
+  bool LoadRemoteConfigFile(const std::string& path);
+  // Applies one JSON text; false (logged once) when it is not a JSON object.
+  bool ApplyText(const std::string& text, const std::string& source);
+  // Starts a GET of an "http://host[:port]/path" address; false when the address is unusable.
+  bool StartFetch(const std::string& url);
+  // Applies a finished fetch; true when one was applied. Called by the bridge's pump.
+  bool ApplyFinished();
+  bool IsFetching() const { return running_; }
+  // For tests and start-up: waits for a running fetch to end.
+  void WaitForFetch();
+
+ private:
+  PlatformBridge& bridge_;
+  std::thread worker_;
+  std::atomic<bool> running_{false};
+  std::mutex mutex_;
+  std::optional<std::string> finished_;  // body of a successful answer
+};
+
+}  // namespace pf

@@ -1,0 +1,70 @@
+#include "platform/native/rewarded_video_dispatch.hpp"
+
+namespace pf {
+namespace {
+bool InRange(RewardedVideoPlacement p) {
+  int i = static_cast<int>(p);
+  return i >= 0 && i < kPlacementCount;
+}
+}  // namespace
+
+void RewardedVideoDispatch::Register(RewardedVideoPlacement p, Handler handler) {
+  if (InRange(p)) handlers_[static_cast<std::size_t>(p)] = std::move(handler);
+}
+
+void RewardedVideoDispatch::Unregister(RewardedVideoPlacement p) {
+  if (InRange(p)) handlers_[static_cast<std::size_t>(p)] = nullptr;
+}
+
+bool RewardedVideoDispatch::HasHandler(RewardedVideoPlacement p) const {
+  return InRange(p) && static_cast<bool>(handlers_[static_cast<std::size_t>(p)]);
+}
+
+bool RewardedVideoDispatch::Dispatch(RewardedVideoPlacement p) const {
+  if (!HasHandler(p)) return false;
+  handlers_[static_cast<std::size_t>(p)]();
+  return true;
+}
+
+const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYetBuilt() {
+  using P = RewardedVideoPlacement;
+  static const std::vector<Pending> rows = {
+      {P::levelPreviewFreeProp, "map: level preview"},
+      {P::missionTarget_ads, "level ui: goal dialog"},
+      {P::levelPreview_FreeToPlay, "map: level preview"},
+      {P::failFreeProp, "level ui: fail window"},
+      {P::replayWatchAd, "level ui: replay window"},
+      {P::watchAdsToAddMoves, "level ui: out-of-moves window"},
+      {P::turnTableAds, "features: prize wheel"},
+      {P::watchAdsToAddLive, "map: lives window"},
+      {P::signInPrizeDouble, "features: seven-day prize"},
+      {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
+      {P::adsToPower_InGame, "level ui: HUD power video"},
+      {P::giftBoxInGame_Coin, "level ui: after-game gift"},
+      {P::giftBox_Lv, "level ui: level gift box"},
+      {P::free_reward, "features: free reward"},
+      {P::treasureBoxAds, "features: treasure chest"},
+      {P::levelChestAds, "level ui: level chest"},
+      {P::motherDayGift, "features: Mother's Day gift"},
+      {P::fatherDayGift, "features: Father's Day gift"},
+      {P::fail_3_ads, "level ui: free booster window"},
+      {P::everyDayActivityAds, "features: every-day activity"},
+      {P::motherDayPushLvAds, "features: Mother's Day push level"},
+      {P::petWork_dog, "pets: pet work"},
+      {P::petWork_cat, "pets: pet work"},
+      {P::petWork_panda, "pets: pet work"},
+      {P::petWork_flamingo, "pets: pet work"},
+      {P::petWork_tortoise, "pets: pet work"},
+      {P::petWork_pig, "pets: pet work"},
+      {P::petWork_woodpecker, "pets: pet work"},
+      {P::petWork_littlePanda, "pets: pet work"},
+      {P::gold_level_double, "level ui: gold level victory"},
+      {P::mini_game_double, "minigame: win window"},
+      {P::luckDraw_Ads, "features: lucky draw"},
+      {P::deep_sea_ads_to_start, "features: deep sea"},
+      {P::snowman_2021_ads_double, "features: Snowman 2021"},
+  };
+  return rows;
+}
+
+}  // namespace pf

@@ -1,0 +1,183 @@
+#include "platform/native/stand_in_device.hpp"
+
+#include <cstdio>
+
+#include "engine/clock.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+#include "platform/native/json_fields.hpp"
+
+namespace pf {
+namespace {
+
+nlohmann::json ArgsJson(const NativeArgs& args) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& a : args) {
+    if (const int* i = std::get_if<int>(&a))
+      out.push_back(*i);
+    else
+      out.push_back(std::get<std::string>(a));
+  }
+  return out;
+}
+
+std::string TextArg(const NativeArgs& args, std::size_t i) {
+  if (i < args.size())
+    if (const auto* s = std::get_if<std::string>(&args[i])) return *s;
+  return {};
+}
+
+}  // namespace
+
+std::vector<StoreProduct> LoadStandInCatalog() {
+  std::vector<StoreProduct> out;
+  auto text = ReadDataFile("platform/store_catalog.json");
+  if (!text) return out;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc["products"].is_array()) {
+    Log::Warning("platform/store_catalog.json: not a product list; the stand-in store is empty");
+    return out;
+  }
+  for (const auto& p : doc["products"]) {
+    if (JsonText(p, "id").empty() || JsonNumber(p, "price", -1) < 0) {
+      Log::Warning("platform/store_catalog.json: product without id or price skipped");
+      continue;
+    }
+    StoreProduct s;
+    s.id = JsonText(p, "id");
+    s.sku = JsonText(p, "sku", s.id);
+    s.currencyCode = JsonText(p, "currency", "USD");
+    s.price = JsonNumber(p, "price");
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "$%.2f", s.price);
+    s.priceText = JsonText(p, "price_text", buf);
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+StandInDevice::StandInDevice(StandInSettings settings) : settings_(std::move(settings)) {}
+
+void StandInDevice::Record(std::string call, nlohmann::json args) {
+  recorded_.push_back({{"call", std::move(call)}, {"args", std::move(args)}});
+}
+
+void StandInDevice::Post(std::string target, std::string method, std::string arg) {
+  messages_.push_back({std::move(target), std::move(method), std::move(arg)});
+}
+
+void StandInDevice::CallVoid(const std::string& cls, const std::string& method, const NativeArgs& args) {
+  Record(cls + "." + method, ArgsJson(args));
+  if (method == "GetServerTime") {
+    // The phone answers with its server's local time as fourteen digits; here the wall clock stands in.
+    CivilTime c = Wall().LocalCivil();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
+    Post(kReceiverObject, "SetSdkTime", buf);
+  }
+}
+
+std::string StandInDevice::CallString(const std::string& cls, const std::string& method, const NativeArgs& args) {
+  Record(cls + "." + method, ArgsJson(args));
+  if (method == "getCountry") return settings_.country;
+  if (method == "GetPackageName") return settings_.packageId;
+  if (method == "getUniqueId") return settings_.deviceId;
+  if (method == "GetOnlineParam") {
+    auto it = online_params_.find(TextArg(args, 0));
+    return it == online_params_.end() ? std::string() : it->second;
+  }
+  return {};  // no Facebook account and no second login on a stand-in
+}
+
+int StandInDevice::CallInt(const std::string& cls, const std::string& method, const NativeArgs& args) {
+  Record(cls + "." + method, ArgsJson(args));
+  if (method == "GetAppVersionCode") return settings_.versionCode;
+  if (method == "GetAbTestConfigType") return settings_.abTestConfigType;
+  return 0;
+}
+
+bool StandInDevice::IsRewardedVideoAvailable() { return VideoReady(); }
+
+void StandInDevice::ShowRewardedVideo(const std::string& placement) {
+  Record("ShowRewardedVideoAd", {placement});
+  OnVideoShown(placement);
+}
+
+void StandInDevice::ShowInterstitial(const std::string& reason) {
+  Record("ShowInterstitial", {reason});
+  Post(kSdkGlueObject, "OnInterstitialAdShowSucceededEvent");
+  OnInterstitialShown(reason);
+}
+
+void StandInDevice::LoadBanner() {
+  Record("LoadBanner", {"BANNER", "BOTTOM"});
+  Post(kSdkGlueObject, "OnBannerLoaded");
+}
+
+void StandInDevice::ShowBanner() {
+  Record("ShowBanner");
+  banner_shown_ = true;
+}
+
+void StandInDevice::HideBanner() {
+  Record("HideBanner");
+  banner_shown_ = false;
+}
+
+void StandInDevice::InitializeStore() {
+  Record("StoreInitialize");
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& p : settings_.catalog)
+    list.push_back({{"id", p.id}, {"sku", p.sku}, {"currency", p.currencyCode}, {"price_text", p.priceText}, {"price", p.price}});
+  Post(kSdkGlueObject, "OnProductsRetrieved", list.dump());
+}
+
+std::vector<StoreProduct> StandInDevice::StoreCatalog() { return settings_.catalog; }
+
+const StoreProduct* StandInDevice::FindProduct(const std::string& id) const {
+  for (const auto& p : settings_.catalog)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+void StandInDevice::PurchaseProduct(const std::string& product_id) {
+  Record("PurchaseProduct", {product_id});
+  if (const StoreProduct* p = FindProduct(product_id)) {
+    OnPurchaseStarted(*p);
+  } else {
+    PostPurchaseFailed(false, "unknown product " + product_id);
+  }
+}
+
+void StandInDevice::OpenCustomerSupport(bool from_rate_popup) { Record("OpenCustomerSupport", {from_rate_popup}); }
+void StandInDevice::EnablePushNotifications() { Record("EnablePushNotifications"); }
+std::string StandInDevice::AttributionDeviceId() { return settings_.attributionId; }
+void StandInDevice::SdkAnalytics(const std::string& call, const nlohmann::json& args) { Record(call, args); }
+
+std::vector<NativeMessage> StandInDevice::TakeMessages() {
+  std::vector<NativeMessage> out;
+  out.swap(messages_);
+  return out;
+}
+
+nlohmann::json StandInDevice::TakeRecordedCalls() {
+  nlohmann::json out = nlohmann::json::array();
+  out.swap(recorded_);
+  return out;
+}
+
+// The SDK reports a watched video as its reward event, which the glue turns into the receiver's call.
+void StandInDevice::PostVideoPaid() { Post(kSdkGlueObject, "OnRewardedVideoAdRewardedEvent"); }
+void StandInDevice::PostVideoClosed() { Post(kReceiverObject, "PlayVideoComplete", "false"); }
+
+void StandInDevice::PostPurchaseSuccess(const StoreProduct& product) {
+  Post(kSdkGlueObject, "OnPurchaseSuccessForProduct",
+       nlohmann::json{{"id", product.id}, {"currency", product.currencyCode}, {"price", product.price}}.dump());
+}
+
+void StandInDevice::PostPurchaseFailed(bool cancelled, const std::string& message) {
+  Post(kSdkGlueObject, "OnPurchaseFailedWithError",
+       nlohmann::json{{"code", cancelled ? "PlayerCancelled" : "StoreError"}, {"message", message}}.dump());
+}
+
+}  // namespace pf

@@ -1,0 +1,80 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/native/platform_device.hpp"
+#include "platform/native/platform_info.hpp"
+
+namespace pf {
+
+// What a stand-in device reports about itself; the desktop app fills it from its settings.
+struct StandInSettings {
+  std::string packageId = "com.popfall.game";
+  std::string country = "US";  // the native side reports upper case; the bridge lowers it
+  PlatformKind platform = PlatformKind::android;
+  int versionCode = 1;
+  int abTestConfigType = 1;
+  std::string deviceId = "popfall-desktop-0001";
+  std::string attributionId = "popfall-attribution-0001";
+  std::vector<StoreProduct> catalog;  // LoadStandInCatalog() reads the shipped one
+};
+
+// Reads data/platform/store_catalog.json (empty and logged when missing or malformed).
+std::vector<StoreProduct> LoadStandInCatalog();
+
+// The shared part of the desktop and headless devices: every call is recorded as JSON,
+// answers come from the settings and the wall clock, callbacks are queued as messages.
+// How a video, interstitial or purchase ends is left to the subclass.
+class StandInDevice : public PlatformDevice {
+ public:
+  explicit StandInDevice(StandInSettings settings);
+
+  void CallVoid(const std::string& cls, const std::string& method, const NativeArgs& args) override;
+  std::string CallString(const std::string& cls, const std::string& method, const NativeArgs& args) override;
+  int CallInt(const std::string& cls, const std::string& method, const NativeArgs& args) override;
+  bool IsRewardedVideoAvailable() override;
+  void ShowRewardedVideo(const std::string& placement) override;
+  void ShowInterstitial(const std::string& reason) override;
+  void LoadBanner() override;
+  void ShowBanner() override;
+  void HideBanner() override;
+  void InitializeStore() override;
+  std::vector<StoreProduct> StoreCatalog() override;
+  void PurchaseProduct(const std::string& product_id) override;
+  void OpenCustomerSupport(bool from_rate_popup) override;
+  void EnablePushNotifications() override;
+  std::string AttributionDeviceId() override;
+  void SdkAnalytics(const std::string& call, const nlohmann::json& args) override;
+  std::vector<NativeMessage> TakeMessages() override;
+
+  // The recorded calls since the last take, oldest first.
+  nlohmann::json TakeRecordedCalls();
+  const StandInSettings& Settings() const { return settings_; }
+  void SetOnlineParam(const std::string& key, std::string text) { online_params_[key] = std::move(text); }
+  bool IsBannerShown() const { return banner_shown_; }
+  // Queues a message as the native side would send it.
+  void Post(std::string target, std::string method, std::string arg = {});
+
+ protected:
+  virtual bool VideoReady() const { return true; }
+  virtual void OnVideoShown(const std::string& placement) = 0;
+  virtual void OnPurchaseStarted(const StoreProduct& product) = 0;
+  virtual void OnInterstitialShown(const std::string& reason) {}
+  void Record(std::string call, nlohmann::json args = nlohmann::json::array());
+  // Helpers for the subclasses: how a finished video or purchase is reported back.
+  void PostVideoPaid();
+  void PostVideoClosed();
+  void PostPurchaseSuccess(const StoreProduct& product);
+  void PostPurchaseFailed(bool cancelled, const std::string& message);
+  const StoreProduct* FindProduct(const std::string& id) const;
+
+ private:
+  StandInSettings settings_;
+  std::map<std::string, std::string> online_params_;
+  nlohmann::json recorded_ = nlohmann::json::array();
+  std::vector<NativeMessage> messages_;
+  bool banner_shown_ = false;
+};
+
+}  // namespace pf
