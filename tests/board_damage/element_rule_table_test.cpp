@@ -55,3 +55,20 @@ TEST(ElementRuleTable, BadTextLeavesEveryKindInert) {
 }
 
 }  // namespace pf::damage::test
+
+#include "board/core/kind_rules.hpp"
+
+namespace pf::damage::test {
+
+TEST(ElementRuleTable, RegistersPlayableKindsWithTheBoard) {
+  Rules().RegisterWithBoard();
+  EXPECT_TRUE(KindRules::Get(EItemType::box).playable);
+  EXPECT_FALSE(KindRules::Get(EItemType::box).falls);
+  EXPECT_TRUE(KindRules::Get(EItemType::balloon).falls);
+  EXPECT_TRUE(KindRules::Get(EItemType::bear).collectAtBottom);
+  EXPECT_FALSE(KindRules::Get(EItemType::snail).playable);
+  EXPECT_TRUE(KindRules::Get(EItemType::rocket).booster);
+  EXPECT_EQ(KindRules::Get(EItemType::cementWall).defaultLayers, 5);
+}
+
+}  // namespace pf::damage::test

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "board/core/kind_rules.hpp"
 #include "board/files/level_cell_data.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
@@ -135,6 +136,26 @@ const ElementRuleTable& ElementRuleTable::Default() {
 const ElementRule& ElementRuleTable::Get(EItemType kind) const {
   const int i = static_cast<int>(kind);
   return mRules[i >= 0 && i < kItemTypeCount ? i : static_cast<int>(EItemType::none)];
+}
+
+void ElementRuleTable::RegisterWithBoard() const {
+  if (!mLoaded) return;
+  for (const ElementRule& rule : mRules) {
+    // Covers and curtains are cell fields; the board keeps its own rows for them.
+    if (rule.cls == KindClass::overlay) continue;
+    KindRule k;
+    k.playable = rule.allowedInLevel;
+    k.falls = rule.falls;
+    k.booster = rule.cls == KindClass::booster || rule.cls == KindClass::combo;
+    k.blocking = rule.cls == KindClass::cube || rule.cls == KindClass::obstacle;
+    k.collectAtBottom = rule.collectAtBottom;
+    k.tapFeedback = rule.kind == EItemType::ball_basket || rule.kind == EItemType::ball ||
+                    rule.kind == EItemType::grass_generator || rule.kind == EItemType::gold_box ||
+                    (rule.kind >= EItemType::ice_breaker_up && rule.kind <= EItemType::ice_breaker_right);
+    k.defaultLayers = rule.layers;
+    k.score = rule.score;
+    KindRules::Register(rule.kind, k);
+  }
 }
 
 std::string ElementRuleTable::CheckLevelCell(const LevelCellData& cell) const {

@@ -25,6 +25,10 @@ class ElementRuleTable {
   const ElementRule& Get(EItemType kind) const;
   bool Loaded() const { return mLoaded; }
 
+  // Hands every kind's playability, gravity and defaults to the board core's kind rules, so its
+  // level loader accepts exactly the kinds this table plays. Call once before levels load.
+  void RegisterWithBoard() const;
+
   // Why a level cell may not be played, empty when it may.
   std::string CheckLevelCell(const LevelCellData& cell) const;
 
