@@ -66,6 +66,13 @@ TextureCache::Entry TextureCache::Load(const std::string& path, int w, int h) {
     Log::WarnOnce("image-bad:" + path, "cannot read image " + path + ": " + IMG_GetError());
     return e;
   }
+  // The canvas is ARGB8888; textures of the same layout take the software blitter's fast path.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
+  }
   e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   e.w = surface->w;
   e.h = surface->h;
