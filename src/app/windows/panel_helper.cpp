@@ -77,8 +77,11 @@ bool PanelHelper::OpenWindow(const std::string& type, const OpenCallback& opened
   if (cached != cache_.end()) {
     Node* window = cached->second;
     if (!window->IsDestroyed()) {
+      bool was_open = window->ActiveInHierarchy();
       window->SetActive(true);
       window->SetAsLastSibling();
+      if (was_open)
+        if (auto* w = window->GetComponent<WindowBase>()) w->MarkShown();
       if (opened) opened(window);
       return true;
     }

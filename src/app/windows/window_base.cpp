@@ -29,7 +29,8 @@ void WindowBase::SetSortingOrder(int order) {
   if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->SetSortingOrder(order);
 }
 
-void WindowBase::OnEnable() { shown_stamp_ = ++gShownCounter; }
+void WindowBase::OnEnable() { MarkShown(); }
+void WindowBase::MarkShown() { shown_stamp_ = ++gShownCounter; }
 
 std::vector<WindowBase*> WindowBase::OpenWindowsTopFirst() {
   std::vector<WindowBase*> open;

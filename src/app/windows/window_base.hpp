@@ -23,6 +23,8 @@ class WindowBase : public Component {
   void SetSortingOrder(int order);
   // Rises each time a window is shown; breaks ties of equal sorting order (latest on top).
   long long ShownStamp() const { return shown_stamp_; }
+  // Counts as shown now (the window manager calls it when it opens an already open window).
+  void MarkShown();
 
   // Every live window, in creation order.
   static const std::vector<WindowBase*>& All();
