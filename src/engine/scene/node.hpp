@@ -83,10 +83,11 @@ class Node {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) return t;
     return nullptr;
   }
-  template <class T>
-  T* GetOrAddComponent() {
+  // The arguments are used only when the component is added.
+  template <class T, class... A>
+  T* GetOrAddComponent(A&&... args) {
     if (T* t = GetComponent<T>()) return t;
-    return AddComponent<T>();
+    return AddComponent<T>(std::forward<A>(args)...);
   }
   // Self first, then descendants depth-first. Inactive nodes are skipped unless asked for.
   template <class T>
