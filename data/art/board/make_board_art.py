@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Writes the board's art: element looks and their layer/colour variants, cube hint looks,
+cell frame and covers, teleport marks, curtains, device flyers and effect sprites.
+
+Every look is drawn on a 128 x 128 canvas (one 0.76 cell) in the base kit's manner: a dark
+plum outline (#3B2257, 6 px), soft top highlight, rounded corners. Kinds are told apart by
+body shape, body colour and emblem together, so no two kinds share all three.
+    python3 data/art/board/make_board_art.py
+"""
+import colorsys
+import math
+import os
+
+OUT = os.path.dirname(os.path.abspath(__file__))
+INK = "#3B2257"
+COLOURS = {  # the cube palette of the base kit
+    "yellow": ("#FFD54A", "#E8A317"), "red": ("#FF7A7A", "#F03A3A"), "blue": ("#6EC3FF", "#2F7DE1"),
+    "green": ("#7BE07B", "#2FA84F"), "purple": ("#C58CFF", "#8A4FE0"), "orange": ("#FFB466", "#F07A1A"),
+}
+NONE_FILL = ("#F2F4FF", "#B9BEDD")
+
+
+def svg(body, w=128, h=128):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            + body + "\n</svg>\n")
+
+
+def grad(gid, top, bottom):
+    return (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>')
+
+
+def shape(kind, fill):
+    s = f'fill="{fill}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"'
+    if kind == "square":
+        return f'<rect x="10" y="10" width="108" height="108" rx="22" {s}/>'
+    if kind == "circle":
+        return f'<circle cx="64" cy="66" r="52" {s}/>'
+    if kind == "hex":
+        pts = " ".join(f"{64 + 54 * math.cos(math.radians(a)):.1f},{66 + 54 * math.sin(math.radians(a)):.1f}"
+                       for a in range(30, 390, 60))
+        return f'<polygon points="{pts}" {s}/>'
+    if kind == "drop":
+        return f'<path d="M64 8 C90 40 114 62 114 84 C114 108 92 122 64 122 C36 122 14 108 14 84 C14 62 38 40 64 8 Z" {s}/>'
+    if kind == "shield":
+        return f'<path d="M64 8 L116 24 L110 80 C104 104 84 116 64 122 C44 116 24 104 18 80 L12 24 Z" {s}/>'
+    if kind == "box":
+        return (f'<rect x="10" y="28" width="108" height="90" rx="10" {s}/>'
+                f'<rect x="4" y="12" width="120" height="30" rx="8" {s}/>')
+    if kind == "jar":
+        return (f'<rect x="22" y="26" width="84" height="94" rx="26" {s}/>'
+                f'<rect x="34" y="8" width="60" height="22" rx="8" {s}/>')
+    if kind == "animal":
+        return (f'<circle cx="30" cy="30" r="18" {s}/><circle cx="98" cy="30" r="18" {s}/>'
+                f'<circle cx="64" cy="72" r="48" {s}/>')
+    if kind == "diamond":
+        return f'<polygon points="64,6 122,64 64,122 6,64" {s}/>'
+    if kind == "house":
+        return f'<path d="M64 6 L122 54 L110 54 L110 120 L18 120 L18 54 L6 54 Z" {s}/>'
+    raise ValueError(kind)
+
+
+def emblem(kind, colour="#FFFFFF"):
+    c = f'fill="{colour}" stroke="{INK}" stroke-width="4"'
+    if kind == "star":
+        pts = " ".join(f"{64 + (26 if i % 2 == 0 else 11) * math.cos(math.radians(-90 + 36 * i)):.1f},"
+                       f"{68 + (26 if i % 2 == 0 else 11) * math.sin(math.radians(-90 + 36 * i)):.1f}" for i in range(10))
+        return f'<polygon points="{pts}" {c}/>'
+    if kind == "heart":
+        return f'<path d="M64 92 C54 84 38 74 38 60 C38 50 46 44 53 44 C58 44 62 47 64 52 C66 47 70 44 75 44 C82 44 90 50 90 60 C90 74 74 84 64 92 Z" {c}/>'
+    if kind == "ring":
+        return f'<circle cx="64" cy="68" r="20" fill="none" stroke="{colour}" stroke-width="10"/>'
+    if kind == "cross":
+        return f'<path d="M56 44 H72 V60 H88 V76 H72 V92 H56 V76 H40 V60 H56 Z" {c}/>'
+    if kind == "stripes":
+        return "".join(f'<rect x="30" y="{46 + 16 * i}" width="68" height="8" rx="4" fill="{colour}"/>' for i in range(3))
+    if kind == "dots":
+        return "".join(f'<circle cx="{44 + 20 * i}" cy="68" r="8" {c}/>' for i in range(3))
+    if kind == "triangle":
+        return f'<polygon points="64,42 90,90 38,90" {c}/>'
+    if kind == "eye":
+        return (f'<ellipse cx="64" cy="68" rx="28" ry="18" {c}/>'
+                f'<circle cx="64" cy="68" r="9" fill="{INK}"/>')
+    if kind == "wave":
+        return f'<path d="M32 70 Q44 54 56 70 T80 70 T104 70" fill="none" stroke="{colour}" stroke-width="8" stroke-linecap="round"/>'
+    if kind == "bolt":
+        return f'<polygon points="70,38 46,72 62,72 56,98 84,60 68,60" {c}/>'
+    if kind == "leaf":
+        return f'<path d="M40 92 C40 60 60 44 92 42 C90 74 74 92 40 92 Z" {c}/>'
+    if kind == "face":
+        return (f'<circle cx="50" cy="62" r="6" fill="{INK}"/><circle cx="78" cy="62" r="6" fill="{INK}"/>'
+                f'<path d="M50 80 Q64 92 78 80" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>')
+    if kind == "arrow":
+        return f'<polygon points="64,36 90,66 74,66 74,96 54,96 54,66 38,66" {c}/>'
+    if kind == "clock":
+        return (f'<circle cx="64" cy="68" r="26" {c}/><path d="M64 68 V52 M64 68 H76" stroke="{INK}" stroke-width="5" '
+                f'stroke-linecap="round"/>')
+    if kind == "coin":
+        return f'<circle cx="64" cy="68" r="24" fill="#FFD54A" stroke="{INK}" stroke-width="4"/><rect x="58" y="54" width="12" height="28" rx="4" fill="#E8A317"/>'
+    if kind == "flame":
+        return f'<path d="M64 36 C78 54 88 64 84 80 C80 94 48 94 44 80 C40 66 56 58 64 36 Z" {c}/>'
+    if kind == "gear":
+        teeth = "".join(f'<rect x="59" y="36" width="10" height="14" fill="{colour}" stroke="{INK}" stroke-width="3" '
+                        f'transform="rotate({a} 64 68)"/>' for a in range(0, 360, 45))
+        return teeth + f'<circle cx="64" cy="68" r="20" {c}/>'
+    raise ValueError(kind)
+
+
+def highlight():
+    return '<rect x="28" y="18" width="48" height="12" rx="6" fill="#FFFFFF" fill-opacity="0.5"/>'
+
+
+def pips(n):
+    """Layer count as small pips along the bottom, so a layered look reads its layers left."""
+    if n <= 1:
+        return ""
+    x0 = 64 - (n - 1) * 9
+    return "".join(f'<circle cx="{x0 + 18 * i}" cy="108" r="6" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+                   for i in range(n))
+
+
+def look(name, body_shape, fill, emb, emb_colour="#FFFFFF", layers=1, extra=""):
+    top, bottom = fill
+    gid = "g"
+    return svg(grad(gid, top, bottom) + shape(body_shape, f"url(#{gid})") + highlight()
+               + emblem(emb, emb_colour) + pips(layers) + extra)
+
+
+def write(rel, text):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+# kind: (shape, fill pair, emblem, layers, colour variants)
+P = lambda a, b: (a, b)
+KINDS = {
+    "balloon": ("drop", NONE_FILL, "heart", 1, True),
+    "pencil_box": ("box", P("#9EE6FF", "#3FA9D6"), "stripes", 1, False),
+    "pencil": ("diamond", P("#FFE08A", "#F0B43A"), "triangle", 1, False),
+    "box": ("box", P("#E0B07A", "#A86E3A"), "cross", 3, True),
+    "cage": ("square", P("#D6DAE8", "#8C93B0"), "stripes", 2, False),
+    "metalBox": ("square", P("#C9CED9", "#7D8597"), "cross", 2, False),
+    "nanGua": ("circle", P("#FFB466", "#E86A1A"), "leaf", 3, False),
+    "paintedEggshell": ("drop", NONE_FILL, "dots", 1, True),
+    "smallPig": ("animal", P("#FFC2D4", "#F07AA0"), "face", 2, False),
+    "horse": ("shield", P("#E8C49A", "#B07A48"), "arrow", 1, False),
+    "candy": ("circle", P("#FF9ED8", "#E0509E"), "wave", 2, False),
+    "moneyBag": ("drop", P("#D8C08A", "#A88A4A"), "coin", 2, False),
+    "smallChicken": ("animal", P("#FFF08A", "#F0C83A"), "face", 3, False),
+    "ufo": ("hex", P("#B8F0FF", "#4FC0E0"), "eye", 1, False),
+    "movingPig": ("animal", P("#FFB0C0", "#E06A88"), "arrow", 1, False),
+    "helicopter": ("circle", P("#A8E6A0", "#4FAE5A"), "gear", 1, False),
+    "magicPotion": ("jar", NONE_FILL, "star", 1, True),
+    "virus": ("hex", P("#B6F07A", "#6AAE2A"), "eye", 1, False),
+    "compass": ("circle", P("#F2E6C8", "#C8A870"), "arrow", 1, False),
+    "windmill": ("circle", P("#FFFFFF", "#C8D0F0"), "ring", 1, False),
+    "clock": ("circle", P("#E0E8FF", "#9AA8E0"), "clock", 2, False),
+    "penguin": ("animal", P("#8AA0C8", "#3A4A78"), "face", 1, False),
+    "bowling": ("jar", NONE_FILL, "dots", 3, True),
+    "snowman": ("circle", P("#FFFFFF", "#C8E0F0"), "star", 3, False),
+    "huoJian": ("shield", P("#F0F0F8", "#A8B0C8"), "arrow", 1, False),
+    "dieHanTa": ("square", P("#FFF4E0", "#D8C8A8"), "stripes", 4, False),
+    "timeBomb": ("circle", NONE_FILL, "clock", 1, True),
+    "chains": ("square", P("#D0D0D8", "#8A8A98"), "ring", 1, False),
+    "grass": ("square", P("#9AE68A", "#4AB04A"), "leaf", 1, False),
+    "bear": ("animal", P("#D8A878", "#9A6A3A"), "face", 1, False),
+    "bigDog": ("animal", P("#E8D0B0", "#B89060"), "eye", 1, False),
+    "breadMachine": ("house", P("#F0D0A0", "#C09060"), "flame", 1, False),
+    "bread": ("circle", P("#F8D8A0", "#D8A050"), "wave", 1, False),
+    "oven": ("box", P("#E8907A", "#B0503A"), "flame", 2, False),
+    "cake": ("circle", P("#FFD8E8", "#F0A0C0"), "heart", 1, False),
+    "bird": ("drop", P("#8AD8FF", "#3A98D8"), "eye", 3, False),
+    "bubbleCannon_left": ("shield", P("#9AE0FF", "#3AA0D8"), "ring", 1, False),
+    "bubbleCannon_right": ("shield", P("#9AE0FF", "#3AA0D8"), "ring", 1, False),
+    "lockObj": ("square", P("#FFE08A", "#D8A030"), "ring", 3, False),
+    "coconut": ("circle", P("#B08A6A", "#6A4A2A"), "dots", 2, False),
+    "flyBird": ("drop", P("#FFB0F0", "#D060C0"), "arrow", 1, False),
+    "bubbleContainer": ("jar", P("#D0F4FF", "#7AC8F0"), "dots", 1, False),
+    "jelly": ("square", P("#B8F4D8", "#5AC8A0"), "wave", 3, False),
+    "propBox": ("box", P("#C0A8FF", "#7A5AE0"), "star", 1, False),
+    "shelf": ("square", P("#D8B890", "#9A7A50"), "stripes", 3, False),
+    "birdHouse": ("house", P("#A8E08A", "#5AA04A"), "ring", 3, False),
+    "cakeBox": ("box", P("#FFC8D8", "#E08098"), "heart", 3, False),
+    "mouse": ("animal", P("#C8C8D8", "#8A8AA0"), "eye", 1, False),
+    "soda": ("jar", P("#FF9A9A", "#D84A4A"), "bolt", 3, False),
+    "flower": ("circle", P("#FFE0F0", "#F0A0C8"), "star", 1, False),
+    "smallTower": ("house", P("#C8C8E0", "#8A8AB0"), "triangle", 3, False),
+    "tortoise": ("shield", P("#9AD88A", "#4A984A"), "hex_dummy", 1, False),
+    "chainNet": ("square", P("#C8C8D8", "#7A7A90"), "cross", 1, False),
+    "duck_cage": ("square", P("#FFE8A0", "#E0B840"), "face", 3, False),
+    "paint_box": ("box", P("#F0F0F0", "#B8B8C8"), "dots", 1, False),
+    "balloonLauncher_left": ("shield", P("#FFC0C0", "#E07070"), "triangle", 1, False),
+    "balloonLauncher_right": ("shield", P("#FFC0C0", "#E07070"), "triangle", 1, False),
+    "big_rocket": ("diamond", P("#FF9A6A", "#E0502A"), "flame", 1, False),
+    "can_group": ("jar", P("#C0E8C0", "#6AB06A"), "stripes", 3, False),
+    "rocketBox": ("box", P("#FF9A9A", "#D04040"), "arrow", 2, False),
+    "curtains": ("square", P("#E07AA0", "#A03A68"), "stripes", 1, False),
+    "bubbleBox_2_2": ("jar", P("#B8E8FF", "#5AB0E8"), "face", 5, False),
+    "colorChange_3_3": ("hex", NONE_FILL, "gear", 3, True),
+    "ball": ("circle", P("#FFFFFF", "#D8D8E8"), "star", 1, False),
+    "ball_basket": ("box", P("#E8C890", "#B08A48"), "dots", 1, False),
+    "gold_element": ("diamond", P("#FFE87A", "#E0B020"), "coin", 1, False),
+    "small_panda": ("animal", P("#FFFFFF", "#C8C8D0"), "eye", 1, False),
+    "big_panda": ("animal", P("#F0F0F0", "#A8A8B8"), "face", 1, False),
+    "cementWall": ("square", P("#B8B8B0", "#80807A"), "dots", 3, False),
+    "snail": ("circle", P("#F0C8A0", "#C08A58"), "wave", 1, False),
+    "small_bear_2022": ("animal", P("#E8B888", "#B0784A"), "heart", 1, False),
+    "big_bear_2022": ("animal", P("#D89868", "#A0603A"), "heart", 1, False),
+    "small_panda_2022_5_17": ("animal", P("#FFFFFF", "#B8C8D0"), "heart", 1, False),
+    "big_panda_2022_5_17": ("animal", P("#F0F4F8", "#98A8B8"), "star", 1, False),
+    "ice_breaker_up": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
+    "ice_breaker_down": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
+    "ice_breaker_left": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
+    "ice_breaker_right": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
+    "grass_generator": ("house", P("#B8F09A", "#5AB04A"), "leaf", 1, False),
+    "gold_box": ("box", P("#FFE080", "#D8A020"), "coin", 3, False),
+    "nuclear_device": ("hex", P("#D8F0A0", "#90C040"), "bolt", 1, False),
+}
+ROTATE = {"ice_breaker_up": 0, "ice_breaker_right": 90, "ice_breaker_down": 180, "ice_breaker_left": 270,
+          "balloonLauncher_right": 90, "balloonLauncher_left": 270, "bubbleCannon_right": 90, "bubbleCannon_left": 270}
+
+
+def element_svg(kind, colour=None, layers=1):
+    shp, fill, emb, _, _ = KINDS[kind]
+    if colour:
+        fill = COLOURS[colour]
+    if emb == "hex_dummy":
+        emb = "gear"
+    text = look(kind, shp, fill, emb, layers=layers)
+    if kind in ROTATE and ROTATE[kind]:
+        text = text.replace("<defs>", f'<g transform="rotate({ROTATE[kind]} 64 64)"><defs>', 1).replace(
+            "\n</svg>", "</g>\n</svg>")
+    return text
+
+
+def build_elements():
+    for kind, (_, _, _, layers, coloured) in KINDS.items():
+        write(f"elements/{kind}.svg", element_svg(kind, layers=layers))
+        for n in range(1, layers + 1):
+            write(f"elements/{kind}_{n}.svg", element_svg(kind, layers=n))
+        if coloured:
+            for c in COLOURS:
+                write(f"elements/{kind}_{c}.svg", element_svg(kind, c, layers))
+
+
+def build_cube_hints():
+    # Hint levels: 0 plain, 1 rocket stripe, 2 bomb ring, 3 colour-ball star; each a stronger mark.
+    marks = ["", emblem("stripes"), emblem("ring"), emblem("star")]
+    for c, (top, bottom) in COLOURS.items():
+        for level, mark in enumerate(marks):
+            body = (grad("g", top, bottom) + f'<rect x="7" y="9" width="114" height="114" rx="26" fill="{bottom}" '
+                    f'stroke="{INK}" stroke-width="6"/><rect x="10" y="7" width="108" height="104" rx="24" fill="url(#g)"/>'
+                    + highlight() + mark + f'<rect x="7" y="7" width="114" height="116" rx="26" fill="none" '
+                    f'stroke="{INK}" stroke-width="6"/>')
+            write(f"cubes/{c}_{level}.svg", svg(body))
+    write("cubes/back.svg", svg(f'<rect x="7" y="7" width="114" height="114" rx="26" fill="#FFFFFF" fill-opacity="0.8" stroke="{INK}" stroke-width="6"/>'))
+    write("cubes/highlight.svg", svg('<rect x="3" y="3" width="122" height="122" rx="28" fill="none" stroke="#FFF3A0" stroke-width="8"/>'))
+    write("boosters/glow.svg", svg('<circle cx="64" cy="64" r="60" fill="#FFF3A0" fill-opacity="0.55"/>'))
+
+
+def build_cells():
+    write("cells/back.svg", svg('<rect x="0" y="0" width="128" height="128" fill="#2A3A6A" fill-opacity="0.85"/>'
+                                '<rect x="4" y="4" width="120" height="120" rx="10" fill="#34477E"/>'))
+    write("cells/edge_h.svg", svg(f'<rect x="0" y="0" width="128" height="16" rx="6" fill="#F2F4FF" stroke="{INK}" stroke-width="4"/>', 128, 16))
+    write("cells/edge_v.svg", svg(f'<rect x="0" y="0" width="16" height="128" rx="6" fill="#F2F4FF" stroke="{INK}" stroke-width="4"/>', 16, 128))
+    write("cells/corner_outer.svg", svg(f'<path d="M4 28 Q4 4 28 4 L28 16 Q16 16 16 28 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="4"/>', 32, 32))
+    write("cells/corner_inner.svg", svg(f'<path d="M4 4 L16 4 Q16 16 28 16 L28 28 Q4 28 4 4 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="4"/>', 32, 32))
+
+
+def bars(n, colour):
+    return "".join(f'<rect x="{14 + i * (100 / (n - 1)) - 5:.1f}" y="8" width="10" height="112" rx="5" fill="{colour}" stroke="{INK}" stroke-width="3"/>'
+                   for i in range(n))
+
+
+def build_covers():
+    write("covers/cage_1.svg", svg(bars(4, "#C8CEDF")))
+    write("covers/cage_2.svg", svg(bars(6, "#8C93B0") + f'<rect x="6" y="56" width="116" height="14" rx="6" fill="#8C93B0" stroke="{INK}" stroke-width="3"/>'))
+    rope = lambda w, c: (f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{INK}" stroke-width="{w + 6}" stroke-linecap="round"/>'
+                         f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-dasharray="14 6"/>')
+    write("covers/rope_1.svg", svg(rope(10, "#E8C890")))
+    write("covers/rope_2.svg", svg(rope(10, "#E8C890") + rope(10, "#C89A50").replace("M6 30 C40 60 88 60 122 98", "M6 98 C40 60 88 60 122 30")))
+    write("covers/grass.svg", svg("".join(f'<path d="M{8 + 16 * i} 124 Q{12 + 16 * i} 96 {16 + 16 * i} 84 Q{20 + 16 * i} 100 {24 + 16 * i} 124 Z" fill="#5AC85A" stroke="{INK}" stroke-width="3"/>' for i in range(7))
+                                  + '<rect x="0" y="110" width="128" height="18" fill="#3A983A"/>'))
+    net = "".join(f'<path d="M{x} 0 L{x + 64} 128" stroke="#B8B8C8" stroke-width="6"/><path d="M{x + 64} 0 L{x} 128" stroke="#B8B8C8" stroke-width="6"/>' for x in (-32, 32, 96))
+    write("covers/chain_net.svg", svg(f'<rect x="2" y="2" width="124" height="124" rx="8" fill="none" stroke="{INK}" stroke-width="4"/>' + net))
+    write("covers/chain_join_h.svg", svg(f'<rect x="2" y="8" width="60" height="16" rx="8" fill="#B8B8C8" stroke="{INK}" stroke-width="3"/>', 64, 32))
+    write("covers/chain_join_v.svg", svg(f'<rect x="8" y="2" width="16" height="60" rx="8" fill="#B8B8C8" stroke="{INK}" stroke-width="3"/>', 32, 64))
+    write("covers/bubble.svg", svg(f'<circle cx="64" cy="64" r="58" fill="#BDEBFF" fill-opacity="0.45" stroke="#6EC3FF" stroke-width="6"/>'
+                                   '<ellipse cx="44" cy="38" rx="16" ry="9" fill="#FFFFFF" fill-opacity="0.8"/>'))
+
+
+def build_teleports():
+    for n in range(1, 16):
+        r, g, b = colorsys.hls_to_rgb(((n * 47) % 360) / 360, 0.6, 0.8)
+        ring = f"#{int(r * 255):02X}{int(g * 255):02X}{int(b * 255):02X}"
+        for role, arrow in (("in", "M48 40 L64 60 L80 40"), ("out", "M48 60 L64 40 L80 60")):
+            body = (f'<ellipse cx="64" cy="50" rx="56" ry="22" fill="{ring}" fill-opacity="0.6" stroke="{INK}" stroke-width="4"/>'
+                    f'<path d="{arrow}" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+                    + "".join(f'<circle cx="{20 + 12 * i}" cy="86" r="4" fill="{ring}" stroke="{INK}" stroke-width="2"/>' for i in range(min(n, 8))))
+            write(f"teleport/tp_{role}_{n}.svg", svg(body, 128, 96))
+
+
+def build_curtains():
+    write("curtains/cloth.svg", svg(f'<path d="M4 0 H124 V128 Q94 116 64 128 Q34 116 4 128 Z" fill="#C84A80" stroke="{INK}" stroke-width="5"/>'
+                                    + "".join(f'<path d="M{24 + 26 * i} 4 V120" stroke="#A03A68" stroke-width="6"/>' for i in range(4))))
+    write("curtains/rail.svg", svg(f'<rect x="2" y="2" width="124" height="28" rx="14" fill="#F0C060" stroke="{INK}" stroke-width="4"/>', 128, 32))
+    write("curtains/ornament.svg", svg(f'<circle cx="16" cy="16" r="12" fill="#FFD54A" stroke="{INK}" stroke-width="4"/>', 32, 32))
+    write("curtains/target_bg.svg", svg(f'<circle cx="64" cy="64" r="58" fill="#FFFFFF" fill-opacity="0.85" stroke="{INK}" stroke-width="6"/>'))
+    write("curtains/tick.svg", svg(f'<path d="M30 66 L54 90 L100 38" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round" stroke-linejoin="round"/>'
+                                   '<path d="M30 66 L54 90 L100 38" fill="none" stroke="#5AD05A" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>'))
+
+
+def build_devices():
+    write("devices/flying_ball.svg", element_svg("ball"))
+    write("devices/flying_balloon.svg", element_svg("balloon"))
+    write("devices/flying_bubble.svg", svg(f'<circle cx="64" cy="64" r="50" fill="#BDEBFF" fill-opacity="0.7" stroke="#2F7DE1" stroke-width="6"/>'
+                                           '<ellipse cx="46" cy="42" rx="14" ry="8" fill="#FFFFFF"/>'))
+    write("devices/bubble_missile.svg", svg(f'<path d="M64 8 C84 30 84 80 64 120 C44 80 44 30 64 8 Z" fill="#6EC3FF" stroke="{INK}" stroke-width="6"/>'))
+    write("devices/box_rocket.svg", svg(f'<path d="M64 6 C82 24 86 60 80 100 L48 100 C42 60 46 24 64 6 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="6"/>'
+                                        f'<path d="M48 100 L36 120 L56 108 L72 108 L92 120 L80 100 Z" fill="#F03A3A" stroke="{INK}" stroke-width="5"/>'
+                                        f'<circle cx="64" cy="50" r="10" fill="#3FA9FF" stroke="{INK}" stroke-width="4"/>'))
+    write("devices/flying_bread.svg", element_svg("bread"))
+    write("devices/grass_missile.svg", svg(emblem("leaf", "#5AC85A")))
+    write("devices/ice_piece_h.svg", svg(f'<rect x="4" y="20" width="120" height="88" rx="14" fill="#DDF6FF" fill-opacity="0.9" stroke="#6AC0E8" stroke-width="6"/>'))
+    write("devices/ice_piece_v.svg", svg(f'<rect x="20" y="4" width="88" height="120" rx="14" fill="#DDF6FF" fill-opacity="0.9" stroke="#6AC0E8" stroke-width="6"/>'))
+    write("devices/track_h.svg", svg(f'<rect x="0" y="48" width="128" height="32" fill="#8A93B0" stroke="{INK}" stroke-width="4"/>'))
+    write("devices/track_v.svg", svg(f'<rect x="48" y="0" width="32" height="128" fill="#8A93B0" stroke="{INK}" stroke-width="4"/>'))
+    write("devices/spring.svg", svg(f'<path d="M30 110 L98 96 L30 82 L98 68 L30 54 L98 40" fill="none" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>'
+                                    '<path d="M30 110 L98 96 L30 82 L98 68 L30 54 L98 40" fill="none" stroke="#C8CEDF" stroke-width="5" stroke-linejoin="round"/>'))
+
+
+def build_effects():
+    write("effects/sparkle.svg", svg(emblem("star", "#FFF3A0")))
+    write("effects/debris.svg", svg(f'<polygon points="40,40 90,50 80,96 36,84" fill="#F2F4FF" stroke="{INK}" stroke-width="5"/>'))
+    write("effects/rocket_trail.svg", svg('<rect x="52" y="0" width="24" height="128" rx="12" fill="#FFB11F" fill-opacity="0.7"/>'
+                                          '<rect x="58" y="0" width="12" height="128" rx="6" fill="#FFF3A0"/>'))
+    write("effects/bomb_blast.svg", svg('<circle cx="64" cy="64" r="60" fill="#FFB11F" fill-opacity="0.55"/>'
+                                        '<circle cx="64" cy="64" r="40" fill="#FFF3A0" fill-opacity="0.8"/>'))
+    write("effects/color_ray.svg", svg('<rect x="0" y="56" width="128" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.85"/>', 128, 128))
+    write("effects/synthesise.svg", svg('<circle cx="64" cy="64" r="54" fill="none" stroke="#FFF3A0" stroke-width="10" stroke-dasharray="18 10"/>'))
+    write("effects/warp_gate.svg", svg('<ellipse cx="64" cy="64" rx="58" ry="24" fill="#C58CFF" fill-opacity="0.6"/>'))
+
+
+if __name__ == "__main__":
+    build_elements()
+    build_cube_hints()
+    build_cells()
+    build_covers()
+    build_teleports()
+    build_curtains()
+    build_devices()
+    build_effects()
