@@ -229,7 +229,7 @@ Tween::Tween(const void* owner, std::unique_ptr<TweenBody> body, float duration)
 }
 
 Tween::Tween(const Tween& other)
-    : owner_(other.owner_), settings_(other.settings_), body_(other.body_ ? other.body_->Clone() : nullptr) {}
+    : owner_(other.owner_), guard_(other.guard_), settings_(other.settings_), body_(other.body_ ? other.body_->Clone() : nullptr) {}
 
 Tween& Tween::operator=(const Tween& other) {
   if (this != &other) *this = Tween(other);

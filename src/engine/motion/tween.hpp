@@ -25,14 +25,23 @@ class Tween : public TweenSetters<Tween> {
   TweenHandle Run() const&;
   TweenHandle Run() &&;
 
+  // A second key whose end also ends this tween (without completing), and which KillOwner
+  // matches too: a fade of an image is owned by its node and guarded by the image component.
+  Tween& AlsoOwnedBy(const void* key) {
+    guard_ = key;
+    return *this;
+  }
+
   bool Empty() const { return body_ == nullptr; }
   const void* Owner() const { return owner_; }
+  const void* Guard() const { return guard_; }
   const TweenSettings& Settings() const { return settings_; }
   TweenSettings* EditSettings() { return &settings_; }
   std::unique_ptr<TweenBody> TakeBody() { return std::move(body_); }
 
  private:
   const void* owner_ = nullptr;
+  const void* guard_ = nullptr;
   TweenSettings settings_;
   std::unique_ptr<TweenBody> body_;
 };

@@ -18,6 +18,8 @@ constexpr std::size_t kStartSequences = 50;
 // One tween playing, on its own or as a step of a sequence.
 struct Track {
   const void* owner = nullptr;
+  const void* guard = nullptr;
+  bool OwnedBy(const void* key) const { return owner == key || (guard && guard == key); }
   TweenSettings s;
   std::unique_ptr<TweenBody> body;
   bool captured = false;
@@ -89,6 +91,7 @@ struct TweenManager::Entry {
   bool paused = false;
   bool complete = false;
   const void* owner = nullptr;
+  const void* guard = nullptr;
   double elapsed = 0;  // since it started, delay included
   Track track;
   // Sequence only.
@@ -235,8 +238,12 @@ void TweenManager::Free(Entry& e) {
   e.dead = true;
   (e.sequence ? live_sequences_ : live_tweens_)--;
   DropOwnerRef(e.owner);
+  DropOwnerRef(e.guard);
   for (auto& st : e.steps) {
-    if (st.track.body && !st.dropped) DropOwnerRef(st.track.owner);
+    if (st.track.body && !st.dropped) {
+      DropOwnerRef(st.track.owner);
+      DropOwnerRef(st.track.guard);
+    }
   }
   if (busy_ > 0) {
     pending_free_.push_back(e.index);
@@ -250,7 +257,7 @@ void TweenManager::Release(Entry& e) {
   e.seq = TweenSettings{};
   e.steps.clear();
   e.live = e.dead = e.sequence = e.paused = e.complete = false;
-  e.owner = nullptr;
+  e.owner = e.guard = nullptr;
   e.elapsed = e.length = 0;
   e.loop = 0;
   if (++e.generation == 0) e.generation = 1;
@@ -274,11 +281,12 @@ TweenHandle TweenManager::Run(Tween tween) {
   if (tween.Empty()) return {};
   Entry& e = Allocate();
   e.sequence = false;
-  e.owner = tween.Owner();
-  e.track.owner = tween.Owner();
+  e.owner = e.track.owner = tween.Owner();
+  e.guard = e.track.guard = tween.Guard();
   e.track.s = std::move(*tween.EditSettings());
   e.track.body = tween.TakeBody();
   AddOwnerRef(e.owner);
+  AddOwnerRef(e.guard);
   ++live_tweens_;
   active_.push_back(e.Id());
   return TweenHandle(e.Id());
@@ -301,10 +309,12 @@ TweenHandle TweenManager::Run(Sequence sequence, const void* owner) {
       st.start = step.at + s.delay;
       st.end = st.start + static_cast<double>(s.duration) * s.loops;
       st.track.owner = step.tween.Owner();
+      st.track.guard = step.tween.Guard();
       st.track.s = std::move(*step.tween.EditSettings());
       st.track.s.delay = 0;  // already in start
       st.track.body = step.tween.TakeBody();
       AddOwnerRef(st.track.owner);
+      AddOwnerRef(st.track.guard);
     }
     e.steps.push_back(std::move(st));
   }
@@ -401,16 +411,17 @@ int TweenManager::KillOwner(const void* owner, bool complete) {
   for (std::size_t i = 0; i < active_.size(); ++i) {
     Entry* e = Find(TweenHandle(active_[i]));
     if (!e) continue;
-    if (e->owner == owner) {
+    if (e->owner == owner || (!e->sequence && e->guard == owner)) {
       if (complete && !e->complete) Complete(*e);
       Free(*e);
       ++ended;
       continue;
     }
     for (auto& st : e->steps) {
-      if (st.track.body && !st.dropped && st.track.owner == owner) {
+      if (st.track.body && !st.dropped && st.track.OwnedBy(owner)) {
         st.dropped = true;
-        DropOwnerRef(owner);
+        DropOwnerRef(st.track.owner);
+        DropOwnerRef(st.track.guard);
       }
     }
   }
