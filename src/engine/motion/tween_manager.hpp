@@ -39,8 +39,9 @@ class TweenManager {
 
   // complete: jump to the end value and run the completion first.
   void Kill(TweenHandle handle, bool complete = false);
-  // Everything this owner runs, and its steps inside other owners' sequences. Returns how many
-  // tweens and sequences ended.
+  // Everything this owner runs (or guards, see Tween::AlsoOwnedBy), and its steps inside other
+  // owners' sequences, which stop writing while the sequence plays on. Returns how many tweens
+  // and sequences ended.
   int KillOwner(const void* owner, bool complete = false);
   void KillAll();
   void Pause(TweenHandle handle);
