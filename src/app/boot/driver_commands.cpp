@@ -1,0 +1,258 @@
+#include "app/boot/driver_commands.hpp"
+
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/boot/game_app.hpp"
+#include "app/driver/command_table.hpp"
+#include "app/driver/script_runner.hpp"
+#include "app/localization/localization_manager.hpp"
+#include "app/windows/panel_helper.hpp"
+#include "app/windows/window_base.hpp"
+#include "engine/clock.hpp"
+#include "engine/loop/engine.hpp"
+#include "engine/preferences.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "platform/analytics/analytics_log.hpp"
+#include "platform/platform_bridge.hpp"
+#include "platform/platform_commands.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+
+GameApp& App();
+
+void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+
+ManualWallClock& DriverClock() {
+  auto* clock = dynamic_cast<ManualWallClock*>(&Wall());
+  if (!clock) throw ScriptError("the wall clock is not the driver's");
+  return *clock;
+}
+
+json Tree(const Node& node) {
+  json j;
+  j["name"] = node.Name();
+  j["active"] = node.ActiveSelf();
+  if (auto* t = node.GetComponent<Text>()) j["text"] = t->GetText();
+  if (auto* i = node.GetComponent<Image>(); i && !i->ActiveSprite().empty()) j["sprite"] = i->ActiveSprite();
+  if (node.ChildCount()) {
+    json children = json::array();
+    for (const auto& c : node.Children()) children.push_back(Tree(*c));
+    j["children"] = std::move(children);
+  }
+  return j;
+}
+
+// The node of that name (or path) in the topmost open window that has it active.
+Node* FindInWindows(const std::string& name) {
+  for (WindowBase* w : WindowBase::OpenWindowsTopFirst()) {
+    Node& root = w->GetNode();
+    Node* found = name.find('/') != std::string::npos ? root.Find(name) : root.FindDeep(name);
+    if (found && found->ActiveInHierarchy()) return found;
+  }
+  // Scenes without windows (the placeholders, the board) are searched last.
+  for (Scene* s : Scenes().LoadedScenes()) {
+    Node& root = s->Root();
+    Node* found = name.find('/') != std::string::npos ? root.Find(name) : root.FindDeep(name);
+    if (found && found->ActiveInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+void Tap(Vec2 p) {
+  App().Queue({InputEvent::Kind::PointerDown, p});
+  App().Step(1);
+  App().Queue({InputEvent::Kind::PointerUp, p});
+  App().Step(1);
+}
+
+void PlatformCommand(const char* name, const char* usage, const char* help,
+                     PlatformCommandResult (*fn)(PlatformBridge&, const std::vector<std::string>&)) {
+  DriverCommands().Register({name, usage, help, [fn](const ScriptArgs& a, std::ostream& out) {
+                               auto r = fn(Platform(), a);
+                               if (!r.ok) throw ScriptError(r.text);
+                               out << r.text << "\n";
+                             }});
+}
+
+GameApp* gApp = nullptr;
+
+GameApp& App() {
+  if (!gApp) throw ScriptError("no game is running");
+  return *gApp;
+}
+
+}  // namespace
+
+void SetDriverApp(GameApp* app) { gApp = app; }
+
+void RegisterDriverCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& t = DriverCommands();
+  t.Register({"frames", "frames N", "run N frames of 1/60 s", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "frames N");
+                int n = ArgInt(a, 0, "frame count");
+                if (n < 0) throw ScriptError("frame count must not be negative");
+                App().Step(n);
+              }});
+  t.Register({"seconds", "seconds S", "run S seconds of frames", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "seconds S");
+                double s = ArgDouble(a, 0, "seconds");
+                if (s < 0 || s > 86400) throw ScriptError("seconds out of range: " + a[0]);
+                App().Step(static_cast<int>(std::lround(s / GameApp::kStepSeconds)));
+              }});
+  t.Register({"clock", "clock set ISO8601 | clock advance SECONDS", "set or move the wall clock",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 2, 2, "clock set ISO8601 | clock advance SECONDS");
+                auto& clock = DriverClock();
+                if (a[0] == "set") {
+                  UnixSeconds at = 0;
+                  if (!ParseIso8601(a[1], at)) throw ScriptError("bad time: " + a[1]);
+                  clock.Set(static_cast<double>(at));
+                } else if (a[0] == "advance") {
+                  clock.Advance(ArgDouble(a, 1, "seconds"));
+                } else {
+                  throw ScriptError("usage: clock set ISO8601 | clock advance SECONDS");
+                }
+                Print(out, {{"clock", FormatIso8601(clock.NowUtc())}});
+              }});
+  t.Register({"tap", "tap X Y", "press and release at canvas point X Y", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 2, 2, "tap X Y");
+                Tap({static_cast<float>(ArgDouble(a, 0, "x")), static_cast<float>(ArgDouble(a, 1, "y"))});
+              }});
+  t.Register({"tap-node", "tap-node NAME", "tap the centre of the active node NAME (or path) in the topmost window",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "tap-node NAME");
+                Node* node = FindInWindows(a[0]);
+                if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
+                RectF r = node->Rect()->ScreenBounds();
+                Tap({r.x + r.w / 2, r.y + r.h / 2});
+              }});
+  t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 0, 0, "back");
+                App().Queue({InputEvent::Kind::Back});
+                App().Step(1);
+              }});
+  t.Register({"open", "open WINDOWTYPE", "open a window by its type name", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "open WINDOWTYPE");
+                if (!PanelHelper::HasTemplate(a[0])) throw ScriptError("unknown window type " + a[0]);
+                PanelHelper::Instance().OpenWindow(a[0]);
+                App().Step(1);
+              }});
+  t.Register({"close", "close WINDOWTYPE", "hide an open window by its name", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "close WINDOWTYPE");
+                if (!PanelHelper::Instance().IsOpen(a[0])) throw ScriptError("window not open: " + a[0]);
+                PanelHelper::Instance().HideWindow(a[0]);
+                App().Step(1);
+              }});
+  t.Register({"windows", "windows", "open windows, top first, with sorting order and back handler",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 0, "windows");
+                json list = json::array();
+                for (WindowBase* w : WindowBase::OpenWindowsTopFirst())
+                  list.push_back({{"name", w->GetNode().Name()},
+                                  {"sorting_order", w->SortingOrder()},
+                                  {"back_handler", static_cast<bool>(w->mAc_ESC)}});
+                Print(out, {{"windows", list}});
+              }});
+  t.Register({"tree", "tree [WINDOWTYPE]", "widget tree of a window or of every loaded scene",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 1, "tree [WINDOWTYPE]");
+                if (a.size() == 1) {
+                  Node* w = PanelHelper::Instance().GetWindow(a[0]);
+                  if (!w) throw ScriptError("window not open: " + a[0]);
+                  Print(out, Tree(*w));
+                  return;
+                }
+                json scenes = json::array();
+                for (Scene* s : Scenes().LoadedScenes()) scenes.push_back({{"scene", s->Name()}, {"root", Tree(s->Root())}});
+                Print(out, {{"scenes", scenes}});
+              }});
+  t.Register({"pref", "pref get KEY | pref set KEY VALUE [int|float|string]", "read or write a saved value",
+              [](const ScriptArgs& a, std::ostream& out) {
+                if (a.size() < 2 || (a[0] != "get" && a[0] != "set"))
+                  throw ScriptError("usage: pref get KEY | pref set KEY VALUE [int|float|string]");
+                auto& p = Prefs();
+                const std::string& key = a[1];
+                if (a[0] == "set") {
+                  ExpectArgs(a, 3, 4, "pref set KEY VALUE [int|float|string]");
+                  std::string type = a.size() == 4 ? a[3] : "";
+                  if (type.empty()) {
+                    char* end = nullptr;
+                    std::strtol(a[2].c_str(), &end, 10);
+                    type = !a[2].empty() && *end == '\0' ? "int" : "string";
+                  }
+                  if (type == "int") p.SetInt(key, ArgInt(a, 2, "integer"));
+                  else if (type == "float") p.SetFloat(key, static_cast<float>(ArgDouble(a, 2, "number")));
+                  else if (type == "string") p.SetString(key, a[2]);
+                  else throw ScriptError("bad type: " + type);
+                }
+                ExpectArgs(a, 2, 4, "pref get KEY");
+                // The store is typed: a read of another type gives the fallback, so each
+                // type is tried with a fallback no saved value has.
+                json value;
+                const std::string none = "\x01";
+                if (!p.HasKey(key)) value = nullptr;
+                else if (std::string s = p.GetString(key, none); s != none) value = s;
+                else if (int i = p.GetInt(key, INT_MIN); i != INT_MIN) value = i;
+                else if (float f = p.GetFloat(key, NAN); !std::isnan(f)) value = f;
+                else value = INT_MIN;
+                Print(out, {{"key", key}, {"exists", p.HasKey(key)}, {"value", value}});
+              }});
+  t.Register({"events", "events [PREFIX]", "analytics events since the last call", [](const ScriptArgs& a, std::ostream& out) {
+                auto r = PlatformCommands::Events(Platform(), a);
+                if (!r.ok) throw ScriptError(r.text);
+                Platform().Log().ClearMemory();
+                Print(out, {{"events", json::parse(r.text, nullptr, false)}});
+              }});
+  t.Register({"screenshot", "screenshot FILE.png", "save the current frame", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "screenshot FILE.png");
+                InputEvent e{InputEvent::Kind::Screenshot};
+                e.path = a[0];
+                App().Queue(e);
+                App().Step(1);
+                if (!App().GetEngine().LastScreenshotWritten()) throw ScriptError("screenshot not written: " + a[0]);
+              }});
+  t.Register({"scene", "scene", "current scene name and build index", [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 0, "scene");
+                Print(out, {{"scene", Scenes().CurrentSceneName()}, {"index", Scenes().CurrentSceneIndex()}});
+              }});
+  t.Register({"language", "language CODE|INDEX", "switch the language (en, zh-Hans, ... or 0-11)",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 1, "language CODE|INDEX");
+                auto& loc = LocalizationManager::Instance();
+                if (a.size() == 1) {
+                  LanguageType l{};
+                  if (!ParseLanguage(a[0], l)) throw ScriptError("unknown language " + a[0]);
+                  loc.SetLanguage(l);
+                  App().Step(1);
+                }
+                const auto& info = Language(loc.CurrentLanguage());
+                Print(out, {{"language", info.code}, {"index", static_cast<int>(info.type)}});
+              }});
+  t.Register({"quit", "quit", "end the run", [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 0, 0, "quit");
+                if (App().Runner()) App().Runner()->RequestQuit();
+              }});
+  PlatformCommand("callback", "callback METHOD [ARG]", "deliver a native message to the receiver",
+                  PlatformCommands::Callback);
+  PlatformCommand("ads", "ads next paid|closed|unavailable", "how the next video ends", PlatformCommands::AdsNext);
+  PlatformCommand("store", "store next success|cancel|error|pending", "how the next purchase ends",
+                  PlatformCommands::StoreNext);
+  PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);
+  PlatformCommand("native", "native", "native calls since the last call", PlatformCommands::Native);
+  PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
+}
+
+}  // namespace pf

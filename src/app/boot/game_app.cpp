@@ -1,0 +1,213 @@
+#include "app/boot/game_app.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/app_random.hpp"
+#include "app/audio/audio_manager.hpp"
+#include "app/boot/driver_commands.hpp"
+#include "app/boot/platform_app_bridge.hpp"
+#include "app/boot/startup_registry.hpp"
+#include "app/driver/script_runner.hpp"
+#include "app/localization/localization_manager.hpp"
+#include "app/scenes/app_scenes.hpp"
+#include "app/scenes/load_scene.hpp"
+#include "app/scenes/scene_list.hpp"
+#include "app/scenes/startup_steps.hpp"
+#include "app/services/safe_area_manager.hpp"
+#include "app/services/sdk_time_manager.hpp"
+#include "app/windows/panel_helper.hpp"
+#include "engine/audio_device.hpp"
+#include "engine/clock.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+#include "engine/loop/engine.hpp"
+#include "engine/motion/tween.hpp"
+#include "engine/prefs/sqlite_preferences.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "engine/sdl/sdl_audio_device.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/screen.hpp"
+#include "platform/native/desktop_device.hpp"
+#include "platform/native/headless_device.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+bool WritableDir(const std::string& dir, std::string& why) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    why = "cannot create save dir " + dir + ": " + ec.message();
+    return false;
+  }
+  auto probe = std::filesystem::path(dir) / ".write-test";
+  {
+    std::ofstream f(probe);
+    if (!(f << "ok")) {
+      why = "save dir " + dir + " is not writable";
+      return false;
+    }
+  }
+  std::filesystem::remove(probe, ec);
+  return true;
+}
+
+// What the platform bridge needs from the rest of the game.
+PlatformHost MakeHost() {
+  PlatformHost host;
+  host.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
+  host.openWindow = [](const std::string& type, const nlohmann::json&) { PanelHelper::Instance().OpenWindow(type); };
+  host.hideWindow = [](const std::string& type) { PanelHelper::Instance().HideWindow(type); };
+  host.isWindowShown = [](const std::string& type) { return PanelHelper::Instance().IsOpen(type); };
+  host.text = [](const std::string& key) {
+    auto t = LocalizationManager::Instance().GetText(key);
+    return t ? t->text : std::string();
+  };
+  host.onServerTime = [](UnixSeconds server_local) {
+    SDKTimeManager::Instance().OnServerTime(FormatIso8601(server_local));
+  };
+  return host;
+}
+
+}  // namespace
+
+void RegisterGameContent() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterAppScenes();
+  RegisterAppWindows();
+  RegisterStartup();
+  // Subsystems register their scenes and windows below, in subsystem order.
+}
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  Scenes().Reset();
+  engine_.reset();
+  SetAudio(nullptr);
+  platform_.reset();
+}
+
+bool GameApp::SetUp(std::ostream& err) {
+  std::string data = options_.data_dir.empty() ? DataDir() : options_.data_dir;
+  if (!std::filesystem::is_directory(std::filesystem::path(data) / "texts")) {
+    err << "popfall: no game data at " << data << " (expected " << data << "/texts)\n";
+    return false;
+  }
+  SetDataDir(data);
+  std::string save = options_.save_dir.empty() ? DefaultSaveDir() : options_.save_dir;
+  std::string why;
+  if (!WritableDir(save, why)) {
+    err << "popfall: " << why << "\n";
+    return false;
+  }
+  SetSaveDir(save);
+  std::string prefs_error;
+  auto prefs = OpenSqlitePreferences((std::filesystem::path(save) / SqlitePreferences::kFileName).string(), &prefs_error);
+  if (!prefs) {
+    err << "popfall: cannot open the saves in " << save << ": " << prefs_error << "\n";
+    return false;
+  }
+  SetPrefs(prefs);
+
+  // The wall clock: headless runs start at --clock (or now) and advance with the steps.
+  if (options_.headless) {
+    double start = options_.clock_utc ? static_cast<double>(*options_.clock_utc)
+                                      : static_cast<double>(SystemWallClock().NowUtc());
+    SetWall(std::make_shared<ManualWallClock>(start));
+  } else if (options_.clock_utc) {
+    SetWall(std::make_shared<ManualWallClock>(static_cast<double>(*options_.clock_utc)));
+  }
+  if (options_.seed) {
+    SeedAppRandom(*options_.seed);
+    Tweens().SetSeed(*options_.seed);
+  }
+
+  SdlPlatformOptions sdl;
+  sdl.headless = options_.headless;
+  sdl.window_w = options_.window_w;
+  sdl.window_h = options_.window_h;
+  try {
+    platform_ = std::make_unique<SdlPlatform>(sdl);
+  } catch (const std::exception& e) {
+    err << "popfall: " << e.what() << "\n";
+    return false;
+  }
+  std::string sounds = (std::filesystem::path(data) / "sounds").string();
+  if (options_.headless) SetAudio(std::make_shared<NullAudioDevice>(sounds));
+  else SetAudio(std::make_shared<SdlAudioDevice>(sounds));
+
+  StandInSettings device_settings;
+  device_settings.catalog = LoadStandInCatalog();
+  std::shared_ptr<PlatformDevice> device;
+  if (options_.headless) device = std::make_shared<HeadlessDevice>(device_settings);
+  else device = std::make_shared<DesktopDevice>(device_settings);
+  SetPlatform(std::make_shared<PlatformBridge>(device, MakeHost()));
+  PlatformStartOptions start;
+  start.remoteConfigFile = options_.remote_config;
+  SetBridge(std::make_shared<PlatformAppBridge>(start));
+
+  RegisterGameContent();
+  engine_ = std::make_unique<Engine>(&platform_->Renderer());
+  engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
+  PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
+  Vec2 screen = Screen::Size();
+  RectF safe = Screen::SafeArea();
+  float canvas_h = Canvas::ReferenceSize(screen).y;
+  SafeAreaManager::Instance().SetScreen(canvas_h, screen.y > 0 ? safe.y / screen.y : 0,
+                                        screen.y > 0 ? (screen.y - safe.y - safe.h) / screen.y : 0);
+  Scenes().Load(kBootScene.name);
+  return true;
+}
+
+void GameApp::Step(int frames) {
+  for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) {
+    auto started = std::chrono::steady_clock::now();
+    InputQueue input;
+    input.swap(input_);
+    engine_->Step(kStepSeconds, input);
+    Platform().Pump();
+    if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
+    if (options_.realtime)
+      std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
+  }
+}
+
+int GameApp::Run(std::istream* script, std::ostream& out, std::ostream& err) {
+  if (!SetUp(err)) return 1;
+  if (!options_.headless) return RunWindow();
+  ScriptRunner runner(DriverCommands(), out, err);
+  runner_ = &runner;
+  RegisterDriverCommands();
+  SetDriverApp(this);
+  int status = 0;
+  if (script) status = runner.Run(*script);
+  SetDriverApp(nullptr);
+  runner_ = nullptr;
+  return status;
+}
+
+int GameApp::RunWindow() {
+  while (!engine_->QuitRequested()) {
+    InputQueue input;
+    input.swap(input_);
+    platform_->PollEvents(input);
+    engine_->Step(SdlPlatform::kFrameSeconds, input);
+    Platform().Pump();
+    if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(SdlPlatform::kFrameSeconds);
+    platform_->Present();
+  }
+  return 0;
+}
+
+}  // namespace pf

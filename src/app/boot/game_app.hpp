@@ -1,0 +1,47 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/boot/app_options.hpp"
+#include "engine/input_event.hpp"
+
+namespace pf {
+
+class Engine;
+class SdlPlatform;
+class ScriptRunner;
+
+// The game process: folders, saves, clock, platform, audio and the engine, then either the
+// headless script driver in fixed 1/60 s steps or the window loop.
+class GameApp {
+ public:
+  static constexpr double kStepSeconds = 1.0 / 60.0;
+
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  // The whole run; returns the process exit status (1 set-up failure, 2 script error).
+  int Run(std::istream* script, std::ostream& out, std::ostream& err);
+
+  // Used by the driver commands.
+  void Step(int frames);
+  void Queue(InputEvent e) { input_.push_back(std::move(e)); }
+  Engine& GetEngine() { return *engine_; }
+  ScriptRunner* Runner() { return runner_; }
+
+ private:
+  bool SetUp(std::ostream& err);
+  int RunWindow();
+
+  AppOptions options_;
+  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<Engine> engine_;
+  InputQueue input_;
+  ScriptRunner* runner_ = nullptr;
+};
+
+// Registers every scene, window and start-up step of the game (app frame first, then the
+// subsystems that replace its placeholders). Safe to call more than once.
+void RegisterGameContent();
+
+}  // namespace pf

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "app/app_bridge.hpp"
+#include "platform/platform_bridge.hpp"
+
+namespace pf {
+
+// The app frame's calls on the real platform bridge. The platform's own share of the loading
+// scene (SDK start, analytics, ad counters, banner, full-screen advert, SDK level) runs as one
+// ordered block inside PlatformBridge::StartUp; it starts with the splash, so HideSplash runs
+// it and the other start-up calls it already makes are left out here.
+class PlatformAppBridge final : public AppBridge {
+ public:
+  explicit PlatformAppBridge(PlatformStartOptions options) : options_(std::move(options)) {}
+  void HideSplash() override;
+  void InitAnalytics() override {}
+  void InitSDK() override {}
+  void LoadAds(const std::string&) override {}
+  void LoadBanner() override {}
+  void ShowFullScreenAd() override {}
+  void SetSdkLevel(int) override {}
+  void HideHomeShowInterstitial() override {}
+  bool AdsRemoved() override;
+  void HideBanner() override;
+  void UpdateBannerFlag() override;
+  void SetBannerGateCount(int count) override;
+  void GetServerTime() override;
+  bool HasLoginFacebook() override;
+  void AddUser(const std::string& id) override;
+  void UserSet(const std::string& property, const std::string& value) override;
+  std::string OnlineParam(const std::string& name) override;
+
+ private:
+  PlatformStartOptions options_;
+  bool started_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,68 @@
+#include "app/boot/startup_registry.hpp"
+
+#include "app/audio/audio_manager.hpp"
+#include "app/scenes/startup_steps.hpp"
+#include "app/services/fps_manager.hpp"
+#include "app/services/icon_container.hpp"
+#include "app/services/privacy_manager.hpp"
+#include "app/services/sdk_time_manager.hpp"
+#include "app/services/version_update_manager.hpp"
+#include "player/feature_and_strategy_manager.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+// The update prize goes into the wallet as one stored inventory change.
+void GrantUpdatePrize(const VersionUpdateInfo& prize) {
+  auto& player = PlayerDataManager::Instance();
+  PlayerInventory inv = player.Inventory();
+  if (prize.goldNum > 0) inv.SetGold(inv.gold + prize.goldNum);
+  if (prize.rocketNum > 0) inv.SetRandomPosRocket(inv.randomPosRocket + prize.rocketNum);
+  if (prize.bombNum > 0) inv.SetRandomPosBomb(inv.randomPosBomb + prize.bombNum);
+  if (prize.colorBallNum > 0) inv.SetRandomPosBall(inv.randomPosBall + prize.colorBallNum);
+  if (prize.hammerNum > 0) inv.SetHammer(inv.hammer + prize.hammerNum);
+  if (prize.crossRocketNum > 0) inv.SetCrossRocket(inv.crossRocket + prize.crossRocketNum);
+  if (prize.ferrisWheelNum > 0) inv.SetFerrisWheel(inv.ferrisWheel + prize.ferrisWheelNum);
+  player.SetInventory(inv);
+  if (prize.live_Infinite_Time > 0) player.AddInfiniteLife(prize.live_Infinite_Time / 60.f);
+}
+
+}  // namespace
+
+// The loading scene runs these once, top to bottom. Localisation and the version gate run
+// before this list (the gate must show before anything loads). Rules of the order:
+//   settings managers first; ProgressManager before FeatureUnlockConfig (its A/B group reads
+//   the progress) and before every feature manager; the feature managers keep their partial
+//   orders (catalogue before packs, app-open count before the guide variant, pet happiness
+//   before pets before pet work); PlayerDataManager last, since a level left by killing the
+//   app resets other managers when it loads.
+void RegisterStartup() {
+  StartupSteps::Add("AudioManager.Load", [] { AudioManager::Instance().Load(); });
+  StartupSteps::Add("PrivacyManager.Load", [] { PrivacyManager::Instance().Load(); });
+  StartupSteps::Add("FPSManager", [] { FPSManager::Instance(); });
+  StartupSteps::Add("SDKTimeManager.RequestServerTime", [] { SDKTimeManager::Instance().RequestServerTime(); });
+  StartupSteps::Add("VersionUpdateManager.SetPrizeSink",
+                    [] { VersionUpdateManager::Instance().SetPrizeSink(GrantUpdatePrize); });
+  StartupSteps::Add("IconContainer.LoadTable", [] { IconContainer::Instance().LoadTable("art/app/icons.json"); });
+  StartupSteps::Add("ProgressManager.Load", [] { ProgressManager::Instance().Load(); });
+  StartupSteps::Add("FeatureUnlockConfig.Load", [] { FeatureUnlockConfig::Instance().Load(); });
+  StartupSteps::Add("FeatureAndStrategyManager.Load", [] { FeatureAndStrategyManager::Instance().Load(); });
+  // Shop: CommodityCatalog.Init, PackTable.Init, OrderInquireManager, GiftPackageManager,
+  //   pack pop-up counters (TimeLimitPackPopManager, AdvancedPackPopManager, ShopPackPopManager),
+  //   RelivePackManager.
+  // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
+  //   platform's start-up loaded).
+  // Board and level screens: BoosterCatalogue, GoalTipsManager, FreeBoosterBeforeManager,
+  //   LevelChestMilestones, GoldLevelManager, TimeLimitedLevelManager.
+  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
+  //   ShopItem_1_PopManager.
+  // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
+  // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
+  //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.
+  StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
+}
+
+}  // namespace pf
