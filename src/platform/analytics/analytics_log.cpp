@@ -34,7 +34,7 @@ void AnalyticsLog::Record(nlohmann::json event) {
         Log::Warning("analytics: cannot write " + path_ + "; events kept in memory only");
       }
     }
-    if (out_ && bytes_ + line.size() > kRotateBytes && bytes_ > 0) {
+    if (out_ && bytes_ + line.size() > rotate_bytes_ && bytes_ > 0) {
       Rotate();
       out_.open(path_, std::ios::app | std::ios::binary);
     }

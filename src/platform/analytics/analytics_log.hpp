@@ -16,6 +16,7 @@ class AnalyticsLog {
 
   // Empty path: memory only.
   void SetFilePath(std::string path);
+  void SetRotateBytes(std::uintmax_t bytes) { rotate_bytes_ = bytes; }
   const std::string& FilePath() const { return path_; }
   void Record(nlohmann::json event);
   const std::deque<nlohmann::json>& Events() const { return events_; }
@@ -26,6 +27,7 @@ class AnalyticsLog {
   std::string path_;
   std::ofstream out_;
   std::uintmax_t bytes_ = 0;
+  std::uintmax_t rotate_bytes_ = kRotateBytes;
   bool failed_ = false;
   std::deque<nlohmann::json> events_;
 };

@@ -197,8 +197,9 @@ std::string NativeBridge::GetRemoteString(const std::string& key) {
   return bridge_.Remote().GetString(key);
 }
 
-template <class T>
-void NativeBridge::Upload(const char* field, const T& value) {
+void NativeBridge::Upload(const char* field, int value) { bridge_.Host().uploadUserField(nlohmann::json{{field, value}}); }
+
+void NativeBridge::Upload(const char* field, const std::string& value) {
   bridge_.Host().uploadUserField(nlohmann::json{{field, value}});
 }
 

@@ -121,8 +121,8 @@ class NativeBridge {
   void SetInfiniteLifeEnd(const std::string&) {}
 
  private:
-  template <class T>
-  void Upload(const char* field, const T& value);
+  void Upload(const char* field, int value);
+  void Upload(const char* field, const std::string& value);
   bool BannerConditions();
   PlatformBridge& bridge_;
   bool enabled_ = true;

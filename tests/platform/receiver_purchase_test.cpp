@@ -1,0 +1,178 @@
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/native/tessar_sdk.hpp"
+#include "platform/platform_commands.hpp"
+#include "platform_fixture.hpp"
+
+namespace pf::test {
+namespace {
+
+class PurchaseTest : public PlatformTest {
+ protected:
+  int Revenue() const {
+    int n = 0;
+    for (const auto& e : bridge->Log().Events()) n += e["channel"] == "purchase";
+    return n;
+  }
+};
+
+TEST_F(PurchaseTest, SuccessGrantsOnceDespiteRepeatedDeliveries) {
+  bridge->Receiver().BuyProductByIndex(3);
+  bridge->Pump();
+  EXPECT_EQ(game.granted, std::vector<int>{3});
+  EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
+  EXPECT_EQ(Revenue(), 1);
+  const auto& e = bridge->Log().Events().back();
+  EXPECT_EQ(e["product"], "popfall.coins_1000");
+  EXPECT_DOUBLE_EQ(e["price"].get<double>(), 9.99);
+  // The native side repeats the success, and the SDK re-delivers its event.
+  PlatformCommands::Callback(*bridge, {"BuyCoinsOk_CallBack", "3"});
+  bridge->Sdk().OnSdkEvent("OnPurchaseSuccessForProduct", R"({"id":"popfall.coins_1000","currency":"USD","price":9.99})");
+  EXPECT_EQ(game.granted, std::vector<int>{3});
+  EXPECT_EQ(Revenue(), 1);
+}
+
+TEST_F(PurchaseTest, BadProductIndexGrantsNothingAndDropsTheBlocker) {
+  for (const char* text : {"abc", "-1", "99", "22", "3 ", "0x3", "99999999999"}) {
+    game = {};
+    bridge->Receiver().BuyProductByIndex(3);
+    device->TakeMessages();
+    EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack(text)) << text;
+    EXPECT_TRUE(game.granted.empty()) << text;
+    EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"}) << text;
+    ASSERT_EQ(game.Opened("PurchaseResultWindow"), 1) << text;
+    EXPECT_EQ(game.opened.back().second["result"], 4);
+  }
+  game = {};
+  EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack(""));
+  EXPECT_TRUE(game.opened.empty());
+}
+
+TEST_F(PurchaseTest, SuccessWithoutAPurchaseInFlightGrantsNothing) {
+  EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack("2"));
+  bridge->Receiver().BuyProductByIndex(2);
+  device->TakeMessages();
+  EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack("5")) << "not the product being bought";
+  EXPECT_TRUE(bridge->Receiver().BuyCoinsOk_CallBack("2"));
+  EXPECT_EQ(game.granted, std::vector<int>{2});
+}
+
+TEST_F(PurchaseTest, CancelAndErrorShowTheirResultAndEndThePurchase) {
+  struct Case {
+    const char* next;
+    int result;
+  };
+  for (Case c : {Case{"cancel", 3}, Case{"error", 4}}) {
+    game = {};
+    ASSERT_TRUE(PlatformCommands::StoreNext(*bridge, {"next", c.next}).ok);
+    bridge->Receiver().BuyProductByIndex(5);
+    bridge->Pump();
+    EXPECT_TRUE(game.granted.empty()) << c.next;
+    EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
+    ASSERT_EQ(game.Opened("PurchaseResultWindow"), 1);
+    EXPECT_EQ(game.opened.back().second["result"], c.result) << c.next;
+    EXPECT_FALSE(bridge->Receiver().PendingPurchase().has_value());
+    EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack("5")) << "a late success after " << c.next;
+  }
+  EXPECT_EQ(Revenue(), 0);
+}
+
+TEST_F(PurchaseTest, SuccessForAProductTheStoreDoesNotKnowShowsAnErrorAndReportsNoRevenue) {
+  PlatformCommands::StoreNext(*bridge, {"next", "pending"});
+  bridge->Receiver().BuyProductByIndex(4);
+  bridge->Sdk().OnSdkEvent("OnPurchaseSuccessForProduct", R"({"id":"popfall.unknown","currency":"USD","price":1})");
+  EXPECT_TRUE(game.granted.empty());
+  EXPECT_EQ(Revenue(), 0);
+  ASSERT_EQ(game.Opened("PurchaseResultWindow"), 1);
+  EXPECT_EQ(game.opened.back().second["result"], 4);
+}
+
+TEST_F(PurchaseTest, IndexOutsideTheStoreStartsNothingAndDropsTheBlocker) {
+  bridge->Receiver().BuyProductByIndex(40);
+  EXPECT_EQ(device->TakeRecordedCalls().size(), 0u);
+  EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
+  EXPECT_FALSE(bridge->Receiver().PendingPurchase().has_value());
+}
+
+TEST_F(PurchaseTest, RestoreGrantsTheAdRemovalOnly) {
+  bridge->Receiver().RestoreBuyOk("");
+  bridge->Receiver().RestoreBuyOk("");
+  EXPECT_TRUE(game.restoredAds);
+  EXPECT_TRUE(game.granted.empty());
+  EXPECT_EQ(Revenue(), 0);
+}
+
+TEST_F(PurchaseTest, VerifyReportsTheProductTokenThenTheAllPurchasesToken) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> milestones;
+  };
+  const std::string all = "t_2_2_all_iap_pay";
+  const std::string unnamed = "t_" + bridge->Analytics().UnlistedToken("purchase_product_1");
+  for (const Case& c : {Case{"25", {all}}, Case{"1", {unnamed, all}}, Case{"0", {"t_2_2_removeads_iap_pay_099", all}},
+                        Case{"", {}}, Case{"abc", {}}}) {
+    ClearEvents();
+    bridge->Receiver().BuyCoinsVerify(c.text);
+    EXPECT_EQ(EventNames(), c.milestones) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing) {
+  bridge->Sdk().Start();
+  bridge->Pump();
+  ASSERT_TRUE(game.pricesSet);
+  ASSERT_EQ(game.prices.size(), 22u);
+  EXPECT_EQ(game.prices[0].productId, "com.popfall.game.removeads");
+  EXPECT_EQ(game.prices[0].price_currency_code, "USD");
+  EXPECT_FLOAT_EQ(game.prices[0].price, 0.99f);
+  for (const char* bad : {"not json", R"({"productId":"x"})", "", "[1,"}) {
+    game.pricesSet = false;
+    bridge->Receiver().SetCommodityInfo(bad);
+    EXPECT_FALSE(game.pricesSet) << bad;
+  }
+  bridge->Receiver().SetCommodityInfo(R"([{"productId":7,"price":"x"},{"int_id":2}])");
+  ASSERT_EQ(game.prices.size(), 2u);
+  EXPECT_EQ(game.prices[0].productId, "") << "a field of the wrong type keeps its default";
+  EXPECT_EQ(game.prices[1].int_id, 2);
+}
+
+TEST(PriceList, UsdCarriesItsCodeOthersTheirPriceTextAndTextsAreEscaped) {
+  std::string list = TessarSdk::BuildPriceList(
+      R"([{"sku":"a","currency":"USD","price_text":"$0.99","price":0.99},)"
+      R"({"sku":"b\"c","currency":"EUR","price_text":"1,99 \\€","price":1.99}])");
+  auto doc = nlohmann::json::parse(list);
+  ASSERT_EQ(doc.size(), 2u);
+  EXPECT_EQ(doc[0]["price_currency_code"], "USD");
+  EXPECT_EQ(doc[1]["price_currency_code"], "1,99 \\€");
+  EXPECT_EQ(doc[1]["productId"], "b\"c");
+  EXPECT_DOUBLE_EQ(doc[1]["price"].get<double>(), 1.99);
+  EXPECT_EQ(TessarSdk::BuildPriceList("[]"), "[]");
+}
+
+TEST(ServerTime, FourteenDigitsOfARealTimeOnly) {
+  CivilTime nine{2023, 1, 5, 9, 30, 0};
+  CivilTime evening{2023, 1, 5, 21, 30, 0};
+  EXPECT_EQ(ParseSdkTime("20230105093000"), FromCivil(nine));
+  EXPECT_EQ(ParseSdkTime("20230105213000"), FromCivil(evening));
+  EXPECT_EQ(ParseSdkTime("20240229000000"), FromCivil({2024, 2, 29, 0, 0, 0}));
+  for (const char* bad : {"2023010509300", "202301050930000", "2023010509300a", "20230105243000", "20231305093000",
+                          "20230230093000", "20230229120000", "00000105093000", ""})
+    EXPECT_FALSE(ParseSdkTime(bad).has_value()) << bad;
+}
+
+TEST_F(PurchaseTest, UnreadableServerTimeIsIgnoredNotTakenAsYearOne) {
+  bridge->Receiver().SetSdkTime("2023010509300");
+  EXPECT_TRUE(game.serverTimes.empty());
+  bridge->Native().GetServerTime();  // the stand-in answers from the wall clock
+  bridge->Pump();
+  ASSERT_EQ(game.serverTimes.size(), 1u);
+  EXPECT_EQ(game.serverTimes[0], static_cast<UnixSeconds>(kStart));
+}
+
+TEST_F(PurchaseTest, UnknownOrOversizedCallbacksChangeNothing) {
+  EXPECT_FALSE(PlatformCommands::Callback(*bridge, {"GrantEverything", "1"}).ok);
+  EXPECT_FALSE(bridge->Receiver().Receive("SetCommodityInfo", std::string(GameInterfaceManager::kMaxCallbackBytes + 1, '[')));
+  EXPECT_FALSE(game.pricesSet);
+}
+
+}  // namespace
+}  // namespace pf::test
