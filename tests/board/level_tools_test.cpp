@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "board/core/board_rules.hpp"
+#include "board/files/guide_data.hpp"
+#include "board/tools/board_driver.hpp"
+#include "board/tools/level_cli.hpp"
+#include "board/tools/level_simulator.hpp"
+#include "board_fixture.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kLevels = std::string(POPFALL_SOURCE_DIR) + "/data/LevelData";
+
+int RunCli(std::vector<std::string> args, std::string* out = nullptr) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  std::ostringstream captured;
+  auto* old = std::cout.rdbuf(captured.rdbuf());
+  int rc = RunLevelCommand(int(argv.size()), argv.data());
+  std::cout.rdbuf(old);
+  if (out) *out = captured.str();
+  return rc;
+}
+
+std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+  fs::path p = fs::temp_directory_path() / name;
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return p.string();
+}
+
+TEST(LevelToolsTest, CheckReportsEveryFileAndFailsOnARejectedOne) {
+  std::string out;
+  EXPECT_EQ(RunCli({"check", kLevels, "--json"}, &out), 0) << out;
+  std::istringstream lines(out);
+  std::string line;
+  int levels = 0, guides = 0;
+  while (std::getline(lines, line)) {
+    auto j = nlohmann::json::parse(line);
+    for (const char* key : {"file", "bounds", "cells", "targets", "moves", "warnings", "errors"})
+      EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_TRUE(j["errors"].empty()) << line;
+    (j["kind"] == "guide" ? guides : levels)++;
+  }
+  EXPECT_GE(levels, 30);
+  EXPECT_GE(guides, 1);
+
+  LevelFile bad = test::MakeLevel({"rr"});
+  bad.moves = 0;
+  std::string path = WriteTemp("zvkland_level_9999.bytes", bad.Write());
+  EXPECT_EQ(RunCli({"check", path}, &out), 1);
+  EXPECT_NE(out.find("REJECTED"), std::string::npos);
+  auto truncated = bad.Write();
+  truncated.resize(30);
+  EXPECT_EQ(RunCli({"check", WriteTemp("zvkland_level_9998.bytes", truncated), "--json"}, &out), 1);
+  EXPECT_NE(out.find("unreadable: cell count"), std::string::npos) << out;
+}
+
+TEST(LevelToolsTest, SimReplaysASeedExactly) {
+  std::string file = kLevels + "/zvkland_level_0005.bytes";
+  std::string a, b, c;
+  ASSERT_EQ(RunCli({"sim", file, "--seed", "42", "--runs", "5", "--json"}, &a), 0);
+  ASSERT_EQ(RunCli({"sim", file, "--seed", "42", "--runs", "5", "--json"}, &b), 0);
+  ASSERT_EQ(RunCli({"sim", file, "--seed", "43", "--runs", "5", "--bot", "random", "--json"}, &c), 0);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  auto j = nlohmann::json::parse(a);
+  ASSERT_EQ(j["runs"].size(), 5u);
+  for (const char* key : {"result", "moves_used", "targets", "score"}) EXPECT_TRUE(j["runs"][0].contains(key)) << key;
+  EXPECT_GE(j["win_rate"].get<double>(), 0.0);
+  EXPECT_LE(j["win_rate"].get<double>(), 1.0);
+  EXPECT_EQ(RunCli({"sim", file}), 2) << "a seed is required";
+}
+
+TEST(LevelToolsTest, GreedyBotWinsEveryStarterLevel) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  for (int n = 1; n <= 30; ++n) {
+    std::string name = "zvkland_level_" + std::string(n < 10 ? "000" : "00") + std::to_string(n);
+    auto bytes = ReadDataFile("LevelData/" + name + ".bytes");
+    ASSERT_TRUE(bytes) << name;
+    auto read = LevelFile::Read(*bytes);
+    ASSERT_TRUE(read.file) << name;
+    auto s = LevelSimulator::Play(LevelSimulator::InfoForFile(name), *read.file, 1000, 200, LevelBot::Kind::greedy);
+    EXPECT_GE(s.winRate, 0.6) << name;
+  }
+}
+
+TEST(LevelToolsTest, FirstLevelGuideHighlightsItsFirstGroup) {
+  auto bytes = ReadDataFile("LevelData/guide_0001.bytes");
+  ASSERT_TRUE(bytes);
+  auto g = GuideData::Read(*bytes);
+  ASSERT_TRUE(g.guide);
+  EXPECT_EQ(g.guide->cells, std::vector<GridPos>(std::begin(BoardRules::kFirstLevelGuideCells),
+                                                 std::end(BoardRules::kFirstLevelGuideCells)));
+  for (const auto& t : g.guide->texts) EXPECT_FALSE(t.empty());
+}
+
+struct GuideScreens : BoardScreens {
+  int guides = 0, errors = 0;
+  void ShowSimpleGuide(const GuideData&) override { ++guides; }
+  void ShowLevelError(std::string_view) override { ++errors; }
+};
+
+TEST(LevelToolsTest, DriverPlaysAMapLevelToAWin) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  GameStatus status;
+  GamePlay board(status);
+  GuideScreens screens;
+  board.SetScreens(&screens);
+  board.Seed(3);
+  BoardDriver driver(board);
+  ASSERT_TRUE(driver.StartMapLevel(1));
+  EXPECT_EQ(screens.guides, 1);
+  EXPECT_EQ(status.GuideCells.size(), 3u);
+  auto j = driver.Board();
+  EXPECT_EQ(j["moves_used"], 0);
+  EXPECT_EQ(j["targets"][0]["kind"], "cube");
+  // The guided group is the only one at the start.
+  EXPECT_TRUE(driver.TapCell(50, 83));
+  EXPECT_EQ(driver.Board()["targets"][0]["collected"], 3);
+  BoardRandom rng(1);
+  while (board.Result() == GamePlay::Outcome::playing) {
+    auto tap = LevelBot::ChooseTap(board, LevelBot::Kind::greedy, rng);
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(driver.TapCell(tap->x, tap->y));
+  }
+  EXPECT_EQ(driver.Board()["result"], "win");
+
+  EXPECT_FALSE(driver.StartMapLevel(999));
+  EXPECT_EQ(screens.errors, 1) << "a missing level reports and leaves";
+}
+
+TEST(LevelToolsTest, DriverPlaysALevelFileToALoss) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  GameStatus status;
+  GamePlay board(status);
+  int lives = 0;
+  BoardHooks hooks;
+  hooks.useLife = [&] { ++lives; };
+  board.SetHooks(hooks);
+  BoardDriver driver(board);
+  std::string path = WriteTemp("zvkland_level_9997.bytes", test::MakeLevel({"ybyb", "rrbb"}, "cube,red,20,\n",
+                                                                           "cube,yellow,1,1,\n", 2).Write());
+  ASSERT_TRUE(driver.StartLevelFile(path));
+  EXPECT_TRUE(driver.TapCell(0, 0));
+  EXPECT_FALSE(driver.TapCell(9, 9)) << "no cell there";
+  EXPECT_TRUE(driver.TapCell(2, 0));
+  EXPECT_EQ(driver.Board()["result"], "lose");
+  EXPECT_EQ(lives, 1);
+
+  std::string error;
+  LevelFile bad = test::MakeLevel({"rr"});
+  bad.dropText.clear();
+  EXPECT_FALSE(driver.StartLevelFile(WriteTemp("zvkland_level_9996.bytes", bad.Write()), &error));
+  EXPECT_NE(error.find("drop table is empty"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace pf
