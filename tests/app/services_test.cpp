@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/services/asset_bundle_manager.hpp"
 #include "app/services/date_text.hpp"
+#include "app/services/icon_container.hpp"
 #include "app/services/fps_manager.hpp"
 #include "app/services/sdk_time_manager.hpp"
 #include "app/services/version_update_manager.hpp"
 #include "app_test_env.hpp"
+#include "engine/data_dir.hpp"
 
 namespace pf {
 namespace {
@@ -121,6 +128,55 @@ TEST_F(ServicesTest, FpsFlagTogglesAndReadsBadValuesAsOff) {
   FPSManager::Instance().Toggle();
   EXPECT_TRUE(FPSManager::Instance().IsShown());
   EXPECT_EQ(env.prefs->GetInt(FPSManager::kKeyShowFps), 1);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(AssetGroups, CountedLoadsAndSafeNames) {
+  AssetBundleManager::ResetForTest();
+  auto& bundles = AssetBundleManager::Instance();
+  // Any shipped data file stands in for a group; the name must stay inside the group folder.
+  for (const char* bad : {"", "../texts/app.json", "a/b", "..", "x y"}) EXPECT_FALSE(bundles.LoadAsset(bad)) << bad;
+  EXPECT_FALSE(bundles.LoadAsset("no_such_group"));
+  EXPECT_EQ(bundles.References("no_such_group"), 0);
+  bundles.ReleaseBundle("never_loaded");  // ignored
+
+  // A real group in a scratch data folder: loaded once, dropped at the last release.
+  std::string saved = DataDir();
+  auto dir = std::filesystem::temp_directory_path() / ("pf_bundles_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "bundles");
+  std::ofstream(dir / "bundles" / "guide_art") << "payload";
+  SetDataDir(dir.string());
+  EXPECT_EQ(bundles.LoadAsset("guide_art").value_or(""), "payload");
+  std::filesystem::remove(dir / "bundles" / "guide_art");  // cached: no second read
+  EXPECT_EQ(bundles.LoadAsset("guide_art").value_or(""), "payload");
+  EXPECT_EQ(bundles.References("guide_art"), 2);
+  bundles.ReleaseBundle("guide_art");
+  bundles.ReleaseBundle("guide_art");
+  EXPECT_EQ(bundles.References("guide_art"), 0);
+  EXPECT_FALSE(bundles.LoadAsset("guide_art"));  // dropped, and the file is gone
+  SetDataDir(saved);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Icons, TableAndLocalDictionary) {
+  IconContainer::ResetForTest();
+  auto& icons = IconContainer::Instance();
+  icons.LoadTable("art/app/icons.json");
+  EXPECT_EQ(icons.GetIcon("qox_shopItem_Coin"), "art/items/gold.svg");
+  EXPECT_EQ(icons.GetIcon("qox_missing"), "");
+  icons.SetIcon("", "art/x.svg");  // empty names are refused
+  EXPECT_EQ(icons.GetIcon(""), "");
+  icons.SetLocalIcon("https://pic/1", "");
+  EXPECT_EQ(icons.GetLocalIcon("https://pic/1"), "");
+  icons.SetLocalIcon("https://pic/1", "saved/pic1.png");
+  EXPECT_EQ(icons.GetLocalIcon("https://pic/1"), "saved/pic1.png");
+  icons.LoadTable("art/app/no_table.json");  // logged, nothing changes
+  EXPECT_EQ(icons.GetIcon("qox_shopItem_Coin"), "art/items/gold.svg");
 }
 
 }  // namespace
