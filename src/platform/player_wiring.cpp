@@ -1,0 +1,71 @@
+#include "platform/player_wiring.hpp"
+
+#include <cmath>
+
+#include "platform/analytics/analytics_events.hpp"
+#include "platform/analytics/app_open_count_manager.hpp"
+#include "platform/analytics/attribution_counters.hpp"
+#include "platform/analytics/tracking_events.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/native/platform_info.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/coin_flow.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/player_services.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+
+void ConnectPlayerServices(PlatformBridge& bridge) {
+  PlayerServices& s = Services();
+  PlatformBridge* b = &bridge;
+  s.trackEvent = [b](const std::string& name, const nlohmann::json& params) {
+    TrackingProperties p = params.is_object() ? TrackingProperties(params) : TrackingProperties::object();
+    b->Tracking().TrackEvent(name, p);
+  };
+  s.userSet = [b](const nlohmann::json& properties) {
+    if (properties.is_object()) b->Tracking().UserSet(TrackingProperties(properties));
+  };
+  s.designEvent = [b](const std::string& name) { b->Analytics().TrackAttributionAndDesignEvent(name); };
+  s.goldGained = [b](int amount) { b->Counters().OnGoldChanged(0, amount); };
+  s.goldSpent = [b](int amount) { b->Counters().OnGoldChanged(amount, 0); };
+  s.cashPaid = [b](float price) { b->Counters().OnPurchaseGranted(price); };
+  s.setAbTestConfigType = [b](int group) { b->Native().SetAbTestConfigType(group); };
+  s.getAbTestConfigType = [b] { return b->Native().GetAbTestConfigType(); };
+  s.isIos = [] { return PlatformInfo::GetPlatform() == PlatformKind::ios; };
+  s.countryCode = [b] { return b->Native().GetCountry(); };
+  s.remoteString = [b](const std::string& name) { return b->Native().GetOnlineParam(name); };
+  s.firstRunTime = [b]() -> std::optional<UnixSeconds> {
+    if (b->AppOpen().AppOpenCount() == 0) return std::nullopt;  // not loaded yet
+    return b->AppOpen().GetFirstRunTime();
+  };
+  s.uploadUserField = [b](const std::string& field, double value) {
+    // Counters are whole numbers; the pay text is the one text field and has its own upload.
+    b->Host().uploadUserField(nlohmann::json{{field, static_cast<long long>(std::llround(value))}});
+  };
+  s.uploadLevelRecord = [b](int index, int stars, int score) { b->Native().UploadLevelStars(index, stars, score); };
+  s.hideBanner = [b] { b->Native().HideBanner(); };
+}
+
+void FillPlayerHooks(PlatformHost& host) {
+  host.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
+  host.gold = [] { return PlayerDataManager::Instance().Inventory().gold; };
+  host.addGold = [](int amount, const std::string& source) {
+    auto& data = PlayerDataManager::Instance();
+    PlayerInventory inv = data.Inventory();
+    inv.SetGold(inv.gold + amount);
+    data.SetInventory(inv);
+    PlayerInventory::ReportGoldGain(source == "ad" ? CoinGainSource::ad : CoinGainSource::other, amount);
+  };
+  host.hasRemovedAds = [] { return PlayerDataManager::Instance().Inventory().GetRemoveAds() == 1; };
+  host.lifetimePurchases = [] { return PlayerDataManager::Instance().Inventory().UserTotalCash; };
+  host.buyShopItem = [](int index) { PlayerDataManager::Instance().BuyShopItem(index); };
+  host.restoreRemoveAds = [] {
+    auto& data = PlayerDataManager::Instance();
+    PlayerInventory inv = data.Inventory();
+    inv.SetRemoveAds(1);
+    data.SetInventory(inv);
+  };
+}
+
+}  // namespace pf

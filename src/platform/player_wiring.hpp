@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/platform_host.hpp"
+
+namespace pf {
+
+class PlatformBridge;
+
+// The two directions between the platform and the player state. The app calls both when it
+// builds the process's bridge: the player's analytics, attribution, native and cloud slots go
+// to the platform, and the bridge's player hooks read and change the real player data.
+void ConnectPlayerServices(PlatformBridge& bridge);
+void FillPlayerHooks(PlatformHost& host);
+
+}  // namespace pf
