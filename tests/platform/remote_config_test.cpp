@@ -56,6 +56,9 @@ TEST_F(RemoteConfigTest, OverridesAnswerWhileUseLocalDataIsOn) {
   o.Load();
   ASSERT_EQ(o.Params().size(), 21u);
   o.SetUseLocalData(1);
+  o.SetDeveloperTools(false);
+  EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 10) << "a player's build ignores a leftover override";
+  o.SetDeveloperTools(true);
   EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 0);
   EXPECT_FALSE(N().GetRemoteBool("BANNERS"));
   EXPECT_EQ(N().GetRemoteString("IS_frequency"), "");
@@ -65,6 +68,7 @@ TEST_F(RemoteConfigTest, OverridesAnswerWhileUseLocalDataIsOn) {
   o.FindParam("addLifeRV_maxTime")->SetInt(3);
   // Saved at once: a new process reads them back.
   Rebuild();
+  bridge->Overrides().SetDeveloperTools(true);
   bridge->Overrides().Load();
   EXPECT_TRUE(N().GetRemoteBool("BANNERS"));
   EXPECT_EQ(N().GetRemoteInt("addLifeRV_maxTime"), 3);

@@ -30,14 +30,6 @@ void TessarOnlineParamDebugManager::Load() {
   }
 }
 
-int TessarOnlineParamDebugManager::UseLocalData() const {
-#ifdef POPFALL_RELEASE
-  return 0;
-#else
-  return use_local_data_;
-#endif
-}
-
 void TessarOnlineParamDebugManager::SetUseLocalData(int value) {
   use_local_data_ = value;
   Prefs().SetInt(kUseLocalDataKey, value);

@@ -12,8 +12,10 @@ namespace pf {
 class TessarOnlineParamDebugManager {
  public:
   void Load();
-  int UseLocalData() const;
+  int UseLocalData() const { return developer_tools_ ? use_local_data_ : 0; }
   void SetUseLocalData(int value);
+  // Only builds with developer tools honour the overrides (the developer panel switches them).
+  void SetDeveloperTools(bool on) { developer_tools_ = on; }
   std::vector<OnlineParamOverride>& Params() { return params_; }
   OnlineParamOverride* FindParam(const std::string& name);
   int GetInt(const std::string& name);
@@ -22,6 +24,11 @@ class TessarOnlineParamDebugManager {
 
  private:
   int use_local_data_ = 0;
+#ifdef POPFALL_RELEASE
+  bool developer_tools_ = false;
+#else
+  bool developer_tools_ = true;
+#endif
   std::vector<OnlineParamOverride> params_;
 };
 
