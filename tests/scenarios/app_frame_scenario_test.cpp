@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "popfall_run.hpp"
+
+namespace pf {
+namespace {
+
+using test::Headless;
+using test::RunPopfall;
+using test::SaveDir;
+
+TEST(AppFrameScenario, FreshProfileEntersLevelOneAndAReturningOneTheMap) {
+  SaveDir save;
+  auto first = RunPopfall(Headless(save), "scene\nseconds 2\nscene\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  auto j = first.Json();
+  ASSERT_EQ(j.size(), 2u) << first.out;
+  EXPECT_EQ(j[0]["scene"], "Boot");
+  EXPECT_EQ(j[1]["index"], 5);
+
+  auto second = RunPopfall(Headless(save), "seconds 2\nscene\nseconds 2\nscene\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  j = second.Json();
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_EQ(j[0]["index"], 3);  // still behind the 3-second bar
+  EXPECT_EQ(j[1]["index"], 4);
+  EXPECT_EQ(j[1]["scene"], "level_Main");
+}
+
+TEST(AppFrameScenario, LanguageRelabelsAtOnceAndSurvivesARestart) {
+  SaveDir save;
+  RunPopfall(Headless(save), "seconds 1\n");  // the first run goes to level 1
+  auto run = RunPopfall(Headless(save), "seconds 4\nlanguage fr\ntree\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("La carte des niveaux arrive bientôt !"), std::string::npos) << run.out;
+  auto again = RunPopfall(Headless(save), "seconds 4\nlanguage\ntree\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  auto j = again.Json();
+  EXPECT_EQ(j[0]["language"], "fr");
+  EXPECT_NE(again.out.find("La carte des niveaux arrive bientôt !"), std::string::npos);
+}
+
+TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
+  auto list = RunPopfall("--list-windows");
+  ASSERT_EQ(list.status, 0);
+  std::istringstream in(list.out);
+  std::vector<std::string> types;
+  for (std::string t; std::getline(in, t);)
+    if (!t.empty()) types.push_back(t);
+  ASSERT_FALSE(types.empty());
+  EXPECT_NE(std::find(types.begin(), types.end(), "LoadingWindow"), types.end());
+  SaveDir save;
+  std::string script = "seconds 1\n";
+  for (const auto& t : types) script += "open " + t + "\nwindows\nclose " + t + "\nwindows\n";
+  auto run = RunPopfall(Headless(save), script);
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto j = run.Json();
+  ASSERT_EQ(j.size(), 2 * types.size());
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    ASSERT_FALSE(j[2 * i]["windows"].empty()) << types[i];
+    EXPECT_EQ(j[2 * i]["windows"][0]["name"], types[i]);
+    EXPECT_TRUE(j[2 * i + 1]["windows"].empty()) << types[i];
+  }
+}
+
+TEST(AppFrameScenario, WindowsShowSortingOrdersAndCoversSwallowTheBackKey) {
+  SaveDir save;
+  auto run = RunPopfall(Headless(save), "seconds 1\nopen CurtainCoverWindow\nopen LoadingWindow\nwindows\nback\nwindows\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto j = run.Json();
+  ASSERT_EQ(j.size(), 2u);
+  auto& top_first = j[0]["windows"];
+  ASSERT_EQ(top_first.size(), 2u);
+  EXPECT_EQ(top_first[0]["name"], "LoadingWindow");
+  EXPECT_GT(top_first[0]["sorting_order"].get<int>(), top_first[1]["sorting_order"].get<int>());
+  EXPECT_EQ(j[1]["windows"].size(), 2u);  // back swallowed: both still open
+}
+
+TEST(AppFrameScenario, ScriptErrorsStopWithStatusTwoAndTheLine) {
+  SaveDir save;
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\nfly away\n", "script:2: unknown command: fly"},
+      {"open NoSuchWindow\n", "script:1: unknown window type NoSuchWindow"},
+      {"# comment\n\ntap-node NoSuchButton\n", "script:3: no active node NoSuchButton"},
+      {"frames many\n", "script:1: bad frame count: many"},
+      {"language xx\n", "script:1: unknown language xx"},
+      {"close LoadingWindow\n", "script:1: window not open: LoadingWindow"},
+  };
+  for (const auto& c : cases) {
+    auto run = RunPopfall(Headless(save), c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(AppFrameScenario, UnusableFoldersFailBeforeAnythingStarts) {
+  auto bad_save = RunPopfall("--headless --save-dir /proc/popfall-no", "frames 1\n");
+  EXPECT_EQ(bad_save.status, 1);
+  EXPECT_NE(bad_save.err.find("/proc/popfall-no"), std::string::npos) << bad_save.err;
+  SaveDir save;
+  auto bad_data = RunPopfall(Headless(save, "--data-dir /nonexistent/popfall-data"), "frames 1\n");
+  EXPECT_EQ(bad_data.status, 1);
+  EXPECT_NE(bad_data.err.find("/nonexistent/popfall-data"), std::string::npos) << bad_data.err;
+}
+
+TEST(AppFrameScenario, PreferencesOfTheWrongTypeReadAsDefaults) {
+  SaveDir save;
+  // Garbage in the saved language and mute flags: English, unmuted, no crash.
+  auto run = RunPopfall(Headless(save), "pref set zvk_KeyCurrentLanguageType garbage\npref set zvk_MusicMuteKey 7\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto next = RunPopfall(Headless(save), "seconds 1\nlanguage\n");
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(next.Json().back()["language"], "en");
+}
+
+}  // namespace
+}  // namespace pf
