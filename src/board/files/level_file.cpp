@@ -5,44 +5,50 @@
 namespace pf {
 namespace {
 
+// Field names are built only when a read fails, so a good file costs no string work.
 class FieldReader {
  public:
   FieldReader(ByteBuffer& buf, std::string& error) : buf_(buf), error_(error) {}
+  void SetPrefix(const char* what, int index) {
+    what_ = what;
+    index_ = index;
+  }
 
-  bool Int(int32_t& out, std::string_view field) {
+  bool Int(int32_t& out, const char* field) {
     size_t at = buf_.Position();
     return buf_.ReadInt(out) || Fail(field, at);
   }
-  bool Byte(uint8_t& out, std::string_view field) {
+  bool Byte(uint8_t& out, const char* field) {
     size_t at = buf_.Position();
     return buf_.ReadByte(out) || Fail(field, at);
   }
-  bool Text(std::string& out, std::string_view field) {
+  bool Text(std::string& out, const char* field) {
     size_t at = buf_.Position();
     return buf_.ReadString(out, LevelFile::kMaxTextBytes) || Fail(field, at);
   }
 
  private:
-  bool Fail(std::string_view field, size_t at) {
-    error_ = std::string(field) + " at offset " + std::to_string(at);
+  bool Fail(const char* field, size_t at) {
+    error_.clear();
+    if (what_) error_ = std::string(what_) + " " + std::to_string(index_) + " ";
+    error_ += std::string(field) + " at offset " + std::to_string(at);
     return false;
   }
   ByteBuffer& buf_;
   std::string& error_;
+  const char* what_ = nullptr;
+  int index_ = 0;
 };
 
-bool ReadCell(FieldReader& r, LevelCellData& c, const std::string& prefix) {
+bool ReadCell(FieldReader& r, LevelCellData& c) {
   int32_t reserved = 0;
-  return r.Int(c.x, prefix + "x") && r.Int(c.y, prefix + "y") && r.Byte(c.exists, prefix + "exists") &&
-         r.Byte(c.bubble, prefix + "bubble") && r.Byte(c.cage, prefix + "cage") &&
-         r.Int(c.kind, prefix + "kind") && r.Byte(c.colour, prefix + "colour") &&
-         r.Byte(c.layers, prefix + "layers") && r.Byte(c.size, prefix + "size") &&
-         r.Byte(c.dir, prefix + "dir") && r.Byte(c.openStatus, prefix + "openStatus") &&
-         r.Byte(c.counter, prefix + "counter") && r.Byte(c.rocketType, prefix + "rocketType") &&
-         r.Byte(c.teleport, prefix + "teleport") && r.Byte(c.chain, prefix + "chain") &&
-         r.Int(c.grass, prefix + "grass") && r.Int(c.chainNet, prefix + "chainNet") &&
-         r.Int(reserved, prefix + "reserved") && r.Int(reserved, prefix + "reserved") &&
-         r.Int(reserved, prefix + "reserved");
+  return r.Int(c.x, "x") && r.Int(c.y, "y") && r.Byte(c.exists, "exists") && r.Byte(c.bubble, "bubble") &&
+         r.Byte(c.cage, "cage") && r.Int(c.kind, "kind") && r.Byte(c.colour, "colour") &&
+         r.Byte(c.layers, "layers") && r.Byte(c.size, "size") && r.Byte(c.dir, "dir") &&
+         r.Byte(c.openStatus, "openStatus") && r.Byte(c.counter, "counter") &&
+         r.Byte(c.rocketType, "rocketType") && r.Byte(c.teleport, "teleport") && r.Byte(c.chain, "chain") &&
+         r.Int(c.grass, "grass") && r.Int(c.chainNet, "chainNet") && r.Int(reserved, "reserved") &&
+         r.Int(reserved, "reserved") && r.Int(reserved, "reserved");
 }
 
 }  // namespace
@@ -64,8 +70,11 @@ LevelReadResult LevelFile::Read(std::string_view bytes) {
     return result;
   }
   f.cells.resize(size_t(count));
-  for (int32_t i = 0; i < count; ++i)
-    if (!ReadCell(r, f.cells[size_t(i)], "cell " + std::to_string(i) + " ")) return result;
+  for (int32_t i = 0; i < count; ++i) {
+    r.SetPrefix("cell", i);
+    if (!ReadCell(r, f.cells[size_t(i)])) return result;
+  }
+  r.SetPrefix(nullptr, 0);
 
   if (!r.Text(f.targetText, "target text") || !r.Text(f.dropText, "drop text") ||
       !r.Int(f.moves, "moves") || !r.Int(f.scores[0], "score 1") || !r.Int(f.scores[1], "score 2") ||
@@ -89,17 +98,16 @@ LevelReadResult LevelFile::Read(std::string_view bytes) {
   f.curtains.resize(size_t(curtains));
   for (int32_t i = 0; i < curtains; ++i) {
     LevelCurtain& c = f.curtains[size_t(i)];
-    std::string p = "curtain " + std::to_string(i) + " ";
+    r.SetPrefix("curtain", i);
     uint8_t n = 0;
-    if (!r.Int(c.x, p + "x") || !r.Int(c.y, p + "y") || !r.Byte(c.width, p + "width") ||
-        !r.Byte(c.height, p + "height") || !r.Byte(n, p + "entry count"))
+    if (!r.Int(c.x, "x") || !r.Int(c.y, "y") || !r.Byte(c.width, "width") || !r.Byte(c.height, "height") ||
+        !r.Byte(n, "entry count"))
       return result;
     // Every stored entry is consumed, so records after a region with many entries stay aligned.
     c.entries.resize(n);
     for (int e = 0; e < n; ++e) {
-      std::string q = p + "entry " + std::to_string(e) + " ";
-      if (!r.Int(c.entries[size_t(e)].kind, q + "kind") || !r.Byte(c.entries[size_t(e)].colour, q + "colour") ||
-          !r.Int(c.entries[size_t(e)].count, q + "count"))
+      if (!r.Int(c.entries[size_t(e)].kind, "entry kind") || !r.Byte(c.entries[size_t(e)].colour, "entry colour") ||
+          !r.Int(c.entries[size_t(e)].count, "entry count"))
         return result;
     }
   }

@@ -105,9 +105,8 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
   std::vector<int64_t> keys;
   keys.reserve(cells.size());
   for (auto& c : cells) {
-    const std::string cn = CellName(c);
     if (c.x < 0 || c.x >= BoardRules::kGridWidth || c.y < 0 || c.y >= BoardRules::kGridHeight) {
-      err(cn + " lies off the grid");
+      err(CellName(c) + " lies off the grid");
       continue;
     }
     keys.push_back(int64_t(c.x) * BoardRules::kGridHeight + c.y);
@@ -115,27 +114,27 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
       c.kind = int(K::cakeBox);
       c.layers = 4;
     }
-    if (c.exists > 1) err(cn + " exists byte " + std::to_string(c.exists));
-    if (c.kind < 0 || c.kind >= int(K::autoMax)) err(cn + " kind " + std::to_string(c.kind) + " is unknown");
+    if (c.exists > 1) err(CellName(c) + " exists byte " + std::to_string(c.exists));
+    if (c.kind < 0 || c.kind >= int(K::autoMax)) err(CellName(c) + " kind " + std::to_string(c.kind) + " is unknown");
     else if (K(c.kind) == K::bowling || K(c.kind) == K::birdHouse || K(c.kind) == K::mouse)
-      err(cn + " holds retired kind " + std::string(ItemTypeName(K(c.kind))));
+      err(CellName(c) + " holds retired kind " + std::string(ItemTypeName(K(c.kind))));
     else if (!KindRules::Get(K(c.kind)).playable)
-      err(cn + " kind " + std::string(ItemTypeName(K(c.kind))) + " has no board behaviour yet");
-    if (c.colour > uint8_t(EColorType::autoMax)) err(cn + " colour " + std::to_string(c.colour));
-    if (c.rocketType > uint8_t(ERocketType::randomDir)) err(cn + " rocket type " + std::to_string(c.rocketType));
-    if (c.dir > uint8_t(EDir::left)) err(cn + " direction " + std::to_string(c.dir));
-    if (c.openStatus > uint8_t(EOpenStatus::close)) err(cn + " open status " + std::to_string(c.openStatus));
-    if (c.size < 1 || c.size > 3) err(cn + " size " + std::to_string(c.size));
-    if (c.cage > 2) err(cn + " cage level " + std::to_string(c.cage));
-    if (c.chain > 2) err(cn + " chain level " + std::to_string(c.chain));
-    if (c.bubble > 1) err(cn + " bubble byte " + std::to_string(c.bubble));
-    if (c.teleport > BoardRules::kMaxTeleportMark) err(cn + " teleport mark " + std::to_string(c.teleport));
-    if (c.grass < 0 || c.chainNet < 0) err(cn + " negative grass or chain net");
+      err(CellName(c) + " kind " + std::string(ItemTypeName(K(c.kind))) + " has no board behaviour yet");
+    if (c.colour > uint8_t(EColorType::autoMax)) err(CellName(c) + " colour " + std::to_string(c.colour));
+    if (c.rocketType > uint8_t(ERocketType::randomDir)) err(CellName(c) + " rocket type " + std::to_string(c.rocketType));
+    if (c.dir > uint8_t(EDir::left)) err(CellName(c) + " direction " + std::to_string(c.dir));
+    if (c.openStatus > uint8_t(EOpenStatus::close)) err(CellName(c) + " open status " + std::to_string(c.openStatus));
+    if (c.size < 1 || c.size > 3) err(CellName(c) + " size " + std::to_string(c.size));
+    if (c.cage > 2) err(CellName(c) + " cage level " + std::to_string(c.cage));
+    if (c.chain > 2) err(CellName(c) + " chain level " + std::to_string(c.chain));
+    if (c.bubble > 1) err(CellName(c) + " bubble byte " + std::to_string(c.bubble));
+    if (c.teleport > BoardRules::kMaxTeleportMark) err(CellName(c) + " teleport mark " + std::to_string(c.teleport));
+    if (c.grass < 0 || c.chainNet < 0) err(CellName(c) + " negative grass or chain net");
     struct Cover { bool on; K kind; };
     for (Cover cv : {Cover{c.bubble > 0, K::bubble}, Cover{c.cage > 0, K::cage}, Cover{c.chain > 0, K::chains},
                      Cover{c.grass > 0, K::grass}, Cover{c.chainNet > 0, K::chainNet}})
       if (cv.on && !KindRules::Get(cv.kind).playable)
-        err(cn + " cover " + std::string(ItemTypeName(cv.kind)) + " has no board behaviour yet");
+        err(CellName(c) + " cover " + std::string(ItemTypeName(cv.kind)) + " has no board behaviour yet");
     if (c.exists == 1) {
       if (!anyExisting) r.bounds = {c.x, c.x, c.y, c.y};
       anyExisting = true;
@@ -145,7 +144,7 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
       r.bounds.maxY = std::max(r.bounds.maxY, c.y);
       ++r.cells;
     } else if (c.kind != int(K::none)) {
-      warn(cn + " holds an element but is not on the board; ignored");
+      warn(CellName(c) + " holds an element but is not on the board; ignored");
     }
   }
   if (!anyExisting) err("the level has no board cell");

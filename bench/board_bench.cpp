@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include "board/files/level_file.hpp"
+#include "board/files/level_texts.hpp"
+#include "board/files/level_validator.hpp"
+#include "board/tools/level_bot.hpp"
+#include "board/tools/level_simulator.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+
+// A full 9x11 board with random cubes, a goal it cannot reach and moves enough for any run.
+LevelFile Board9x11() {
+  LevelFile f;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 11; ++y) {
+      LevelCellData c;
+      c.x = 46 + x;
+      c.y = 79 + y;
+      c.kind = int(EItemType::cube);
+      c.colour = uint8_t(EColorType::autoMax);
+      f.cells.push_back(c);
+    }
+  f.targetText = "cube,red,9999,\nnone,none,0,\nnone,none,0,\nnone,none,0,\n";
+  f.dropText = "cube,yellow,1,100,\ncube,red,1,100,\ncube,blue,1,100,\ncube,green,1,100,\n";
+  f.moves = 99;
+  f.scores = {5000, 5000, 5000};
+  return f;
+}
+
+void BM_ReadAndValidateLevel(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  auto bytes = Board9x11().Write();
+  std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (auto _ : state) {
+    auto r = LevelValidator::CheckBytes(view, "zvkland_level_0002");
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_ReadAndValidateLevel);
+
+void BM_HeadlessMove(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  LevelFile f = Board9x11();
+  LevelInfo info;
+  info.fileName = "bench";
+  GameStatus status;
+  GamePlay board(status);
+  BoardRandom rng(5);
+  uint64_t seed = 1;
+  auto restart = [&] {
+    board.Seed(seed++);
+    board.StartLevelFromFile(info, f);
+    board.Advance();
+  };
+  restart();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tap = LevelBot::ChooseTap(board, LevelBot::Kind::random, rng);
+    if (!tap || board.Result() != GamePlay::Outcome::playing || status.movesUsed >= status.movesAllowed - 1) {
+      restart();
+      tap = LevelBot::ChooseTap(board, LevelBot::Kind::random, rng);
+    }
+    state.ResumeTiming();
+    board.HandleBoardTap(*tap);
+    board.Advance();
+  }
+}
+BENCHMARK(BM_HeadlessMove)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SimulatorThroughput(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  LevelFile f = Board9x11();
+  f.moves = 30;
+  LevelInfo info;
+  long moves = 0;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    auto s = LevelSimulator::Play(info, f, seed++, 10, LevelBot::Kind::greedy);
+    moves += s.moves;
+  }
+  state.counters["moves_per_second"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatorThroughput)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pf
