@@ -22,7 +22,7 @@ Found FindTarget(Node* from, bool drag) {
   for (Node* n = from; n; n = n->Parent())
     for (auto& c : n->Components()) {
       if (!c->IsActiveAndEnabled()) continue;
-      auto* t = dynamic_cast<PointerTarget*>(c.get());
+      auto* t = c->AsPointerTarget();
       if (t && (drag ? t->HandlesDrag() : t->HandlesPress())) return {t, c.get()};
     }
   return {};
@@ -48,6 +48,7 @@ void PointerRouter::Forget(const void* owner) {
 }
 
 void PointerRouter::Reset() {
+  hits_.Queue().Invalidate();
   down_.clear();
   press_ = {};
   press_target_ = drag_target_ = nullptr;
@@ -70,7 +71,7 @@ void PointerRouter::Down(const InputEvent& e) {
   position_ = e.position;
   press_ = {};
   press_.position = press_.press_position = e.position;
-  UiHit hit = hits_.Raycast(e.position);
+  UiHit hit = hits_.RaycastThisFrame(e.position);
   press_.pressed = hit.node;
   press_.camera = hit.camera;
   Found p = FindTarget(hit.node, false), d = FindTarget(hit.node, true);
@@ -112,7 +113,7 @@ void PointerRouter::Up(const InputEvent& e) {
     t->OnPointerUp(press_);
     // The handler may have torn the target down: check it again.
     if (click_eligible_ && press_target_ == t) {
-      UiHit hit = hits_.Raycast(e.position);
+      UiHit hit = hits_.RaycastThisFrame(e.position);
       if (FindTarget(hit.node, false).target == t) t->OnPointerClick(press_);
     }
   }

@@ -30,6 +30,7 @@ inline bool Invert(const Affine& m, Affine& out) {
 }
 
 inline Affine TranslateRotateScale(Vec2 t, float degrees, Vec2 s) {
+  if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
   float r = degrees * 3.14159265358979f / 180.f;
   float cs = std::cos(r), sn = std::sin(r);
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

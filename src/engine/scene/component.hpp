@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/clock.hpp"
@@ -7,6 +8,21 @@
 namespace pf {
 
 class Node;
+class PointerTarget;
+class Renderable;
+
+// What a component is, found once when it is attached, so the per-frame walks (draw, hit test,
+// layout) skip dynamic_cast.
+enum ComponentKind : std::uint16_t {
+  kKindGraphic = 1 << 0,
+  kKindCanvas = 1 << 1,
+  kKindCanvasGroup = 1 << 2,
+  kKindMask = 1 << 3,
+  kKindRenderable = 1 << 4,
+  kKindCamera = 1 << 5,
+  kKindLayoutGroup = 1 << 6,
+  kKindPointerTarget = 1 << 7,
+};
 
 // Behaviour attached to a Node. The scene tree calls the hooks in this order:
 //   Awake      once, when the component first sits in an active hierarchy
@@ -32,6 +48,11 @@ class Component {
   void Destroy();
   bool IsDestroyed() const { return destroy_pending_; }
 
+  std::uint16_t Kinds() const { return kinds_; }
+  bool Is(ComponentKind k) const { return (kinds_ & k) != 0; }
+  Renderable* AsRenderable() const { return renderable_; }
+  PointerTarget* AsPointerTarget() const { return pointer_target_; }
+
   // Holds a subscription until this component is destroyed.
   void Keep(Subscription sub) { subscriptions_.push_back(std::move(sub)); }
 
@@ -55,6 +76,9 @@ class Component {
   bool live_ = false;  // OnEnable ran and OnDisable has not
   bool start_queued_ = false;
   bool destroy_pending_ = false;
+  std::uint16_t kinds_ = 0;
+  Renderable* renderable_ = nullptr;
+  PointerTarget* pointer_target_ = nullptr;
   std::vector<Subscription> subscriptions_;
 };
 

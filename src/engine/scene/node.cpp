@@ -7,6 +7,14 @@
 #include "engine/scene/affine_math.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "engine/input/pointer_target.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/renderable.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace pf {
@@ -149,9 +157,26 @@ void Node::Deactivate() {
   NotifyOwnerEnded(this, OwnerEnd::Disabled);
 }
 
+void Node::RefreshKinds() {
+  kinds_ = 0;
+  for (auto& c : components_)
+    if (!c->destroy_pending_) kinds_ |= c->kinds_;
+}
+
 void Node::Attach(std::unique_ptr<Component> c) {
   c->node_ = this;
   Component* raw = c.get();
+  std::uint16_t k = 0;
+  if (dynamic_cast<Graphic*>(raw)) k |= kKindGraphic;
+  if (dynamic_cast<Canvas*>(raw)) k |= kKindCanvas;
+  if (dynamic_cast<CanvasGroup*>(raw)) k |= kKindCanvasGroup;
+  if (dynamic_cast<Mask*>(raw)) k |= kKindMask;
+  if (dynamic_cast<Camera*>(raw)) k |= kKindCamera;
+  if (dynamic_cast<LayoutGroup*>(raw)) k |= kKindLayoutGroup;
+  if ((raw->renderable_ = dynamic_cast<Renderable*>(raw))) k |= kKindRenderable;
+  if ((raw->pointer_target_ = dynamic_cast<PointerTarget*>(raw))) k |= kKindPointerTarget;
+  raw->kinds_ = k;
+  kinds_ |= k;
   if (auto* rt = dynamic_cast<RectTransform*>(raw); rt && !rect_) rect_ = rt;
   components_.push_back(std::move(c));
   if (active_in_hierarchy_) Scenes().ActivateComponent(*raw);
@@ -179,6 +204,19 @@ void Node::SetLocalPosition(Vec2 p) {
 }
 
 Affine Node::LocalMatrix() const { return TranslateRotateScale(LocalPosition(), rotation_, scale_); }
+
+Affine Node::LocalMatrixIn(const RectContext& parent, RectContext& self) const {
+  if (!rect_) {
+    self = {};
+    return TranslateRotateScale(position_, rotation_, scale_);
+  }
+  Vec2 amin = rect_->AnchorMin(), amax = rect_->AnchorMax(), pivot = rect_->Pivot();
+  Vec2 size = rect_->SizeDelta() + Vec2{(amax.x - amin.x) * parent.size.x, (amax.y - amin.y) * parent.size.y};
+  Vec2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+  Vec2 pos = parent.top_left + Vec2{ref.x * parent.size.x, ref.y * parent.size.y} + rect_->AnchoredPosition();
+  self = {size, {-pivot.x * size.x, -pivot.y * size.y}};
+  return TranslateRotateScale(pos, rotation_, scale_);
+}
 
 Affine Node::WorldMatrix() const {
   Affine m = LocalMatrix();

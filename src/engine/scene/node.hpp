@@ -112,6 +112,8 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Union of the kinds of this node's components (see ComponentKind).
+  bool Has(ComponentKind k) const { return (kinds_ & k) != 0; }
 
   // --- transform (parent space) ---
   Vec2 LocalPosition() const;
@@ -126,6 +128,13 @@ class Node {
   void SetRotation(float degrees) { rotation_ = degrees; }
   // Parent space from this node's space.
   Affine LocalMatrix() const;
+  // The rectangle a node offers its children (zero size at the origin for nodes without one).
+  struct RectContext {
+    Vec2 size, top_left;
+  };
+  // LocalMatrix given the parent's rectangle, plus this node's rectangle for its children:
+  // tree walks pass it down instead of climbing the tree at every node.
+  Affine LocalMatrixIn(const RectContext& parent, RectContext& self) const;
   // Root space (canvas pixels for UI, world units otherwise) from this node's space.
   Affine WorldMatrix() const;
   Vec2 WorldPosition() const;
@@ -155,6 +164,7 @@ class Node {
   void Deactivate();
   void EndSubtree(bool destroy);
   void SetSceneRecursive(Scene* scene);
+  void RefreshKinds();
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -168,6 +178,7 @@ class Node {
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   int layer_ = 0;
+  std::uint16_t kinds_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // a detached root becomes active when a scene takes it
   bool destroy_pending_ = false;

@@ -61,7 +61,10 @@ void SceneTree::Forget(Node* n) { std::erase(doomed_nodes_, n); }
 
 // --- passes ---
 
-void SceneTree::BeginFrame(const FrameClock& clock) { time_ = clock.Time(); }
+void SceneTree::BeginFrame(const FrameClock& clock) {
+  time_ = clock.Time();
+  frame_ = clock.Frame();
+}
 
 void SceneTree::RunStarts() {
   // Starts queued by other starts run in the same pass.
@@ -143,6 +146,7 @@ void SceneTree::DestroyNow(Component* c) {
   if (static_cast<Component*>(n.rect_) == c) n.rect_ = nullptr;
   auto keep = std::move(*it);  // delete after erasing, the destructor may look at the node
   comps.erase(it);
+  n.RefreshKinds();
 }
 
 void SceneTree::DestroyNow(Node* n) {
@@ -329,6 +333,8 @@ void SceneTree::Reset() {
   doomed_components_.clear();
   async_.clear();
   time_ = 0;
+  frame_ = 0;
+  ++epoch_;
 }
 
 }  // namespace pf

@@ -70,6 +70,10 @@ class SceneTree {
   void TickAsyncLoads();
   void FlushDestroyed();
   double Time() const { return time_; }
+  // Frame number of the Engine's clock (0 before the first frame).
+  std::int64_t Frame() const { return frame_; }
+  // Changes on every Reset, so caches keyed by frame never outlive the tree they saw.
+  std::uint64_t Epoch() const { return epoch_; }
 
   // Drops every scene without running hooks and forgets all queues (tests, shutdown).
   void Reset();
@@ -96,6 +100,8 @@ class SceneTree {
   std::vector<Component*> doomed_components_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
   double time_ = 0;
+  std::int64_t frame_ = 0;
+  std::uint64_t epoch_ = 0;
 };
 
 SceneTree& Scenes();

@@ -17,8 +17,8 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycast_target_ = on; }
 
   // Appends this graphic's commands. `to_screen` maps the node's space to screen pixels,
-  // `alpha` is the product of the canvas groups above.
-  virtual void AppendDraw(DrawList& list, const Affine& to_screen, float alpha) const = 0;
+  // `rect` is the node's rectangle in its own space, `alpha` the product of the canvas groups above.
+  virtual void AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const = 0;
 
  protected:
   RectF DrawRect() const;

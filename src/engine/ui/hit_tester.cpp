@@ -15,25 +15,32 @@ bool InsideRect(const Node& n, const Affine& world, Vec2 screen, RectF rect) {
   return Invert(world, inv) && rect.Contains(inv.Apply(screen));
 }
 
-UiHit HitNode(const Node& n, const Affine& world, Vec2 screen, bool slot_root) {
+UiHit HitNode(const Node& n, const Affine& world, const Node::RectContext& rect, Vec2 screen, bool slot_root) {
   if (!n.ActiveInHierarchy()) return {};
   bool masked = false;
-  for (auto& c : n.Components()) {
-    if (!c->IsActiveAndEnabled()) continue;
-    if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->OverrideSorting() && !slot_root) return {};
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && !g->BlocksRaycasts()) return {};
-    if (dynamic_cast<Mask*>(c.get())) masked = true;
-  }
-  if (masked && n.Rect() && !InsideRect(n, world, screen, n.Rect()->LocalRect())) return {};
+  if (n.Has(static_cast<ComponentKind>(kKindCanvas | kKindCanvasGroup | kKindMask)))
+    for (auto& c : n.Components()) {
+      if (!c->IsActiveAndEnabled()) continue;
+      if (c->Is(kKindCanvas) && static_cast<Canvas*>(c.get())->OverrideSorting() && !slot_root) return {};
+      if (c->Is(kKindCanvasGroup) && !static_cast<CanvasGroup*>(c.get())->BlocksRaycasts()) return {};
+      if (c->Is(kKindMask)) masked = true;
+    }
+  RectF own{rect.top_left.x, rect.top_left.y, rect.size.x, rect.size.y};
+  if (masked && n.Rect() && !InsideRect(n, world, screen, own)) return {};
   auto& kids = n.Children();
   for (std::size_t i = kids.size(); i-- > 0;) {
-    UiHit h = HitNode(*kids[i], Compose(world, kids[i]->LocalMatrix()), screen, false);
+    if (!kids[i]->ActiveInHierarchy()) continue;
+    Node::RectContext child_rect;
+    Affine m = kids[i]->LocalMatrixIn(rect, child_rect);
+    UiHit h = HitNode(*kids[i], Compose(world, m), child_rect, screen, false);
     if (h) return h;
   }
+  if (!n.Has(kKindGraphic)) return {};
   for (auto& c : n.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
-    RectF r = n.Rect() ? n.Rect()->LocalRect() : RectF{-50, -50, 100, 100};
+    if (!c->Is(kKindGraphic)) continue;
+    auto* g = static_cast<Graphic*>(c.get());
+    if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+    RectF r = n.Rect() ? own : RectF{-50, -50, 100, 100};
     if (InsideRect(n, world, screen, r)) return {const_cast<Node*>(&n), g, nullptr};
   }
   return {};
@@ -45,13 +52,18 @@ UiHit HitTester::Raycast(Vec2 screen) {
   return RaycastCollected(screen);
 }
 
+UiHit HitTester::RaycastThisFrame(Vec2 screen) {
+  queue_.CollectForFrame();
+  return RaycastCollected(screen);
+}
+
 UiHit HitTester::RaycastCollected(Vec2 screen) const {
   auto& slots = queue_.Slots();
   for (std::size_t i = slots.size(); i-- > 0;) {
     const RenderSlot& s = slots[i];
     if (!s.canvas) continue;
     if (s.clipped && !s.clip.Contains(screen)) continue;
-    UiHit h = HitNode(*s.node, s.to_screen, screen, true);
+    UiHit h = HitNode(*s.node, s.to_screen, s.rect, screen, true);
     if (h) {
       h.camera = s.camera;
       return h;

@@ -22,6 +22,8 @@ class HitTester {
  public:
   // Collects the current tree (layout included) and tests.
   UiHit Raycast(Vec2 screen);
+  // Collects at most once per engine frame (the pointer router's way).
+  UiHit RaycastThisFrame(Vec2 screen);
   // Tests against the last Collect (cheap when many points are tested in one frame).
   UiHit RaycastCollected(Vec2 screen) const;
   RenderQueue& Queue() { return queue_; }

@@ -2,11 +2,11 @@
 
 namespace pf {
 
-void Image::AppendDraw(DrawList& list, const Affine& to_screen, float alpha) const {
+void Image::AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const {
   if (fill_ != FillMethod::None && fill_amount_ <= 0) return;
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Sprite;
-  cmd.local = DrawRect();
+  cmd.local = rect;
   cmd.transform = to_screen;
   cmd.alpha = alpha;
   cmd.sprite.sprite = ActiveSprite();

@@ -26,7 +26,7 @@ class Image : public Graphic {
   const NineSlice& Slice() const { return slice_; }
   void SetSlice(NineSlice s) { slice_ = s; }
 
-  void AppendDraw(DrawList& list, const Affine& to_screen, float alpha) const override;
+  void AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const override;
 
  private:
   std::string sprite_, override_sprite_;

@@ -84,8 +84,9 @@ void LayoutGroup::Layout() {
 void LayoutGroup::LayoutTree(Node& root) {
   if (!root.ActiveInHierarchy()) return;
   for (auto& c : root.Children()) LayoutTree(*c);
+  if (!root.Has(kKindLayoutGroup)) return;
   for (auto& c : root.Components())
-    if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsActiveAndEnabled()) g->Layout();
+    if (c->Is(kKindLayoutGroup) && c->IsActiveAndEnabled()) static_cast<LayoutGroup*>(c.get())->Layout();
 }
 
 }  // namespace pf

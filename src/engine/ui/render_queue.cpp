@@ -16,21 +16,33 @@
 namespace pf {
 
 namespace {
+// The first live component of a kind (T is the concrete class of that kind).
 template <class T>
-T* Live(const Node& n) {
+T* Live(const Node& n, ComponentKind kind) {
+  if (!n.Has(kind)) return nullptr;
   for (auto& c : n.Components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsActiveAndEnabled()) return t;
+    if (c->Is(kind) && c->IsActiveAndEnabled()) return static_cast<T*>(c.get());
   return nullptr;
 }
 }  // namespace
 
+void RenderQueue::CollectForFrame() {
+  if (collected_ && collected_frame_ == Scenes().Frame() && collected_epoch_ == Scenes().Epoch() &&
+      Scenes().Frame() > 0)
+    return;
+  Collect();
+}
+
 void RenderQueue::Collect() {
+  collected_ = true;
+  collected_frame_ = Scenes().Frame();
+  collected_epoch_ = Scenes().Epoch();
   slots_.clear();
   cameras_.clear();
   world_slots_.clear();
   auto scenes = Scenes().LoadedScenes();
   for (Scene* s : scenes) LayoutGroup::LayoutTree(s->Root());
-  for (Scene* s : scenes) Walk(s->Root(), Affine{}, nullptr, 1, false, {});
+  for (Scene* s : scenes) Walk(s->Root(), Affine{}, Node::RectContext{}, nullptr, 1, false, {});
 
   std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   // World renderers: the first camera that sees their layer, or nothing.
@@ -65,13 +77,14 @@ void RenderQueue::Collect() {
   });
 }
 
-void RenderQueue::Walk(Node& n, const Affine& parent_world, const Canvas* canvas, float alpha, bool clipped,
-                       RectF clip) {
+void RenderQueue::Walk(Node& n, const Affine& parent_world, const Node::RectContext& parent_rect,
+                       const Canvas* canvas, float alpha, bool clipped, RectF clip) {
   if (!n.ActiveInHierarchy()) return;
-  Canvas* own_canvas = Live<Canvas>(n);
+  Canvas* own_canvas = Live<Canvas>(n, kKindCanvas);
   if (own_canvas && own_canvas->IsRoot()) own_canvas->FitToScreen();
-  Affine world = Compose(parent_world, n.LocalMatrix());
-  if (auto* g = Live<CanvasGroup>(n)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+  Node::RectContext rect;
+  Affine world = Compose(parent_world, n.LocalMatrixIn(parent_rect, rect));
+  if (auto* g = Live<CanvasGroup>(n, kKindCanvasGroup)) alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
 
   if (own_canvas && (!canvas || own_canvas->OverrideSorting())) {
     canvas = own_canvas;
@@ -83,6 +96,7 @@ void RenderQueue::Walk(Node& n, const Affine& parent_world, const Canvas* canvas
     s.layer = own_canvas->SortingLayer();
     s.order = own_canvas->SortingOrder();
     s.to_screen = world;
+    s.rect = rect;
     s.alpha = alpha;
     s.clipped = clipped;
     s.clip = clip;
@@ -90,9 +104,10 @@ void RenderQueue::Walk(Node& n, const Affine& parent_world, const Canvas* canvas
     slots_.push_back(s);
   }
   for (auto& c : n.Components()) {
+    if (!n.Has(static_cast<ComponentKind>(kKindCamera | kKindRenderable))) break;
     if (!c->IsActiveAndEnabled()) continue;
-    if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras_.push_back(cam);
-    auto* r = dynamic_cast<Renderable*>(c.get());
+    if (c->Is(kKindCamera)) cameras_.push_back(static_cast<Camera*>(c.get()));
+    auto* r = c->AsRenderable();
     if (!r) continue;
     RenderSlot s;
     s.node = &n;
@@ -111,13 +126,13 @@ void RenderQueue::Walk(Node& n, const Affine& parent_world, const Canvas* canvas
     }
     slots_.push_back(s);
   }
-  if (canvas && Live<Mask>(n) && n.Rect()) {
-    RectF r = TransformBounds(world, n.Rect()->LocalRect());
+  if (canvas && Live<Mask>(n, kKindMask) && n.Rect()) {
+    RectF r = TransformBounds(world, {rect.top_left.x, rect.top_left.y, rect.size.x, rect.size.y});
     clip = clipped ? Intersect(clip, r) : r;
     clipped = true;
   }
   auto& kids = n.Children();
-  for (std::size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], world, canvas, alpha, clipped, clip);
+  for (std::size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], world, rect, canvas, alpha, clipped, clip);
 }
 
 }  // namespace pf

@@ -29,14 +29,15 @@ float Text::PreferredWidth() const { return Measurer()->Measure(Styled(), 0).x; 
 
 float Text::PreferredHeight() const { return Measurer()->Measure(Styled(), DrawRect().w).y; }
 
-void Text::AppendDraw(DrawList& list, const Affine& to_screen, float alpha) const {
+void Text::AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const {
   if (draw_.text.empty()) return;
   DrawCommand cmd;
   cmd.kind = DrawCommand::Kind::Text;
-  cmd.local = DrawRect();
+  cmd.local = rect;
   cmd.transform = to_screen;
   cmd.alpha = alpha;
-  cmd.text = Styled();
+  cmd.text = draw_;
+  cmd.text.color = GetColor();
   list.commands.push_back(std::move(cmd));
 }
 

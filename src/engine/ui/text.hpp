@@ -41,7 +41,7 @@ class Text : public Graphic {
   float PreferredWidth() const;
   float PreferredHeight() const;
 
-  void AppendDraw(DrawList& list, const Affine& to_screen, float alpha) const override;
+  void AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const override;
 
   // The measurer every Text uses (null: a rough 0.5 em per glyph).
   static void SetMeasurer(TextMeasurer* m);
