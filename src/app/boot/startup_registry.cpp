@@ -1,6 +1,7 @@
 #include "app/boot/startup_registry.hpp"
 
 #include "app/audio/audio_manager.hpp"
+#include "app/scenes/level_manager.hpp"
 #include "app/scenes/startup_steps.hpp"
 #include "app/services/fps_manager.hpp"
 #include "app/services/icon_container.hpp"
@@ -63,6 +64,13 @@ void RegisterStartup() {
   // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
   //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
+  // Lists that windows of one scene fill are emptied on every switch.
+  StartupSteps::Add("LevelManager.SwitchStarted", [] {
+    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int) {
+      PlayerDataManager::Instance().mAc_Refresh.clear();
+      PlayerDataManager::Instance().mAc_Banner.clear();
+    });
+  });
 }
 
 }  // namespace pf
