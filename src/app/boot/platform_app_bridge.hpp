@@ -19,7 +19,9 @@ class PlatformAppBridge final : public AppBridge {
   void LoadAds(const std::string&) override {}
   void LoadBanner() override {}
   void ShowFullScreenAd() override {}
-  void SetSdkLevel(int) override {}
+  // Sent again after the managers loaded: the platform's start-up sends it before the
+  // progress is read, so this call carries the real level.
+  void SetSdkLevel(int level) override;
   void HideHomeShowInterstitial() override {}
   bool AdsRemoved() override;
   void HideBanner() override;
