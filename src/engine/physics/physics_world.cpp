@@ -199,9 +199,7 @@ void PhysicsWorld::FlushContacts() {
 
 void PhysicsWorld::Step() {
   SyncFromNodes();
-  stepping_ = true;
   world_->Step(kFixedStep, 8, 3);
-  stepping_ = false;
   SyncToNodes();
   FlushContacts();
 }

@@ -69,7 +69,6 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;
   std::vector<std::pair<PhysicsContact, bool>> pending_;  // contact, began
   float carry_ = 0;
-  bool stepping_ = false;
   Signal<const PhysicsContact&> began_, ended_;
 };
 

@@ -83,4 +83,17 @@ ScrollView* MakeScrollView(Node* parent, std::string name, Vec2 size, bool verti
   return sv;
 }
 
+Node* MakeNode(Component* parent, std::string name, Vec2 anchor, Vec2 size) {
+  return MakeNode(&parent->GetNode(), std::move(name), anchor, size);
+}
+Image* MakeImage(Component* parent, std::string name, std::string sprite, Vec2 anchor, Vec2 size) {
+  return MakeImage(&parent->GetNode(), std::move(name), std::move(sprite), anchor, size);
+}
+Text* MakeText(Component* parent, std::string name, std::string text, float font_size, Color color) {
+  return MakeText(&parent->GetNode(), std::move(name), std::move(text), font_size, color);
+}
+Button* MakeButton(Component* parent, std::string name, std::string sprite, Vec2 size, Vec2 anchor) {
+  return MakeButton(&parent->GetNode(), std::move(name), std::move(sprite), size, anchor);
+}
+
 }  // namespace pf::ui

@@ -6,6 +6,7 @@
 namespace pf {
 
 class Button;
+class Component;
 class Canvas;
 class Image;
 class Node;
@@ -38,6 +39,13 @@ Button* MakeButton(Node* parent, std::string name, std::string sprite, Vec2 size
 // A masked viewport with a content child (top-anchored, as wide as the view for vertical lists)
 // holding a layout group of `kind` that fits its children.
 ScrollView* MakeScrollView(Node* parent, std::string name, Vec2 size, bool vertical = true);
+
+// The same, hanging the new node under a component's node (ui::MakeText(panel_image, ...)).
+Node* MakeNode(Component* parent, std::string name, Vec2 anchor = {0.5f, 0.5f}, Vec2 size = {100, 100});
+Image* MakeImage(Component* parent, std::string name, std::string sprite, Vec2 anchor = {0.5f, 0.5f},
+                 Vec2 size = {100, 100});
+Text* MakeText(Component* parent, std::string name, std::string text, float font_size, Color color = {1, 1, 1, 1});
+Button* MakeButton(Component* parent, std::string name, std::string sprite, Vec2 size, Vec2 anchor = {0.5f, 0.5f});
 
 }  // namespace ui
 }  // namespace pf

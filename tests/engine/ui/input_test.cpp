@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 
 namespace pf {
@@ -154,6 +155,26 @@ TEST_F(ScrollTest, NormalisedPositionAndStop) {
   view_->StopMovement();
   Step();
   EXPECT_NEAR(ContentY(), -350, 0.01);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// The way window code builds and wires a panel.
+TEST_F(InputTest, WindowBuiltWithTheFactoryClosesFromItsButton) {
+  button_->GetNode().SetActive(false);
+  bool closed = false;
+  Node* root = &canvas_->GetNode();
+  auto* panel = ui::MakeImage(root, "Panel", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {600, 800});
+  auto* title = ui::MakeText(panel, "TextTitle", "Settings", 44);
+  auto* close = ui::MakeButton(panel, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {1, 0});
+  close->OnClick([&] { closed = true; });
+  EXPECT_EQ(root->Find("Panel/TextTitle"), &title->GetNode());
+  Step({Down({360 + 300 - 40, 640 - 400 + 40}), Up({360 + 300 - 40, 640 - 400 + 40})});  // the top-right corner
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
