@@ -1,0 +1,389 @@
+#include "board_views/board_element_views.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/audio/audio_manager.hpp"
+#include "board/core/game_play.hpp"
+#include "board_views/element_templates.hpp"
+
+namespace pf {
+
+namespace {
+constexpr float kCell = BoardFrame::kCell;
+}
+
+void ElementMover::Update(float dt) {
+  mSpeed = std::clamp(mSpeed + dt * kAcceleration, 0.f, kMaxSpeed);
+  const float dx = targetX - x, dy = targetY - y;
+  const float dist = std::hypot(dx, dy);
+  const float step = dt * mSpeed;
+  if (dist <= step) {
+    x = targetX;
+    y = targetY;
+  } else {
+    x += dx / dist * step;
+    y += dy / dist * step;
+  }
+  if (std::hypot(targetX - x, targetY - y) < 0.01f) done = true;
+}
+
+BoardElementViews::BoardElementViews(std::function<void(const std::string&)> playSound)
+    : playSound_(std::move(playSound)), throttle_([this](const std::string& n) { Sound(n); }) {
+  services_.playSound = [this](const std::string& n) { Sound(n); };
+  services_.playThrottled = [this](const std::string& n, float gap) { throttle_.PlayThrottled(n, gap); };
+  services_.spawnSinkingCopy = [this](const ElementView& v, float tx, float ty, float speed) {
+    ElementMover m;
+    m.looks = v.mLooks;
+    m.x = v.mObject.x;
+    m.y = v.mObject.y;
+    m.Init(speed, tx, ty);
+    movers_.push_back(std::move(m));
+  };
+  services_.showSynthesise = [this](const ElementView& v) {
+    SpawnEffect("mEffect_synthetise", v.mObject.x + BoardFrame::kHalfCell, v.mObject.y + BoardFrame::kHalfCell);
+  };
+  services_.spawnEffect = [this](const std::string& name, float x, float y) { SpawnEffect(name, x, y); };
+  services_.releaseHold = [this](GridPos p) {
+    if (board_) board_->HoldCells({p}, true);
+  };
+  services_.countIceBreaker = [this](const ElementView& v) {
+    if (!board_) return;
+    board_->CountTargetHit(EItemType::ice_breaker_up, EColorType::none);
+    if (ElementData* d = v.Data(); d && d->alive) board_->RemoveElement(d->index, false);
+  };
+  DeviceHost host;
+  host.elementCreated = [this](int i) {
+    if (board_)
+      if (const ElementData* e = board_->ElementAt(i)) OnElementCreated(*e);
+  };
+  host.elementRefreshed = [this](int i) {
+    if (ElementView* v = ViewAt(i)) v->Refresh();
+  };
+  host.cellChanged = [this](GridPos p) { RefreshCell(p); };
+  host.playSound = [this](const std::string& n) { Sound(n); };
+  host.spawnEffect = [this](const std::string& n, float x, float y) { SpawnEffect(n, x, y); };
+  devices_ = std::make_unique<DeviceOverlays>(host);
+}
+
+BoardElementViews::~BoardElementViews() = default;
+
+void BoardElementViews::Sound(const std::string& name) const {
+  if (playSound_) playSound_(name);
+  else AudioManager::Instance().PlaySound(name);
+}
+
+void BoardElementViews::ResetViews() {
+  views_.clear();
+  leaving_.clear();
+  lastGroupSize_.clear();
+  cells_.clear();
+  cellIndex_.clear();
+  curtains_.clear();
+  effects_.clear();
+  movers_.clear();
+}
+
+void BoardElementViews::OnBoardBuilt(GamePlay& board) {
+  board_ = &board;
+  services_.status = &board.Status();
+  // A new level: the overlays' counts, claims, queues and flyers of the last one go.
+  devices_->ResetForLevel();
+  ResetViews();
+  const BoardBounds& b = board.mBorder();
+  const int w = b.maxX - b.minX + 1, h = b.maxY - b.minY + 1;
+  cellIndex_.assign(size_t(std::max(0, w * h)), -1);
+  CellNeighbourhood around;
+  around.cellAt = [this](GridPos p) -> const CellData* { return board_ ? board_->GetCell(p) : nullptr; };
+  around.isColumnTop = [this](int x, int y) { return board_ && board_->IsColumnTop(x, y); };
+  around.playSound = [this](const std::string& n) { Sound(n); };
+  for (int x = b.minX; x <= b.maxX; ++x)
+    for (int y = b.minY; y <= b.maxY; ++y) {
+      const CellData* c = board.GetCell({x, y});
+      if (!c || !c->exists) continue;
+      cellIndex_[size_t((x - b.minX) * h + (y - b.minY))] = int(cells_.size());
+      cells_.emplace_back();
+    }
+  for (int x = b.minX; x <= b.maxX; ++x)
+    for (int y = b.minY; y <= b.maxY; ++y)
+      if (CellElement* cv = CellViewAt({x, y})) cv->SetData(*board.GetCell({x, y}), around);
+  for (const BoardRegion& r : board.Regions()) {
+    CurtainsElement cv;
+    cv.SetData(r, board.IsColumnTop(r.gridX, r.gridY + r.height - 1));
+    curtains_.push_back(std::move(cv));
+  }
+  for (const ElementData& e : board.Elements())
+    if (e.alive) OnElementCreated(e);
+}
+
+void BoardElementViews::OnBoardCleared() {
+  devices_->ResetForLevel();
+  ResetViews();
+}
+
+void BoardElementViews::OnElementCreated(const ElementData& e) {
+  if (!board_ || e.index < 0) return;
+  if (size_t(e.index) >= views_.size()) {
+    views_.resize(size_t(e.index) + 1);
+    lastGroupSize_.resize(views_.size(), 0);
+  }
+  auto v = std::make_unique<ElementView>();
+  v->SetServices(&services_);
+  v->SetData(&board_->Elements(), e.index);
+  if (!ElementTemplates::Build(*v)) {
+    views_[size_t(e.index)].reset();
+    return;
+  }
+  v->PlaceAtCell();
+  lastGroupSize_[size_t(e.index)] = e.groupSize;
+  views_[size_t(e.index)] = std::move(v);
+}
+
+void BoardElementViews::OnElementRemoved(const ElementData& e) {
+  if (e.index >= 0 && size_t(e.index) < views_.size() && views_[size_t(e.index)]) {
+    ElementView& v = *views_[size_t(e.index)];
+    devices_->OnElementRemoved(e, RocketPoints(e));
+    const std::string fx = PrefabManager::DestroyEffectName(e.kind, e.colour);
+    if (!fx.empty()) SpawnEffect(fx, v.mObject.x + e.size * BoardFrame::kHalfCell, v.mObject.y + e.size * BoardFrame::kHalfCell);
+    views_[size_t(e.index)].reset();
+  } else {
+    devices_->OnElementRemoved(e, RocketPoints(e));
+  }
+}
+
+std::vector<std::pair<float, float>> BoardElementViews::RocketPoints(const ElementData& e) const {
+  const auto c = e.GetLocalPosition();
+  // The launcher's three rocket points, at scale 0.6 around the box's centre.
+  return {{c.x - 0.25f, c.y + 0.1f}, {c.x, c.y + 0.2f}, {c.x + 0.25f, c.y + 0.1f}};
+}
+
+void BoardElementViews::OnElementRefreshed(const ElementData& e) {
+  if (ElementView* v = ViewAt(e.index)) {
+    v->Refresh();
+    if (size_t(e.index) < lastGroupSize_.size()) lastGroupSize_[size_t(e.index)] = e.groupSize;
+  }
+  RefreshCell(e.Pos());
+}
+
+void BoardElementViews::OnElementFell(const ElementData& e, const std::vector<GridPos>& path) {
+  ElementView* v = ViewAt(e.index);
+  if (!v || !board_) return;
+  std::vector<int> kinds;
+  kinds.reserve(path.size());
+  for (GridPos p : path) kinds.push_back(board_->GetCellTeleportKind(p));
+  if (v->mFallState != FallState::falling && !path.empty()) {
+    // A refill starts above the column; a fall starts where the view stands.
+    if (!board_->GetCell(path.front())) {
+      v->mObject.x = path.front().x * kCell;
+      v->mObject.y = path.front().y * kCell;
+    }
+  }
+  v->SetFallPath(path, std::move(kinds));
+  v->SetFalling();
+  // Falls that pass through grass or chain nets sway them from the top of each run down.
+  int grassRun = 0, netRun = 0;
+  for (size_t i = 1; i + 1 < path.size(); ++i) {
+    CellElement* cv = CellViewAt(path[i]);
+    const CellData* c = board_->GetCell(path[i]);
+    if (cv && c && c->grass > 0) cv->PlayGrassShake(grassRun++);
+    else grassRun = 0;
+    if (cv && c && c->chainNet > 0) cv->PlayChainNetShake(netRun++);
+    else netRun = 0;
+  }
+}
+
+void BoardElementViews::OnGroupWobble(const std::vector<GridPos>& cells) {
+  if (!board_) return;
+  for (GridPos p : cells)
+    if (const ElementData* e = board_->ElementOnCell(p))
+      if (ElementView* v = ViewAt(e->index)) v->PlayClickWobble();
+}
+
+void BoardElementViews::OnCoverFeedback(GridPos cell, EItemType cover) {
+  CellElement* cv = CellViewAt(cell);
+  if (!cv) return;
+  switch (cover) {
+    case EItemType::cage: cv->PlayClickWobble(); break;
+    case EItemType::chains: cv->PlayRopeShake(); break;
+    case EItemType::grass: cv->PlayGrassShake(0); break;
+    case EItemType::chainNet:
+      cv->PlayChainClick();
+      Sound("sound_chain_net");
+      break;
+    default: break;
+  }
+}
+
+void BoardElementViews::OnDeviceTap(const ElementData& e) {
+  ElementView* v = ViewAt(e.index);
+  if (!v) return;
+  switch (e.kind) {
+    case EItemType::ball_basket: v->PlayClip("vfx_ball_idle"); Sound("qox_sound_button_clicked"); break;
+    case EItemType::ball: v->PlayClip("vfx_ball_click"); Sound("qox_sound_button_clicked"); break;
+    case EItemType::grass_generator:
+    case EItemType::nuclear_device:
+    case EItemType::gold_box: v->PlayClip("An_caocong"); Sound("qox_sound_button_clicked"); break;
+    case EItemType::snowman: v->PlayClip("effect_Quorvelpath_diaodeng_dianji"); Sound("sound_chandelier_click"); break;
+    case EItemType::tortoise: v->PlayClip("click"); break;
+    case EItemType::bear:
+      if (e.size == 2) {
+        v->PlayClip("eye");
+        v->QueueClip("idle", true, 2.f);
+      } else {
+        v->PlayClip("click");
+      }
+      break;
+    default: v->PlayClickWobble(); break;
+  }
+}
+
+bool BoardElementViews::OnDeviceHit(int elementIndex) {
+  if (!board_) return false;
+  ElementData* e = board_->ElementAt(elementIndex);
+  if (!e) return false;
+  ElementView* v = ViewAt(elementIndex);
+  const auto [bx, by] = v ? BreadPoint(*v) : std::pair<float, float>{0.f, 0.f};
+  const bool reacted = devices_->OnDeviceHit(*e, bx, by);
+  if (v && reacted) {
+    if (e->kind == EItemType::breadMachine) {
+      v->Refresh();
+      v->Shake();
+    } else if (e->kind == EItemType::balloonLauncher_left || e->kind == EItemType::balloonLauncher_right) {
+      v->PlayClip("vfx_inflator");
+    } else {
+      v->PlayClip("e_fasheqi_L");
+    }
+  }
+  return reacted;
+}
+
+std::pair<float, float> BoardElementViews::BreadPoint(const ElementView& v) const {
+  return {v.mObject.x + BoardFrame::kHalfCell, v.mObject.y + BoardFrame::kHalfCell + 0.12f};
+}
+
+void BoardElementViews::OnShuffled(const std::vector<std::pair<int, GridPos>>& moved) {
+  for (const auto& [index, cell] : moved)
+    if (ElementView* v = ViewAt(index)) v->FallToCell();
+}
+
+void BoardElementViews::OnCurtainOpened(int region) {
+  if (CurtainsElement* c = CurtainAt(region)) c->PlayOpen([this](const std::string& n) { Sound(n); });
+}
+
+void BoardElementViews::ShowHighlight(const std::vector<int>& elements) {
+  for (int i : elements)
+    if (ElementView* v = ViewAt(i); v && v->mLooks.size() > 25 && v->Data() && v->Data()->kind == EItemType::cube)
+      v->mLooks[25].shown = true;
+}
+
+void BoardElementViews::ClearHighlights() {
+  for (auto& v : views_)
+    if (v && v->mLooks.size() > 25 && v->Data() && v->Data()->kind == EItemType::cube) v->mLooks[25].shown = false;
+}
+
+ElementView* BoardElementViews::ViewAt(int i) const {
+  if (i < 0 || size_t(i) >= views_.size()) return nullptr;
+  return views_[size_t(i)].get();
+}
+
+CellElement* BoardElementViews::CellViewAt(GridPos p) {
+  if (!board_ || cellIndex_.empty()) return nullptr;
+  const BoardBounds& b = board_->mBorder();
+  const int h = b.maxY - b.minY + 1;
+  if (p.x < b.minX || p.x > b.maxX || p.y < b.minY || p.y > b.maxY) return nullptr;
+  const int i = cellIndex_[size_t((p.x - b.minX) * h + (p.y - b.minY))];
+  return i >= 0 ? &cells_[size_t(i)] : nullptr;
+}
+
+CurtainsElement* BoardElementViews::CurtainAt(int region) {
+  return region >= 0 && size_t(region) < curtains_.size() ? &curtains_[size_t(region)] : nullptr;
+}
+
+size_t BoardElementViews::ViewCount() const {
+  return size_t(std::count_if(views_.begin(), views_.end(), [](const auto& v) { return v != nullptr; }));
+}
+
+void BoardElementViews::RefreshCell(GridPos p) {
+  if (!board_) return;
+  CellElement* cv = CellViewAt(p);
+  const CellData* c = board_->GetCell(p);
+  if (!cv || !c) return;
+  cv->SetCoverState(*c);
+  cv->RefreshCovers();
+}
+
+void BoardElementViews::SpawnEffect(const std::string& name, float x, float y) {
+  const PrefabTemplate* t = PrefabManager::Find(name);
+  if (!t || t->lifetime <= 0) return;
+  effects_.push_back({t->sprite, x, y, 0, t->lifetime, t->startScale, t->endScale});
+}
+
+bool BoardElementViews::Animating() const {
+  for (const auto& v : views_)
+    if (v && (v->mFallState == FallState::falling || v->mFallState == FallState::toDestPos || v->mLandSequence.Running() ||
+              v->mMoveSequence.Running()))
+      return true;
+  return !leaving_.empty() || devices_->FlyersInAir() > 0 || !devices_->launchers.empty();
+}
+
+void BoardElementViews::Update(float dt) {
+  throttle_.Advance(dt);
+  for (size_t i = 0; i < views_.size(); ++i) {
+    ElementView* v = views_[i].get();
+    if (!v) continue;
+    // Group searches change sizes without a notice; the hint looks follow them.
+    if (const ElementData* d = v->Data(); d && i < lastGroupSize_.size() && d->groupSize != lastGroupSize_[i]) {
+      lastGroupSize_[i] = d->groupSize;
+      v->Refresh();
+    }
+    v->Update(dt);
+    if (v->Destroyed()) views_[i].reset();
+  }
+  for (auto& v : leaving_) v->Update(dt);
+  leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const auto& v) { return v->Destroyed(); }),
+                 leaving_.end());
+  for (CellElement& c : cells_) c.Update(dt);
+  for (CurtainsElement& c : curtains_) c.Update(dt);
+  for (ElementMover& m : movers_) m.Update(dt);
+  movers_.erase(std::remove_if(movers_.begin(), movers_.end(), [](const ElementMover& m) { return m.done; }), movers_.end());
+  for (BoardEffectSprite& e : effects_) e.age += dt;
+  effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const BoardEffectSprite& e) { return e.age >= e.life; }),
+                 effects_.end());
+  devices_->Update(dt);
+}
+
+void BoardElementViews::BuildDrawList(DrawList& list) const {
+  for (const CellElement& c : cells_) c.AppendDraw(list, frame);
+  // Elements by sorting order, then front to back by depth (smaller z in front).
+  std::vector<const ElementView*> order;
+  order.reserve(views_.size() + leaving_.size());
+  for (const auto& v : views_)
+    if (v) order.push_back(v.get());
+  for (const auto& v : leaving_) order.push_back(v.get());
+  std::stable_sort(order.begin(), order.end(), [](const ElementView* a, const ElementView* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->mSpriteGroup.z > b->mSpriteGroup.z;
+  });
+  for (const ElementMover& m : movers_)
+    for (const ViewLook& l : m.looks) {
+      if (!l.shown) continue;
+      DrawCommand c;
+      c.transform = frame.Quad(m.x + BoardFrame::kHalfCell, m.y + BoardFrame::kHalfCell, l.size, 1, 1, 0);
+      c.sprite.sprite = l.sprite;
+      list.commands.push_back(std::move(c));
+    }
+  for (const ElementView* v : order) v->AppendDraw(list, frame);
+  for (const CurtainsElement& c : curtains_) c.AppendDraw(list, frame);
+  for (const BoardEffectSprite& e : effects_) {
+    const float p = e.life > 0 ? e.age / e.life : 1.f;
+    DrawCommand c;
+    const float s = e.startScale + (e.endScale - e.startScale) * p;
+    c.transform = frame.Quad(e.x, e.y, kCell, s, s, 0);
+    c.alpha = 1 - p;
+    c.sprite.sprite = e.sprite;
+    list.commands.push_back(std::move(c));
+  }
+  devices_->AppendDraw(list, frame);
+}
+
+}  // namespace pf

@@ -1,0 +1,116 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/core/board_view.hpp"
+#include "board_views/board_frame.hpp"
+#include "board_views/cell_element.hpp"
+#include "board_views/curtains_element.hpp"
+#include "board_views/device_overlays.hpp"
+#include "board_views/element_view.hpp"
+#include "board_views/game_play_item_manager.hpp"
+#include "board_views/prefab_manager.hpp"
+#include "board_views/sound_throttle.hpp"
+
+namespace pf {
+
+class GamePlay;
+
+// A short-lived sprite on the board: a destroy effect, a sparkle, a blast.
+struct BoardEffectSprite {
+  std::string sprite;
+  float x = 0, y = 0;
+  float age = 0, life = 0.5f;
+  float startScale = 1, endScale = 1;
+};
+
+// The copy of an element that sinks into a teleport entrance while the element drops out of
+// the exit; it speeds up to 30 units per second and goes when it arrives.
+struct ElementMover {
+  static constexpr float kAcceleration = 40.f;
+  static constexpr float kMaxSpeed = 30.f;
+  std::vector<ViewLook> looks;
+  float x = 0, y = 0;
+  float mSpeed = 0;
+  float targetX = 0, targetY = 0;
+  bool done = false;
+  void Init(float speed, float tx, float ty) {
+    mSpeed = speed;
+    targetX = tx;
+    targetY = ty;
+  }
+  void Update(float dt);
+};
+
+// Everything drawn on the board of a level: cell views, element views made from their
+// templates, curtains, effects and the device overlays. It is the board's BoardView: the
+// board's notices create, move, refresh and remove views; Update animates them; BuildDrawList
+// writes one frame.
+class BoardElementViews : public BoardView {
+ public:
+  explicit BoardElementViews(std::function<void(const std::string&)> playSound = nullptr);
+  ~BoardElementViews() override;
+
+  // BoardView
+  bool AnimatesMoves() const override { return true; }
+  void OnBoardBuilt(GamePlay& board) override;
+  void OnBoardCleared() override;
+  void OnElementCreated(const ElementData& e) override;
+  void OnElementRemoved(const ElementData& e) override;
+  void OnElementRefreshed(const ElementData& e) override;
+  void OnElementFell(const ElementData& e, const std::vector<GridPos>& path) override;
+  void OnGroupWobble(const std::vector<GridPos>& cells) override;
+  void OnCoverFeedback(GridPos cell, EItemType cover) override;
+  void OnDeviceTap(const ElementData& e) override;
+  void OnShuffled(const std::vector<std::pair<int, GridPos>>& moved) override;
+  void OnCurtainOpened(int region) override;
+  void ShowHighlight(const std::vector<int>& elements) override;
+  void ClearHighlights() override;
+
+  // A permanent device was hit by a neighbouring clear (the damage rules call this).
+  bool OnDeviceHit(int elementIndex);
+
+  void Update(float dt);
+  void BuildDrawList(DrawList& list) const;
+
+  ElementView* ViewAt(int elementIndex) const;
+  CellElement* CellViewAt(GridPos p);
+  CurtainsElement* CurtainAt(int region);
+  DeviceOverlays& Devices() { return *devices_; }
+  const ElementViewServices& Services() const { return services_; }
+  size_t ViewCount() const;
+  size_t EffectCount() const { return effects_.size(); }
+  size_t MoverCount() const { return movers_.size(); }
+  // True while any view moves, falls, bounces, or a device flyer is in the air.
+  bool Animating() const;
+  void SpawnEffect(const std::string& templateName, float x, float y);
+
+  BoardFrame frame;
+
+ private:
+  void ResetViews();
+  void Sound(const std::string& name) const;
+  void RefreshCell(GridPos p);
+  std::pair<float, float> BreadPoint(const ElementView& v) const;
+  std::vector<std::pair<float, float>> RocketPoints(const ElementData& e) const;
+
+  GamePlay* board_ = nullptr;
+  std::function<void(const std::string&)> playSound_;
+  SoundThrottle throttle_;
+  ElementViewServices services_;
+  std::unique_ptr<DeviceOverlays> devices_;
+  std::vector<std::unique_ptr<ElementView>> views_;   // by element index
+  std::vector<std::unique_ptr<ElementView>> leaving_; // gathering or dropping out, own their end
+  std::vector<int> lastGroupSize_;
+  std::vector<CellElement> cells_;
+  std::vector<int> cellIndex_;  // dense over the board bounds, -1 none
+  std::vector<CurtainsElement> curtains_;
+  std::vector<BoardEffectSprite> effects_;
+  std::vector<ElementMover> movers_;
+  GamePlayItemManager items_;
+  PrefabManager prefabs_;
+};
+
+}  // namespace pf

@@ -1,0 +1,191 @@
+#include "board_views/device_overlays.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/core/game_play.hpp"
+
+namespace pf {
+
+namespace {
+bool BlocksCovers(EItemType k) {
+  return k == EItemType::pencil_box || k == EItemType::breadMachine || k == EItemType::bubbleCannon_left ||
+         k == EItemType::bubbleCannon_right || k == EItemType::balloonLauncher_left ||
+         k == EItemType::balloonLauncher_right;
+}
+std::pair<float, float> Centre(const ElementData& e) {
+  const auto p = e.GetLocalPosition();
+  return {p.x, p.y};
+}
+}  // namespace
+
+DeviceOverlays::DeviceOverlays(DeviceHost host)
+    : balls(host), balloons(host), bubbles(host), rockets(host), bread(host), host_(std::move(host)) {}
+
+void DeviceOverlays::ResetForLevel() {
+  balls.ResetForLevel();
+  balloons.ResetForLevel();
+  bubbles.ResetForLevel();
+  rockets.ResetForLevel();
+  bread.ResetForLevel();
+  // A fuse of the old level still holds a lock on a cell that no longer exists.
+  launchers.clear();
+  grass.clear();
+  delayed_.clear();
+  ++generation_;
+}
+
+bool DeviceOverlays::AnyPending() const {
+  return BallPending() || BalloonPending() || BubblePending() || RocketPending() || BreadPending();
+}
+
+size_t DeviceOverlays::FlyersInAir() const {
+  return balls.mOverlay.FlightsInAir() + balloons.mOverlay.FlightsInAir() + bubbles.mOverlay.FlightsInAir() +
+         rockets.mOverlay.FlightsInAir() + bread.mOverlay.FlightsInAir() + grass.size();
+}
+
+void DeviceOverlays::OnElementRemoved(const ElementData& e, const std::vector<std::pair<float, float>>& rocketPoints) {
+  const auto [cx, cy] = Centre(e);
+  switch (e.kind) {
+    case EItemType::ball_basket:
+      for (int i = 0; i < kBasketBalls; ++i) balls.LaunchBall(cx, cy);
+      break;
+    case EItemType::bubbleContainer:
+      for (int i = 0; i < kContainerBubbles; ++i) bubbles.FireBubble(cx, cy);
+      break;
+    case EItemType::bubbleBox_2_2: {
+      // The 4 x 4 block around the box, by row then column.
+      std::vector<GridPos> cells;
+      for (int y = e.gridY - 1; y <= e.gridY + 2; ++y)
+        for (int x = e.gridX - 1; x <= e.gridX + 2; ++x) {
+          const CellData* c = host_.board ? host_.board->GetCell({x, y}) : nullptr;
+          if (!c || !c->exists || c->bubble > 0) continue;
+          const ElementData* held = host_.board->ElementOnCell({x, y});
+          if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
+          cells.push_back({x, y});
+        }
+      bubbles.FireMissiles(cells, cx, cy);
+      break;
+    }
+    case EItemType::rocketBox: {
+      RocketBoxLauncher launcher;
+      launcher.Launch(host_, e.Pos(), rocketPoints);
+      launchers.push_back(std::move(launcher));
+      break;
+    }
+    case EItemType::grass_generator:
+      EmitGrass(e);
+      break;
+    default:
+      break;
+  }
+}
+
+bool DeviceOverlays::OnDeviceHit(ElementData& e, float breadX, float breadY) {
+  const auto [cx, cy] = Centre(e);
+  const int gen = generation_;
+  switch (e.kind) {
+    case EItemType::balloonLauncher_left:
+    case EItemType::balloonLauncher_right: {
+      if (!host_.board || !host_.board->NeedMoreBalloons(balloons.PendingCount())) return false;
+      const EDir dir = e.kind == EItemType::balloonLauncher_left ? EDir::left : EDir::right;
+      delayed_.push_back({kBalloonDelay, gen, [this, cx, cy, dir] {
+                            balloons.LaunchBalloon(cx, cy, dir, 0);
+                            host_.Sound("qox_sound_bubble_shot");
+                          }});
+      return true;
+    }
+    case EItemType::bubbleCannon_left:
+    case EItemType::bubbleCannon_right: {
+      if (!host_.board || !host_.board->NeedMoreBubbles(bubbles.PendingCount())) return false;
+      const int shots = std::max(1, e.hitCount);
+      const EDir dir = e.kind == EItemType::bubbleCannon_left ? EDir::left : EDir::right;
+      delayed_.push_back({kBubbleDelay, gen, [this, cx, cy, dir, shots] {
+                            for (int i = 0; i < shots; ++i) bubbles.FireCannonBubble(cx, cy, dir, i);
+                            host_.Sound("sound_bubble_launch");
+                          }});
+      return true;
+    }
+    case EItemType::breadMachine:
+      if (e.breadReady) {
+        e.breadReady = false;
+        bread.AddBreadDrop(breadX, breadY, e.index);
+      } else {
+        e.breadReady = true;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DeviceOverlays::GrassCellQualifies(GridPos p) const {
+  const CellData* c = host_.board ? host_.board->GetCell(p) : nullptr;
+  if (!c || !c->exists || c->grass > 0) return false;
+  const ElementData* held = host_.board->ElementOnCell(p);
+  return !held || (held->size == 1 && !BlocksCovers(held->kind));
+}
+
+void DeviceOverlays::EmitGrass(const ElementData& g) {
+  const auto [sx, sy] = Centre(g);
+  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  for (int dy = -1; dy <= 1; ++dy) {
+    const GridPos cell{g.gridX, g.gridY + dy};
+    if (!GrassCellQualifies(cell)) continue;
+    GrassMissile m;
+    m.cell = cell;
+    m.generation = generation_;
+    m.t.x = sx;
+    m.t.y = sy;
+    m.t.sx = m.t.sy = 0;
+    const float tx = cell.x * BoardFrame::kCell + BoardFrame::kHalfCell, ty = cell.y * BoardFrame::kCell + BoardFrame::kHalfCell;
+    const float d = std::hypot(tx - sx, ty - sy) / kGrassSpeed;
+    m.flight.To(Channel::x, tx, d, Ease::OutBack).Join(Channel::y, ty).Join(Channel::sx, zoom).Join(Channel::sy, zoom);
+    grass.push_back(std::move(m));
+  }
+}
+
+void DeviceOverlays::Update(float dt) {
+  for (size_t i = 0; i < delayed_.size();) {
+    delayed_[i].in -= dt;
+    if (delayed_[i].in <= 0) {
+      auto d = std::move(delayed_[i]);
+      delayed_.erase(delayed_.begin() + long(i));
+      if (d.generation == generation_) d.fn();
+    } else {
+      ++i;
+    }
+  }
+  for (size_t i = 0; i < launchers.size();) {
+    if (launchers[i].Update(host_, &rockets, dt)) launchers.erase(launchers.begin() + long(i));
+    else ++i;
+  }
+  for (GrassMissile& m : grass) {
+    if (!m.flight.Step(m.t, dt) && !m.done) {
+      m.done = true;
+      if (m.generation == generation_) host_.PlaceGrass(m.cell, true);
+    }
+  }
+  grass.erase(std::remove_if(grass.begin(), grass.end(), [](const GrassMissile& m) { return m.done; }), grass.end());
+  balls.Update(dt);
+  balloons.Update(dt);
+  bubbles.Update(dt);
+  rockets.Update(dt);
+  bread.Update(dt);
+}
+
+void DeviceOverlays::AppendDraw(DrawList& list, const BoardFrame& frame) const {
+  for (const GrassMissile& m : grass) {
+    DrawCommand c;
+    c.transform = frame.Quad(m.t.x, m.t.y, BoardFrame::kCell * 0.6f, m.t.sx, m.t.sy, 0);
+    c.sprite.sprite = "art/board/devices/grass_missile.svg";
+    list.commands.push_back(std::move(c));
+  }
+  balls.mOverlay.AppendDraw(list, frame);
+  balloons.mOverlay.AppendDraw(list, frame);
+  bubbles.mOverlay.AppendDraw(list, frame);
+  rockets.mOverlay.AppendDraw(list, frame);
+  bread.mOverlay.AppendDraw(list, frame);
+}
+
+}  // namespace pf

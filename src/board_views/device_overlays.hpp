@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "board/core/element_data.hpp"
+#include "board_views/ball_launcher_window.hpp"
+#include "board_views/balloon_launcher_window.hpp"
+#include "board_views/bread_drop_window.hpp"
+#include "board_views/bubble_cannon_window.hpp"
+#include "board_views/device_host.hpp"
+#include "board_views/rocket_box_launcher.hpp"
+#include "board_views/rocket_box_window.hpp"
+
+namespace pf {
+
+// A grass missile: flies in board space from the generator to its cell and plants grass.
+struct GrassMissile {
+  GridPos cell;
+  ViewTransform t;
+  ViewMotion flight;
+  int generation = 0;
+  bool done = false;
+};
+
+// The device overlays of a level scene, opened together when the scene starts: they own the
+// flyers and the rocket-box fuses, and tell the end-of-move state machine what is in the air.
+class DeviceOverlays {
+ public:
+  static constexpr int kBasketBalls = 2;
+  static constexpr int kContainerBubbles = 5;
+  static constexpr float kGrassSpeed = 2.5f;  // board units per second
+  static constexpr float kBalloonDelay = 0.1f;
+  static constexpr float kBubbleDelay = 0.2f;
+
+  explicit DeviceOverlays(DeviceHost host);
+
+  // Level load and ClearBoard: every overlay forgets its count, claims, queue and flyers.
+  void ResetForLevel();
+  void Update(float dt);
+  void AppendDraw(DrawList& list, const BoardFrame& frame) const;
+
+  // Destructions that set devices off (the element as it was when removed).
+  void OnElementRemoved(const ElementData& e, const std::vector<std::pair<float, float>>& rocketPoints);
+  // A neighbouring clear hit a permanent device (launcher, cannon, bread machine); the board
+  // rules keep the cooldown. Returns true when the device reacted.
+  bool OnDeviceHit(ElementData& e, float breadX, float breadY);
+  // The grass missiles of a destroyed generator, to the cells below, at and above it.
+  void EmitGrass(const ElementData& generator);
+
+  bool BallPending() const { return balls.HasPending(); }
+  bool BalloonPending() const { return balloons.HasPending(); }
+  bool BubblePending() const { return bubbles.HasPending(); }
+  bool RocketPending() const { return rockets.HasPending(); }
+  bool BreadPending() const { return bread.HasPending(); }
+  bool AnyPending() const;
+  size_t FlyersInAir() const;
+
+  BallLauncherWindow balls;
+  BalloonLauncherWindow balloons;
+  BubbleCannonWindow bubbles;
+  RocketBoxWindow rockets;
+  BreadDropWindow bread;
+  std::vector<RocketBoxLauncher> launchers;
+  std::vector<GrassMissile> grass;
+
+ private:
+  struct Delayed {
+    float in;
+    int generation;
+    std::function<void()> fn;
+  };
+  bool GrassCellQualifies(GridPos p) const;
+  DeviceHost host_;
+  std::vector<Delayed> delayed_;
+  int generation_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,372 @@
+#include "board_views/element_templates.hpp"
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "board/item_types.hpp"
+#include "board_views/game_play_item_manager.hpp"
+#include "board_views/ice_breaker_element.hpp"
+
+namespace pf {
+
+namespace {
+using K = EItemType;
+const std::string kElements = "art/board/elements/";
+constexpr std::array<const char*, 7> kColourNames{"none", "yellow", "red", "blue", "green", "purple", "orange"};
+constexpr float kFadeSeconds = 0.2f;
+
+std::string KindSprite(K kind) { return kElements + std::string(ItemTypeName(kind)) + ".svg"; }
+std::string LayerSprite(K kind, int n) { return kElements + std::string(ItemTypeName(kind)) + "_" + std::to_string(n) + ".svg"; }
+std::string ColourSprite(K kind, int c) {
+  if (c < 1 || c > 6) return KindSprite(kind);
+  return kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + ".svg";
+}
+
+struct LayerKind {
+  K kind;
+  int looks;
+  bool countBelow;  // part i shown while i < layers (else exactly layers == i + 1)
+};
+constexpr std::array<LayerKind, 20> kLayerKinds{{
+    {K::soda, 3, false}, {K::metalBox, 2, false}, {K::jelly, 3, false}, {K::candy, 2, false}, {K::bird, 3, false},
+    {K::lockObj, 3, false}, {K::coconut, 2, false}, {K::smallPig, 2, false}, {K::nanGua, 3, false},
+    {K::propBox, 1, false}, {K::smallChicken, 3, false}, {K::moneyBag, 2, false}, {K::cakeBox, 3, false},
+    {K::cage, 2, false}, {K::rocketBox, 2, false}, {K::cementWall, 3, false}, {K::smallTower, 3, false},
+    {K::birdHouse, 3, false}, {K::gold_box, 3, true}, {K::can_group, 3, true},
+}};
+
+// Redraw "by layer": look i shown iff layers == i + 1 (or i < layers for part counts).
+void InstallLayers(ElementView& v, int looks, bool countBelow) {
+  const ElementData* d = v.Data();
+  for (int i = 0; i < looks; ++i) v.AddLook(LayerSprite(d->kind, i + 1), false);
+  v.mAc_Refresh = [&v, looks, countBelow] {
+    const ElementData* e = v.Data();
+    if (!e) return;
+    for (int i = 0; i < looks; ++i) v.mLooks[size_t(i)].shown = countBelow ? i < e->layers : e->layers == i + 1;
+  };
+}
+
+// Quarter parts over a base look: part i shown while `present(i)`.
+void InstallParts(ElementView& v, std::function<bool(const ElementData&, int)> present, int parts) {
+  const ElementData* d = v.Data();
+  v.AddLook(KindSprite(d->kind));
+  static constexpr std::array<std::array<float, 2>, 4> kQuarter{{{-0.2f, 0.2f}, {0.2f, 0.2f}, {-0.2f, -0.2f}, {0.2f, -0.2f}}};
+  for (int i = 0; i < parts; ++i) {
+    ViewLook& l = v.AddLook("art/board/effects/sparkle.svg", false);
+    l.size = 0.3f;
+    l.t.x = kQuarter[size_t(i % 4)][0];
+    l.t.y = kQuarter[size_t(i % 4)][1];
+  }
+  v.mAc_Refresh = [&v, present = std::move(present), parts] {
+    const ElementData* e = v.Data();
+    if (!e) return;
+    for (int i = 0; i < parts; ++i) v.mLooks[size_t(1 + i)].shown = present(*e, i);
+  };
+}
+
+bool Holds(const std::vector<EColorType>& list, EColorType c) {
+  for (EColorType x : list)
+    if (x == c) return true;
+  return false;
+}
+
+// The idle cycle of the small animals: a random idle every few seconds, drop and touchdown
+// with the fall, a reaction on tap.
+struct AnimalCycle {
+  bool tortoise = false;
+  bool dropping = false;
+  float nextIdle = -1;  // seconds to the next ToIdle, < 0 stopped
+  std::minstd_rand rng{7};
+};
+
+void InstallAnimal(ElementView& v, bool tortoise, bool idles) {
+  v.AddLook(KindSprite(v.Data()->kind));
+  auto cycle = std::make_shared<AnimalCycle>();
+  cycle->tortoise = tortoise;
+  cycle->rng.seed(unsigned(v.Index() + 1));
+  if (idles) cycle->nextIdle = 2.f;  // started by the board unless the cell is caged or curtained
+  v.mAc_Update = [&v, cycle, idles](float dt) {
+    const bool falling = v.mFallState == FallState::falling;
+    if (falling && !cycle->dropping) {
+      cycle->dropping = true;
+      v.PlayClip("drop");
+      cycle->nextIdle = -1;
+    } else if (!falling && cycle->dropping) {
+      cycle->dropping = false;
+      v.PlayClip("touchdown");
+      v.QueueClip("idle", true, cycle->tortoise ? 0.5f : 0.633f);
+      cycle->nextIdle = idles ? (cycle->tortoise ? 2.5f : 2.633f) : -1.f;
+    }
+    if (cycle->nextIdle >= 0) {
+      cycle->nextIdle -= dt;
+      if (cycle->nextIdle < 0) {
+        const int r = int(cycle->rng() % 100);
+        if (r < 34) {
+          v.PlayClip("idle");
+          cycle->nextIdle = 2.f;
+        } else if (r < 66) {
+          v.PlayClip("idle2", true);
+          cycle->nextIdle = cycle->tortoise ? 4.967f : 4.f;
+        } else {
+          v.PlayClip("idle3");
+          cycle->nextIdle = cycle->tortoise ? 2.867f : 4.8f;
+        }
+      }
+    }
+  };
+}
+}  // namespace
+
+int ElementTemplates::CubeHintLevel(int n) {
+  if (n >= 9) return 3;
+  if (n >= 7) return 2;
+  if (n >= 5) return 1;
+  return 0;
+}
+
+int ElementTemplates::LayerLooks(EItemType kind) {
+  for (const LayerKind& l : kLayerKinds)
+    if (l.kind == kind) return l.looks;
+  return 0;
+}
+
+bool ElementTemplates::Build(ElementView& v) {
+  const ElementData* d = v.Data();
+  if (!d || GamePlayItemManager::TemplateName(*d).empty()) return false;
+  v.mLooks.clear();
+  const K kind = d->kind;
+  switch (kind) {
+    case K::cube: {
+      for (int c = 1; c <= 6; ++c)
+        for (int level = 0; level < 4; ++level)
+          v.AddLook("art/board/cubes/" + std::string(kColourNames[size_t(c)]) + "_" + std::to_string(level) + ".svg", false);
+      v.AddLook("art/board/cubes/back.svg", false);       // 24: gather back plate
+      v.AddLook("art/board/cubes/highlight.svg", false);  // 25: idle hint
+      v.mAc_Refresh = [&v] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        const int level = CubeHintLevel(e->groupSize);
+        for (int c = 1; c <= 6; ++c) v.ShowOnly(size_t((c - 1) * 4), 4, int(e->colour) == c ? level : -1);
+      };
+      v.mAc_GatherLook = [&v] { v.mLooks[24].shown = true; };
+      break;
+    }
+    case K::rocket:
+    case K::bomb: {
+      const std::string body = kind == K::bomb ? "art/boosters/bomb.svg"
+                               : d->rocketDir == ERocketType::vertical ? "art/boosters/rocket_v.svg"
+                                                                       : "art/boosters/rocket_h.svg";
+      ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);  // 0: tGlow
+      glow.size = 0.95f;
+      v.AddLook(body, true);   // 1: tNormal (drawn over the glow)
+      v.AddLook(body, false);  // 2: moving body while gathering
+      v.mLooks[2].t.sx = v.mLooks[2].t.sy = 1.1f;
+      v.mAc_Refresh = [&v] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        v.mLooks[2].shown = false;
+        v.mLooks[0].shown = e->groupSize > 1;
+        v.mLooks[1].shown = true;
+      };
+      v.mAc_GatherLook = [&v] {
+        v.mLooks[0].shown = v.mLooks[1].shown = false;
+        v.mLooks[2].shown = true;
+      };
+      break;
+    }
+    case K::colorBall: {
+      ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);
+      glow.size = 0.95f;
+      v.AddLook("art/boosters/color_ball.svg", true);
+      v.mAc_Refresh = [&v] {
+        if (const ElementData* e = v.Data()) {
+          v.mLooks[0].shown = e->groupSize > 1;
+          v.mLooks[0].t.z = e->groupSize > 1 ? -0.007f : 0.f;
+        }
+      };
+      v.mAc_GatherLook = [&v] { v.mLooks[0].shown = false; };
+      break;
+    }
+    case K::compass: {
+      v.AddLook(KindSprite(kind));
+      auto turn = std::make_shared<ViewMotion>();
+      v.mAc_Refresh = [&v, turn] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        float to;
+        switch (e->dir) {
+          case EDir::up: to = -90; break;
+          case EDir::right: to = -180; break;
+          case EDir::down: to = 90; break;
+          case EDir::left: to = 0; break;
+          default: return;
+        }
+        turn->Kill();
+        turn->To(Channel::rot, to, kFadeSeconds);
+      };
+      v.mAc_Update = [&v, turn](float dt) {
+        if (turn->Running()) turn->Step(v.mLooks[0].t, dt);
+      };
+      break;
+    }
+    case K::balloon:
+    case K::magicPotion:
+    case K::paintedEggshell:
+    case K::timeBomb:
+    case K::colorChange_3_3: {
+      for (int c = 0; c <= 6; ++c) v.AddLook(ColourSprite(kind, c), false);
+      auto fades = std::make_shared<std::array<ViewMotion, 7>>();
+      v.mAc_Refresh = [&v, fades] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        const int c = int(e->colour) <= 6 ? int(e->colour) : -1;
+        for (int i = 0; i <= 6; ++i) {
+          // The new colour fades in and the old one out over 0.2 s before it is hidden.
+          ViewLook& l = v.mLooks[size_t(i)];
+          (*fades)[size_t(i)].Kill();
+          if (i == c) {
+            if (!l.shown) l.t.alpha = 0;
+            l.shown = true;
+            (*fades)[size_t(i)].To(Channel::alpha, 1, kFadeSeconds);
+          } else if (l.shown) {
+            (*fades)[size_t(i)].To(Channel::alpha, 0, kFadeSeconds).OnComplete([&l] { l.shown = false; });
+          }
+        }
+      };
+      v.mAc_Update = [&v, fades](float dt) {
+        for (size_t i = 0; i < fades->size(); ++i)
+          if ((*fades)[i].Running()) (*fades)[i].Step(v.mLooks[i].t, dt);
+      };
+      break;
+    }
+    case K::box:
+    case K::bowling: {
+      // One look per colour (none first) carrying the layer pips of the full stack.
+      for (int c = 0; c <= 6; ++c) v.AddLook(ColourSprite(kind, c), false);
+      v.mAc_Refresh = [&v] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        v.ShowOnly(0, 7, e->layers > 0 && int(e->colour) <= 6 ? int(e->colour) : -1);
+      };
+      break;
+    }
+    case K::duck_cage: {
+      for (int i = 0; i < 3; ++i) {
+        ViewLook& l = v.AddLook(LayerSprite(kind, 1), false);
+        l.size = 0.45f;
+        l.t.x = -0.22f + 0.22f * i;
+      }
+      v.mAc_Refresh = [&v] {
+        if (const ElementData* e = v.Data())
+          for (int i = 0; i < 3; ++i) v.mLooks[size_t(i)].shown = i < e->layers;
+      };
+      break;
+    }
+    case K::mouse:
+    case K::penguin: {
+      v.AddLook(KindSprite(kind), true);  // open
+      ViewLook& closed = v.AddLook(KindSprite(kind), false);
+      closed.t.sx = closed.t.sy = 0.8f;
+      closed.t.alpha = 0.6f;
+      v.mAc_Refresh = [&v] {
+        const ElementData* e = v.Data();
+        if (!e || e->openStatus == EOpenStatus::none) return;
+        v.mLooks[0].shown = e->openStatus == EOpenStatus::open;
+        v.mLooks[1].shown = e->openStatus == EOpenStatus::close;
+      };
+      break;
+    }
+    case K::oven: {
+      v.AddLook(LayerSprite(kind, 1), false);
+      v.AddLook(LayerSprite(kind, 2), false);
+      v.mAc_Refresh = [&v] {
+        if (const ElementData* e = v.Data()) {
+          v.mLooks[0].shown = e->toggle;
+          v.mLooks[1].shown = !e->toggle;
+        }
+      };
+      break;
+    }
+    case K::clock: {
+      v.AddLook(KindSprite(kind));
+      auto last = std::make_shared<int>(2);
+      v.mAc_Refresh = [&v, last] {
+        const ElementData* e = v.Data();
+        if (!e || e->layers == *last) return;
+        *last = e->layers;
+        if (e->layers == 2) {
+          v.Clip().ClearTracks();
+          v.QueueClip("penguin_disappear", false, 0);
+        } else if (e->layers == 1) {
+          v.QueueClip("penguin_appear", false, 0);
+        }
+      };
+      break;
+    }
+    case K::breadMachine: {
+      v.AddLook(KindSprite(kind));
+      ViewLook& bread = v.AddLook(KindSprite(K::bread), false);
+      bread.size = 0.45f;
+      bread.t.y = 0.12f;
+      break;  // the redraw reads the bread queue: installed by the board views
+    }
+    case K::huoJian:
+      InstallParts(v, [](const ElementData& e, int i) {
+        static constexpr std::array<EColorType, 4> k{EColorType::green, EColorType::blue, EColorType::red, EColorType::yellow};
+        return Holds(e.rocketColours.empty() ? e.colours : e.rocketColours, k[size_t(i)]);
+      }, 4);
+      break;
+    case K::paint_box:
+      InstallParts(v, [](const ElementData& e, int i) {
+        static constexpr std::array<EColorType, 4> k{EColorType::blue, EColorType::red, EColorType::green, EColorType::yellow};
+        return Holds(e.paintColours.empty() ? e.colours : e.paintColours, k[size_t(i)]);
+      }, 4);
+      break;
+    case K::windmill:
+      InstallParts(v, [](const ElementData& e, int i) {
+        // A part lights once its colour is collected.
+        static constexpr std::array<EColorType, 4> k{EColorType::green, EColorType::yellow, EColorType::blue, EColorType::red};
+        return !Holds(e.colours, k[size_t(i)]);
+      }, 4);
+      break;
+    case K::dieHanTa:
+      InstallParts(v, [](const ElementData& e, int i) { return i < e.layers; }, 4);
+      break;
+    case K::nuclear_device:
+      InstallParts(v, [](const ElementData& e, int i) {
+        return size_t(i) < e.colourSlots.size() && e.colourSlots[size_t(i)] != EColorType::none;
+      }, 4);
+      break;
+    case K::snowman:
+      InstallParts(v, [](const ElementData& e, int i) { return i < e.layers; }, 3);
+      break;
+    case K::bear:
+      InstallAnimal(v, false, d->size == 1);
+      break;
+    case K::tortoise:
+      InstallAnimal(v, true, true);
+      break;
+    case K::ice_breaker_up:
+    case K::ice_breaker_down:
+    case K::ice_breaker_left:
+    case K::ice_breaker_right:
+      IceBreakerElement::Install(v);
+      break;
+    default:
+      if (int looks = LayerLooks(kind); looks > 0) {
+        bool below = false;
+        for (const LayerKind& l : kLayerKinds)
+          if (l.kind == kind) below = l.countBelow;
+        InstallLayers(v, looks, below);
+      } else {
+        v.AddLook(KindSprite(kind));
+      }
+      break;
+  }
+  v.Refresh();
+  return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/core/game_play.hpp"
+#include "board/files/level_file.hpp"
+#include "board_views/board_element_views.hpp"
+
+namespace pf::test {
+
+// Rows top first, bottom row at y 0: ' ' no cell, '.' empty, y r b g p o cubes, and any other
+// letter looked up in `kinds` (an element of that kind).
+inline LevelFile ViewLevel(const std::vector<std::string>& rows, const std::map<char, EItemType>& kinds = {},
+                           std::string targets = "cube,red,50,\n") {
+  LevelFile f;
+  const int h = int(rows.size());
+  for (int r = 0; r < h; ++r)
+    for (int x = 0; x < int(rows[size_t(r)].size()); ++x) {
+      const char ch = rows[size_t(r)][size_t(x)];
+      if (ch == ' ') continue;
+      LevelCellData c;
+      c.x = x;
+      c.y = h - 1 - r;
+      const std::string colours = " yrbgpo";
+      if (auto i = colours.find(ch); i != std::string::npos && i > 0) {
+        c.kind = int(EItemType::cube);
+        c.colour = uint8_t(i);
+      } else if (auto k = kinds.find(ch); k != kinds.end()) {
+        c.kind = int(k->second);
+      }
+      f.cells.push_back(c);
+    }
+  f.targetText = std::move(targets);
+  f.dropText = "cube,yellow,1,100,\ncube,blue,1,100,\n";
+  f.moves = 20;
+  f.scores = {1000, 1000, 1000};
+  return f;
+}
+
+// A board with its views attached, sounds recorded.
+struct ViewedBoard {
+  GameStatus status;
+  GamePlay board{status};
+  std::vector<std::string> sounds;
+  BoardElementViews views{[this](const std::string& s) { sounds.push_back(s); }};
+
+  bool Start(const LevelFile& file) {
+    board.SetView(&views);
+    board.Seed(7);
+    LevelInfo info;
+    info.levelIndex = 0;
+    return board.StartLevelFromFile(info, file);
+  }
+  // Frames of 1/60 s until nothing animates (or the cap), counting them.
+  int RunUntilSettled(int cap = 2000) {
+    int frames = 0;
+    for (; frames < cap; ++frames) {
+      views.Update(1.f / 60);
+      board.Update(1.f / 60);
+      if (!views.Animating() && board.IsBoardStable() && frames > 1) break;
+    }
+    return frames;
+  }
+  int Count(const std::string& sound) const { return int(std::count(sounds.begin(), sounds.end(), sound)); }
+};
+
+}  // namespace pf::test
