@@ -31,6 +31,7 @@
 #include "engine/sdl/sdl_audio_device.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "platform/player_wiring.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
 #include "platform/native/desktop_device.hpp"
@@ -74,6 +75,7 @@ PlatformHost MakeHost() {
   host.onServerTime = [](UnixSeconds server_local) {
     SDKTimeManager::Instance().OnServerTime(FormatIso8601(server_local));
   };
+  FillPlayerHooks(host);
   return host;
 }
 
@@ -153,12 +155,14 @@ bool GameApp::SetUp(std::ostream& err) {
   if (options_.headless) device = std::make_shared<HeadlessDevice>(device_settings);
   else device = std::make_shared<DesktopDevice>(device_settings);
   SetPlatform(std::make_shared<PlatformBridge>(device, MakeHost()));
+  ConnectPlayerServices(Platform());
   PlatformStartOptions start;
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
 
   RegisterGameContent();
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
+  engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
   PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
   Vec2 screen = Screen::Size();

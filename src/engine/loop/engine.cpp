@@ -55,7 +55,7 @@ void Engine::Step(double dt, const InputQueue& input) {
   tree.FlushDestroyed();
   // 7. draw
   builder_.Build(draw_list_);
-  if (renderer_) renderer_->Draw(draw_list_);
+  if (renderer_ && (!raster_on_demand_ || !screenshots.empty())) renderer_->Draw(draw_list_);
   for (auto& path : screenshots) {
     screenshot_path_ = path;
     screenshot_ok_ = renderer_ && renderer_->SaveScreenshot(path);

@@ -36,6 +36,9 @@ class Engine {
   // The back key calls this (the window manager installs its handler). Unset: ignored.
   void SetBackHandler(std::function<void()> handler) { back_ = std::move(handler); }
   bool QuitRequested() const { return quit_; }
+  // Headless runs rasterise only the frames a screenshot asks for; the draw list is still built
+  // every frame, so what a screenshot shows is what a window would show.
+  void SetRasterOnlyForScreenshots(bool on) { raster_on_demand_ = on; }
   // The last screenshot request's path and whether the renderer wrote it.
   const std::string& LastScreenshotPath() const { return screenshot_path_; }
   bool LastScreenshotWritten() const { return screenshot_ok_; }
@@ -49,6 +52,7 @@ class Engine {
   bool quit_ = false;
   std::string screenshot_path_;
   bool screenshot_ok_ = false;
+  bool raster_on_demand_ = false;
 };
 
 }  // namespace pf
