@@ -1,0 +1,42 @@
+#include "platform/standin/stand_in_overlays.hpp"
+
+#include "app/windows/panel_helper.hpp"
+#include "platform/native/desktop_device.hpp"
+#include "platform/standin/stand_in_banner_window.hpp"
+#include "platform/standin/stand_in_interstitial_window.hpp"
+#include "platform/standin/stand_in_layout.hpp"
+#include "platform/standin/stand_in_store_window.hpp"
+#include "platform/standin/stand_in_video_window.hpp"
+
+namespace pf {
+
+void StandInOverlays::RegisterWindows() {
+  PanelHelper::RegisterWindow(StandInVideoWindow::kType, StandInVideoWindow::Fill);
+  PanelHelper::RegisterWindow(StandInInterstitialWindow::kType, StandInInterstitialWindow::Fill);
+  PanelHelper::RegisterWindow(StandInBannerWindow::kType, StandInBannerWindow::Fill);
+  PanelHelper::RegisterWindow(StandInStoreWindow::kType, StandInStoreWindow::Fill);
+}
+
+void StandInOverlays::Update() {
+  DesktopDevice* device = stand_in_layout::Desktop();
+  if (!device) return;
+  PanelHelper& panels = PanelHelper::Instance();
+  auto ensure_open = [&](const char* type) {
+    if (!panels.IsOpen(type)) panels.OpenWindow(type);
+  };
+  // Each overlay reports its request as ended whenever it goes, so a request still pending
+  // means its overlay is not up yet.
+  if (device->PendingVideo()) ensure_open(StandInVideoWindow::kType);
+  if (device->PendingInterstitial()) ensure_open(StandInInterstitialWindow::kType);
+  if (device->PendingPurchase()) ensure_open(StandInStoreWindow::kType);
+  bool banner = device->IsBannerShown();
+  if (banner) ensure_open(StandInBannerWindow::kType);
+  // Hidden only when the device hides its banner, so a strip opened by hand stays.
+  else if (banner_was_shown_) panels.HideWindow(StandInBannerWindow::kType);
+  banner_was_shown_ = banner;
+}
+
+void RegisterStandInWindows() { StandInOverlays::RegisterWindows(); }
+void UpdateStandInOverlays() { StandInOverlays::Instance().Update(); }
+
+}  // namespace pf

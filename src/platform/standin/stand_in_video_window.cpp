@@ -1,0 +1,126 @@
+#include "platform/standin/stand_in_video_window.hpp"
+
+#include "app/localization/localization_manager.hpp"
+#include "app/windows/panel_helper.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "platform/native/desktop_device.hpp"
+#include "platform/standin/stand_in_layout.hpp"
+
+namespace pf {
+namespace {
+constexpr Vec2 kScreenSize{600, 400};
+constexpr Vec2 kScreenPosition{0, -120};
+constexpr Vec2 kProgressSize{480, 48};
+constexpr Vec2 kProgressPosition{0, 160};
+constexpr Vec2 kCountdownPosition{0, 240};
+constexpr Vec2 kTitlePosition{0, -420};
+constexpr Vec2 kPlacementPosition{0, 130};
+constexpr Vec2 kCloseSize{96, 96};
+constexpr Vec2 kCloseFromTopRight{-72, 72};
+// Fixed steps of 1/60 s do not add up to whole seconds exactly.
+constexpr double kDoneEpsilon = 1e-6;
+}  // namespace
+
+void StandInVideoWindow::Fill(Node& window) {
+  using namespace stand_in_layout;
+  MakeCanvas(window, kSortingOrder);
+  MakeBackdrop(window, "art/platform/video_backdrop.svg");
+  ui::MakeImage(&window, "ImageScreen", "art/platform/video_screen.svg", {0.5f, 0.5f}, kScreenSize)
+      ->GetNode()
+      .Rect()
+      ->SetAnchoredPosition(kScreenPosition);
+  MakeLabel(&window, "TextTitle", "Video", 56, kTitlePosition, {600, 80}, true);
+  MakeLabel(&window, "TextPlacement", "", 28, kPlacementPosition, {600, 40}, true);
+  Image* frame = ui::MakeImage(&window, "ImageProgressFrame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, kProgressSize);
+  frame->GetNode().Rect()->SetAnchoredPosition(kProgressPosition);
+  frame->SetSlice({20, 20, 20, 20});
+  Image* fill = ui::MakeImage(&frame->GetNode(), "ImageProgress", "art/ui/progress_fill.svg", {0.5f, 0.5f}, kProgressSize);
+  fill->SetFill(FillMethod::Horizontal);
+  MakeLabel(&window, "TextCountdown", "Reward in 5 s", 40, kCountdownPosition, {600, 60}, true);
+  Button* close = ui::MakeButton(&window, "ButtonClose", "art/ui/button_close.svg", kCloseSize, {1, 0});
+  close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+  close->GetNode().Rect()->SetAnchoredPosition(kCloseFromTopRight);
+  window.AddComponent<StandInVideoWindow>();
+}
+
+void StandInVideoWindow::Awake() {
+  Node& n = GetNode();
+  auto text = [&](const char* name) -> Text* {
+    Node* c = n.FindDeep(name);
+    return c ? c->GetComponent<Text>() : nullptr;
+  };
+  mTextTitle = text("TextTitle");
+  mTextPlacement = text("TextPlacement");
+  mTextCountdown = text("TextCountdown");
+  if (Node* p = n.FindDeep("ImageProgress")) mImageProgress = p->GetComponent<Image>();
+  if (Node* b = n.FindChild("ButtonClose")) mButtonClose = b->GetComponent<Button>();
+  if (mButtonClose)
+    mButtonClose->OnClick([this] {
+      stand_in_layout::PlayButtonSound();
+      Finish(false);
+    });
+}
+
+void StandInVideoWindow::Start() {
+  mAc_ESC = [this](Node*) { Finish(false); };
+  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
+}
+
+void StandInVideoWindow::OnEnable() {
+  WindowBase::OnEnable();
+  remaining_ = kStandInVideoSeconds;
+  finished_ = false;
+  seconds_shown_ = -1;
+  DesktopDevice* device = stand_in_layout::Desktop();
+  if (mTextPlacement)
+    mTextPlacement->SetText(device && device->PendingVideo() ? *device->PendingVideo() : std::string());
+  RefreshTexts();
+}
+
+void StandInVideoWindow::OnDisable() {
+  // Hidden before the end (a driver close, a scene switch): the player did not watch it.
+  if (!finished_) Report(false);
+}
+
+void StandInVideoWindow::Update(const FrameClock& clock) {
+  if (finished_) return;
+  remaining_ -= clock.UnscaledDelta();
+  if (remaining_ <= kDoneEpsilon) {
+    remaining_ = 0;
+    Finish(true);
+    return;
+  }
+  RefreshCountdown();
+}
+
+void StandInVideoWindow::Report(bool watched_to_end) {
+  finished_ = true;
+  if (DesktopDevice* device = stand_in_layout::Desktop()) device->ReportVideo(watched_to_end);
+}
+
+void StandInVideoWindow::Finish(bool watched_to_end) {
+  if (finished_) return;
+  Report(watched_to_end);
+  PanelHelper::Instance().HideWindow(kType);
+}
+
+void StandInVideoWindow::RefreshTexts() {
+  stand_in_layout::ApplyText(mTextTitle, "StandInVideoTitle");
+  seconds_shown_ = -1;
+  RefreshCountdown();
+}
+
+void StandInVideoWindow::RefreshCountdown() {
+  if (mImageProgress) mImageProgress->SetFillAmount(static_cast<float>(1 - remaining_ / kStandInVideoSeconds));
+  int seconds = stand_in_layout::SecondsShown(remaining_);
+  if (seconds == seconds_shown_) return;
+  seconds_shown_ = seconds;
+  stand_in_layout::ApplyText(mTextCountdown, "StandInVideoCountdown", std::to_string(seconds));
+}
+
+}  // namespace pf

@@ -1,0 +1,49 @@
+#pragma once
+#include "app/windows/window_base.hpp"
+
+namespace pf {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// The desktop stand-in of a rewarded video: a "video" panel counting down. Watched to the
+// end, it reports the video paid to the desktop device and closes; closed early (the close
+// button, the back key, or hidden any other way) it reports the video unpaid. Either way the
+// answer reaches the game as the device's message, through the callback receiver.
+class StandInVideoWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "StandInVideoWindow";
+  static constexpr int kSortingOrder = 900;  // over every game window, under the loading cover
+
+  static void Fill(Node& window);
+
+  double Remaining() const { return remaining_; }
+
+  Text* mTextTitle = nullptr;
+  Text* mTextPlacement = nullptr;
+  Text* mTextCountdown = nullptr;
+  Image* mImageProgress = nullptr;
+  Button* mButtonClose = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update(const FrameClock& clock) override;
+
+ private:
+  // Reports how the video ended, once per showing; Finish also closes the window.
+  void Report(bool watched_to_end);
+  void Finish(bool watched_to_end);
+  void RefreshTexts();
+  void RefreshCountdown();
+
+  double remaining_ = 0;
+  bool finished_ = true;
+  int seconds_shown_ = -1;
+};
+
+}  // namespace pf
