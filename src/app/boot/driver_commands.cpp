@@ -22,6 +22,7 @@
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/platform_commands.hpp"
+#include "player/player_state_json.hpp"
 
 namespace pf {
 namespace {
@@ -240,6 +241,11 @@ void RegisterDriverCommands() {
                 }
                 const auto& info = Language(loc.CurrentLanguage());
                 Print(out, {{"language", info.code}, {"index", static_cast<int>(info.type)}});
+              }});
+  t.Register({"player", "player", "inventory, lives, next life in seconds and current level",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 0, "player");
+                Print(out, PlayerStateJson());
               }});
   t.Register({"quit", "quit", "end the run", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "quit");
