@@ -6,7 +6,7 @@ namespace pf {
 
 BallLauncherWindow* BallLauncherWindow::sInstance = nullptr;
 
-BallLauncherWindow::BallLauncherWindow(DeviceHost host) : host_(std::move(host)) { sInstance = this; }
+BallLauncherWindow::BallLauncherWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
 BallLauncherWindow::~BallLauncherWindow() {
   if (sInstance == this) sInstance = nullptr;
 }
@@ -14,8 +14,8 @@ BallLauncherWindow::~BallLauncherWindow() {
 void BallLauncherWindow::LaunchBall(float boardX, float boardY) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
   // The jitter is drawn (and so consumes the generator) even though the ball does not use it.
-  host_.Uniform(-20, 20);
-  host_.Uniform(-60, 60);
+  host_->Uniform(-20, 20);
+  host_->Uniform(-60, 60);
   Flight& f = mOverlay.Launch("art/board/devices/flying_ball.svg", s);
   mOverlay.CountUp();
   GridPos target;
@@ -29,7 +29,7 @@ void BallLauncherWindow::LaunchBall(float boardX, float boardY) {
   const OverlayPoint c{(e.x + s.x) / 2, (e.y + s.y) / 2 + kArcHeight};
   const float duration = (FlightOverlay::Distance(s, c) + FlightOverlay::Distance(c, e)) / kCurveSpeed;
   FlightOverlay::StartCurve(f, c, e, duration);
-  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
   f.t.sx = f.t.sy = zoom * 0.5f;
   f.scalePop.To(Channel::sx, zoom, duration * kPopShare, Ease::OutSine).Join(Channel::sy, zoom * 1.3f)
       .To(Channel::sy, zoom, duration * kPopShare, Ease::OutSine);
@@ -41,19 +41,19 @@ void BallLauncherWindow::LaunchBall(float boardX, float boardY) {
 
 bool BallLauncherWindow::TryGetTarget(GridPos& out) {
   out = {0, 0};
-  std::vector<GridPos> cubes = host_.CubeCells(true);
+  std::vector<GridPos> cubes = host_->CubeCells(true);
   for (size_t i = cubes.size(); i-- > 0;)
     if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
   if (!cubes.empty()) {
-    out = cubes[size_t(host_.Pick(int(cubes.size())))];
+    out = cubes[size_t(host_->Pick(int(cubes.size())))];
     Claim(out);
     return true;
   }
-  std::vector<GridPos> empty = host_.board ? host_.board->GetEmptyCells() : std::vector<GridPos>{};
+  std::vector<GridPos> empty = host_->board ? host_->board->GetEmptyCells() : std::vector<GridPos>{};
   for (size_t i = empty.size(); i-- > 0;)
     if (IsClaimed(empty[i])) empty.erase(empty.begin() + long(i));
   if (empty.empty()) return false;
-  out = empty[size_t(host_.Pick(int(empty.size())))];
+  out = empty[size_t(host_->Pick(int(empty.size())))];
   Claim(out);
   return true;
 }
@@ -61,12 +61,12 @@ bool BallLauncherWindow::TryGetTarget(GridPos& out) {
 void BallLauncherWindow::OnBallArrived(GridPos cell) {
   mOverlay.CountDown();
   Release(cell);
-  host_.HitCellByLauncher(cell, EItemType::ball);
+  host_->HitCellByLauncher(cell, EItemType::ball);
 }
 
 void BallLauncherWindow::OnBallLost() {
   mOverlay.CountDown();
-  if (host_.board) host_.board->ReduceTargetRequired(EItemType::ball);
+  if (host_->board) host_->board->ReduceTargetRequired(EItemType::ball);
 }
 
 }  // namespace pf

@@ -12,7 +12,7 @@ class BallLauncherWindow {
   static constexpr float kArcHeight = 500.f;
   static constexpr float kPopShare = 0.3f;
 
-  explicit BallLauncherWindow(DeviceHost host);
+  explicit BallLauncherWindow(const DeviceHost& host);
   ~BallLauncherWindow();
   BallLauncherWindow(const BallLauncherWindow&) = delete;
   BallLauncherWindow& operator=(const BallLauncherWindow&) = delete;
@@ -35,7 +35,7 @@ class BallLauncherWindow {
   FlightOverlay mOverlay;
 
  private:
-  DeviceHost host_;
+  const DeviceHost* host_;  // owned by the overlays, outlives the window
   static BallLauncherWindow* sInstance;
 };
 

@@ -8,15 +8,15 @@ namespace pf {
 
 BalloonLauncherWindow* BalloonLauncherWindow::sInstance = nullptr;
 
-BalloonLauncherWindow::BalloonLauncherWindow(DeviceHost host) : host_(std::move(host)) { sInstance = this; }
+BalloonLauncherWindow::BalloonLauncherWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
 BalloonLauncherWindow::~BalloonLauncherWindow() {
   if (sInstance == this) sInstance = nullptr;
 }
 
 void BalloonLauncherWindow::LaunchBalloon(float boardX, float boardY, EDir direction, int index) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
-  const float rx = host_.Uniform(-20, 20);
-  const float ry = index == 0 ? 0.f : host_.Uniform(-20.f * index, 20.f * index);
+  const float rx = host_->Uniform(-20, 20);
+  const float ry = index == 0 ? 0.f : host_->Uniform(-20.f * index, 20.f * index);
   const float side = direction == EDir::left ? -kSideOffset : kSideOffset;
   const OverlayPoint aim{s.x + side + rx, s.y + ry};
   Flight& f = mOverlay.Launch("art/board/devices/flying_balloon.svg", s);
@@ -48,16 +48,16 @@ void BalloonLauncherWindow::LaunchBalloon(float boardX, float boardY, EDir direc
 
 bool BalloonLauncherWindow::TryGetTarget(GridPos& out) {
   out = {0, 0};
-  std::vector<GridPos> cubes = host_.CubeCells(true);
+  std::vector<GridPos> cubes = host_->CubeCells(true);
   for (size_t i = cubes.size(); i-- > 0;)
     if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  if (cubes.empty() && host_.board) {
-    cubes = host_.board->GetEmptyCells();
+  if (cubes.empty() && host_->board) {
+    cubes = host_->board->GetEmptyCells();
     for (size_t i = cubes.size(); i-- > 0;)
       if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
   }
   if (cubes.empty()) return false;
-  out = cubes[size_t(host_.Pick(int(cubes.size())))];
+  out = cubes[size_t(host_->Pick(int(cubes.size())))];
   Claim(out);
   return true;
 }
@@ -65,7 +65,7 @@ bool BalloonLauncherWindow::TryGetTarget(GridPos& out) {
 void BalloonLauncherWindow::OnBalloonArrived(GridPos cell) {
   mOverlay.CountDown();
   Release(cell);
-  host_.HitCellByLauncher(cell, EItemType::balloon);
+  host_->HitCellByLauncher(cell, EItemType::balloon);
 }
 
 }  // namespace pf

@@ -14,7 +14,7 @@ class BalloonLauncherWindow {
   static constexpr float kPull = 500.f;
   static constexpr float kScaleIn = 0.05f;
 
-  explicit BalloonLauncherWindow(DeviceHost host);
+  explicit BalloonLauncherWindow(const DeviceHost& host);
   ~BalloonLauncherWindow();
   BalloonLauncherWindow(const BalloonLauncherWindow&) = delete;
   BalloonLauncherWindow& operator=(const BalloonLauncherWindow&) = delete;
@@ -36,7 +36,7 @@ class BalloonLauncherWindow {
   FlightOverlay mOverlay;
 
  private:
-  DeviceHost host_;
+  const DeviceHost* host_;  // owned by the overlays, outlives the window
   static BalloonLauncherWindow* sInstance;
 };
 

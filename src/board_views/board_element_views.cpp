@@ -87,6 +87,7 @@ void BoardElementViews::ResetViews() {
 void BoardElementViews::OnBoardBuilt(GamePlay& board) {
   board_ = &board;
   services_.status = &board.Status();
+  devices_->SetBoard(&board);
   // A new level: the overlays' counts, claims, queues and flyers of the last one go.
   devices_->ResetForLevel();
   ResetViews();
@@ -133,6 +134,16 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
   if (!ElementTemplates::Build(*v)) {
     views_[size_t(e.index)].reset();
     return;
+  }
+  if (e.kind == EItemType::breadMachine) {
+    // The bread stays in the machine while it is ready or queued for delivery.
+    ElementView* raw = v.get();
+    v->mAc_Refresh = [this, raw] {
+      const ElementData* d = raw->Data();
+      if (!d || raw->mLooks.size() < 2) return;
+      raw->mLooks[1].shown = d->breadReady || devices_->bread.IsQueued(d->index);
+    };
+    v->Refresh();
   }
   v->PlaceAtCell();
   lastGroupSize_[size_t(e.index)] = e.groupSize;

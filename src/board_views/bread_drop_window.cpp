@@ -8,7 +8,7 @@ namespace pf {
 
 BreadDropWindow* BreadDropWindow::sInstance = nullptr;
 
-BreadDropWindow::BreadDropWindow(DeviceHost host) : host_(std::move(host)) { sInstance = this; }
+BreadDropWindow::BreadDropWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
 BreadDropWindow::~BreadDropWindow() {
   if (sInstance == this) sInstance = nullptr;
 }
@@ -29,18 +29,18 @@ bool BreadDropWindow::IsQueued(int machineIndex) const {
 
 void BreadDropWindow::Update(float dt) {
   mOverlay.Update(dt);
-  if (host_.board && host_.board->Status().doubleColorBallCount < 1 && !queuedDrops.empty() && host_.board->IsBoardStable())
+  if (host_->board && host_->board->Status().doubleColorBallCount < 1 && !queuedDrops.empty() && host_->board->IsBoardStable())
     FlyQueuedBreads();
 }
 
 void BreadDropWindow::FlyQueuedBreads() {
-  if (!host_.board) return;
-  std::vector<GridPos> cubes = host_.CubeCells(false);
+  if (!host_->board) return;
+  std::vector<GridPos> cubes = host_->CubeCells(false);
   for (size_t i = cubes.size(); i-- > 0;)
     if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
   for (size_t q = queuedDrops.size(); q-- > 0;) {
     if (cubes.empty()) break;
-    const size_t pick = size_t(host_.Pick(int(cubes.size())));
+    const size_t pick = size_t(host_->Pick(int(cubes.size())));
     const GridPos cell = cubes[pick];
     cubes.erase(cubes.begin() + long(pick));
     const BreadInfo drop = queuedDrops[q];
@@ -53,10 +53,10 @@ void BreadDropWindow::FlyQueuedBreads() {
       if (mOverlay.Current(flight)) OnBreadArrived(flight.target);
     };
     Claim(cell);
-    host_.board->LockCells({cell}, false);
+    host_->board->LockCells({cell}, false);
     queuedDrops.erase(queuedDrops.begin() + long(q));
     // The machine hides its bread unless it is ready again.
-    if (host_.elementRefreshed) host_.elementRefreshed(drop.breadMachineIndex);
+    if (host_->elementRefreshed) host_->elementRefreshed(drop.breadMachineIndex);
     mOverlay.CountUp();
   }
 }
@@ -64,7 +64,7 @@ void BreadDropWindow::FlyQueuedBreads() {
 void BreadDropWindow::OnBreadArrived(GridPos cell) {
   mOverlay.CountDown();
   Release(cell);
-  host_.PlaceBread(cell);
+  host_->PlaceBread(cell);
 }
 
 }  // namespace pf

@@ -19,7 +19,7 @@ class BreadDropWindow {
   static constexpr float kFlightSeconds = 1.f;
   static constexpr float kArcHeight = 400.f;
 
-  explicit BreadDropWindow(DeviceHost host);
+  explicit BreadDropWindow(const DeviceHost& host);
   ~BreadDropWindow();
   BreadDropWindow(const BreadDropWindow&) = delete;
   BreadDropWindow& operator=(const BreadDropWindow&) = delete;
@@ -45,7 +45,7 @@ class BreadDropWindow {
   std::vector<BreadInfo> queuedDrops;
 
  private:
-  DeviceHost host_;
+  const DeviceHost* host_;  // owned by the overlays, outlives the window
   static BreadDropWindow* sInstance;
 };
 

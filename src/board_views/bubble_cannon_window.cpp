@@ -8,7 +8,7 @@ namespace pf {
 
 BubbleCannonWindow* BubbleCannonWindow::sInstance = nullptr;
 
-BubbleCannonWindow::BubbleCannonWindow(DeviceHost host) : host_(std::move(host)) { sInstance = this; }
+BubbleCannonWindow::BubbleCannonWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
 BubbleCannonWindow::~BubbleCannonWindow() {
   if (sInstance == this) sInstance = nullptr;
 }
@@ -18,9 +18,9 @@ void BubbleCannonWindow::FireBubble(float boardX, float boardY) { Throw(boardX, 
 
 void BubbleCannonWindow::Throw(float boardX, float boardY, float spread) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
-  const float dx = host_.Uniform(-spread, spread);
-  const float dy = host_.Uniform(-spread, spread);
-  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  const float dx = host_->Uniform(-spread, spread);
+  const float dy = host_->Uniform(-spread, spread);
+  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
   Flight& f = mOverlay.Launch("art/board/devices/flying_bubble.svg", s);
   mOverlay.CountUp();
   const OverlayPoint out{s.x + dx, s.y + dy};
@@ -42,7 +42,7 @@ void BubbleCannonWindow::Throw(float boardX, float boardY, float spread) {
     flight.target = target;
     const OverlayPoint st{flight.t.x, flight.t.y};
     const OverlayPoint e = FlightOverlay::CellPoint(target);
-    const OverlayPoint c{st.x + (e.x - st.x) / 2, std::max(st.y, e.y) + host_.Uniform(-kArcJitter, kArcJitter)};
+    const OverlayPoint c{st.x + (e.x - st.x) / 2, std::max(st.y, e.y) + host_->Uniform(-kArcJitter, kArcJitter)};
     FlightOverlay::StartCurve(flight, c, e, kCurveSeconds);
     flight.onLegEnd = [this](Flight& landed) {
       landed.done = true;
@@ -53,7 +53,7 @@ void BubbleCannonWindow::Throw(float boardX, float boardY, float spread) {
 
 void BubbleCannonWindow::FireMissiles(const std::vector<GridPos>& cells, float boardX, float boardY) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
-  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
   for (GridPos cell : cells) {
     const OverlayPoint e = FlightOverlay::CellPoint(cell);
     Flight& f = mOverlay.Launch("art/board/devices/bubble_missile.svg", s);
@@ -77,20 +77,20 @@ void BubbleCannonWindow::FireMissiles(const std::vector<GridPos>& cells, float b
 
 bool BubbleCannonWindow::TryGetTarget(GridPos& out) {
   out = {0, 0};
-  std::vector<GridPos> cubes = host_.CubeCells(true);
+  std::vector<GridPos> cubes = host_->CubeCells(true);
   for (size_t i = cubes.size(); i-- > 0;) {
-    const CellData* c = host_.board ? host_.board->GetCell(cubes[i]) : nullptr;
+    const CellData* c = host_->board ? host_->board->GetCell(cubes[i]) : nullptr;
     if (c && c->bubble > 0) cubes.erase(cubes.begin() + long(i));
   }
   for (size_t i = cubes.size(); i-- > 0;)
     if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  if (cubes.empty() && host_.board) {
-    cubes = host_.board->BubbleTargetCells();
+  if (cubes.empty() && host_->board) {
+    cubes = host_->board->BubbleTargetCells();
     for (size_t i = cubes.size(); i-- > 0;)
       if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
   }
   if (cubes.empty()) return false;
-  out = cubes[size_t(host_.Pick(int(cubes.size())))];
+  out = cubes[size_t(host_->Pick(int(cubes.size())))];
   Claim(out);
   return true;
 }
@@ -98,12 +98,12 @@ bool BubbleCannonWindow::TryGetTarget(GridPos& out) {
 void BubbleCannonWindow::OnBubbleArrived(GridPos cell) {
   mOverlay.CountDown();
   Release(cell);
-  host_.HitCellByCannon(cell, false);
+  host_->HitCellByCannon(cell, false);
 }
 
 void BubbleCannonWindow::OnMissileArrived(GridPos cell) {
   mOverlay.CountDown();
-  host_.HitCellByCannon(cell, true);
+  host_->HitCellByCannon(cell, true);
 }
 
 }  // namespace pf

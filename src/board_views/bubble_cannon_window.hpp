@@ -17,7 +17,7 @@ class BubbleCannonWindow {
   static constexpr float kArcJitter = 200.f;
   static constexpr float kMissileShake = 0.3f;
 
-  explicit BubbleCannonWindow(DeviceHost host);
+  explicit BubbleCannonWindow(const DeviceHost& host);
   ~BubbleCannonWindow();
   BubbleCannonWindow(const BubbleCannonWindow&) = delete;
   BubbleCannonWindow& operator=(const BubbleCannonWindow&) = delete;
@@ -43,7 +43,7 @@ class BubbleCannonWindow {
 
  private:
   void Throw(float boardX, float boardY, float spread);
-  DeviceHost host_;
+  const DeviceHost* host_;  // owned by the overlays, outlives the window
   static BubbleCannonWindow* sInstance;
 };
 

@@ -20,7 +20,7 @@ std::pair<float, float> Centre(const ElementData& e) {
 }  // namespace
 
 DeviceOverlays::DeviceOverlays(DeviceHost host)
-    : balls(host), balloons(host), bubbles(host), rockets(host), bread(host), host_(std::move(host)) {}
+    : host_(std::move(host)), balls(host_), balloons(host_), bubbles(host_), rockets(host_), bread(host_) {}
 
 void DeviceOverlays::ResetForLevel() {
   balls.ResetForLevel();

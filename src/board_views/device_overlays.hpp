@@ -33,6 +33,9 @@ class DeviceOverlays {
   static constexpr float kBubbleDelay = 0.2f;
 
   explicit DeviceOverlays(DeviceHost host);
+  DeviceOverlays(const DeviceOverlays&) = delete;
+  DeviceOverlays& operator=(const DeviceOverlays&) = delete;
+  void SetBoard(GamePlay* board) { host_.board = board; }
 
   // Level load and ClearBoard: every overlay forgets its count, claims, queue and flyers.
   void ResetForLevel();
@@ -55,6 +58,10 @@ class DeviceOverlays {
   bool AnyPending() const;
   size_t FlyersInAir() const;
 
+ private:
+  DeviceHost host_;  // first: the windows keep a pointer to it
+
+ public:
   BallLauncherWindow balls;
   BalloonLauncherWindow balloons;
   BubbleCannonWindow bubbles;
@@ -70,7 +77,6 @@ class DeviceOverlays {
     std::function<void()> fn;
   };
   bool GrassCellQualifies(GridPos p) const;
-  DeviceHost host_;
   std::vector<Delayed> delayed_;
   int generation_ = 0;
 };

@@ -8,17 +8,17 @@ namespace pf {
 
 RocketBoxWindow* RocketBoxWindow::sInstance = nullptr;
 
-RocketBoxWindow::RocketBoxWindow(DeviceHost host) : host_(std::move(host)) { sInstance = this; }
+RocketBoxWindow::RocketBoxWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
 RocketBoxWindow::~RocketBoxWindow() {
   if (sInstance == this) sInstance = nullptr;
 }
 
 void RocketBoxWindow::LaunchRockets(const std::vector<std::pair<float, float>>& boardPoints) {
-  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
   for (const auto& [bx, by] : boardPoints) {
     const OverlayPoint s = FlightOverlay::BoardPoint(bx, by);
-    const float dy = host_.Uniform(-20, 20);
-    const float dx = host_.Uniform(-60, 60);
+    const float dy = host_->Uniform(-20, 20);
+    const float dx = host_->Uniform(-60, 60);
     Flight& f = mOverlay.Launch("art/board/devices/box_rocket.svg", s);
     mOverlay.CountUp();
     float hx = dx, hy = 200 + dy;
@@ -58,8 +58,8 @@ void RocketBoxWindow::LaunchRockets(const std::vector<std::pair<float, float>>& 
 bool RocketBoxWindow::TryGetTarget(BoardTarget& out) {
   out = BoardTarget{};
   std::vector<BoardTarget> candidates;
-  if (host_.board) {
-    for (const TargetData& t : host_.board->mTargetList()) {
+  if (host_->board) {
+    for (const TargetData& t : host_->board->mTargetList()) {
       if (t.kind == EItemType::gold_element) {
         auto cells = PickGoalCells(t.kind, t.colour, kAnyGoalCount);
         candidates.insert(candidates.end(), cells.begin(), cells.end());
@@ -72,7 +72,7 @@ bool RocketBoxWindow::TryGetTarget(BoardTarget& out) {
   if (candidates.empty()) candidates = PickGoalCells(EItemType::cube, EColorType::autoMax, 1);
   std::vector<BoardTarget> shuffled;
   while (!candidates.empty()) {
-    const size_t i = size_t(host_.Pick(int(candidates.size())));
+    const size_t i = size_t(host_->Pick(int(candidates.size())));
     shuffled.push_back(candidates[i]);
     candidates.erase(candidates.begin() + long(i));
   }
@@ -84,20 +84,20 @@ bool RocketBoxWindow::TryGetTarget(BoardTarget& out) {
     }
   }
   if (shuffled.empty()) return false;
-  out = shuffled[size_t(host_.Pick(int(shuffled.size())))];
+  out = shuffled[size_t(host_->Pick(int(shuffled.size())))];
   return true;
 }
 
 std::vector<BoardTarget> RocketBoxWindow::PickGoalCells(EItemType kind, EColorType colour, int count) const {
   std::vector<BoardTarget> out;
-  if (!host_.board || count <= 0) return out;
-  std::vector<GridPos> cells = host_.board->GetTargetCells(kind);
+  if (!host_->board || count <= 0) return out;
+  std::vector<GridPos> cells = host_->board->GetTargetCells(kind);
   if (cells.empty()) {
-    for (ElementData* e : host_.board->FindElementsOfKind(kind, true, false, false))
+    for (ElementData* e : host_->board->FindElementsOfKind(kind, true, false, false))
       if (!IsCubeColour(colour) || e->colour == colour) cells.push_back(e->Pos());
   }
   while (!cells.empty() && int(out.size()) < count) {
-    const size_t i = size_t(host_.Pick(int(cells.size())));
+    const size_t i = size_t(host_->Pick(int(cells.size())));
     const GridPos p = cells[i];
     out.emplace_back(p.x, p.y, p.x * BoardFrame::kCell + BoardFrame::kHalfCell, p.y * BoardFrame::kCell + BoardFrame::kHalfCell);
     cells.erase(cells.begin() + long(i));
@@ -108,9 +108,9 @@ std::vector<BoardTarget> RocketBoxWindow::PickGoalCells(EItemType kind, EColorTy
 void RocketBoxWindow::OnRocketArrived(GridPos cell, float boardX, float boardY) {
   mOverlay.CountDown();
   Release(cell);
-  if (host_.board) host_.board->DamageCell(cell, 1);
-  if (host_.spawnEffect) host_.spawnEffect("mRocketExplodeEffect", boardX, boardY);
-  host_.Sound("sound_rocket_explode");
+  if (host_->board) host_->board->DamageCell(cell, 1);
+  if (host_->spawnEffect) host_->spawnEffect("mRocketExplodeEffect", boardX, boardY);
+  host_->Sound("sound_rocket_explode");
 }
 
 }  // namespace pf

@@ -16,7 +16,7 @@ class RocketBoxWindow {
   static constexpr float kLinger = 2.f;  // the trail stays after the hit
   static constexpr int kAnyGoalCount = 100;
 
-  explicit RocketBoxWindow(DeviceHost host);
+  explicit RocketBoxWindow(const DeviceHost& host);
   ~RocketBoxWindow();
   RocketBoxWindow(const RocketBoxWindow&) = delete;
   RocketBoxWindow& operator=(const RocketBoxWindow&) = delete;
@@ -42,7 +42,7 @@ class RocketBoxWindow {
   FlightOverlay mOverlay;
 
  private:
-  DeviceHost host_;
+  const DeviceHost* host_;  // owned by the overlays, outlives the window
   static RocketBoxWindow* sInstance;
 };
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,11 +12,20 @@
 
 namespace pf::test {
 
+// A level plus the elements placed once it runs (the level checks refuse kinds whose board
+// rules are not in yet, and the views do not care how an element got there).
+struct ViewLevelFile {
+  LevelFile file;
+  std::vector<std::pair<GridPos, EItemType>> placed;
+  std::vector<TargetData> goals;  // set once it runs, for the same reason
+};
+
 // Rows top first, bottom row at y 0: ' ' no cell, '.' empty, y r b g p o cubes, and any other
 // letter looked up in `kinds` (an element of that kind).
-inline LevelFile ViewLevel(const std::vector<std::string>& rows, const std::map<char, EItemType>& kinds = {},
-                           std::string targets = "cube,red,50,\n") {
-  LevelFile f;
+inline ViewLevelFile ViewLevel(const std::vector<std::string>& rows, const std::map<char, EItemType>& kinds = {},
+                               std::vector<TargetData> goals = {}) {
+  ViewLevelFile out;
+  LevelFile& f = out.file;
   const int h = int(rows.size());
   for (int r = 0; r < h; ++r)
     for (int x = 0; x < int(rows[size_t(r)].size()); ++x) {
@@ -27,15 +39,18 @@ inline LevelFile ViewLevel(const std::vector<std::string>& rows, const std::map<
         c.kind = int(EItemType::cube);
         c.colour = uint8_t(i);
       } else if (auto k = kinds.find(ch); k != kinds.end()) {
-        c.kind = int(k->second);
+        c.kind = int(EItemType::cube);
+        c.colour = uint8_t(EColorType::purple);
+        out.placed.push_back({GridPos{x, c.y}, k->second});
       }
       f.cells.push_back(c);
     }
-  f.targetText = std::move(targets);
+  f.targetText = "cube,red,50,\n";
+  out.goals = std::move(goals);
   f.dropText = "cube,yellow,1,100,\ncube,blue,1,100,\n";
   f.moves = 20;
   f.scores = {1000, 1000, 1000};
-  return f;
+  return out;
 }
 
 // A board with its views attached, sounds recorded.
@@ -45,12 +60,25 @@ struct ViewedBoard {
   std::vector<std::string> sounds;
   BoardElementViews views{[this](const std::string& s) { sounds.push_back(s); }};
 
-  bool Start(const LevelFile& file) {
+  bool Start(const ViewLevelFile& level) {
+    if (!StartFile(level.file)) return false;
+    for (const auto& [cell, kind] : level.placed) {
+      if (ElementData* e = board.ElementOnCell(cell)) board.RemoveElement(e->index, false);
+      const int i = board.CreateElement(kind, EColorType::none, cell);
+      if (i >= 0) views.OnElementCreated(*board.ElementAt(i));
+    }
+    if (!level.goals.empty()) board.mTargetList() = level.goals;
+    return true;
+  }
+  bool StartFile(const LevelFile& file) {
     board.SetView(&views);
     board.Seed(7);
     LevelInfo info;
     info.levelIndex = 0;
-    return board.StartLevelFromFile(info, file);
+    std::string error;
+    const bool ok = board.StartLevelFromFile(info, file, &error);
+    if (!ok) ADD_FAILURE() << "level refused: " << error;
+    return ok;
   }
   // Frames of 1/60 s until nothing animates (or the cap), counting them.
   int RunUntilSettled(int cap = 2000) {
