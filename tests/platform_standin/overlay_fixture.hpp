@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/audio_manager.hpp"
 #include "app/localization/localization_manager.hpp"
 #include "app/windows/panel_helper.hpp"
+#include "engine/audio_device.hpp"
 #include "engine/clock.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/preferences.hpp"
@@ -40,9 +43,12 @@ class OverlayTest : public ::testing::Test {
     Scenes().Reset();
     PanelHelper::ResetForTest();
     LocalizationManager::ResetForTest();
+    AudioManager::ResetForTest();
     StandInOverlays::ResetForTest();
     ResetServices();
     PlayerDataManager::ResetInstanceForTest();
+    audio = std::make_shared<NullAudioDevice>(DataDir() + "/sounds");
+    SetAudio(audio);
     StandInOverlays::RegisterWindows();
     Scenes().LoadBuilt("test", 4, [](Node&) {}, false);
     engine.SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine.Clock().RealTime()); });
@@ -58,6 +64,7 @@ class OverlayTest : public ::testing::Test {
     ResetServices();
     PlayerDataManager::ResetInstanceForTest();
     SetWall(std::make_shared<SystemWallClock>());
+    SetAudio(nullptr);
   }
 
 
@@ -116,6 +123,7 @@ class OverlayTest : public ::testing::Test {
   NullRenderer renderer{720, 1280};
   Engine engine{&renderer};
   InputQueue input;
+  std::shared_ptr<NullAudioDevice> audio;
   std::shared_ptr<DesktopDevice> device;
   std::shared_ptr<PlatformBridge> bridge;
   std::vector<std::pair<std::string, nlohmann::json>> opened;  // windows the platform asked for

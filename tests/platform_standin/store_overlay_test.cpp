@@ -43,6 +43,7 @@ TEST_F(StoreOverlayTest, SheetShowsTheCatalogueProductAndBuyGrantsItOnce) {
 
   Tap(kStore, "ButtonBuy");
   Frames(1);
+  EXPECT_EQ(audio->LastEffect(), "qox_sound_button_clicked");
   EXPECT_FALSE(IsOpen(kStore));
   EXPECT_EQ(Gold(), gold + kPackGold);
   EXPECT_EQ(PlayerInventory::Load().gold, gold + kPackGold) << "saved at once";

@@ -14,14 +14,14 @@
 
 namespace pf {
 namespace {
-constexpr Vec2 kPanelSize{600, 820};
+constexpr Vec2 kPanelSize{600, 900};
 constexpr Vec2 kIconSize{160, 160};
-constexpr Vec2 kIconPosition{0, -200};
-constexpr Vec2 kTitlePosition{0, -340};
-constexpr Vec2 kProductPosition{0, -70};
-constexpr Vec2 kPricePosition{0, 0};
+constexpr Vec2 kIconPosition{0, -230};
+constexpr Vec2 kTitlePosition{0, -370};
+constexpr Vec2 kProductPosition{0, -100};
+constexpr Vec2 kPricePosition{0, -30};
 constexpr Vec2 kButtonSize{360, 104};
-constexpr float kFirstButtonY = 110;
+constexpr float kFirstButtonY = 80;
 constexpr float kButtonStep = 124;
 }  // namespace
 

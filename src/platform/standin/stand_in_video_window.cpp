@@ -16,10 +16,10 @@ namespace {
 constexpr Vec2 kScreenSize{600, 400};
 constexpr Vec2 kScreenPosition{0, -120};
 constexpr Vec2 kProgressSize{480, 48};
-constexpr Vec2 kProgressPosition{0, 160};
-constexpr Vec2 kCountdownPosition{0, 240};
+constexpr Vec2 kProgressPosition{0, 180};
+constexpr Vec2 kCountdownPosition{0, 260};
 constexpr Vec2 kTitlePosition{0, -420};
-constexpr Vec2 kPlacementPosition{0, 130};
+constexpr Vec2 kPlacementPosition{0, 115};
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kCloseFromTopRight{-72, 72};
 // Fixed steps of 1/60 s do not add up to whole seconds exactly.
