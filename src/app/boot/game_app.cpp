@@ -32,6 +32,7 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
+#include "platform/standin/stand_in_overlays.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
 #include "platform/native/desktop_device.hpp"
@@ -87,6 +88,7 @@ void RegisterGameContent() {
   done = true;
   RegisterAppScenes();
   RegisterAppWindows();
+  RegisterStandInWindows();
   RegisterStartup();
   // Subsystems register their scenes and windows below, in subsystem order.
 }
@@ -181,6 +183,7 @@ void GameApp::Step(int frames) {
     input.swap(input_);
     engine_->Step(kStepSeconds, input);
     Platform().Pump();
+    UpdateStandInOverlays();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
     if (options_.realtime)
       std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
@@ -208,6 +211,7 @@ int GameApp::RunWindow() {
     platform_->PollEvents(input);
     engine_->Step(SdlPlatform::kFrameSeconds, input);
     Platform().Pump();
+    UpdateStandInOverlays();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(SdlPlatform::kFrameSeconds);
     platform_->Present();
   }
