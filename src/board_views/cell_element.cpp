@@ -218,6 +218,19 @@ void CellElement::AppendDraw(DrawList& list, const BoardFrame& frame) const {
       quad(vertical ? "art/board/cells/edge_v.svg" : "art/board/cells/edge_h.svg", cx + e.x, cy + e.y, BoardFrame::kCell,
            vertical ? 0.125f * e.sx : e.sx, vertical ? e.sy : 0.125f * e.sy, 0);
   };
+  // Outer corners sit on the cell's corners; inner ones on the corner next to the missing side.
+  const float h = BoardFrame::kHalfCell, cs = BoardFrame::kCell * 0.25f;
+  const std::array<std::pair<bool, std::array<float, 3>>, 4> outer{{{mLeftTop, {-h, h, 0}},
+                                                                     {mRightTop, {h, h, -90}},
+                                                                     {mRightBottom, {h, -h, 180}},
+                                                                     {mLeftBottom, {-h, -h, 90}}}};
+  for (const auto& [on, at] : outer)
+    if (on) quad("art/board/cells/corner_outer.svg", cx + at[0], cy + at[1], cs, 1, 1, at[2]);
+  static constexpr std::array<std::array<float, 3>, 8> kInner{{{-1, 1, 0}, {1, 1, -90}, {1, 1, -90}, {1, -1, 180},
+                                                               {-1, -1, 90}, {1, -1, 180}, {-1, 1, 0}, {-1, -1, 90}}};
+  for (size_t i = 0; i < mCornerList.size(); ++i)
+    if (mCornerList[i])
+      quad("art/board/cells/corner_inner.svg", cx + kInner[i][0] * h, cy + kInner[i][1] * h, cs, 1, 1, kInner[i][2]);
   edge(mLeft, true);
   edge(mRight, true);
   edge(mTop, false);

@@ -1,0 +1,138 @@
+// Whole-board runs with views attached, frame by frame as the game loop drives them; a few
+// frames are rendered by the software renderer and kept as artefacts (never compared).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board_views/game_play_item_manager.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "views_fixture.hpp"
+
+namespace pf {
+namespace {
+
+using test::ViewedBoard;
+using test::ViewLevel;
+
+SdlPlatform& Headless() {
+  static SdlPlatform platform([] {
+    SdlPlatformOptions o;
+    o.headless = true;
+    return o;
+  }());
+  return platform;
+}
+
+// Keeps a frame under artefacts/ beside the test binary; true when it was written.
+bool KeepScreenshot(const BoardElementViews& views, const std::string& name) {
+  DrawList list;
+  views.BuildDrawList(list);
+  Headless().Renderer().Draw(list);
+  std::filesystem::create_directories("artefacts");
+  return Headless().Renderer().SaveScreenshot("artefacts/" + name + ".png");
+}
+
+int IndexOf(GamePlay& g, EItemType kind) {
+  for (const ElementData& e : g.Elements())
+    if (e.alive && e.kind == kind) return e.index;
+  return -1;
+}
+
+TEST(BoardScenario, TapToSettledTakesTheFallTimeHeadless) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"bbbb", "bbbb", "rrrb", "bbbb", "bbbb", "bbbb"})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 3}));
+  b.views.Update(1.f / 60);
+  b.board.Update(1.f / 60);
+  EXPECT_TRUE(b.views.Animating());  // the refill is falling
+  const int frames = b.RunUntilSettled();
+  // Three cells fall from above the board: at least the time of a 3-cell fall plus a bounce.
+  EXPECT_GE(frames, 12);
+  EXPECT_LT(frames, 300);
+  EXPECT_TRUE(b.board.IsBoardStable());
+  for (const ElementData& e : b.board.Elements())
+    if (e.alive) {
+      ASSERT_NE(b.views.ViewAt(e.index), nullptr);
+      EXPECT_FLOAT_EQ(b.views.ViewAt(e.index)->mObject.y, e.gridY * 0.76f);
+      EXPECT_FALSE(e.busy);
+    }
+}
+
+TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
+  struct Case {
+    const char* name;
+    EItemType kind;
+    bool destroy;  // destroyed (else hit twice)
+    EItemType goal;
+  };
+  const Case cases[] = {
+      {"ball_basket", EItemType::ball_basket, true, EItemType::ball},
+      {"rocket_box", EItemType::rocketBox, true, EItemType::cube},
+      {"bubble_container", EItemType::bubbleContainer, true, EItemType::bubble},
+      {"bubble_box", EItemType::bubbleBox_2_2, true, EItemType::bubble},
+      {"grass_generator", EItemType::grass_generator, true, EItemType::grass},
+      {"bread_machine", EItemType::breadMachine, false, EItemType::bread},
+      {"balloon_launcher", EItemType::balloonLauncher_right, false, EItemType::balloon},
+      {"bubble_cannon", EItemType::bubbleCannon_left, false, EItemType::bubble},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewedBoard b;
+    ASSERT_TRUE(b.Start(ViewLevel({"rgbyr", "grbgy", "bgDrb", "ygrbg", "rbgyr"}, {{'D', c.kind}},
+                                  {{c.goal, EColorType::none, 0, 0, 3}})));
+    b.RunUntilSettled();
+    const int device = IndexOf(b.board, c.kind);
+    ASSERT_GE(device, 0);
+    if (c.destroy) {
+      b.board.RemoveElement(device, true);
+    } else {
+      b.views.OnDeviceHit(device);
+      b.board.ElementAt(device)->cooldownFrame = 0;
+      b.views.OnDeviceHit(device);
+    }
+    for (int i = 0; i < 15; ++i) {
+      b.views.Update(1.f / 60);
+      b.board.Update(1.f / 60);
+    }
+    EXPECT_TRUE(KeepScreenshot(b.views, std::string("device_") + c.name));
+    const int frames = b.RunUntilSettled();
+    EXPECT_LT(frames, 2000);
+    EXPECT_FALSE(b.views.Devices().AnyPending());
+    EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
+    EXPECT_TRUE(b.board.IsBoardStable());
+  }
+}
+
+TEST(BoardScenario, GalleryHoldsOneOfEveryKindWithALook) {
+  // Every kind with a template, one per cell on a 9-wide board.
+  std::vector<EItemType> kinds;
+  for (int k = 1; k < kItemTypeCount - 1; ++k) {
+    ElementData e;
+    e.kind = EItemType(k);
+    e.colour = EColorType::blue;
+    if (!GamePlayItemManager::TemplateName(e).empty()) kinds.push_back(e.kind);
+  }
+  const int width = 9, height = int(kinds.size() + width - 1) / width;
+  std::vector<std::string> rows(size_t(height), std::string(size_t(width), 'r'));
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel(rows)));
+  b.RunUntilSettled();
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const GridPos cell{int(i) % width, height - 1 - int(i) / width};
+    if (ElementData* e = b.board.ElementOnCell(cell)) b.board.RemoveElement(e->index, false);
+    const EColorType colour = kinds[i] == EItemType::cube ? EColorType::red : EColorType::blue;
+    const int index = b.board.CreateElement(kinds[i], colour, cell);
+    ASSERT_GE(index, 0) << ItemTypeName(kinds[i]);
+    b.views.OnElementCreated(*b.board.ElementAt(index));
+    EXPECT_NE(b.views.ViewAt(index), nullptr) << ItemTypeName(kinds[i]);
+  }
+  b.views.frame.pixelsPerUnit = 720.f / (width * 0.76f + 0.4f);
+  b.views.frame.originX = 0.2f * b.views.frame.pixelsPerUnit;
+  b.views.frame.originY = 1200;
+  for (int i = 0; i < 30; ++i) b.views.Update(1.f / 60);
+  EXPECT_TRUE(KeepScreenshot(b.views, "gallery"));
+}
+
+}  // namespace
+}  // namespace pf
