@@ -109,8 +109,6 @@ TEST(GamePlayTest, GravityRunsDownColumnsAcrossGapsAndTeleports) {
 }
 
 TEST(GamePlayTest, FixedElementsAndLockedCellsBlockTheirColumn) {
-  KindRule metal{.playable = true, .blocking = true};
-  KindRules::Register(EItemType::metalBox, metal);
   LevelFile f = MakeLevel({"r.", "..", ".r"}, "cube,red,1,\n", "cube,yellow,1,100,\n");
   f.cells[2].kind = int(EItemType::metalBox);  // (0,1)
   {
@@ -118,7 +116,6 @@ TEST(GamePlayTest, FixedElementsAndLockedCellsBlockTheirColumn) {
     EXPECT_EQ(Rows(b.g)[2][0], '.') << "nothing passes the box";
     EXPECT_EQ(Rows(b.g)[0][0], 'r');
   }
-  KindRules::Register(EItemType::metalBox, {});
 
   LevelFile open = MakeLevel({"r", ".", "."}, "cube,red,1,\n", "cube,yellow,1,100,\n");
   GameStatus status;
@@ -276,7 +273,6 @@ TEST(GamePlayTest, ShuffleGivesAMoveOncePerMoveAndNeverSoftLocks) {
 }
 
 TEST(GamePlayTest, CoversAndCurtainsKeepCubesOutOfGroups) {
-  KindRules::Register(EItemType::cage, {.playable = true});
   LevelFile f = MakeLevel({"ybyb", "rrrb"}, "cube,red,2,\n");
   f.cells[5].cage = 1;  // (1,0)
   {
@@ -285,7 +281,6 @@ TEST(GamePlayTest, CoversAndCurtainsKeepCubesOutOfGroups) {
     EXPECT_FALSE(b.Tap(1, 0)) << "a caged cube does not act";
     EXPECT_EQ(b.status.movesUsed, 0);
   }
-  KindRules::Register(EItemType::cage, {});
 
   // Curtain over the right column opens once two reds are cleared.
   LevelFile c = MakeLevel({"yby", "rrb"}, "cube,yellow,50,\n");
@@ -324,7 +319,8 @@ TEST(GamePlayTest, BoostersAndClearsGoThroughTheEffectsSeam) {
   EXPECT_EQ(fx.fired[0].size(), 2u) << "touching boosters fire together";
   EXPECT_EQ(g.ElementAt(fx.fired[0][0]), nullptr);
   g.Advance();
-  EXPECT_EQ(g.Result(), GamePlay::Outcome::won);
+  EXPECT_EQ(status.movesUsed, 1);
+  EXPECT_EQ(g.Result(), GamePlay::Outcome::playing) << "a fired booster is no goal piece";
 
   GameStatus s2;
   GamePlay g2(s2);
@@ -335,7 +331,7 @@ TEST(GamePlayTest, BoostersAndClearsGoThroughTheEffectsSeam) {
   EXPECT_EQ(fx.neighbourHits.back(), 3u);
 }
 
-TEST(GamePlayTest, StandInBoostersClearTheirArea) {
+TEST(GamePlayTest, DefaultEffectsFireBoostersByTheRules) {
   // A rocket clears its row; a bomb met on the way fires too.
   Board b(MakeLevel({"ybyby", "bybyb", "ybyby", "RyBby"}, "cube,blue,3,\n"));
   ASSERT_TRUE(b.Tap(0, 0));

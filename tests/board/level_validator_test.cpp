@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "board/core/kind_rules.hpp"
 #include "board/files/level_validator.hpp"
 #include "board_fixture.hpp"
 #include "engine/log.hpp"
@@ -35,9 +36,9 @@ TEST(LevelValidatorTest, BadInputIsRejectedWithAReason) {
   };
   const Case cases[] = {
       {"unknown kind", [](LevelFile& f) { f.cells[5].kind = 93; }, "is unknown"},
-      {"kind without behaviour", [](LevelFile& f) { f.cells[5].kind = int(EItemType::metalBox); }, "no board behaviour"},
+      {"kind without behaviour", [](LevelFile& f) { f.cells[5].kind = int(EItemType::snail); }, "no board behaviour"},
+      {"cover as an element", [](LevelFile& f) { f.cells[5].kind = int(EItemType::cage); }, "no board behaviour"},
       {"retired kind", [](LevelFile& f) { f.cells[5].kind = int(EItemType::mouse); }, "retired"},
-      {"cover without behaviour", [](LevelFile& f) { f.cells[5].cage = 1; }, "cover cage"},
       {"colour byte", [](LevelFile& f) { f.cells[0].colour = 8; }, "colour 8"},
       {"rocket type", [](LevelFile& f) { f.cells[0].rocketType = 3; }, "rocket type 3"},
       {"direction byte", [](LevelFile& f) { f.cells[0].dir = 5; }, "direction 5"},
@@ -73,6 +74,18 @@ TEST(LevelValidatorTest, BadInputIsRejectedWithAReason) {
     LevelReport r = LevelValidator::Check(f, "x");
     EXPECT_TRUE(HasMessage(r.errors, c.error)) << c.name << ": " << (r.errors.empty() ? "no error" : r.errors[0]);
   }
+}
+
+TEST(LevelValidatorTest, CoversAreCheckedAgainstTheKindRules) {
+  LevelFile f = Good();
+  f.cells[5].cage = 1;
+  f.cells[4].grass = 1;
+  EXPECT_TRUE(LevelValidator::Check(f, "x").Ok()) << "the rules play covers";
+  const KindRule cage = KindRules::Get(EItemType::cage);
+  KindRules::Register(EItemType::cage, {});
+  LevelReport r = LevelValidator::Check(f, "x");
+  KindRules::Register(EItemType::cage, cage);
+  EXPECT_TRUE(HasMessage(r.errors, "cover cage"));
 }
 
 TEST(LevelValidatorTest, WarningsDoNotReject) {

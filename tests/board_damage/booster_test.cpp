@@ -19,14 +19,8 @@ std::vector<std::string> Cleared(BoardFixture& f) {
 struct BoxBoard : BoardFixture {
   BoxBoard() : BoardFixture(9, 9) {
     for (int y = 0; y < 9; ++y) {
-      for (int x = 0; x < 9; ++x) board.AddElement(EItemType::box, EColorType::none, {x, y});
+      for (int x = 0; x < 9; ++x) Add(EItemType::box, EColorType::none, {x, y});
     }
-  }
-  int Put(EItemType kind, GridPos p, ERocketType dir = ERocketType::horizontal) {
-    board.RemoveElement(board.ElementAt(p)->index);
-    const int id = board.AddElement(kind, EColorType::red, p);
-    board.ElementByIndex(id)->rocketDir = dir;
-    return id;
   }
 };
 
@@ -61,14 +55,14 @@ TEST(Boosters, GoldenCellSets) {
   for (const Case& c : cases) {
     BoxBoard f;
     std::vector<int> ids;
-    for (auto [kind, at] : c.boosters) ids.push_back(f.Put(kind, at, c.dir));
+    for (auto [kind, at] : c.boosters) ids.push_back(f.Put(kind, at, EColorType::red, c.dir));
     if (ids.size() == 1) {
       f.damage.FireBooster(ids[0]);
     } else {
       f.damage.FireCombination(ids[0], ids);
     }
     EXPECT_EQ(Cleared(f), c.cleared) << c.name;
-    EXPECT_EQ(f.board.effectCount, 0) << c.name;
+    EXPECT_EQ(f.status.effectCount, 0) << c.name;
     if (*c.report) {
       ASSERT_EQ(f.events.reports.size(), 1u) << c.name;
       EXPECT_EQ(f.events.reports[0], c.report) << c.name;
@@ -79,45 +73,45 @@ TEST(Boosters, GoldenCellSets) {
 TEST(Boosters, ColourBallTakesItsColourOrTheMostCommon) {
   BoardFixture f(5, 1);
   f.Paint({"rbbgr"});
-  f.board.RemoveElement(f.board.ElementAt({4, 0})->index);
-  const int ball = f.board.AddElement(EItemType::colorBall, EColorType::none, {4, 0});
+  f.Remove({4, 0});
+  const int ball = f.Add(EItemType::colorBall, EColorType::none, {4, 0});
   f.damage.FireBooster(ball);
   EXPECT_EQ(f.EmptyCells(), (std::vector<GridPos>{{1, 0}, {2, 0}, {4, 0}}));  // blue: most common
-  const int red = f.board.AddElement(EItemType::colorBall, EColorType::red, {4, 0});
+  const int red = f.Add(EItemType::colorBall, EColorType::red, {4, 0});
   f.damage.FireBooster(red);
-  EXPECT_EQ(f.board.ElementAt({0, 0}), nullptr);
-  EXPECT_NE(f.board.ElementAt({3, 0}), nullptr);
+  EXPECT_EQ(f.At({0, 0}), nullptr);
+  EXPECT_NE(f.At({3, 0}), nullptr);
 }
 
 TEST(Boosters, ColourBallWithRocketTurnsTheCommonColourIntoRocketsThatFire) {
   BoardFixture f(9, 9);
   // Green is the most common colour: 3 cubes far apart; the rest yellow singles.
   for (int y = 0; y < 9; ++y) {
-    for (int x = 0; x < 9; ++x) f.board.AddElement(EItemType::box, EColorType::none, {x, y});
+    for (int x = 0; x < 9; ++x) f.Add(EItemType::box, EColorType::none, {x, y});
   }
   for (GridPos p : {GridPos{0, 8}, GridPos{8, 8}, GridPos{0, 0}}) {
-    f.board.RemoveElement(f.board.ElementAt(p)->index);
-    f.board.AddElement(EItemType::cube, EColorType::green, p);
+    f.Remove(p);
+    f.Add(EItemType::cube, EColorType::green, p);
   }
-  f.board.RemoveElement(f.board.ElementAt({4, 4})->index);
-  f.board.RemoveElement(f.board.ElementAt({5, 4})->index);
-  const int ball = f.board.AddElement(EItemType::colorBall, EColorType::red, {4, 4});
-  const int rocket = f.board.AddElement(EItemType::rocket, EColorType::red, {5, 4});
+  f.Remove({4, 4});
+  f.Remove({5, 4});
+  const int ball = f.Add(EItemType::colorBall, EColorType::red, {4, 4});
+  const int rocket = f.Add(EItemType::rocket, EColorType::red, {5, 4});
   f.damage.FireCombination(ball, {ball, rocket});
   EXPECT_EQ(std::count(f.events.reports.begin(), f.events.reports.end(), "createRocket"), 3);
   EXPECT_EQ(f.events.reports[0], "colorBall_Rocket");
   EXPECT_EQ(std::count(f.events.fired.begin(), f.events.fired.end(), EItemType::rocket), 3);
   EXPECT_EQ(f.Count(EItemType::rocket), 0);
-  EXPECT_EQ(f.board.effectCount, 0);
+  EXPECT_EQ(f.status.effectCount, 0);
 }
 
 TEST(Boosters, ChainReactionFiresEachBoosterOnce) {
   BoardFixture f(9, 9);
   f.FillCubes();
   auto put = [&](EItemType kind, GridPos p, ERocketType dir) {
-    f.board.RemoveElement(f.board.ElementAt(p)->index);
-    const int id = f.board.AddElement(kind, EColorType::red, p);
-    f.board.ElementByIndex(id)->rocketDir = dir;
+    f.Remove(p);
+    const int id = f.Add(kind, EColorType::red, p);
+    f.ById(id)->rocketDir = dir;
     return id;
   };
   // A rocket row through two bombs whose blasts overlap each other and a vertical rocket.
@@ -128,7 +122,7 @@ TEST(Boosters, ChainReactionFiresEachBoosterOnce) {
   f.damage.FireBooster(first);
   EXPECT_EQ(f.damage.BoostersFired(), 4);
   EXPECT_EQ(f.events.fired.size(), 4u);
-  EXPECT_EQ(f.board.effectCount, 0);
+  EXPECT_EQ(f.status.effectCount, 0);
 }
 
 TEST(Boosters, CombinationClasses) {
@@ -145,21 +139,21 @@ TEST(Boosters, CombinationClasses) {
 TEST(InLevelBoosters, HammerCrossRocketFerrisWheel) {
   BoardFixture f(5, 5);
   f.Paint({"yrbgy", "rbgyr", "bgyrb", "gyrbg", "yrbgy"});
-  f.board.CellAt({0, 0})->cageLevel = 1;
+  f.Cell({0, 0})->cageLevel = 1;
   f.damage.UseHammer({0, 0});
-  EXPECT_NE(f.board.ElementAt({0, 0}), nullptr);
-  EXPECT_EQ(f.board.CellAt({0, 0})->cageLevel, 0);
+  EXPECT_NE(f.At({0, 0}), nullptr);
+  EXPECT_EQ(f.Cell({0, 0})->cageLevel, 0);
   f.damage.UseCrossRocket({2, 2});
   int cleared = static_cast<int>(f.EmptyCells().size());
   EXPECT_EQ(cleared, 9);
-  const EColorType colour = f.board.ElementAt({0, 4})->colour;
+  const EColorType colour = f.At({0, 4})->colour;
   f.damage.UseFerrisWheel({0, 4});
-  for (const Element& e : f.board.Elements()) {
+  for (const ElementData& e : f.board.Elements()) {
     if (e.alive) {
       EXPECT_NE(e.colour, colour);
     }
   }
-  EXPECT_EQ(f.board.effectCount, 0);
+  EXPECT_EQ(f.status.effectCount, 0);
 }
 
 }  // namespace pf::damage::test

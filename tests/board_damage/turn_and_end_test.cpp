@@ -9,34 +9,34 @@ namespace pf::damage::test {
 
 TEST(TurnObstacles, TurnCountDownToggle) {
   BoardFixture f(5, 1);
-  const int compass = f.board.AddElement(EItemType::compass, EColorType::none, {0, 0});
-  f.board.ElementByIndex(compass)->dir = EDir::left;
-  const int bomb = f.board.AddElement(EItemType::timeBomb, EColorType::red, {1, 0});
-  f.board.ElementByIndex(bomb)->countdown = 2;
-  const int penguin = f.board.AddElement(EItemType::penguin, EColorType::none, {2, 0});
-  const int clock = f.board.AddElement(EItemType::clock, EColorType::none, {3, 0});
+  const int compass = f.Add(EItemType::compass, EColorType::none, {0, 0});
+  f.ById(compass)->dir = EDir::left;
+  const int bomb = f.Add(EItemType::timeBomb, EColorType::red, {1, 0});
+  f.ById(bomb)->countdown = 2;
+  const int penguin = f.Add(EItemType::penguin, EColorType::none, {2, 0});
+  const int clock = f.Add(EItemType::clock, EColorType::none, {3, 0});
   TurnObstacles turn(f.damage);
   turn.Step();
-  EXPECT_EQ(f.board.ElementByIndex(compass)->dir, EDir::up);
-  EXPECT_EQ(f.board.ElementByIndex(penguin)->openStatus, EOpenStatus::close);
-  EXPECT_EQ(f.board.ElementByIndex(clock)->layers, 1);
-  EXPECT_FALSE(f.board.lostByTimeBomb);
+  EXPECT_EQ(f.ById(compass)->dir, EDir::up);
+  EXPECT_EQ(f.ById(penguin)->openStatus, EOpenStatus::close);
+  EXPECT_EQ(f.ById(clock)->layers, 1);
+  EXPECT_FALSE(f.status.lostByTimeBomb);
   // A closed penguin shrugs off hits, an open clock breaks at once.
   f.damage.DamageCell({2, 0}, 1);
   f.damage.DamageCell({3, 0}, 1);
-  EXPECT_NE(f.board.ElementAt({2, 0}), nullptr);
-  EXPECT_EQ(f.board.ElementAt({3, 0}), nullptr);
+  EXPECT_NE(f.At({2, 0}), nullptr);
+  EXPECT_EQ(f.At({3, 0}), nullptr);
   turn.Step();
-  EXPECT_TRUE(f.board.lostByTimeBomb);
+  EXPECT_TRUE(f.status.lostByTimeBomb);
 }
 
 TEST(TurnObstacles, VirusSpreadsOnlyAfterAQuietMove) {
   BoardFixture f(3, 3);
   f.FillCubes();
-  f.board.RemoveElement(f.board.ElementAt({1, 1})->index);
-  f.board.AddElement(EItemType::virus, EColorType::none, {1, 1});
-  f.board.RemoveElement(f.board.ElementAt({0, 0})->index);
-  f.board.AddElement(EItemType::virus, EColorType::none, {0, 0});
+  f.Remove({1, 1});
+  f.Add(EItemType::virus, EColorType::none, {1, 1});
+  f.Remove({0, 0});
+  f.Add(EItemType::virus, EColorType::none, {0, 0});
   TurnObstacles turn(f.damage);
   f.damage.DamageCell({0, 0}, 1);  // one virus hit this move: none spreads
   turn.Step();
@@ -48,22 +48,22 @@ TEST(TurnObstacles, VirusSpreadsOnlyAfterAQuietMove) {
 TEST(TurnObstacles, HopperSwapsWithANeighbourCube) {
   BoardFixture f(3, 1);
   f.Paint({"r.b"});
-  const int pig = f.board.AddElement(EItemType::movingPig, EColorType::none, {1, 0});
+  const int pig = f.Add(EItemType::movingPig, EColorType::none, {1, 0});
   TurnObstacles(f.damage).Step();
-  const Element* moved = f.board.ElementByIndex(pig);
+  const ElementData* moved = f.ById(pig);
   EXPECT_NE(moved->gridX, 1);
-  EXPECT_EQ(f.board.ElementAt({1, 0})->kind, EItemType::cube);
+  EXPECT_EQ(f.At({1, 0})->kind, EItemType::cube);
 }
 
 TEST(EndLevelBonus, SortByGravityIsStableAndFarthestFirst) {
   auto make = [](int x, int y, int id) {
-    Element e;
+    ElementData e;
     e.gridX = x;
     e.gridY = y;
     e.index = id;
     return e;
   };
-  std::vector<Element> list{make(0, 3, 0), make(2, 1, 1), make(1, 1, 2), make(3, 0, 3)};
+  std::vector<ElementData> list{make(0, 3, 0), make(2, 1, 1), make(1, 1, 2), make(3, 0, 3)};
   EndLevelBonus::SortByGravity(list, EDir::down);
   EXPECT_EQ((std::vector<int>{list[0].index, list[1].index, list[2].index, list[3].index}),
             (std::vector<int>{3, 1, 2, 0}));
@@ -78,26 +78,26 @@ TEST(EndLevelBonus, SortByGravityIsStableAndFarthestFirst) {
 TEST(EndLevelBonus, MissilesOnePerCubeThenEveryBoosterFires) {
   BoardFixture f(4, 1);
   f.Paint({"r..b"});
-  f.board.movesAllowed = 10;
-  f.board.movesUsed = 7;
+  f.status.movesAllowed = 10;
+  f.status.movesUsed = 7;
   EndLevelBonus bonus(f.damage);
   EXPECT_EQ(bonus.PickMissileTargets().size(), 2u);  // 3 moves, 2 cubes
   bonus.Run();
-  EXPECT_EQ(f.board.movesAllowed, 8);
+  EXPECT_EQ(f.status.movesAllowed, 8);
   EXPECT_EQ(f.Count(EItemType::rocket), 0);
   EXPECT_EQ(f.damage.BoostersFired(), 2);
-  EXPECT_EQ(f.board.effectCount, 0);
+  EXPECT_EQ(f.status.effectCount, 0);
 }
 
 TEST(EndLevelBonus, SkipPaysBoostersMovesAndMissiles) {
   BoardFixture f(3, 1);
-  f.board.AddElement(EItemType::rocket, EColorType::none, {0, 0});
-  f.board.AddElement(EItemType::colorBall, EColorType::red, {1, 0});
-  f.board.movesAllowed = 12;
-  f.board.movesUsed = 9;
+  f.Add(EItemType::rocket, EColorType::none, {0, 0});
+  f.Add(EItemType::colorBall, EColorType::red, {1, 0});
+  f.status.movesAllowed = 12;
+  f.status.movesUsed = 9;
   EndLevelBonus(f.damage).Skip(2);
-  EXPECT_EQ(f.board.score, 100 + 200 + 100 * 3 + 100 * 2);
-  EXPECT_EQ(f.board.movesAllowed, 9);
+  EXPECT_EQ(f.status.score, 100 + 200 + 100 * 3 + 100 * 2);
+  EXPECT_EQ(f.status.movesAllowed, 9);
 }
 
 TEST(ContinuePropPlacer, PlacesApartThenOneEveryHalfSecond) {
@@ -106,7 +106,7 @@ TEST(ContinuePropPlacer, PlacesApartThenOneEveryHalfSecond) {
   ContinuePropPlacer placer(f.damage);
   placer.PlaceBoosters(1, 1, 1);
   ASSERT_EQ(placer.Picks().size(), 3u);
-  EXPECT_EQ(f.board.inputLock, 1);
+  EXPECT_EQ(f.status.inputLock, 1);
   EXPECT_TRUE(placer.Update(0.9f));  // the first waits a second
   EXPECT_EQ(f.Count(EItemType::rocket), 0);
   EXPECT_TRUE(placer.Update(0.2f));
@@ -115,7 +115,55 @@ TEST(ContinuePropPlacer, PlacesApartThenOneEveryHalfSecond) {
   EXPECT_EQ(f.Count(EItemType::bomb), 1);
   EXPECT_FALSE(placer.Update(0.5f));
   EXPECT_EQ(f.Count(EItemType::colorBall), 1);
-  EXPECT_EQ(f.board.inputLock, 0);
+  EXPECT_EQ(f.status.inputLock, 0);
+}
+
+}  // namespace pf::damage::test
+
+namespace pf::damage::test {
+namespace {
+
+struct EndScreens : BoardScreens {
+  int offers = 0, fails = 0;
+  void OfferContinue(GamePlay& g) override {
+    ++offers;
+    g.DeclineContinue();
+  }
+  void OpenFail() override { ++fails; }
+};
+
+}  // namespace
+
+TEST(TimeBomb, ReachingZeroLosesAtOnceWithoutAContinueOffer) {
+  BoardFixture f(4, 2);
+  EndScreens screens;
+  f.board.SetScreens(&screens);
+  int lives = 0, settled = 0;
+  BoardHooks hooks;
+  hooks.useLife = [&] { ++lives; };
+  hooks.onMoveSettled = [&] { ++settled; };
+  f.board.SetHooks(hooks);
+  f.AddTarget(EItemType::cube, EColorType::blue, 50);
+  f.Paint({"yyyy", "rrrr"});
+  f.Remove({3, 1});
+  const int bomb = f.Add(EItemType::timeBomb, EColorType::green, {3, 1});
+  f.ById(bomb)->countdown = 2;
+  f.board.Advance();
+  ASSERT_TRUE(f.board.HandleBoardTap({0, 0}));
+  f.board.Advance();
+  EXPECT_EQ(f.board.Result(), GamePlay::Outcome::playing);
+  EXPECT_EQ(settled, 1);
+  for (int x = 0; x < 4 && f.status.movesUsed < 2; ++x)
+    for (int y = 0; y < 2 && f.status.movesUsed < 2; ++y)
+      if (f.board.HandleBoardTap({x, y})) f.board.Advance();
+  ASSERT_EQ(f.status.movesUsed, 2);
+  EXPECT_TRUE(f.status.lostByTimeBomb);
+  EXPECT_EQ(f.events.timeBombs, 1);
+  EXPECT_EQ(f.board.Result(), GamePlay::Outcome::lost);
+  EXPECT_EQ(screens.offers, 0);
+  EXPECT_EQ(screens.fails, 1);
+  EXPECT_EQ(lives, 1);
+  EXPECT_EQ(settled, 1) << "the settled-move hooks do not run once a bomb ended the level";
 }
 
 }  // namespace pf::damage::test

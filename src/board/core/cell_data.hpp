@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "board/core/grid_pos.hpp"
 
 namespace pf {
@@ -21,11 +23,14 @@ struct CellData {
   int elementIndex = -1;
   int viewIndex = -1;
   int regionIndex = -1;
+  uint32_t lastHitSource = 0;  // the effect that hit it last: one hit per cell per effect
 
   GridPos Pos() const { return {gridX, gridY}; }
   bool Locked() const { return lockCount != 0 || holdCount != 0 || curtainLock > 0; }
   // A cover that keeps the element from falling and from joining a group.
   bool HoldsElement() const { return cageLevel > 0 || ropeLevel > 0 || curtainLock > 0; }
+  // A cover a hit takes before the element under it.
+  bool HasHitCover() const { return cageLevel > 0 || ropeLevel > 0 || chainNet > 0 || grass > 0; }
 };
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "board/core/grid_pos.hpp"
@@ -44,6 +45,8 @@ struct ElementData {
   int cooldownLength = 0;
   bool blocking = false;  // cubes and obstacles block walkers; boosters, walkers, devices do not
   int score = 0;
+  uint32_t lastHitSource = 0;  // big elements take one hit per effect, however many cells they cover
+  bool firing = false;         // a booster already set off: never fires twice
 
   GridPos Pos() const { return {gridX, gridY}; }
   struct Vec3 {

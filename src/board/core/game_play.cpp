@@ -5,9 +5,10 @@
 #include <climits>
 #include <tuple>
 
-#include "board/core/basic_board_effects.hpp"
 #include "board/core/board_rules.hpp"
 #include "board/core/kind_rules.hpp"
+#include "board/damage/board_damage.hpp"
+#include "board/effects/damage_board_effects.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
 #include "board/files/level_validator.hpp"
@@ -26,8 +27,10 @@ GridPos Add(GridPos a, GridPos b) { return {a.x + b.x, a.y + b.y}; }
 }  // namespace
 
 GamePlay::GamePlay(GameStatus& status) : status_(status) {
-  ownEffects_ = std::make_unique<BasicBoardEffects>();
+  ownEffects_ = std::make_unique<DamageBoardEffects>();
   effects_ = ownEffects_.get();
+  nullEvents_ = std::make_unique<damage::BoardEvents>();
+  damage_ = std::make_unique<damage::BoardDamage>(*this, *nullEvents_);
   if (!sInstance) sInstance = this;
 }
 
@@ -36,6 +39,8 @@ GamePlay::~GamePlay() {
 }
 
 void GamePlay::SetEffects(BoardEffects* effects) { effects_ = effects ? effects : ownEffects_.get(); }
+
+void GamePlay::SetDamageEvents(damage::BoardEvents* events) { damage_->SetEvents(events ? *events : *nullEvents_); }
 
 // ---------------------------------------------------------------- cells and elements
 
@@ -118,6 +123,11 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   e.layers = layers >= 0 ? layers : rule.defaultLayers;
   e.score = rule.score;
   e.blocking = rule.blocking;
+  e.partsLeft = rule.parts;
+  // Colour-keyed parts run through the six cube colours in order.
+  if (rule.colourParts)
+    for (int i = 0; i < rule.parts; ++i) e.colours.push_back(EColorType(1 + i % 6));
+  if (rule.startsOpen) e.openStatus = EOpenStatus::open;
   PlaceElementOnCells(e, index);
   return index;
 }
@@ -144,14 +154,43 @@ int GamePlay::CreatePropElement(EItemType kind, EColorType colour, GridPos cell,
   return i;
 }
 
+int GamePlay::PlaceElement(EItemType kind, EColorType colour, GridPos anchor, int size, int layers) {
+  if (size <= 0) size = KindRules::Get(kind).defaultSize;
+  if (size > 3) return -1;
+  for (int dx = 0; dx < size; ++dx)
+    for (int dy = 0; dy < size; ++dy) {
+      const CellData* c = GetCell({anchor.x + dx, anchor.y + dy});
+      if (!c || c->elementIndex >= 0) return -1;
+    }
+  int i = CreateElement(kind, colour, anchor, layers, size);
+  view_->OnElementCreated(elements_[size_t(i)]);
+  needsSettle_ = true;
+  return i;
+}
+
+bool GamePlay::SwapElements(GridPos a, GridPos b) {
+  CellData* ca = GetCell(a);
+  CellData* cb = GetCell(b);
+  ElementData* ea = ElementOnCell(a);
+  ElementData* eb = ElementOnCell(b);
+  if (!ca || !cb || !ea || !eb || ea->size != 1 || eb->size != 1) return false;
+  std::swap(ca->elementIndex, cb->elementIndex);
+  std::swap(ea->gridX, eb->gridX);
+  std::swap(ea->gridY, eb->gridY);
+  view_->OnShuffled({{ea->index, ea->Pos()}, {eb->index, eb->Pos()}});
+  needsSettle_ = true;
+  return true;
+}
+
 void GamePlay::RemoveElement(int index, bool count) {
   ElementData* e = ElementAt(index);
   if (!e) return;
-  ClearElementFromCells(*e);
   if (count) {
-    CountTargetHit(e->kind, e->colour);
-    status_.score += e->score;
+    // The rules destroy it: goal, score and what its breaking sets off; they come back here.
+    damage_->DestroyElement(index, true);
+    return;
   }
+  ClearElementFromCells(*e);
   view_->OnElementRemoved(*e);
   e->alive = false;
   freeSlots_.push_back(index);
@@ -159,17 +198,8 @@ void GamePlay::RemoveElement(int index, bool count) {
 }
 
 void GamePlay::DamageCell(GridPos cell, int damage) {
-  CellData* c = GetCell(cell);
-  if (!c || c->curtainLock > 0) return;
-  ElementData* e = ElementAt(c->elementIndex);
-  if (!e) return;
-  if (KindRules::Get(e->kind).booster) {
-    TriggerProp(e->index);
-    return;
-  }
-  e->layers -= damage;
-  if (e->layers < 1) RemoveElement(e->index, true);
-  else view_->OnElementRefreshed(*e);
+  damage_->DamageCell(cell, damage);
+  needsSettle_ = true;
 }
 
 bool GamePlay::TriggerProp(int index) {
@@ -181,14 +211,9 @@ bool GamePlay::TriggerProp(int index) {
 }
 
 bool GamePlay::TriggerFirstProp(const std::vector<int>& indexes) {
-  for (int i : indexes) {
-    ElementData* e = ElementAt(i);
-    if (!e) continue;
-    if (!KindRules::Get(e->kind).booster) return false;
-    if (e->busy) return true;
-    return TriggerProp(i);
-  }
-  return false;
+  bool fired = damage_->TriggerFirstProp(indexes);
+  if (fired) needsSettle_ = true;
+  return fired;
 }
 
 // ---------------------------------------------------------------- level start
@@ -236,6 +261,7 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
   ClearBoard();
   levelInfo_ = info;
   outcome_ = Outcome::playing;
+  damage_->Reset();
   BuildBoard(file, error);
 
   GameStatus& s = status_;
@@ -251,6 +277,7 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
   s.doubleColorBallCount = 0;
   s.levelOver = false;
   s.levelEndPending = false;
+  s.lostByTimeBomb = false;
   s.continueCount = 0;
   s.continueDeclined = false;
   s.shuffleBusy = false;
@@ -362,19 +389,7 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
     for (const auto& e : cu.entries)
       if (e.kind != 0 && e.count > 0 && int(region.targets.size()) < BoardRules::kMaxTargets)
         region.targets.push_back({EItemType(e.kind), EColorType(e.colour), 0, 0, e.count});
-    regions_.push_back(std::move(region));
-  }
-  // SetupCurtains: every region closes its cells until its goals are met.
-  for (size_t r = 0; r < regions_.size(); ++r) {
-    BoardRegion& region = regions_[r];
-    region.open = region.targets.empty();
-    if (region.open) continue;
-    for (int dx = 0; dx < region.width; ++dx)
-      for (int dy = 0; dy < region.height; ++dy)
-        if (CellData* c = GetCell({region.gridX + dx, region.gridY + dy})) {
-          ++c->curtainLock;
-          c->regionIndex = int(r);
-        }
+    AddRegion(std::move(region));
   }
   BuildGravity();
   RefreshGroupSizes();
@@ -505,11 +520,10 @@ bool GamePlay::ClickOneCube(int elementIndex) {
   }
   std::vector<GridPos> cleared;
   cleared.reserve(group.size());
-  for (int i : group) {
-    cleared.push_back(elements_[size_t(i)].Pos());
-    RemoveElement(i, true);
-  }
+  for (int i : group) cleared.push_back(elements_[size_t(i)].Pos());
+  damage_->RemoveGroup(cleared);
   effects_->DamageNeighbours(*this, cleared);
+  damage_->RunPendingBoosters();
   EItemType prop = BoardRules::BoosterForGroup(int(group.size()));
   if (prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0 && !AreTargetsComplete() &&
       hooks_.propGuidePending && hooks_.propGuidePending()) {
@@ -721,7 +735,8 @@ bool GamePlay::Settle() {
     if (!changed) break;
     any = true;
   }
-  if (any || needsSettle_) RefreshGroupSizes();
+  // Always: a hop, a spread or a cover gone changes groups without anything falling.
+  RefreshGroupSizes();
   return any;
 }
 
@@ -793,52 +808,41 @@ bool GamePlay::TargetMatches(const TargetData& t, EItemType kind, EColorType col
   return colour != EColorType::none;
 }
 
-void GamePlay::CountTargetHit(EItemType kind, EColorType colour) {
-  if (kind == EItemType::gold_element) {
-    for (auto& t : targets_)
-      if (t.kind == kind) {
-        --t.collected;
-        --t.arrived;
-        break;
-      }
-    return;
-  }
-  // Counted progress, not arrivals, decides: flights still in the air must not overcount.
-  for (auto& t : targets_)
-    if (t.collected < t.required && TargetMatches(t, kind, colour)) {
-      ++t.collected;
-      ++t.arrived;
-      break;
-    }
-  for (auto& r : regions_) {
-    if (r.open) continue;
-    bool counted = false;
-    for (auto& t : r.targets)
-      if (t.collected < t.required && TargetMatches(t, kind, colour)) {
-        ++t.collected;
-        ++t.arrived;
-        counted = true;
-        break;
-      }
-    if (counted) break;
-  }
-  CheckRegions();
+void GamePlay::CountTargetHit(EItemType kind, EColorType colour) { CountTargetHit(kind, colour, GridPos{}); }
+
+void GamePlay::CountTargetHit(EItemType kind, EColorType colour, GridPos at) {
+  damage_->Counter().CountTargetHit(kind, colour, at, FliesGoals());
 }
 
-void GamePlay::CheckRegions() {
-  for (size_t r = 0; r < regions_.size(); ++r) {
-    BoardRegion& region = regions_[r];
-    if (region.open || !std::all_of(region.targets.begin(), region.targets.end(),
-                                    [](const TargetData& t) { return t.Done(); }))
-      continue;
-    region.open = true;
+// SetupCurtains: a region closes its cells until its goals are met; a region without goals is
+// open from the start.
+bool GamePlay::AddRegion(BoardRegion region) {
+  if (int(region.targets.size()) > BoardRules::kMaxTargets || region.width < 1 || region.height < 1) return false;
+  for (int dx = 0; dx < region.width; ++dx)
+    for (int dy = 0; dy < region.height; ++dy)
+      if (!GetCell({region.gridX + dx, region.gridY + dy})) return false;
+  region.open = region.targets.empty();
+  const int r = int(regions_.size());
+  if (!region.open)
     for (int dx = 0; dx < region.width; ++dx)
-      for (int dy = 0; dy < region.height; ++dy)
-        if (CellData* c = GetCell({region.gridX + dx, region.gridY + dy}))
-          c->curtainLock = std::max(0, c->curtainLock - 1);
-    view_->OnCurtainOpened(int(r));
-    needsSettle_ = true;
-  }
+      for (int dy = 0; dy < region.height; ++dy) {
+        CellData* c = GetCell({region.gridX + dx, region.gridY + dy});
+        ++c->curtainLock;
+        c->regionIndex = r;
+      }
+  regions_.push_back(std::move(region));
+  return true;
+}
+
+void GamePlay::OpenRegion(int r) {
+  if (r < 0 || r >= int(regions_.size()) || regions_[size_t(r)].open) return;
+  BoardRegion& region = regions_[size_t(r)];
+  region.open = true;
+  for (int dx = 0; dx < region.width; ++dx)
+    for (int dy = 0; dy < region.height; ++dy)
+      if (CellData* c = GetCell({region.gridX + dx, region.gridY + dy})) c->curtainLock = std::max(0, c->curtainLock - 1);
+  view_->OnCurtainOpened(r);
+  needsSettle_ = true;
 }
 
 bool GamePlay::AreTargetsComplete() const {
@@ -885,13 +889,9 @@ std::vector<GridPos> GamePlay::GetEmptyCells() const {
 std::vector<GridPos> GamePlay::BubbleTargetCells() const {
   std::vector<GridPos> out;
   for (const CellData& c : cells_) {
-    if (!c.exists || c.bubble) continue;
+    if (!c.exists || c.bubble || c.curtainLock > 0) continue;
     const ElementData* e = ElementAt(c.elementIndex);
-    using K = EItemType;
-    if (e && (e->kind == K::pencil_box || e->kind == K::breadMachine || e->kind == K::bubbleCannon_left ||
-              e->kind == K::bubbleCannon_right || e->kind == K::balloonLauncher_left ||
-              e->kind == K::balloonLauncher_right))
-      continue;
+    if (e && damage::BoardDamage::BlocksCovers(e->kind)) continue;
     out.push_back(c.Pos());
   }
   return out;
@@ -978,6 +978,7 @@ void GamePlay::AddBigRocketPower(int index) {
 
 void GamePlay::Update(float dt) {
   if (outcome_ != Outcome::playing) return;
+  damage_->NextFrame();
   if (status_.shuffleBusy) {
     shuffleBusyTime_ -= dt;
     if (shuffleBusyTime_ <= 0) status_.shuffleBusy = false;
@@ -1016,8 +1017,13 @@ void GamePlay::EndOfMoveStep() {
   if (!IsBoardStable()) return;
   if (settledMove_ != s.movesUsed) {
     settledMove_ = s.movesUsed;
-    if (hooks_.onMoveSettled) hooks_.onMoveSettled();
     effects_->PerTurnStep(*this);
+    // A time bomb at 0 ends the level at once: lost like an out-of-moves level, no offer.
+    if (s.lostByTimeBomb) {
+      LoseWithoutMoves();
+      return;
+    }
+    if (hooks_.onMoveSettled) hooks_.onMoveSettled();
     if (needsSettle_ || s.effectCount > 0 || !IsBoardStable()) return;
   }
   if (PostMoveWaiting()) return;

@@ -21,6 +21,11 @@
 
 namespace pf {
 
+namespace damage {
+class BoardDamage;
+class BoardEvents;
+}  // namespace damage
+
 // The board of a level: its cells, elements and goals, tap handling, gravity and refill and
 // the end-of-move state machine. It holds no views and no time of its own: views, windows,
 // effects and the player state are reached through the interfaces it is given, and without
@@ -44,6 +49,11 @@ class GamePlay {
   void SetScreens(BoardScreens* screens) { screens_ = screens ? screens : &nullScreens_; }
   void SetEffects(BoardEffects* effects);
   void SetHooks(BoardHooks hooks) { hooks_ = std::move(hooks); }
+  // What the damage rules report (cover hits, device shots, goal flights); null: nothing.
+  void SetDamageEvents(damage::BoardEvents* events);
+  // The hit, cover, counting and device rules of this board. Every hit goes through them,
+  // whichever effects are set.
+  damage::BoardDamage& Damage() { return *damage_; }
   void Seed(uint64_t seed) { rng_.Seed(seed); }
   BoardRandom& Random() { return rng_; }
 
@@ -141,14 +151,27 @@ class GamePlay {
   // Creation, removal and counting, shared with the effects.
   int CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers = -1, int size = 1);
   int CreatePropElement(EItemType kind, EColorType colour, GridPos cell, bool flag = false);
-  // Removes an element from the board; counted for the goals and the score when count is set.
+  // Places an element with its kind's defaults (size 0 and layers -1 keep them) and shows it;
+  // -1 when the footprint leaves the board or is taken.
+  int PlaceElement(EItemType kind, EColorType colour, GridPos anchor, int size = 0, int layers = -1);
+  // Swaps two single-cell elements (hoppers).
+  bool SwapElements(GridPos a, GridPos b);
+  // Removes an element from the board. With count it is destroyed by the damage rules: its goal,
+  // its score, the bubble under it and what its breaking sets off.
   void RemoveElement(int index, bool count);
-  // Basic hit used by the board's own clears: a booster fires, anything else loses up to
-  // damage layers and is removed and counted below 1.
+  // One hit by the damage rules: the cover first, then the element.
   void DamageCell(GridPos cell, int damage);
   bool TriggerProp(int index);
   bool TriggerFirstProp(const std::vector<int>& indexes);
   void CountTargetHit(EItemType kind, EColorType colour);
+  void CountTargetHit(EItemType kind, EColorType colour, GridPos at);
+  // Goal pieces fly to the panel (and land later) only while views animate.
+  bool FliesGoals() const { return view_->AnimatesMoves(); }
+  // Adds a curtain, closing its cells until its goals are met; false past four goals or when
+  // a cell is missing.
+  bool AddRegion(BoardRegion region);
+  // Opens a curtain whose goals are met.
+  void OpenRegion(int region);
   DropEntry RollDrop();
   bool ShuffleCubes();
   void MarkUnsettled() { needsSettle_ = true; }
@@ -169,7 +192,6 @@ class GamePlay {
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
   void AfterMove();
-  void CheckRegions();
   bool PostMoveWaiting() const;
   bool ShuffleRecolourFallback();
 
@@ -201,6 +223,8 @@ class GamePlay {
   BoardView nullView_;
   BoardScreens nullScreens_;
   std::unique_ptr<BoardEffects> ownEffects_;
+  std::unique_ptr<damage::BoardEvents> nullEvents_;
+  std::unique_ptr<damage::BoardDamage> damage_;
   BoardView* view_ = &nullView_;
   BoardScreens* screens_ = &nullScreens_;
   BoardEffects* effects_ = nullptr;

@@ -35,6 +35,7 @@ struct GameStatus {
   int doubleColorBallCount = 0;
   bool levelOver = false;
   bool levelEndPending = false;
+  bool lostByTimeBomb = false;  // a time bomb reached 0: lost at once, no continue offer
   int continueCount = 0;
   bool continueDeclined = false;
   int failsInRow = 0;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board/rules/element_rule_table.hpp"
+
 namespace pf {
 namespace {
 
@@ -29,15 +31,26 @@ std::array<KindRule, kItemTypeCount>& Table() {
   return table;
 }
 
+// The rule table registers itself once, before the first question about a kind; the flag is set
+// before it runs because registering goes through Register.
+void EnsureRuleTable() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  ElementRuleTable::Default().RegisterWithBoard();
+}
+
 }  // namespace
 
 const KindRule& KindRules::Get(EItemType kind) {
   static const KindRule unknown{};
+  EnsureRuleTable();
   int v = static_cast<int>(kind);
   return v >= 0 && v < kItemTypeCount ? Table()[v] : unknown;
 }
 
 void KindRules::Register(EItemType kind, const KindRule& rule) {
+  EnsureRuleTable();
   int v = static_cast<int>(kind);
   if (v >= 0 && v < kItemTypeCount) Table()[v] = rule;
 }

@@ -5,7 +5,8 @@ namespace pf {
 
 // What the board knows of an element kind. The board registers the kinds it plays itself
 // (cube and the boosters); the damage and obstacle code registers the rest as it gives them
-// behaviour. A kind that is not playable is refused in level files and drop tables.
+// behaviour; the element rule table is registered on first use, so a level is checked against
+// what the rules play. A kind that is not playable is refused in level files and drop tables.
 struct KindRule {
   bool playable = false;
   bool falls = false;       // moves with gravity (only size-1 elements ever fall)
@@ -15,6 +16,11 @@ struct KindRule {
   bool tapFeedback = false; // a tap only plays its feedback
   int defaultLayers = 1;
   int score = 0;
+  int defaultSize = 1;
+  int parts = 0;             // parts counted for the goals one by one
+  bool colourParts = false;  // the parts are the six cube colours in order
+  bool startsOpen = false;   // toggling kinds that start open
+  bool cover = false;        // a cell cover (cage, rope, grass, chain net, bubble), not an element
 };
 
 class KindRules {

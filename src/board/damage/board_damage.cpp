@@ -1,7 +1,9 @@
 #include "board/damage/board_damage.hpp"
 
 #include <algorithm>
+#include <array>
 
+#include "board/core/game_play.hpp"
 #include "board/effects/booster_effects.hpp"
 #include "board/rules/element_rule_table.hpp"
 
@@ -10,16 +12,32 @@ namespace {
 
 constexpr std::array<GridPos, 4> kSides{GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}};
 
-GridPos Anchor(const Element& e) { return {e.gridX, e.gridY}; }
-
 }  // namespace
 
-BoardDamage::BoardDamage(Board& board, BoardEvents& events)
-    : mBoard(board), mEvents(events), mCounter(board, events) {}
+BoardDamage::BoardDamage(GamePlay& board, BoardEvents& events)
+    : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()), mCounter(board, events) {}
+
+void BoardDamage::SetEvents(BoardEvents& events) {
+  mEvents = &events;
+  mCounter.SetEvents(events);
+}
+
+void BoardDamage::Reset() {
+  mNextSource = 1;
+  mFrame = 1;
+  mPending.clear();
+  mRunning = false;
+  mVirusHit = false;
+  mBoostersFired = 0;
+  mGroupColour = EColorType::none;
+  mCounter.Reset();
+}
 
 HitSource BoardDamage::NewSource(HitOrigin origin, EColorType colour, bool tortoise) {
   return HitSource{mNextSource++, origin, colour, tortoise};
 }
+
+void BoardDamage::AddScore(int points) { mGame.Status().score += points; }
 
 void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
   DamageCell(cell, damage, NewSource(HitOrigin::tool, EColorType::none, tortoiseCredit));
@@ -28,47 +46,53 @@ void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
 void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
   // The tortoise's credit asks about the goal before this piece is counted.
   const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
-                      !mCounter.IsTargetKindDone(kind) && mEvents.TortoiseHasCharges();
-  mCounter.CountTargetHit(kind, colour, at);
-  if (credit) mEvents.TortoiseUseCharge(at);
+                      !mGame.IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
+  mCounter.CountTargetHit(kind, colour, at, mGame.FliesGoals());
+  if (credit) mEvents->TortoiseUseCharge(at);
+}
+
+void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
+  mEvents->OnCoverHit(cell, cover, levelLeft);
+  // A cover gone may free its element to fall or join a group.
+  mGame.MarkUnsettled();
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
-  Cell* cell = mBoard.CellAt(p);
+  CellData* cell = mGame.GetCell(p);
   if (!cell || cell->curtainLock > 0 || damage < 1) return;
   if (cell->lastHitSource == source.id) return;
   cell->lastHitSource = source.id;
 
-  Element* element = mBoard.ElementAt(p);
+  ElementData* element = mGame.ElementAt(cell->elementIndex);
   // Covers take the hit before the element, one cover layer per hit.
   if (cell->cageLevel > 0) {
     --cell->cageLevel;
-    mEvents.OnCoverHit(p, EItemType::cage, cell->cageLevel);
+    CoverHit(p, EItemType::cage, cell->cageLevel);
     if (cell->cageLevel == 0) Count(EItemType::cage, EColorType::none, p, &source);
   } else if (cell->ropeLevel > 0) {
     --cell->ropeLevel;
-    mEvents.OnCoverHit(p, EItemType::chains, cell->ropeLevel);
+    CoverHit(p, EItemType::chains, cell->ropeLevel);
     if (cell->ropeLevel == 0) Count(EItemType::chains, EColorType::none, p, &source);
   } else if (cell->chainNet > 0) {
     cell->chainNet = 0;
-    mEvents.OnCoverHit(p, EItemType::chainNet, 0);
+    CoverHit(p, EItemType::chainNet, 0);
     Count(EItemType::chainNet, EColorType::none, p, &source);
   } else if (cell->grass > 0 && source.origin != HitOrigin::group) {
     cell->grass = 0;
-    mEvents.OnCoverHit(p, EItemType::grass, 0);
+    CoverHit(p, EItemType::grass, 0);
     Count(EItemType::grass, EColorType::none, p, &source);
   } else if (element) {
     HitElement(*element, p, damage, source);
   } else if (cell->bubble > 0) {
     cell->bubble = 0;
-    mEvents.OnCoverHit(p, EItemType::bubble, 0);
+    CoverHit(p, EItemType::bubble, 0);
     Count(EItemType::bubble, EColorType::none, p, &source);
   }
   if (!mRunning) RunPending();
 }
 
-void BoardDamage::HitElement(Element& element, GridPos cell, int damage, const HitSource& source) {
-  const ElementRule& rule = mBoard.Rules().Get(element.kind);
+void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source) {
+  const ElementRule& rule = mRules.Get(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
   if (neighbour) {
@@ -81,7 +105,7 @@ void BoardDamage::HitElement(Element& element, GridPos cell, int damage, const H
     return;
   }
   element.lastHitSource = source.id;
-  element.hitThisMove = true;
+  element.hit = true;
   if (element.kind == EItemType::virus) mVirusHit = true;
 
   switch (rule.onHit) {
@@ -89,13 +113,14 @@ void BoardDamage::HitElement(Element& element, GridPos cell, int damage, const H
       QueueBooster(element);
       return;
     case HitAction::givePencil:
-      mEvents.OnElementHit(element);
+      mEvents->OnElementHit(element);
       Count(EItemType::pencil, EColorType::none, cell, &source);
       return;
     case HitAction::giveCake:
       // Every second hit bakes a cake.
       element.toggle = !element.toggle;
-      mEvents.OnElementHit(element);
+      mEvents->OnElementHit(element);
+      mGame.RefreshElementView(element.index);
       if (!element.toggle) Count(EItemType::cake, EColorType::none, cell, &source);
       return;
     case HitAction::bubbleCannon:
@@ -117,9 +142,9 @@ void BoardDamage::HitElement(Element& element, GridPos cell, int damage, const H
   RemoveLayers(element, damage, source);
 }
 
-void BoardDamage::RemoveLayers(Element& element, int damage, const HitSource& source) {
-  const ElementRule& rule = mBoard.Rules().Get(element.kind);
-  const GridPos at = Anchor(element);
+void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource& source) {
+  const ElementRule& rule = mRules.Get(element.kind);
+  const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
       // Past the cover each hit takes one coloured part: a group's own colour, a booster's first.
@@ -139,47 +164,51 @@ void BoardDamage::RemoveLayers(Element& element, int damage, const HitSource& so
         Count(rule.CountedKind(element.size), element.colour, at, &source);
       }
     }
-    mEvents.OnElementHit(element);
+    mEvents->OnElementHit(element);
     if (element.kind == EItemType::nuclear_device && element.layers < 1) {
-      const GridPos anchor = at;
       Destroy(element, &source, false);
-      NuclearBlast(anchor);
+      NuclearBlast(at);
       return;
     }
     if (element.layers < 1) {
       Destroy(element, &source, rule.partKey == PartKey::none);
       return;
     }
+    mGame.RefreshElementView(element.index);
   }
 }
 
-void BoardDamage::Destroy(Element& element, const HitSource* source, bool count) {
-  const ElementRule& rule = mBoard.Rules().Get(element.kind);
-  const Element copy = element;
-  const GridPos at = Anchor(element);
-  if (Cell* cell = mBoard.CellAt(at); cell && cell->bubble > 0) {
+void BoardDamage::DestroyElement(int index, bool count) {
+  if (ElementData* e = mGame.ElementAt(index)) Destroy(*e, nullptr, count);
+}
+
+void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
+  const ElementRule& rule = mRules.Get(element.kind);
+  const ElementData copy = element;
+  const GridPos at = element.Pos();
+  if (CellData* cell = mGame.GetCell(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
-    mEvents.OnCoverHit(at, EItemType::bubble, 0);
+    CoverHit(at, EItemType::bubble, 0);
     Count(EItemType::bubble, EColorType::none, at, source);
   }
-  mBoard.score += rule.score;
-  mBoard.RemoveElement(element.index);
-  mEvents.OnElementDestroyed(copy);
+  AddScore(rule.score);
+  mGame.RemoveElement(element.index, false);
+  mEvents->OnElementDestroyed(copy);
   if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
   if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour);
   OnDestroyedDevice(copy);
 }
 
-void BoardDamage::OnDestroyedDevice(const Element& e) {
-  const ElementRule& rule = mBoard.Rules().Get(e.kind);
-  const GridPos at = Anchor(e);
+void BoardDamage::OnDestroyedDevice(const ElementData& e) {
+  const ElementRule& rule = mRules.Get(e.kind);
+  const GridPos at = e.Pos();
   switch (rule.onHit) {
     case HitAction::rocketBox: {
       // Seeking rockets go for cells whose goal is still open, else anywhere with something.
       std::vector<GridPos> goals;
-      for (const Element& other : mBoard.Elements()) {
-        if (other.alive && !mCounter.IsTargetKindDone(mBoard.Rules().Get(other.kind).CountedKind(other.size))) {
-          goals.push_back(Anchor(other));
+      for (const ElementData& other : mGame.Elements()) {
+        if (other.alive && !mGame.IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
+          goals.push_back(other.Pos());
         }
       }
       if (goals.empty()) goals = FreeCubeCells();
@@ -190,7 +219,7 @@ void BoardDamage::OnDestroyedDevice(const Element& e) {
           goals.erase(std::find(goals.begin(), goals.end(), *p));
         }
       }
-      mEvents.OnDevice(rule.onHit, e, picked);
+      mEvents->OnDevice(rule.onHit, e, picked);
       for (GridPos p : picked) DamageCell(p, 1);
       break;
     }
@@ -203,19 +232,19 @@ void BoardDamage::OnDestroyedDevice(const Element& e) {
           free.erase(std::find(free.begin(), free.end(), *p));
         }
       }
-      mEvents.OnDevice(rule.onHit, e, cells);
+      mEvents->OnDevice(rule.onHit, e, cells);
       for (GridPos p : cells) HitCellByLauncher(p, EItemType::ball);
       break;
     }
     case HitAction::bubbleContainer: {
       std::vector<GridPos> cells;
       for (int i = 0; i < kContainerBubbles; ++i) {
-        if (auto p = PickCell(BubbleTargetCells())) {
+        if (auto p = PickCell(mGame.BubbleTargetCells())) {
           cells.push_back(*p);
           HitCellByCannon(*p, false);
         }
       }
-      mEvents.OnDevice(rule.onHit, e, cells);
+      mEvents->OnDevice(rule.onHit, e, cells);
       break;
     }
     case HitAction::bubbleBox: {
@@ -223,14 +252,14 @@ void BoardDamage::OnDestroyedDevice(const Element& e) {
       std::vector<GridPos> cells;
       for (int y = at.y - 1; y <= at.y + 2; ++y) {
         for (int x = at.x - 1; x <= at.x + 2; ++x) {
-          const Cell* c = mBoard.CellAt({x, y});
+          const CellData* c = mGame.GetCell({x, y});
           if (!c || c->bubble > 0) continue;
-          const Element* held = mBoard.ElementByIndex(c->element);
+          const ElementData* held = mGame.ElementAt(c->elementIndex);
           if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
           cells.push_back({x, y});
         }
       }
-      mEvents.OnDevice(rule.onHit, e, cells);
+      mEvents->OnDevice(rule.onHit, e, cells);
       for (GridPos p : cells) HitCellByCannon(p, false);
       break;
     }
@@ -238,21 +267,21 @@ void BoardDamage::OnDestroyedDevice(const Element& e) {
       std::vector<GridPos> cells;
       for (int dy = -1; dy <= 1; ++dy) {
         const GridPos p{at.x, at.y + dy};
-        const Cell* c = mBoard.CellAt(p);
+        const CellData* c = mGame.GetCell(p);
         if (!c || c->grass > 0) continue;
-        const Element* held = mBoard.ElementByIndex(c->element);
+        const ElementData* held = mGame.ElementAt(c->elementIndex);
         if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
         cells.push_back(p);
       }
-      mEvents.OnDevice(rule.onHit, e, cells);
+      mEvents->OnDevice(rule.onHit, e, cells);
       for (GridPos p : cells) PlaceGrass(p, false);
       break;
     }
     case HitAction::propBox: {
       static constexpr std::array<EItemType, 3> kPrizes{EItemType::rocket, EItemType::bomb, EItemType::colorBall};
-      const EItemType prize = kPrizes[std::uniform_int_distribution<int>(0, 2)(mBoard.rng)];
-      mEvents.OnDevice(rule.onHit, e, {at});
-      CreatePropElement(prize, BoosterEffects::MostCommonCubeColour(mBoard), at, true);
+      const EItemType prize = kPrizes[size_t(mGame.Random().NextInt(int(kPrizes.size())))];
+      mEvents->OnDevice(rule.onHit, e, {at});
+      CreatePropElement(prize, BoosterEffects::MostCommonCubeColour(mGame), at, true);
       break;
     }
     default:
@@ -260,30 +289,33 @@ void BoardDamage::OnDestroyedDevice(const Element& e) {
   }
 }
 
-void BoardDamage::DeviceReaction(Element& e, const HitSource& source) {
-  if (mBoard.frame <= e.cooldownFrame) return;  // reacts only once the stored frame is past
-  e.cooldownFrame = mBoard.frame + kDeviceCooldownFrames;
+void BoardDamage::DeviceReaction(ElementData& e, const HitSource& source) {
+  (void)source;
+  if (mFrame <= e.cooldownFrame) return;  // reacts only once the stored frame is past
+  e.cooldownFrame = mFrame + kDeviceCooldownFrames;
+  e.cooldownLength = kDeviceCooldownFrames;
   ++e.hitCount;
-  const ElementRule& rule = mBoard.Rules().Get(e.kind);
-  mEvents.OnElementHit(e);
+  const ElementRule& rule = mRules.Get(e.kind);
+  mEvents->OnElementHit(e);
   if (rule.onHit == HitAction::bubbleCannon) {
-    if (!NeedMoreBubbles()) return;
-    if (auto p = PickCell(BubbleTargetCells())) {
-      mEvents.OnDevice(rule.onHit, e, {*p});
+    if (!mGame.NeedMoreBubbles()) return;
+    if (auto p = PickCell(mGame.BubbleTargetCells())) {
+      mEvents->OnDevice(rule.onHit, e, {*p});
       HitCellByCannon(*p, false);
     }
   } else if (rule.onHit == HitAction::balloonLauncher) {
-    if (!NeedMoreBalloons()) return;
+    if (!mGame.NeedMoreBalloons()) return;
     if (auto p = PickCell(FreeCubeCells())) {
-      mEvents.OnDevice(rule.onHit, e, {*p});
+      mEvents->OnDevice(rule.onHit, e, {*p});
       HitCellByLauncher(*p, EItemType::balloon);
     }
   } else if (rule.onHit == HitAction::breadMachine) {
     const bool wasReady = e.breadReady;
     e.breadReady = !e.breadReady;
+    mGame.RefreshElementView(e.index);
     if (wasReady) {
       if (auto p = PickCell(FreeCubeCells())) {
-        mEvents.OnDevice(rule.onHit, e, {*p});
+        mEvents->OnDevice(rule.onHit, e, {*p});
         PlaceBread(*p);
       }
     }
@@ -311,109 +343,119 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
   if (!mRunning) RunPending();
 }
 
-void BoardDamage::ClearGroup(const std::vector<GridPos>& group) {
+void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   if (group.empty()) return;
-  const Element* first = mBoard.ElementAt(group.front());
-  const EColorType colour = first ? first->colour : EColorType::none;
-  const HitSource source = NewSource(HitOrigin::group, colour);
+  const ElementData* first = mGame.ElementOnCell(group.front());
+  mGroupColour = first ? first->colour : EColorType::none;
+  const HitSource source = NewSource(HitOrigin::group, mGroupColour);
+  const bool wasRunning = mRunning;
   mRunning = true;
   for (GridPos p : group) {
-    Cell* cell = mBoard.CellAt(p);
-    Element* e = mBoard.ElementAt(p);
+    CellData* cell = mGame.GetCell(p);
+    ElementData* e = mGame.ElementOnCell(p);
     if (!cell || !e || e->kind != EItemType::cube) continue;
     cell->lastHitSource = source.id;
     if (cell->grass > 0) {
       // The group's own cells lose their grass along with the cube.
       cell->grass = 0;
-      mEvents.OnCoverHit(p, EItemType::grass, 0);
+      CoverHit(p, EItemType::grass, 0);
       Count(EItemType::grass, EColorType::none, p, &source);
     }
     Destroy(*e, &source, true);
   }
-  mRunning = false;
-  DamageNeighbours(group, colour);
+  mRunning = wasRunning;
+}
+
+void BoardDamage::ClearGroup(const std::vector<GridPos>& group) {
+  if (group.empty()) return;
+  RemoveGroup(group);
+  DamageNeighbours(group, mGroupColour);
+}
+
+void BoardDamage::RunPendingBoosters() {
+  if (!mRunning) RunPending();
 }
 
 int BoardDamage::HitCell(GridPos p, EItemType newKind, EColorType colour, bool flag, bool count) {
-  Cell* cell = mBoard.CellAt(p);
+  CellData* cell = mGame.GetCell(p);
   if (!cell) return -1;
-  Element* e = mBoard.ElementAt(p);
+  ElementData* e = mGame.ElementAt(cell->elementIndex);
   if (e && e->busy) return -1;  // checked before anything changes
   if (newKind != EItemType::none && cell->ropeLevel > 0) {
     cell->ropeLevel = 0;
-    mEvents.OnCoverHit(p, EItemType::chains, 0);
-    mCounter.CountTargetHit(EItemType::chains, EColorType::none, p);
-    mBoard.score += kChainsScore;
+    CoverHit(p, EItemType::chains, 0);
+    mCounter.CountTargetHit(EItemType::chains, EColorType::none, p, mGame.FliesGoals());
+    AddScore(kChainsScore);
   }
   if (e) Destroy(*e, nullptr, count);
   if (cell->bubble > 0) {
     cell->bubble = 0;
-    mEvents.OnCoverHit(p, EItemType::bubble, 0);
-    if (count) mCounter.CountTargetHit(EItemType::bubble, EColorType::none, p);
+    CoverHit(p, EItemType::bubble, 0);
+    if (count) mCounter.CountTargetHit(EItemType::bubble, EColorType::none, p, mGame.FliesGoals());
   }
   if (newKind == EItemType::none) return -1;
   return CreatePropElement(newKind, colour, p, flag);
 }
 
 int BoardDamage::CreatePropElement(EItemType kind, EColorType colour, GridPos p, bool flag) {
-  const int index = mBoard.AddElement(kind, colour, p);
-  if (Element* e = mBoard.ElementByIndex(index); e && kind == EItemType::rocket) {
-    e->rocketDir = std::uniform_int_distribution<int>(0, 1)(mBoard.rng) ? ERocketType::vertical
-                                                                       : ERocketType::horizontal;
-  }
-  return index;
+  return mGame.CreatePropElement(kind, colour, p, flag);
 }
 
 void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
-  Cell* cell = mBoard.CellAt(p);
+  CellData* cell = mGame.GetCell(p);
   if (!cell) return;
-  Element* e = mBoard.ElementAt(p);
+  ElementData* e = mGame.ElementAt(cell->elementIndex);
   if (e && e->kind == EItemType::cube) {
     Destroy(*e, nullptr, true);
     e = nullptr;
   }
   if (!e) {
-    mBoard.AddElement(kind, EColorType::none, p);
+    mGame.PlaceElement(kind, EColorType::none, p);
   } else if (kind == EItemType::ball) {
-    mCounter.ReduceTargetRequired(EItemType::ball);
+    mGame.ReduceTargetRequired(EItemType::ball);
   }
 }
 
 void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
-  Cell* cell = mBoard.CellAt(p);
+  CellData* cell = mGame.GetCell(p);
   if (!cell || cell->bubble > 0) return;
   cell->bubble = 1;
+  mEvents->OnCoverHit(p, EItemType::bubble, 1);
   if (goalFlag) {
-    for (auto& t : mBoard.Targets()) {
+    for (auto& t : mGame.mTargetList()) {
       if (t.kind == EItemType::bubble) ++t.required;
     }
   }
 }
 
 void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
-  Cell* cell = mBoard.CellAt(p);
+  CellData* cell = mGame.GetCell(p);
   if (!cell || cell->grass > 0) return;
   cell->grass = 1;
+  mEvents->OnCoverHit(p, EItemType::grass, 1);
   if (goalFlag) {
-    for (auto& t : mBoard.Targets()) {
+    for (auto& t : mGame.mTargetList()) {
       if (t.kind == EItemType::grass) ++t.required;
     }
   }
 }
 
 void BoardDamage::PlaceBread(GridPos p) {
-  if (!mBoard.CellAt(p)) return;
-  if (Element* e = mBoard.ElementAt(p)) Destroy(*e, nullptr, true);
-  mBoard.AddElement(EItemType::bread, EColorType::none, p);
+  if (!mGame.GetCell(p)) return;
+  if (ElementData* e = mGame.ElementOnCell(p)) Destroy(*e, nullptr, true);
+  mGame.PlaceElement(EItemType::bread, EColorType::none, p);
 }
 
 void BoardDamage::AddThiefRope(GridPos p) {
-  if (Cell* cell = mBoard.CellAt(p)) cell->ropeLevel = 2;
+  if (CellData* cell = mGame.GetCell(p)) {
+    cell->ropeLevel = 2;
+    mEvents->OnCoverHit(p, EItemType::chains, 2);
+  }
 }
 
 bool BoardDamage::TriggerFirstProp(const std::vector<int>& ids) {
   for (int id : ids) {
-    Element* e = mBoard.ElementByIndex(id);
+    ElementData* e = mGame.ElementAt(id);
     if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
     if (e->busy) return true;  // still falling: try again later, without firing
     FireBooster(id);
@@ -423,20 +465,20 @@ bool BoardDamage::TriggerFirstProp(const std::vector<int>& ids) {
 }
 
 std::optional<GridPos> BoardDamage::TryGetElementPos(int index) {
-  const Element* e = mBoard.ElementByIndex(index);
+  const ElementData* e = mGame.ElementAt(index);
   if (!e) return std::nullopt;
-  return Anchor(*e);
+  return e->Pos();
 }
 
-void BoardDamage::QueueBooster(Element& e) {
+void BoardDamage::QueueBooster(ElementData& e) {
   if (e.firing) return;
   e.firing = true;
-  mBoard.BeginEffect();
+  mGame.BeginEffect();
   mPending.push_back(e.index);
 }
 
 void BoardDamage::FireBooster(int index) {
-  Element* e = mBoard.ElementByIndex(index);
+  ElementData* e = mGame.ElementAt(index);
   if (!e || !IsBoosterKind(e->kind) || e->firing) return;
   QueueBooster(*e);
   if (!mRunning) RunPending();
@@ -451,163 +493,142 @@ void BoardDamage::RunPending() {
   while (!mPending.empty()) {
     const int index = mPending.front();
     mPending.pop_front();
-    Element* e = mBoard.ElementByIndex(index);
+    ElementData* e = mGame.ElementAt(index);
     if (!e) {
-      mBoard.EndEffect();
+      mGame.EndEffect();
       continue;
     }
-    const Element booster = *e;
-    const GridPos at = Anchor(booster);
-    mBoard.score += mBoard.Rules().Get(booster.kind).score;
-    mBoard.RemoveElement(index);
-    mEvents.OnElementDestroyed(booster);
+    const ElementData booster = *e;
+    const GridPos at = booster.Pos();
+    AddScore(mRules.Get(booster.kind).score);
+    mGame.RemoveElement(index, false);
+    mEvents->OnElementDestroyed(booster);
     ++mBoostersFired;
     std::vector<GridPos> cells;
     switch (booster.kind) {
       case EItemType::rocket:
-        cells = BoosterEffects::Rocket(mBoard, at, booster.rocketDir == ERocketType::vertical);
+        cells = BoosterEffects::Rocket(mGame, at, booster.rocketDir == ERocketType::vertical);
         break;
       case EItemType::bomb:
-        cells = BoosterEffects::Square(mBoard, at, BoosterEffects::kBombRadius);
+        cells = BoosterEffects::Square(mGame, at, BoosterEffects::kBombRadius);
         break;
       case EItemType::colorBall: {
         const EColorType colour = IsCubeColour(booster.colour) ? booster.colour
-                                                               : BoosterEffects::MostCommonCubeColour(mBoard);
-        cells = BoosterEffects::CubesOfColour(mBoard, colour);
+                                                               : BoosterEffects::MostCommonCubeColour(mGame);
+        cells = BoosterEffects::CubesOfColour(mGame, colour);
         cells.push_back(at);
         break;
       }
       default:
         break;
     }
-    mEvents.OnBoosterFired(booster.kind, at, cells);
+    mEvents->OnBoosterFired(booster.kind, at, cells);
     HitCells(cells, NewSource(HitOrigin::booster));
-    mBoard.EndEffect();
+    mGame.EndEffect();
   }
   mRunning = false;
 }
 
 void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group) {
-  Element* tapped = mBoard.ElementByIndex(tappedIndex);
+  ElementData* tapped = mGame.ElementAt(tappedIndex);
   if (!tapped || !IsBoosterKind(tapped->kind) || tapped->firing) return;
   int balls = 0, bombs = 0, rockets = 0;
   std::vector<int> members{tappedIndex};
   for (int id : group) {
     if (id != tappedIndex) members.push_back(id);
   }
-  std::vector<Element> used;
+  std::vector<ElementData> used;
   for (int id : members) {
-    Element* e = mBoard.ElementByIndex(id);
+    ElementData* e = mGame.ElementAt(id);
     if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
     balls += e->kind == EItemType::colorBall;
     bombs += e->kind == EItemType::bomb;
     rockets += e->kind == EItemType::rocket;
     used.push_back(*e);
   }
-  const GridPos at = Anchor(*tapped);
+  const GridPos at = tapped->Pos();
   if (used.size() < 2) {
     FireBooster(tappedIndex);
     return;
   }
   const std::string_view cls = BoosterEffects::ComboClass(balls, bombs, rockets);
-  mEvents.OnReport(cls, at);
-  mBoard.BeginEffect();
+  mEvents->OnReport(cls, at);
+  mGame.BeginEffect();
   const bool wasRunning = mRunning;
   mRunning = true;
   // The partners merge into the tapped booster: they leave without firing on their own.
-  for (const Element& e : used) {
-    mBoard.score += mBoard.Rules().Get(e.kind).score;
-    mBoard.RemoveElement(e.index);
-    mEvents.OnElementDestroyed(e);
+  for (const ElementData& e : used) {
+    AddScore(mRules.Get(e.kind).score);
+    mGame.RemoveElement(e.index, false);
+    mEvents->OnElementDestroyed(e);
   }
   ++mBoostersFired;
-  std::vector<GridPos> cells;
-  EItemType fired = EItemType::none;
   if (cls == "doubleBall") {
-    fired = EItemType::colorBall_2;
-    cells = BoosterEffects::Everything(mBoard);
+    HitArea(EItemType::colorBall_2, at, BoosterEffects::Everything(mGame));
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";
-    fired = bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket;
-    const EColorType colour = BoosterEffects::MostCommonCubeColour(mBoard);
-    const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mBoard, colour);
-    mEvents.OnBoosterFired(fired, at, cubes);
+    const EColorType colour = BoosterEffects::MostCommonCubeColour(mGame);
+    const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, colour);
+    mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, cubes);
     std::vector<int> made;
     for (GridPos p : cubes) {
       const int id = HitCell(p, bomb ? EItemType::bomb : EItemType::rocket, colour, true, true);
       if (id >= 0) {
         made.push_back(id);
-        mEvents.OnReport(bomb ? "createBomb" : "createRocket", p);
+        mEvents->OnReport(bomb ? "createBomb" : "createRocket", p);
       }
     }
     for (int id : made) {
-      if (Element* e = mBoard.ElementByIndex(id)) QueueBooster(*e);
+      if (ElementData* e = mGame.ElementAt(id)) QueueBooster(*e);
     }
-    fired = EItemType::none;
   } else if (cls == "bomb_Bomb") {
-    fired = EItemType::bomb_bomb;
-    cells = BoosterEffects::Square(mBoard, at, BoosterEffects::kBombBombRadius);
+    HitArea(EItemType::bomb_bomb, at, BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius));
   } else if (cls == "rocket_Bomb") {
-    fired = EItemType::rocket_bomb;
-    cells = BoosterEffects::Cross(mBoard, at, BoosterEffects::kRocketBombHalf);
+    HitArea(EItemType::rocket_bomb, at, BoosterEffects::Cross(mGame, at, BoosterEffects::kRocketBombHalf));
   } else {
-    fired = EItemType::rocket_rocket;
-    cells = BoosterEffects::Cross(mBoard, at, 0);
-  }
-  if (fired != EItemType::none) {
-    mEvents.OnBoosterFired(fired, at, cells);
-    HitCells(cells, NewSource(HitOrigin::booster));
+    HitArea(EItemType::rocket_rocket, at, BoosterEffects::Cross(mGame, at, 0));
   }
   mRunning = wasRunning;
-  mBoard.EndEffect();
+  mGame.EndEffect();
   if (!mRunning) RunPending();
+}
+
+// One area effect: reported, then every cell hit once by a fresh source, boosters it sets off
+// waiting until it is done.
+void BoardDamage::HitArea(EItemType fired, GridPos at, const std::vector<GridPos>& cells) {
+  mGame.BeginEffect();
+  mEvents->OnBoosterFired(fired, at, cells);
+  const bool wasRunning = mRunning;
+  mRunning = true;
+  HitCells(cells, NewSource(HitOrigin::booster));
+  mRunning = wasRunning;
+  mGame.EndEffect();
 }
 
 void BoardDamage::UseHammer(GridPos cell) { DamageCell(cell, 1); }
 
 void BoardDamage::UseCrossRocket(GridPos cell) {
-  if (!mBoard.CellAt(cell)) return;
-  mBoard.BeginEffect();
-  const auto cells = BoosterEffects::Cross(mBoard, cell, 0);
-  mEvents.OnBoosterFired(EItemType::rocket_rocket, cell, cells);
-  const bool wasRunning = mRunning;
-  mRunning = true;
-  HitCells(cells, NewSource(HitOrigin::booster));
-  mRunning = wasRunning;
-  mBoard.EndEffect();
+  if (!mGame.GetCell(cell)) return;
+  HitArea(EItemType::rocket_rocket, cell, BoosterEffects::Cross(mGame, cell, 0));
   if (!mRunning) RunPending();
 }
 
 void BoardDamage::UseFerrisWheel(GridPos cell) {
-  const Element* e = mBoard.ElementAt(cell);
+  const ElementData* e = mGame.ElementOnCell(cell);
   if (!e || e->kind != EItemType::cube) return;
-  mBoard.BeginEffect();
-  auto cells = BoosterEffects::CubesOfColour(mBoard, e->colour);
-  mEvents.OnBoosterFired(EItemType::colorBall, cell, cells);
-  const bool wasRunning = mRunning;
-  mRunning = true;
-  HitCells(cells, NewSource(HitOrigin::booster));
-  mRunning = wasRunning;
-  mBoard.EndEffect();
+  HitArea(EItemType::colorBall, cell, BoosterEffects::CubesOfColour(mGame, e->colour));
   if (!mRunning) RunPending();
 }
 
 void BoardDamage::NuclearBlast(GridPos anchor) {
   // The device is 3 x 3: the blast centres on its middle cell.
   const GridPos centre{anchor.x + 1, anchor.y + 1};
-  mBoard.BeginEffect();
-  const auto cells = BoosterEffects::Square(mBoard, centre, kNuclearRadius);
-  mEvents.OnBoosterFired(EItemType::nuclear_device, centre, cells);
-  const bool wasRunning = mRunning;
-  mRunning = true;
-  HitCells(cells, NewSource(HitOrigin::booster));
-  mRunning = wasRunning;
-  mBoard.EndEffect();
+  HitArea(EItemType::nuclear_device, centre, BoosterEffects::Square(mGame, centre, kNuclearRadius));
 }
 
 void BoardDamage::FeedBigRocket(EColorType colour) {
-  Element* best = nullptr;
-  for (Element& e : mBoard.Elements()) {
+  ElementData* best = nullptr;
+  for (ElementData& e : mGame.Elements()) {
     if (e.alive && e.kind == EItemType::big_rocket && e.colour == colour && e.layers > 0 &&
         (!best || e.gridY > best->gridY)) {
       best = &e;
@@ -616,79 +637,39 @@ void BoardDamage::FeedBigRocket(EColorType colour) {
   if (!best) return;
   ++best->power;
   --best->layers;
-  if (best->layers >= 1) return;
+  if (best->layers >= 1) {
+    mGame.RefreshElementView(best->index);
+    return;
+  }
   // Charged: it flies off along its direction, hitting every cell on the way.
-  const Element rocket = *best;
-  const GridPos at = Anchor(rocket);
-  mBoard.RemoveElement(rocket.index);
-  mEvents.OnElementDestroyed(rocket);
+  const ElementData rocket = *best;
+  const GridPos at = rocket.Pos();
+  mGame.RemoveElement(rocket.index, false);
+  mEvents->OnElementDestroyed(rocket);
   std::vector<GridPos> cells;
   const GridPos step = rocket.dir == EDir::up ? GridPos{0, 1} : rocket.dir == EDir::down ? GridPos{0, -1}
                        : rocket.dir == EDir::left ? GridPos{-1, 0} : GridPos{1, 0};
-  for (GridPos p{at.x + step.x, at.y + step.y};
-       p.x >= 0 && p.y >= 0 && p.x < mBoard.Width() && p.y < mBoard.Height(); p = {p.x + step.x, p.y + step.y}) {
-    if (mBoard.CellAt(p)) cells.push_back(p);
+  const BoardBounds& b = mGame.mBorder();
+  for (GridPos p{at.x + step.x, at.y + step.y}; b.Contains(p); p = {p.x + step.x, p.y + step.y}) {
+    if (mGame.GetCell(p)) cells.push_back(p);
   }
-  mBoard.BeginEffect();
-  mEvents.OnBoosterFired(EItemType::big_rocket, at, cells);
-  HitCells(cells, NewSource(HitOrigin::booster));
-  mBoard.EndEffect();
-}
-
-std::vector<GridPos> BoardDamage::BubbleTargetCells() const {
-  std::vector<GridPos> cells;
-  for (int y = 0; y < mBoard.Height(); ++y) {
-    for (int x = 0; x < mBoard.Width(); ++x) {
-      const Cell* c = mBoard.CellAt({x, y});
-      if (!c || c->bubble > 0 || c->curtainLock > 0) continue;
-      const Element* e = const_cast<Board&>(mBoard).ElementByIndex(c->element);
-      if (e && BlocksCovers(e->kind)) continue;
-      cells.push_back({x, y});
-    }
-  }
-  return cells;
-}
-
-bool BoardDamage::NeedMoreBubbles() const {
-  for (const Target& t : mBoard.Targets()) {
-    if (t.kind != EItemType::bubble) continue;
-    int onBoard = 0;
-    for (int y = 0; y < mBoard.Height(); ++y) {
-      for (int x = 0; x < mBoard.Width(); ++x) {
-        const Cell* c = mBoard.CellAt({x, y});
-        onBoard += c && c->bubble > 0;
-      }
-    }
-    return onBoard + t.collected < t.required;
-  }
-  return false;
-}
-
-bool BoardDamage::NeedMoreBalloons() const {
-  for (const Target& t : mBoard.Targets()) {
-    if (t.kind != EItemType::balloon || t.colour != EColorType::none) continue;
-    int onBoard = 0;
-    for (const Element& e : mBoard.Elements()) {
-      onBoard += e.alive && e.kind == EItemType::balloon && e.colour == EColorType::none;
-    }
-    return onBoard + t.collected < t.required;
-  }
-  return false;
+  HitArea(EItemType::big_rocket, at, cells);
+  if (!mRunning) RunPending();
 }
 
 std::vector<GridPos> BoardDamage::FreeCubeCells() const {
   std::vector<GridPos> cells;
-  for (const Element& e : mBoard.Elements()) {
+  for (const ElementData& e : mGame.Elements()) {
     if (!e.alive || e.kind != EItemType::cube || e.busy || e.firing) continue;
-    const Cell* c = mBoard.CellAt(Anchor(e));
-    if (c && !c->HasHitCover() && c->curtainLock == 0) cells.push_back(Anchor(e));
+    const CellData* c = mGame.GetCell(e.Pos());
+    if (c && !c->HasHitCover() && c->curtainLock == 0) cells.push_back(e.Pos());
   }
   return cells;
 }
 
-std::optional<GridPos> BoardDamage::PickCell(std::vector<GridPos> cells) {
+std::optional<GridPos> BoardDamage::PickCell(const std::vector<GridPos>& cells) {
   if (cells.empty()) return std::nullopt;
-  return cells[std::uniform_int_distribution<size_t>(0, cells.size() - 1)(mBoard.rng)];
+  return cells[size_t(mGame.Random().NextInt(int(cells.size())))];
 }
 
 }  // namespace pf::damage

@@ -4,9 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "board/damage/board.hpp"
+#include "board/core/cell_data.hpp"
+#include "board/core/element_data.hpp"
 #include "board/damage/board_events.hpp"
 #include "board/damage/target_counter.hpp"
+
+namespace pf {
+class GamePlay;
+class ElementRuleTable;
+}  // namespace pf
 
 namespace pf::damage {
 
@@ -21,8 +27,8 @@ struct HitSource {
   bool tortoiseCredit = false;
 };
 
-// Hits, covers, destruction, counting, device reactions and booster firing on one board. All
-// effects resolve at once: views replay them from the events.
+// Hits, covers, destruction, counting, device reactions and booster firing on the live board.
+// All effects resolve at once: views replay them from the events and the board's view notices.
 class BoardDamage {
  public:
   static constexpr int kDeviceCooldownFrames = 0;  // one reaction per frame
@@ -32,7 +38,16 @@ class BoardDamage {
   static constexpr int kContainerBubbles = 5;
   static constexpr int kNuclearRadius = 4;  // 9 x 9 around the device's centre
 
-  BoardDamage(Board& board, BoardEvents& events);
+  BoardDamage(GamePlay& board, BoardEvents& events);
+
+  // A new level: effect ids, queued boosters and the frame start again.
+  void Reset();
+  void SetEvents(BoardEvents& events);
+  BoardEvents& Events() { return *mEvents; }
+  const ElementRuleTable& Rules() const { return mRules; }
+  // Device cooldowns run on the board's frames.
+  void NextFrame() { ++mFrame; }
+  int Frame() const { return mFrame; }
 
   HitSource NewSource(HitOrigin origin, EColorType colour = EColorType::none, bool tortoise = false);
 
@@ -42,8 +57,16 @@ class BoardDamage {
   void DamageCell(GridPos cell, int damage, const HitSource& source);
   // The hit a cleared group deals to the cells next to it (each neighbour once).
   void DamageNeighbours(const std::vector<GridPos>& cleared, EColorType colour);
-  // Clears a tapped group of cubes, counting them, then damages the neighbours.
+  // Removes a tapped group of cubes, counting them (and the grass under them); the neighbours
+  // are hit separately. Remembers the group's colour for the neighbour hit.
+  void RemoveGroup(const std::vector<GridPos>& group);
+  EColorType LastGroupColour() const { return mGroupColour; }
+  // RemoveGroup, then DamageNeighbours.
   void ClearGroup(const std::vector<GridPos>& group);
+  // Destroys an element as the rules do: score, the bubble under it, counting, device effects.
+  void DestroyElement(int index, bool count);
+  // Runs the boosters queued while an effect was resolving.
+  void RunPendingBoosters();
 
   // Removes the cell's element (and, with a new kind, its chains), then creates newKind there.
   // -1 for no cell or a busy element, checked before anything changes.
@@ -66,39 +89,43 @@ class BoardDamage {
   void UseFerrisWheel(GridPos cell);
   void NuclearBlast(GridPos deviceAnchor);
 
-  std::vector<GridPos> BubbleTargetCells() const;
-  bool NeedMoreBubbles() const;
-  bool NeedMoreBalloons() const;
+  // Devices that keep covers off their cells.
+  static bool BlocksCovers(EItemType kind);
 
   TargetCounter& Counter() { return mCounter; }
-  Board& GetBoard() { return mBoard; }
+  GamePlay& Board() { return mGame; }
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
   int BoostersFired() const { return mBoostersFired; }
 
  private:
-  void HitElement(Element& element, GridPos cell, int damage, const HitSource& source);
-  void RemoveLayers(Element& element, int damage, const HitSource& source);
-  void Destroy(Element& element, const HitSource* source, bool count);
-  void DeviceReaction(Element& element, const HitSource& source);
-  void OnDestroyedDevice(const Element& element);
+  void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
+  void RemoveLayers(ElementData& element, int damage, const HitSource& source);
+  void Destroy(ElementData& element, const HitSource* source, bool count);
+  void DeviceReaction(ElementData& element, const HitSource& source);
+  void OnDestroyedDevice(const ElementData& element);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
-  void QueueBooster(Element& element);
+  void CoverHit(GridPos cell, EItemType cover, int levelLeft);
+  void QueueBooster(ElementData& element);
   void RunPending();
   void HitCells(const std::vector<GridPos>& cells, const HitSource& source);
+  void HitArea(EItemType fired, GridPos at, const std::vector<GridPos>& cells);
   void FeedBigRocket(EColorType colour);
+  void AddScore(int points);
   std::vector<GridPos> FreeCubeCells() const;
-  std::optional<GridPos> PickCell(std::vector<GridPos> cells);
-  static bool BlocksCovers(EItemType kind);
+  std::optional<GridPos> PickCell(const std::vector<GridPos>& cells);
 
-  Board& mBoard;
-  BoardEvents& mEvents;
+  GamePlay& mGame;
+  BoardEvents* mEvents;
+  const ElementRuleTable& mRules;
   TargetCounter mCounter;
   uint32_t mNextSource = 1;
+  int mFrame = 1;
   std::deque<int> mPending;
   bool mRunning = false;
   bool mVirusHit = false;
   int mBoostersFired = 0;
+  EColorType mGroupColour = EColorType::none;
 };
 
 }  // namespace pf::damage

@@ -2,7 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/damage/board_state.hpp"
+#include "board/core/element_data.hpp"
+#include "board/core/grid_pos.hpp"
 #include "board/rules/element_rule.hpp"
 
 namespace pf::damage {
@@ -21,10 +22,10 @@ struct CollectFlight {
 class BoardEvents {
  public:
   virtual ~BoardEvents() = default;
-  virtual void OnElementDestroyed(const Element& element) {}
+  virtual void OnElementDestroyed(const ElementData& element) {}
   virtual void OnCoverHit(GridPos cell, EItemType cover, int levelLeft) {}
-  virtual void OnElementHit(const Element& element) {}
-  virtual void OnDevice(HitAction action, const Element& device, const std::vector<GridPos>& cells) {}
+  virtual void OnElementHit(const ElementData& element) {}
+  virtual void OnDevice(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) {}
   virtual void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {}
   // Combination report class and booster-creation reports ("createRocket", "doubleBall", ...).
   virtual void OnReport(std::string_view name, GridPos at) {}

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "board/core/game_play.hpp"
+
 namespace pf::damage {
 
-bool TargetCounter::ColourMatches(EItemType kind, EColorType target, EColorType element) {
-  if (kind == EItemType::cube) return target == element;
-  if (target == EColorType::none) return element == EColorType::none;
-  // A coloured (or any-colour) goal takes any coloured piece of the kind.
-  return element != EColorType::none;
+void TargetCounter::Reset() {
+  for (auto& slot : mSlots) slot.clear();
+  mUnslotted.clear();
 }
 
 void TargetCounter::CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
   if (kind == EItemType::none) return;
-  mEvents.OnCounted(kind, colour, at);
-  auto& targets = mBoard.Targets();
+  mEvents->OnCounted(kind, colour, at);
+  auto& targets = mBoard.mTargetList();
   if (kind == EItemType::gold_element) {
     // Gold pieces lower the counters: what is left to show grows by one per piece.
     for (auto& t : targets) {
@@ -27,17 +27,17 @@ void TargetCounter::CountTargetHit(EItemType kind, EColorType colour, GridPos at
     return;
   }
   int slot = -1;
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const Target& t = targets[i];
-    if (t.kind == kind && ColourMatches(kind, t.colour, colour) && t.collected < t.required) {
+  for (size_t i = 0; i < targets.size() && int(i) < kSlots; ++i) {
+    const TargetData& t = targets[i];
+    if (t.collected < t.required && GamePlay::TargetMatches(t, kind, colour)) {
       slot = static_cast<int>(i);
       break;
     }
   }
-  if (mBoard.timeLimited) {
+  if (mBoard.Level().kind == LevelKind::time_limited_level) {
     if (slot >= 0) {
-      ++targets[slot].collected;
-      mEvents.OnTrail(slot, at);
+      ++targets[size_t(slot)].collected;
+      mEvents->OnTrail(slot, at);
     }
     return;
   }
@@ -46,8 +46,8 @@ void TargetCounter::CountTargetHit(EItemType kind, EColorType colour, GridPos at
   for (size_t r = 0; r < regions.size() && region < 0; ++r) {
     if (regions[r].open) continue;
     for (size_t i = 0; i < regions[r].targets.size(); ++i) {
-      const Target& t = regions[r].targets[i];
-      if (t.kind == kind && ColourMatches(kind, t.colour, colour) && t.collected < t.required) {
+      const TargetData& t = regions[r].targets[i];
+      if (t.collected < t.required && GamePlay::TargetMatches(t, kind, colour)) {
         region = static_cast<int>(r);
         regionTarget = static_cast<int>(i);
         break;
@@ -55,11 +55,11 @@ void TargetCounter::CountTargetHit(EItemType kind, EColorType colour, GridPos at
     }
   }
   if (slot < 0 && region < 0) return;
-  if (slot >= 0) ++targets[slot].collected;
-  if (region >= 0) ++regions[region].targets[regionTarget].collected;
+  if (slot >= 0) ++targets[size_t(slot)].collected;
+  if (region >= 0) ++regions[size_t(region)].targets[size_t(regionTarget)].collected;
   const CollectFlight flight{kind, slot, at, region, regionTarget};
   if (fly) {
-    (slot >= 0 ? mSlots[slot] : mUnslotted).push_back(flight);
+    (slot >= 0 ? mSlots[size_t(slot)] : mUnslotted).push_back(flight);
   } else {
     AddTargetProgress(flight);
   }
@@ -67,12 +67,12 @@ void TargetCounter::CountTargetHit(EItemType kind, EColorType colour, GridPos at
 }
 
 void TargetCounter::AddTargetProgress(const CollectFlight& flight) {
-  auto& targets = mBoard.Targets();
-  if (flight.slot >= 0 && flight.slot < static_cast<int>(targets.size())) ++targets[flight.slot].arrived;
+  auto& targets = mBoard.mTargetList();
+  if (flight.slot >= 0 && flight.slot < static_cast<int>(targets.size())) ++targets[size_t(flight.slot)].arrived;
   auto& regions = mBoard.Regions();
   if (flight.region >= 0 && flight.region < static_cast<int>(regions.size()) && flight.regionTarget >= 0 &&
-      flight.regionTarget < static_cast<int>(regions[flight.region].targets.size())) {
-    ++regions[flight.region].targets[flight.regionTarget].arrived;
+      flight.regionTarget < static_cast<int>(regions[size_t(flight.region)].targets.size())) {
+    ++regions[size_t(flight.region)].targets[size_t(flight.regionTarget)].arrived;
   }
 }
 
@@ -97,48 +97,21 @@ bool TargetCounter::HasPending() const {
 void TargetCounter::CheckRegions() {
   auto& regions = mBoard.Regions();
   for (size_t r = 0; r < regions.size(); ++r) {
-    Region& region = regions[r];
-    if (region.open) continue;
-    const bool met = std::all_of(region.targets.begin(), region.targets.end(),
-                                 [](const Target& t) { return t.collected >= t.required; });
-    if (!met) continue;
-    region.open = true;
-    for (int y = region.gridY; y < region.gridY + region.height; ++y) {
-      for (int x = region.gridX; x < region.gridX + region.width; ++x) {
-        if (Cell* c = mBoard.CellAt({x, y}); c && c->curtainLock > 0) --c->curtainLock;
-      }
-    }
-    mEvents.OnRegionOpened(static_cast<int>(r));
+    const BoardRegion& region = regions[r];
+    if (region.open || !std::all_of(region.targets.begin(), region.targets.end(),
+                                    [](const TargetData& t) { return t.Done(); }))
+      continue;
+    mBoard.OpenRegion(int(r));
+    mEvents->OnRegionOpened(static_cast<int>(r));
   }
-}
-
-bool TargetCounter::IsTargetKindDone(EItemType kind) const {
-  for (const auto& t : mBoard.Targets()) {
-    if (t.kind == kind && t.collected < t.required) return false;
-  }
-  return true;
-}
-
-bool TargetCounter::AreTargetsComplete() const {
-  if (mBoard.goldLevel) return false;
-  for (const auto& t : mBoard.Targets()) {
-    if (t.kind != EItemType::gold_element && t.collected < t.required) return false;
-  }
-  return true;
 }
 
 float TargetCounter::TargetFraction(int slot) const {
-  const auto& targets = mBoard.Targets();
+  const auto& targets = mBoard.mTargetList();
   if (slot < 0 || slot >= static_cast<int>(targets.size())) return 0.0f;
-  const Target& t = targets[slot];
+  const TargetData& t = targets[size_t(slot)];
   if (t.required <= 0) return 0.0f;  // a goal of zero never divides
   return std::clamp(static_cast<float>(t.collected) / static_cast<float>(t.required), 0.0f, 1.0f);
-}
-
-void TargetCounter::ReduceTargetRequired(EItemType kind, int amount) {
-  for (auto& t : mBoard.Targets()) {
-    if (t.kind == kind) t.required = std::max(0, t.required - amount);
-  }
 }
 
 }  // namespace pf::damage

@@ -2,19 +2,26 @@
 #include <array>
 #include <deque>
 
-#include "board/damage/board.hpp"
+#include "board/core/board_rules.hpp"
 #include "board/damage/board_events.hpp"
+
+namespace pf {
+class GamePlay;
+}
 
 namespace pf::damage {
 
-// Goal counting: a counted element raises `collected` at once and `arrived` when its flight
-// lands. Matching uses `collected` (the flights lag behind), so a burst of hits never over-fills
-// one goal while another of the same kind waits.
+// Goal counting on the live board: a counted element raises `collected` at once and `arrived`
+// when its flight lands. Matching uses `collected` (the flights lag behind), so a burst of hits
+// never over-fills one goal while another of the same kind waits.
 class TargetCounter {
  public:
-  static constexpr int kSlots = Board::kMaxTargets;
+  static constexpr int kSlots = BoardRules::kMaxTargets;
 
-  TargetCounter(Board& board, BoardEvents& events) : mBoard(board), mEvents(events) {}
+  TargetCounter(GamePlay& board, BoardEvents& events) : mBoard(board), mEvents(&events) {}
+  void SetEvents(BoardEvents& events) { mEvents = &events; }
+  // A new level: no flight is waiting.
+  void Reset();
 
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
   void CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly = true);
@@ -22,21 +29,16 @@ class TargetCounter {
   // Lands every queued flight, slot by slot (headless runs and the level end).
   void LandAllFlights();
   bool HasPending() const;
-  const std::deque<CollectFlight>& Slot(int slot) const { return mSlots[slot]; }
+  const std::deque<CollectFlight>& Slot(int slot) const { return mSlots[size_t(slot)]; }
 
-  bool IsTargetKindDone(EItemType kind) const;
-  bool AreTargetsComplete() const;
-  // 0..1 of the first target with a matching kind, 0 when its requirement is 0.
+  // 0..1 of the goal in a slot, 0 when its requirement is 0.
   float TargetFraction(int slot) const;
-  void ReduceTargetRequired(EItemType kind, int amount = 1);
-
-  static bool ColourMatches(EItemType kind, EColorType target, EColorType element);
 
  private:
   void CheckRegions();
 
-  Board& mBoard;
-  BoardEvents& mEvents;
+  GamePlay& mBoard;
+  BoardEvents* mEvents;
   std::array<std::deque<CollectFlight>, kSlots> mSlots;
   std::deque<CollectFlight> mUnslotted;  // region-only flights
 };

@@ -3,67 +3,60 @@
 #include <array>
 #include <cstdlib>
 
+#include "board/core/game_play.hpp"
+
 namespace pf::damage {
+namespace {
 
-std::vector<GridPos> BoosterEffects::Rocket(const Board& board, GridPos at, bool vertical) {
+// Every existing cell of the board, row by row from the bottom, that passes keep.
+template <typename Keep>
+std::vector<GridPos> CellsWhere(const GamePlay& board, Keep keep) {
   std::vector<GridPos> cells;
-  const int n = vertical ? board.Height() : board.Width();
-  for (int i = 0; i < n; ++i) {
-    const GridPos p = vertical ? GridPos{at.x, i} : GridPos{i, at.y};
-    if (board.CellAt(p)) cells.push_back(p);
-  }
-  return cells;
-}
-
-std::vector<GridPos> BoosterEffects::Square(const Board& board, GridPos at, int radius) {
-  std::vector<GridPos> cells;
-  for (int y = at.y - radius; y <= at.y + radius; ++y) {
-    for (int x = at.x - radius; x <= at.x + radius; ++x) {
-      if (board.CellAt({x, y})) cells.push_back({x, y});
+  const BoardBounds& b = board.mBorder();
+  for (int y = b.minY; y <= b.maxY; ++y) {
+    for (int x = b.minX; x <= b.maxX; ++x) {
+      if (keep(x, y) && board.GetCell({x, y})) cells.push_back({x, y});
     }
   }
   return cells;
 }
 
-std::vector<GridPos> BoosterEffects::Cross(const Board& board, GridPos at, int halfWidth) {
+}  // namespace
+
+std::vector<GridPos> BoosterEffects::Rocket(const GamePlay& board, GridPos at, bool vertical) {
+  return CellsWhere(board, [&](int x, int y) { return vertical ? x == at.x : y == at.y; });
+}
+
+std::vector<GridPos> BoosterEffects::Square(const GamePlay& board, GridPos at, int radius) {
+  return CellsWhere(board, [&](int x, int y) { return std::abs(x - at.x) <= radius && std::abs(y - at.y) <= radius; });
+}
+
+std::vector<GridPos> BoosterEffects::Cross(const GamePlay& board, GridPos at, int halfWidth) {
+  return CellsWhere(board,
+                    [&](int x, int y) { return std::abs(y - at.y) <= halfWidth || std::abs(x - at.x) <= halfWidth; });
+}
+
+std::vector<GridPos> BoosterEffects::CubesOfColour(const GamePlay& board, EColorType colour) {
   std::vector<GridPos> cells;
-  for (int y = 0; y < board.Height(); ++y) {
-    for (int x = 0; x < board.Width(); ++x) {
-      const bool inRows = std::abs(y - at.y) <= halfWidth;
-      const bool inCols = std::abs(x - at.x) <= halfWidth;
-      if ((inRows || inCols) && board.CellAt({x, y})) cells.push_back({x, y});
-    }
+  for (const ElementData& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube && e.colour == colour) cells.push_back(e.Pos());
   }
   return cells;
 }
 
-std::vector<GridPos> BoosterEffects::CubesOfColour(const Board& board, EColorType colour) {
-  std::vector<GridPos> cells;
-  for (const Element& e : board.Elements()) {
-    if (e.alive && e.kind == EItemType::cube && e.colour == colour) cells.push_back({e.gridX, e.gridY});
-  }
-  return cells;
+std::vector<GridPos> BoosterEffects::Everything(const GamePlay& board) {
+  return CellsWhere(board, [](int, int) { return true; });
 }
 
-std::vector<GridPos> BoosterEffects::Everything(const Board& board) {
-  std::vector<GridPos> cells;
-  for (int y = 0; y < board.Height(); ++y) {
-    for (int x = 0; x < board.Width(); ++x) {
-      if (board.CellAt({x, y})) cells.push_back({x, y});
-    }
-  }
-  return cells;
-}
-
-EColorType BoosterEffects::MostCommonCubeColour(const Board& board) {
+EColorType BoosterEffects::MostCommonCubeColour(const GamePlay& board) {
   std::array<int, kColorTypeCount> counts{};
-  for (const Element& e : board.Elements()) {
+  for (const ElementData& e : board.Elements()) {
     if (e.alive && e.kind == EItemType::cube && !e.firing && IsCubeColour(e.colour)) {
-      ++counts[static_cast<int>(e.colour)];
+      ++counts[static_cast<size_t>(e.colour)];
     }
   }
-  int best = 0;
-  for (int c = 1; c <= 6; ++c) {
+  size_t best = 0;
+  for (size_t c = 1; c <= 6; ++c) {
     if (counts[c] > counts[best]) best = c;
   }
   return counts[best] > 0 ? static_cast<EColorType>(best) : EColorType::none;

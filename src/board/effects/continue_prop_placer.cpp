@@ -1,27 +1,27 @@
 #include "board/effects/continue_prop_placer.hpp"
 
 #include <cstdlib>
-#include <random>
 
+#include "board/core/game_play.hpp"
 #include "board/effects/booster_effects.hpp"
 
 namespace pf::damage {
 
 void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) {
-  Board& board = mDamage.GetBoard();
+  GamePlay& board = mDamage.Board();
   mKinds.clear();
   mPicks.clear();
   for (int i = 0; i < rockets; ++i) mKinds.push_back(EItemType::rocket);
   for (int i = 0; i < bombs; ++i) mKinds.push_back(EItemType::bomb);
   for (int i = 0; i < colourBalls; ++i) mKinds.push_back(EItemType::colorBall);
   std::vector<GridPos> pool;
-  for (const Element& e : board.Elements()) {
-    if (e.alive && e.kind == EItemType::cube) pool.push_back({e.gridX, e.gridY});
+  for (const ElementData& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube) pool.push_back(e.Pos());
   }
   for (size_t k = 0; k < mKinds.size() && !pool.empty(); ++k) {
     GridPos pick{};
     for (int tries = 0; tries <= kRedraws; ++tries) {
-      pick = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(board.rng)];
+      pick = pool[size_t(board.Random().NextInt(int(pool.size())))];
       bool close = false;
       for (GridPos earlier : mPicks) close |= std::abs(earlier.x - pick.x) + std::abs(earlier.y - pick.y) < 2;
       if (!close) break;
@@ -32,24 +32,24 @@ void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) 
   mKinds.resize(mPicks.size());
   mWait = kFirstDelay;
   mActive = !mPicks.empty();
-  if (mActive) ++board.inputLock;
+  if (mActive) board.BeginInputLock();
 }
 
 bool ContinuePropPlacer::Update(float seconds) {
   if (!mActive) return false;
-  Board& board = mDamage.GetBoard();
+  GamePlay& board = mDamage.Board();
   mWait -= seconds;
   while (mActive && mWait <= 0.0f) {
     const GridPos cell = mPicks[mPicks.size() - mKinds.size()];
     const EItemType kind = mKinds.front();
     mKinds.erase(mKinds.begin());
-    const Element* e = board.ElementAt(cell);
+    const ElementData* e = board.ElementOnCell(cell);
     const EColorType colour = e && e->kind == EItemType::cube ? e->colour : BoosterEffects::MostCommonCubeColour(board);
     mDamage.HitCell(cell, kind, colour, true, false);
     mWait += kInterval;
     if (mKinds.empty()) {
       mActive = false;
-      if (board.inputLock > 0) --board.inputLock;
+      board.EndInputLock();
     }
   }
   return mActive;

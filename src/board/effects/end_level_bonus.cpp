@@ -1,13 +1,12 @@
 #include "board/effects/end_level_bonus.hpp"
 
-#include <random>
-
+#include "board/core/game_play.hpp"
 #include "board/rules/element_rule_table.hpp"
 
 namespace pf::damage {
 
-void EndLevelBonus::SortByGravity(std::vector<Element>& list, EDir direction) {
-  auto ahead = [direction](const Element& a, const Element& b) {
+void EndLevelBonus::SortByGravity(std::vector<ElementData>& list, EDir direction) {
+  auto ahead = [direction](const ElementData& a, const ElementData& b) {
     switch (direction) {
       case EDir::up: return a.gridY > b.gridY;
       case EDir::right: return a.gridX > b.gridX;
@@ -22,14 +21,14 @@ void EndLevelBonus::SortByGravity(std::vector<Element>& list, EDir direction) {
 }
 
 std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
-  Board& board = mDamage.GetBoard();
+  GamePlay& board = mDamage.Board();
   std::vector<GridPos> pool;
-  for (const Element& e : board.Elements()) {
-    if (e.alive && e.kind == EItemType::cube) pool.push_back({e.gridX, e.gridY});
+  for (const ElementData& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube) pool.push_back(e.Pos());
   }
   std::vector<GridPos> picked;
-  for (int left = board.movesAllowed - board.movesUsed; left > 0 && !pool.empty(); --left) {
-    const size_t i = std::uniform_int_distribution<size_t>(0, pool.size() - 1)(board.rng);
+  for (int left = board.Status().movesAllowed - board.Status().movesUsed; left > 0 && !pool.empty(); --left) {
+    const size_t i = size_t(board.Random().NextInt(int(pool.size())));
     picked.push_back(pool[i]);
     pool.erase(pool.begin() + static_cast<long>(i));
   }
@@ -37,22 +36,23 @@ std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
 }
 
 void EndLevelBonus::MissileHit(GridPos cell) {
-  Board& board = mDamage.GetBoard();
-  --board.movesAllowed;
+  GameStatus& status = mDamage.Board().Status();
+  --status.movesAllowed;
+  status.movesLeft = status.movesAllowed - status.movesUsed;
   mDamage.HitCell(cell, EItemType::rocket, EColorType::none, false, false);
 }
 
 std::vector<int> EndLevelBonus::BoosterIds() {
-  Board& board = mDamage.GetBoard();
-  std::vector<Element> boosters;
+  GamePlay& board = mDamage.Board();
+  std::vector<ElementData> boosters;
   for (EItemType kind : {EItemType::rocket, EItemType::bomb, EItemType::colorBall}) {
-    for (const Element& e : board.Elements()) {
+    for (const ElementData& e : board.Elements()) {
       if (e.alive && e.kind == kind) boosters.push_back(e);
     }
   }
-  SortByGravity(boosters, board.fallDirection);
+  SortByGravity(boosters, board.Status().fallDirection);
   std::vector<int> ids;
-  for (const Element& e : boosters) ids.push_back(e.index);
+  for (const ElementData& e : boosters) ids.push_back(e.index);
   return ids;
 }
 
@@ -71,14 +71,16 @@ void EndLevelBonus::Run() {
 }
 
 void EndLevelBonus::Skip(int missilesInFlight) {
-  Board& board = mDamage.GetBoard();
-  for (const Element& e : board.Elements()) {
+  GamePlay& board = mDamage.Board();
+  GameStatus& status = board.Status();
+  for (const ElementData& e : board.Elements()) {
     if (e.alive && (e.kind == EItemType::rocket || e.kind == EItemType::bomb || e.kind == EItemType::colorBall)) {
-      board.score += board.Rules().Get(e.kind).score;
+      status.score += mDamage.Rules().Get(e.kind).score;
     }
   }
-  board.score += kMissileScore * (board.movesAllowed - board.movesUsed) + kMissileScore * missilesInFlight;
-  board.movesAllowed = board.movesUsed;
+  status.score += kMissileScore * (status.movesAllowed - status.movesUsed) + kMissileScore * missilesInFlight;
+  status.movesAllowed = status.movesUsed;
+  status.movesLeft = 0;
 }
 
 }  // namespace pf::damage

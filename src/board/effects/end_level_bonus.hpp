@@ -24,7 +24,7 @@ class EndLevelBonus {
   // Skip: pays the boosters' scores, a rocket's score per move left and per missile in flight.
   void Skip(int missilesInFlight);
 
-  static void SortByGravity(std::vector<Element>& elements, EDir direction);
+  static void SortByGravity(std::vector<ElementData>& elements, EDir direction);
 
  private:
   std::vector<int> BoosterIds();

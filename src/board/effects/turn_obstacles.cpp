@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
-
+#include "board/core/game_play.hpp"
 #include "board/rules/element_rule_table.hpp"
 
 namespace pf::damage {
@@ -21,9 +20,9 @@ EDir NextClockwise(EDir d) {
 }
 
 // A cube cell free of covers that a virus or hopper may take.
-bool TakeableCube(Board& board, GridPos p) {
-  const Cell* c = board.CellAt(p);
-  const Element* e = board.ElementAt(p);
+bool TakeableCube(const GamePlay& board, GridPos p) {
+  const CellData* c = board.GetCell(p);
+  const ElementData* e = board.ElementOnCell(p);
   return c && e && e->kind == EItemType::cube && !e->busy && !c->HasHitCover() && c->curtainLock == 0 &&
          c->bubble == 0;
 }
@@ -31,22 +30,26 @@ bool TakeableCube(Board& board, GridPos p) {
 }  // namespace
 
 void TurnObstacles::Step() {
-  Board& board = mDamage.GetBoard();
+  GamePlay& board = mDamage.Board();
+  GameStatus& status = board.Status();
   // Snapshot: an element moved or made this step does not act twice.
   std::vector<int> ids;
-  for (const Element& e : board.Elements()) {
+  for (const ElementData& e : board.Elements()) {
     if (e.alive) ids.push_back(e.index);
   }
   for (int id : ids) {
-    Element* e = board.ElementByIndex(id);
+    ElementData* e = board.ElementAt(id);
     if (!e) continue;
-    const TurnAction turn = board.Rules().Get(e->kind).turn;
+    const TurnAction turn = mDamage.Rules().Get(e->kind).turn;
     switch (turn) {
       case TurnAction::compass:
         e->dir = NextClockwise(e->dir);
         break;
       case TurnAction::countdown:
-        if (e->countdown > 0 && --e->countdown == 0 && !board.lostByTimeBomb) board.lostByTimeBomb = true;
+        if (e->countdown > 0 && --e->countdown == 0 && !status.lostByTimeBomb) {
+          status.lostByTimeBomb = true;
+          mDamage.Events().OnTimeBombExploded(e->Pos());
+        }
         break;
       case TurnAction::toggle:
         if (e->kind == EItemType::clock) {
@@ -62,17 +65,18 @@ void TurnObstacles::Step() {
           if (TakeableCube(board, p)) options.push_back(p);
         }
         if (options.empty()) break;
-        const GridPos to = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(board.rng)];
+        const GridPos to = options[size_t(board.Random().NextInt(int(options.size())))];
         // The hopper and the cube swap places.
-        board.SwapElements({e->gridX, e->gridY}, to);
+        board.SwapElements(e->Pos(), to);
         break;
       }
       default:
         break;
     }
-    if (Element* still = board.ElementByIndex(id)) {
-      if (!still->hitThisMove) still->hitCount = 0;
-      still->hitThisMove = false;
+    if (ElementData* still = board.ElementAt(id)) {
+      if (!still->hit) still->hitCount = 0;
+      still->hit = false;
+      if (turn != TurnAction::none) board.RefreshElementView(id);
     }
   }
   if (!mDamage.VirusHitThisMove()) Spread();
@@ -80,9 +84,9 @@ void TurnObstacles::Step() {
 }
 
 void TurnObstacles::Spread() {
-  Board& board = mDamage.GetBoard();
+  GamePlay& board = mDamage.Board();
   std::vector<GridPos> options;
-  for (const Element& e : board.Elements()) {
+  for (const ElementData& e : board.Elements()) {
     if (!e.alive || e.kind != EItemType::virus) continue;
     for (GridPos d : kSides) {
       const GridPos p{e.gridX + d.x, e.gridY + d.y};
@@ -93,9 +97,9 @@ void TurnObstacles::Spread() {
   }
   if (options.empty()) return;
   // One new virus per quiet move, as players expect, not one per virus.
-  const GridPos p = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(board.rng)];
-  board.RemoveElement(board.ElementAt(p)->index);
-  board.AddElement(EItemType::virus, EColorType::none, p);
+  const GridPos p = options[size_t(board.Random().NextInt(int(options.size())))];
+  board.RemoveElement(board.ElementOnCell(p)->index, false);
+  board.PlaceElement(EItemType::virus, EColorType::none, p);
 }
 
 }  // namespace pf::damage

@@ -133,7 +133,7 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
     struct Cover { bool on; K kind; };
     for (Cover cv : {Cover{c.bubble > 0, K::bubble}, Cover{c.cage > 0, K::cage}, Cover{c.chain > 0, K::chains},
                      Cover{c.grass > 0, K::grass}, Cover{c.chainNet > 0, K::chainNet}})
-      if (cv.on && !KindRules::Get(cv.kind).playable)
+      if (cv.on && !KindRules::Get(cv.kind).cover)
         err(CellName(c) + " cover " + std::string(ItemTypeName(cv.kind)) + " has no board behaviour yet");
     if (c.exists == 1) {
       if (!anyExisting) r.bounds = {c.x, c.x, c.y, c.y};

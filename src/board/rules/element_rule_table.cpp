@@ -64,8 +64,11 @@ bool ElementRuleTable::LoadFromText(std::string_view text) {
   for (const auto& row : doc["kinds"]) {
     if (!row.is_object() || !row.contains("kind") || !row["kind"].is_string()) continue;
     const std::string name = row["kind"].get<std::string>();
-    const EItemType kind = ParseItemType(name);
-    // Aliases parse to other kinds; only the exact value name owns a row.
+    // A row belongs to the kind whose value name it gives; aliases (smallChicken is read as
+    // cakeBox in level texts) do not redirect it.
+    EItemType kind = ParseItemType(name);
+    for (int i = 0; i < kItemTypeCount; ++i)
+      if (ItemTypeName(static_cast<EItemType>(i)) == name) kind = static_cast<EItemType>(i);
     if (ItemTypeName(kind) != name) {
       Log::Warning("element rules: unknown kind " + name);
       continue;
@@ -141,9 +144,16 @@ const ElementRule& ElementRuleTable::Get(EItemType kind) const {
 void ElementRuleTable::RegisterWithBoard() const {
   if (!mLoaded) return;
   for (const ElementRule& rule : mRules) {
-    // Covers and curtains are cell fields; the board keeps its own rows for them.
-    if (rule.cls == KindClass::overlay) continue;
     KindRule k;
+    if (rule.cls == KindClass::overlay) {
+      // Covers are cell fields: playable on a cell, never as an element. Curtains are built by
+      // the board from the curtain records; bigDog is only a goal name.
+      k.cover = rule.kind == EItemType::cage || rule.kind == EItemType::bubble || rule.kind == EItemType::chains ||
+                rule.kind == EItemType::grass || rule.kind == EItemType::chainNet;
+      k.playable = rule.kind == EItemType::curtains;
+      KindRules::Register(rule.kind, k);
+      continue;
+    }
     k.playable = rule.allowedInLevel;
     k.falls = rule.falls;
     k.booster = rule.cls == KindClass::booster || rule.cls == KindClass::combo;
@@ -154,6 +164,10 @@ void ElementRuleTable::RegisterWithBoard() const {
                     (rule.kind >= EItemType::ice_breaker_up && rule.kind <= EItemType::ice_breaker_right);
     k.defaultLayers = rule.layers;
     k.score = rule.score;
+    k.defaultSize = rule.size;
+    k.parts = rule.parts;
+    k.colourParts = rule.partKey == PartKey::colour;
+    k.startsOpen = rule.turn == TurnAction::toggle && rule.kind == EItemType::penguin;
     KindRules::Register(rule.kind, k);
   }
 }
