@@ -52,6 +52,10 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
     board_->CountTargetHit(EItemType::ice_breaker_up, EColorType::none);
     if (ElementData* d = v.Data(); d && d->alive) board_->RemoveElement(d->index, false);
   };
+  services_.cellCovered = [this](GridPos p) {
+    const CellData* c = board_ ? board_->GetCell(p) : nullptr;
+    return c && (c->cageLevel >= 1 || c->curtainLock >= 1);
+  };
   DeviceHost host;
   host.elementCreated = [this](int i) {
     if (board_)
@@ -235,14 +239,15 @@ void BoardElementViews::OnDeviceTap(const ElementData& e) {
     case EItemType::nuclear_device:
     case EItemType::gold_box: v->PlayClip("An_caocong"); Sound("qox_sound_button_clicked"); break;
     case EItemType::snowman: v->PlayClip("effect_Quorvelpath_diaodeng_dianji"); Sound("sound_chandelier_click"); break;
-    case EItemType::tortoise: v->PlayClip("click"); break;
     case EItemType::bear:
       if (e.size == 2) {
         v->PlayClip("eye");
         v->QueueClip("idle", true, 2.f);
-      } else {
-        v->PlayClip("click");
+        break;
       }
+      [[fallthrough]];
+    case EItemType::tortoise:
+      if (v->mAc_Tap) v->mAc_Tap();
       break;
     default: v->PlayClickWobble(); break;
   }

@@ -86,7 +86,13 @@ void InstallAnimal(ElementView& v, bool tortoise, bool idles) {
   auto cycle = std::make_shared<AnimalCycle>();
   cycle->tortoise = tortoise;
   cycle->rng.seed(unsigned(v.Index() + 1));
-  if (idles) cycle->nextIdle = 2.f;  // started by the board unless the cell is caged or curtained
+  const bool covered = v.Covered();
+  if (idles && !covered) cycle->nextIdle = 2.f;
+  v.mAc_Tap = [&v, cycle, idles] {
+    if (!idles) return;
+    v.PlayClip("click");
+    cycle->nextIdle = cycle->tortoise ? 3.533f : 1.7f;
+  };
   v.mAc_Update = [&v, cycle, idles](float dt) {
     const bool falling = v.mFallState == FallState::falling;
     if (falling && !cycle->dropping) {
@@ -115,6 +121,51 @@ void InstallAnimal(ElementView& v, bool tortoise, bool idles) {
         }
       }
     }
+  };
+}
+// Props that answer a hit with their own clip (and sound): the redraw after damage plays it
+// whenever the layers or colours went down.
+struct HitClip {
+  K kind;
+  const char* clip;
+  const char* sound;
+  float gap;
+};
+constexpr std::array<HitClip, 8> kHitClips{{
+    {K::birdHouse, "e_chandanji", "", 0},
+    {K::pencil_box, "animation", "sound_rabbit_jump", 0.1f},
+    {K::windmill, "vfx_swimring_discolor", "", 0},
+    {K::can_group, "vfx_barrel_animation", "", 0},
+    {K::gold_box, "An_baoxianx_jintiao", "", 0},
+    {K::nuclear_device, "An_baoxianx_jintiao", "", 0},
+    {K::snowman, "effect_Quorvelpath_diaodeng_xiao", "", 0},
+    {K::bubbleBox_2_2, "", "", 0},
+}};
+
+void InstallHitClip(ElementView& v) {
+  const ElementData* d = v.Data();
+  const HitClip* hit = nullptr;
+  for (const HitClip& h : kHitClips)
+    if (h.kind == d->kind) hit = &h;
+  if (!hit) return;
+  auto last = std::make_shared<std::pair<int, size_t>>(d->layers, d->colours.size() + d->colourSlots.size());
+  auto redraw = std::move(v.mAc_Refresh);
+  v.mAc_Refresh = [&v, hit, last, redraw] {
+    if (redraw) redraw();
+    const ElementData* e = v.Data();
+    if (!e) return;
+    const std::pair<int, size_t> now{e->layers, e->colours.size() + e->colourSlots.size()};
+    const bool lost = now.first < last->first || now.second < last->second;
+    *last = now;
+    if (e->kind == K::bubbleBox_2_2) {
+      // The figure bathes more nervously as the water rises.
+      static constexpr std::array<const char*, 6> kByLayers{"", "struggle2", "struggle1", "bathe", "bathe", "idle"};
+      if (e->layers >= 1 && e->layers <= 5) v.PlayClip(kByLayers[size_t(e->layers)], true);
+      return;
+    }
+    if (!lost) return;
+    v.PlayClip(hit->clip);
+    if (*hit->sound) v.Throttled(hit->sound, hit->gap);
   };
 }
 }  // namespace
@@ -365,6 +416,7 @@ bool ElementTemplates::Build(ElementView& v) {
       }
       break;
   }
+  InstallHitClip(v);
   v.Refresh();
   return true;
 }

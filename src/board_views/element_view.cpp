@@ -88,6 +88,11 @@ void ElementView::CountIceBreaker() const {
   if (services_ && services_->countIceBreaker) services_->countIceBreaker(*this);
 }
 
+bool ElementView::Covered() const {
+  const ElementData* d = Data();
+  return d && services_ && services_->cellCovered && services_->cellCovered(d->Pos());
+}
+
 void ElementView::SetFallPath(std::vector<GridPos> path, std::vector<int> teleportKinds) {
   path_ = std::move(path);
   pathKinds_ = std::move(teleportKinds);

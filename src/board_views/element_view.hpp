@@ -26,6 +26,8 @@ struct ElementViewServices {
   std::function<void(GridPos)> releaseHold;              // lowers a cell's second lock
   std::function<void(const std::string&, float x, float y)> spawnEffect;  // board point
   std::function<void(const ElementView&)> countIceBreaker;
+  // A cage or a closed curtain over the cell: animals there wait to idle until tapped or moved.
+  std::function<bool(GridPos)> cellCovered;
 };
 
 enum class FallState : unsigned char { unStart, startFall, falling, toDestPos, endFall };
@@ -128,6 +130,8 @@ class ElementView {
   std::function<void(float)> mAc_Update;         // the derived view's per-frame hook
   std::function<void()> mAc_GatherLook;          // the derived view's gather look
   std::function<void()> mAc_Destroyed;
+  std::function<void()> mAc_Tap;                 // the derived view's answer to a tap
+  bool Covered() const;
   ViewTransform mShakeOffset;
 
  protected:

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "board_views/element_templates.hpp"
+#include "board_views/sound_throttle.hpp"
+
+namespace pf {
+namespace {
+
+struct OneView {
+  std::vector<ElementData> elements{1};
+  ElementViewServices services;
+  ElementView view;
+  bool covered = false;
+  std::vector<std::string> sounds;
+  SoundThrottle throttle{[this](const std::string& s) { sounds.push_back(s); }};
+
+  explicit OneView(EItemType kind, int layers = 1) {
+    elements[0].alive = true;
+    elements[0].index = 0;
+    elements[0].kind = kind;
+    elements[0].layers = layers;
+    services.cellCovered = [this](GridPos) { return covered; };
+    services.playThrottled = [this](const std::string& s, float gap) { throttle.PlayThrottled(s, gap); };
+  }
+  void Build() {
+    view.SetServices(&services);
+    view.SetData(&elements, 0);
+    ASSERT_TRUE(ElementTemplates::Build(view));
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.f / 60) {
+      throttle.Advance(1.f / 60);
+      view.Update(1.f / 60);
+    }
+  }
+};
+
+TEST(AnimalViews, ACagedBearWaitsToIdleUntilTappedAndLandingStartsTheCycle) {
+  OneView caged(EItemType::bear);
+  caged.covered = true;
+  caged.Build();
+  caged.Run(3.f);
+  EXPECT_EQ(caged.view.Clip().Current(), "");
+  caged.view.mAc_Tap();
+  EXPECT_EQ(caged.view.Clip().Current(), "click");
+  caged.Run(2.f);
+  EXPECT_NE(caged.view.Clip().Current(), "click");  // an idle took over 1.7 s after the tap
+
+  OneView free(EItemType::bear);
+  free.Build();
+  free.view.mObject.y = 3 * 0.76f;
+  free.view.SetFallPath({{0, 3}, {0, 2}, {0, 1}, {0, 0}}, {});
+  free.view.SetFalling();
+  free.Run(0.02f);
+  EXPECT_EQ(free.view.Clip().Current(), "drop");
+  free.Run(0.5f);
+  EXPECT_EQ(free.view.Clip().Current(), "touchdown");
+  free.Run(1.f);
+  EXPECT_EQ(free.view.Clip().Current(), "idle");
+}
+
+TEST(AnimatedProps, PencilBoxHitsWithinAGapSoundOnceAndBubbleBoxFollowsItsWater) {
+  OneView box(EItemType::pencil_box, 3);
+  box.Build();
+  for (int i = 0; i < 2; ++i) {
+    --box.elements[0].layers;
+    box.view.Refresh();
+    box.Run(0.05f);
+  }
+  EXPECT_EQ(box.view.Clip().Current(), "animation");
+  EXPECT_EQ(box.sounds.size(), 1u);
+
+  OneView bath(EItemType::bubbleBox_2_2, 5);
+  bath.Build();
+  EXPECT_EQ(bath.view.Clip().Current(), "idle");
+  bath.elements[0].layers = 1;
+  bath.view.Refresh();
+  EXPECT_EQ(bath.view.Clip().Current(), "struggle2");
+}
+
+}  // namespace
+}  // namespace pf
