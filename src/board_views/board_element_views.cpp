@@ -72,6 +72,44 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
 
 BoardElementViews::~BoardElementViews() = default;
 
+void BoardElementViews::Attach(GamePlay& board) {
+  if (!events_) events_ = std::make_unique<BoardViewEvents>(*this);
+  devices_->boardOwnsOutcome = true;
+  board.SetView(this);
+  board.SetDamageEvents(events_.get());
+}
+
+void BoardElementViews::PlayDeviceHit(const ElementData& e) {
+  ElementView* v = ViewAt(e.index);
+  if (!v) return;
+  switch (e.kind) {
+    case EItemType::breadMachine:
+      v->Refresh();
+      v->Shake();
+      break;
+    case EItemType::balloonLauncher_left:
+    case EItemType::balloonLauncher_right: v->PlayClip("vfx_inflator"); break;
+    case EItemType::bubbleCannon_left:
+    case EItemType::bubbleCannon_right: v->PlayClip("e_fasheqi_L"); break;
+    default: break;
+  }
+}
+
+void BoardElementViews::ShowDeviceFlights(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) {
+  // What the rules put on those cells stays hidden until its flyer lands there.
+  const bool reveals = action == HitAction::ballBasket || action == HitAction::balloonLauncher ||
+                       action == HitAction::breadMachine;
+  if (reveals) awaited_.insert(awaited_.end(), cells.begin(), cells.end());
+  devices_->ShowReported(action, device, cells, [this](GridPos cell) {
+    auto it = std::find(awaited_.begin(), awaited_.end(), cell);
+    if (it != awaited_.end()) awaited_.erase(it);
+    if (board_)
+      if (const ElementData* e = board_->ElementOnCell(cell))
+        if (ElementView* v = ViewAt(e->index)) v->hidden = false;
+    RefreshCell(cell);
+  });
+}
+
 void BoardElementViews::Sound(const std::string& name) const {
   if (playSound_) playSound_(name);
   else AudioManager::Instance().PlaySound(name);
@@ -90,6 +128,7 @@ void BoardElementViews::ResetViews() {
 
 void BoardElementViews::OnBoardBuilt(GamePlay& board) {
   board_ = &board;
+  awaited_.clear();
   services_.status = &board.Status();
   devices_->SetBoard(&board);
   // A new level: the overlays' counts, claims, queues and flyers of the last one go.
@@ -123,6 +162,7 @@ void BoardElementViews::OnBoardBuilt(GamePlay& board) {
 
 void BoardElementViews::OnBoardCleared() {
   devices_->ResetForLevel();
+  awaited_.clear();
   ResetViews();
 }
 
@@ -150,6 +190,7 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     v->Refresh();
   }
   v->PlaceAtCell();
+  v->hidden = std::find(awaited_.begin(), awaited_.end(), e.Pos()) != awaited_.end();
   lastGroupSize_[size_t(e.index)] = e.groupSize;
   views_[size_t(e.index)] = std::move(v);
 }
@@ -157,11 +198,11 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
 void BoardElementViews::OnElementRemoved(const ElementData& e) {
   if (e.index >= 0 && size_t(e.index) < views_.size() && views_[size_t(e.index)]) {
     ElementView& v = *views_[size_t(e.index)];
-    devices_->OnElementRemoved(e, RocketPoints(e));
+    if (!devices_->boardOwnsOutcome) devices_->OnElementRemoved(e, RocketPoints(e));
     const std::string fx = PrefabManager::DestroyEffectName(e.kind, e.colour);
     if (!fx.empty()) SpawnEffect(fx, v.mObject.x + e.size * BoardFrame::kHalfCell, v.mObject.y + e.size * BoardFrame::kHalfCell);
     views_[size_t(e.index)].reset();
-  } else {
+  } else if (!devices_->boardOwnsOutcome) {
     devices_->OnElementRemoved(e, RocketPoints(e));
   }
 }

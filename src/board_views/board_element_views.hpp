@@ -6,6 +6,7 @@
 
 #include "board/core/board_view.hpp"
 #include "board_views/board_frame.hpp"
+#include "board_views/board_view_events.hpp"
 #include "board_views/cell_element.hpp"
 #include "board_views/curtains_element.hpp"
 #include "board_views/device_overlays.hpp"
@@ -69,8 +70,16 @@ class BoardElementViews : public BoardView {
   void ShowHighlight(const std::vector<int>& elements) override;
   void ClearHighlights() override;
 
-  // A permanent device was hit by a neighbouring clear (the damage rules call this).
+  // Attaches to a board with damage rules: views and the rules' reports. From then on the
+  // rules own the devices' outcome and the overlays show and time the flights.
+  void Attach(GamePlay& board);
+  // A permanent device was hit by a neighbouring clear, on a board whose rules leave the
+  // devices to the overlays.
   bool OnDeviceHit(int elementIndex);
+  // Reported by the damage rules.
+  void PlayDeviceHit(const ElementData& device);
+  void ShowDeviceFlights(HitAction action, const ElementData& device, const std::vector<GridPos>& cells);
+  void RefreshCellAt(GridPos p) { RefreshCell(p); }
 
   void Update(float dt);
   void BuildDrawList(DrawList& list) const;
@@ -109,6 +118,8 @@ class BoardElementViews : public BoardView {
   std::vector<CurtainsElement> curtains_;
   std::vector<BoardEffectSprite> effects_;
   std::vector<ElementMover> movers_;
+  std::unique_ptr<BoardViewEvents> events_;
+  std::vector<GridPos> awaited_;  // cells whose new element shows when its flight lands
   GamePlayItemManager items_;
   PrefabManager prefabs_;
 };

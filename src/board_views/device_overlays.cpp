@@ -145,6 +145,68 @@ void DeviceOverlays::EmitGrass(const ElementData& g) {
   }
 }
 
+void DeviceOverlays::ShowReported(HitAction action, const ElementData& device, const std::vector<GridPos>& cells,
+                                  const std::function<void(GridPos)>& onLand) {
+  const auto [cx, cy] = Centre(device);
+  const OverlayPoint s = FlightOverlay::BoardPoint(cx, cy);
+  auto arc = [&](FlightOverlay& overlay, const std::string& sprite, GridPos cell, float lift, float speed, float seconds) {
+    Flight& f = overlay.Launch(sprite, s);
+    overlay.CountUp();
+    f.target = cell;
+    const OverlayPoint e = FlightOverlay::CellPoint(cell);
+    const OverlayPoint c{(s.x + e.x) / 2, std::max(s.y, e.y) + lift};
+    const float d = seconds > 0 ? seconds : (FlightOverlay::Distance(s, c) + FlightOverlay::Distance(c, e)) / speed;
+    FlightOverlay::StartCurve(f, c, e, d);
+    f.onLegEnd = [&overlay, onLand](Flight& flight) {
+      flight.done = true;
+      if (!overlay.Current(flight)) return;
+      overlay.CountDown();
+      if (onLand) onLand(flight.target);
+    };
+  };
+  switch (action) {
+    case HitAction::ballBasket:
+      for (GridPos c : cells) arc(balls.mOverlay, "art/board/devices/flying_ball.svg", c, BallLauncherWindow::kArcHeight, BallLauncherWindow::kCurveSpeed, 0);
+      break;
+    case HitAction::balloonLauncher:
+      for (GridPos c : cells) arc(balloons.mOverlay, "art/board/devices/flying_balloon.svg", c, BalloonLauncherWindow::kPull, BalloonLauncherWindow::kCurveSpeed, 0);
+      host_.Sound("qox_sound_bubble_shot");
+      break;
+    case HitAction::bubbleCannon:
+    case HitAction::bubbleContainer:
+      for (GridPos c : cells) arc(bubbles.mOverlay, "art/board/devices/flying_bubble.svg", c, host_.Uniform(-200, 200), 0, BubbleCannonWindow::kCurveSeconds);
+      if (action == HitAction::bubbleCannon) host_.Sound("sound_bubble_launch");
+      break;
+    case HitAction::bubbleBox:
+      for (GridPos c : cells) arc(bubbles.mOverlay, "art/board/devices/bubble_missile.svg", c, 0, BubbleCannonWindow::kPopSpeed, 0);
+      break;
+    case HitAction::rocketBox:
+      host_.Sound("sound_rocket_launch");
+      for (GridPos c : cells) arc(rockets.mOverlay, "art/board/devices/box_rocket.svg", c, 200, 1000, 0);
+      break;
+    case HitAction::breadMachine:
+      for (GridPos c : cells) arc(bread.mOverlay, "art/board/devices/flying_bread.svg", c, BreadDropWindow::kArcHeight, 0, BreadDropWindow::kFlightSeconds);
+      break;
+    case HitAction::grassGenerator:
+      for (GridPos cell : cells) {
+        GrassMissile m;
+        m.cell = cell;
+        m.generation = generation_;
+        m.t.x = cx;
+        m.t.y = cy;
+        m.t.sx = m.t.sy = 0;
+        m.reported = true;
+        const float tx = cell.x * BoardFrame::kCell + BoardFrame::kHalfCell, ty = cell.y * BoardFrame::kCell + BoardFrame::kHalfCell;
+        const float d = std::hypot(tx - cx, ty - cy) / kGrassSpeed;
+        m.flight.To(Channel::x, tx, d, Ease::OutBack).Join(Channel::y, ty).Join(Channel::sx, 1).Join(Channel::sy, 1);
+        grass.push_back(std::move(m));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void DeviceOverlays::Update(float dt) {
   for (size_t i = 0; i < delayed_.size();) {
     delayed_[i].in -= dt;
@@ -163,7 +225,7 @@ void DeviceOverlays::Update(float dt) {
   for (GrassMissile& m : grass) {
     if (!m.flight.Step(m.t, dt) && !m.done) {
       m.done = true;
-      if (m.generation == generation_) host_.PlaceGrass(m.cell, true);
+      if (m.generation == generation_ && !m.reported) host_.PlaceGrass(m.cell, true);
     }
   }
   grass.erase(std::remove_if(grass.begin(), grass.end(), [](const GrassMissile& m) { return m.done; }), grass.end());

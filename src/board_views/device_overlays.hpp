@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/core/element_data.hpp"
+#include "board/rules/element_rule.hpp"
 #include "board_views/ball_launcher_window.hpp"
 #include "board_views/balloon_launcher_window.hpp"
 #include "board_views/bread_drop_window.hpp"
@@ -20,6 +21,7 @@ struct GrassMissile {
   ViewMotion flight;
   int generation = 0;
   bool done = false;
+  bool reported = false;  // the board placed the grass already
 };
 
 // The device overlays of a level scene, opened together when the scene starts: they own the
@@ -49,6 +51,13 @@ class DeviceOverlays {
   bool OnDeviceHit(ElementData& e, float breadX, float breadY);
   // The grass missiles of a destroyed generator, to the cells below, at and above it.
   void EmitGrass(const ElementData& generator);
+
+  // The board's damage rules already chose the cells and changed the board: the flights are
+  // shown and waited for, and each landing reveals what it brought (onLand with the cell).
+  void ShowReported(HitAction action, const ElementData& device, const std::vector<GridPos>& cells,
+                    const std::function<void(GridPos)>& onLand);
+  // Set when the damage rules own the devices' outcome (a board with its events attached).
+  bool boardOwnsOutcome = false;
 
   bool BallPending() const { return balls.HasPending(); }
   bool BalloonPending() const { return balloons.HasPending(); }

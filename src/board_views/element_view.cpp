@@ -343,7 +343,7 @@ void ElementView::ShowOnly(size_t first, size_t count, int shownIndex) {
 }
 
 void ElementView::AppendDraw(DrawList& list, const BoardFrame& frame) const {
-  if (destroyed_) return;
+  if (destroyed_ || hidden) return;
   const ElementData* d = Data();
   const float footprint = d ? float(std::max(1, d->size)) : 1.f;
   const ClipKey pose = clip_.Pose();

@@ -126,6 +126,7 @@ class ElementView {
   int mLastTeleportStep = -1;
   int sortingOrder = 0;
   bool masked = true;
+  bool hidden = false;  // waiting for the flyer that brings it
   std::function<void()> mAc_Refresh;
   std::function<void(float)> mAc_Update;         // the derived view's per-frame hook
   std::function<void()> mAc_GatherLook;          // the derived view's gather look

@@ -35,7 +35,7 @@ TEST(BallLauncher, BasketThrowsTwoBallsToDifferentCubesAndHoldsTheMoveUntilBothL
   ASSERT_TRUE(b.Start(ViewLevel({"rrr", "rKr", "rrr"}, {{'K', EItemType::ball_basket}}, {{EItemType::ball, EColorType::none, 0, 0, 2}})));
   b.RunUntilSettled();
   BallLauncherWindow& balls = b.views.Devices().balls;
-  b.board.RemoveElement(IndexOf(b.board, EItemType::ball_basket), true);
+  b.DestroyForOverlays(IndexOf(b.board, EItemType::ball_basket));
   EXPECT_EQ(balls.PendingCount(), 2);
   ASSERT_EQ(balls.mOverlay.claimedCells.size(), 2u);
   EXPECT_NE(balls.mOverlay.claimedCells[0], balls.mOverlay.claimedCells[1]);
@@ -75,6 +75,23 @@ TEST(DeviceOverlays, ReplayWithFlightsInTheAirDropsThemAndNeverFreezes) {
   EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
 }
 
+TEST(DeviceOverlays, RulesOwnedBasketShowsItsBallsOnlyWhenTheirFlightsLand) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"rrr", "rKr", "rrr"}, {{'K', EItemType::ball_basket}},
+                                {{EItemType::ball, EColorType::none, 0, 0, 2}})));
+  b.RunUntilSettled();
+  b.board.RemoveElement(IndexOf(b.board, EItemType::ball_basket), true);  // the rules place both balls
+  ASSERT_EQ(CountKind(b.board, EItemType::ball), 2);
+  EXPECT_EQ(b.views.Devices().balls.PendingCount(), 2);
+  for (const ElementData& e : b.board.Elements())
+    if (e.alive && e.kind == EItemType::ball) EXPECT_TRUE(b.views.ViewAt(e.index)->hidden);
+  b.RunUntilSettled();
+  EXPECT_FALSE(b.views.Devices().AnyPending());
+  for (const ElementData& e : b.board.Elements())
+    if (e.alive && e.kind == EItemType::ball) EXPECT_FALSE(b.views.ViewAt(e.index)->hidden);
+  EXPECT_EQ(CountKind(b.board, EItemType::ball), 2);  // nothing placed twice
+}
+
 TEST(BreadMachine, TwoHitsQueueOneBreadThatFliesOnlyFromASettledBoard) {
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"rbr", "bMb", "rbr"}, {{'M', EItemType::breadMachine}}, {{EItemType::bread, EColorType::none, 0, 0, 2}})));
@@ -109,8 +126,13 @@ TEST(RocketBox, FuseLocksTheCellThenThreeRocketsEachHitOnce) {
   b.RunUntilSettled();
   const int box = IndexOf(b.board, EItemType::rocketBox);
   const GridPos at = b.board.ElementAt(box)->Pos();
-  const int jellies = CountKind(b.board, EItemType::jelly);
-  b.board.RemoveElement(box, true);
+  auto jellyLayers = [&b] {
+    int n = 0;
+    for (const ElementData& e : b.board.Elements()) n += e.alive && e.kind == EItemType::jelly ? e.layers : 0;
+    return n;
+  };
+  const int layers = jellyLayers();
+  b.DestroyForOverlays(box);
   RocketBoxWindow& rockets = b.views.Devices().rockets;
   EXPECT_EQ(b.board.GetCell(at)->lockCount, 1);
   EXPECT_FALSE(b.board.IsBoardStable());
@@ -121,13 +143,13 @@ TEST(RocketBox, FuseLocksTheCellThenThreeRocketsEachHitOnce) {
   Step(b, 3.f);
   EXPECT_FALSE(rockets.HasPending());
   EXPECT_EQ(b.Count("sound_rocket_explode"), 3);
-  EXPECT_EQ(CountKind(b.board, EItemType::jelly), jellies - 3);
+  EXPECT_EQ(jellyLayers(), layers - 3);  // one point of damage each
 }
 
 TEST(RocketBox, WithoutGoalsOrCubesRocketsVanishAndTheCountReturnsToZero) {
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"X"}, {{'X', EItemType::rocketBox}}, {{EItemType::jelly, EColorType::none, 0, 0, 1}})));
-  b.board.RemoveElement(IndexOf(b.board, EItemType::rocketBox), true);
+  b.DestroyForOverlays(IndexOf(b.board, EItemType::rocketBox));
   // Keep the cell empty of cubes: refills are jelly-free cubes, so remove whatever lands.
   Step(b, 0.47f);
   if (ElementData* e = b.board.ElementOnCell({0, 0})) b.board.RemoveElement(e->index, false);
@@ -141,7 +163,7 @@ TEST(BubbleDevices, ContainerThrowsFiveAndBoxMissilesRaiseTheGoal) {
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"rrrr", "rUrr", "rrrr"}, {{'U', EItemType::bubbleContainer}}, {{EItemType::bubble, EColorType::none, 0, 0, 1}})));
   b.RunUntilSettled();
-  b.board.RemoveElement(IndexOf(b.board, EItemType::bubbleContainer), true);
+  b.DestroyForOverlays(IndexOf(b.board, EItemType::bubbleContainer));
   BubbleCannonWindow& bubbles = b.views.Devices().bubbles;
   EXPECT_EQ(bubbles.PendingCount(), 5);
   Step(b, 3.f);
@@ -173,8 +195,7 @@ TEST(GrassGenerator, SendsMissilesToExistingFreeCellsAndEachRaisesTheGoal) {
     ViewedBoard b;
     ASSERT_TRUE(b.Start(ViewLevel(c.rows, {{'G', EItemType::grass_generator}}, {{EItemType::grass, EColorType::none, 0, 0, 1}})));
     b.RunUntilSettled();
-    const int gen = IndexOf(b.board, EItemType::grass_generator);
-    b.board.RemoveElement(gen, true);
+    b.DestroyForOverlays(IndexOf(b.board, EItemType::grass_generator));
     EXPECT_EQ(int(b.views.Devices().grass.size()), c.missiles);
     Step(b, 1.f);
     EXPECT_TRUE(b.views.Devices().grass.empty());

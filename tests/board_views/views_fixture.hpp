@@ -71,7 +71,7 @@ struct ViewedBoard {
     return true;
   }
   bool StartFile(const LevelFile& file) {
-    board.SetView(&views);
+    views.Attach(board);
     board.Seed(7);
     LevelInfo info;
     info.levelIndex = 0;
@@ -89,6 +89,14 @@ struct ViewedBoard {
       if (!views.Animating() && board.IsBoardStable() && frames > 1) break;
     }
     return frames;
+  }
+  // Takes a device off the board without its rules firing and hands it to the overlays, as a
+  // board whose rules leave the devices to them does.
+  void DestroyForOverlays(int index) {
+    const ElementData copy = *board.ElementAt(index);
+    board.RemoveElement(index, false);
+    const auto c = copy.GetLocalPosition();
+    views.Devices().OnElementRemoved(copy, {{c.x - 0.25f, c.y}, {c.x, c.y + 0.2f}, {c.x + 0.25f, c.y}});
   }
   int Count(const std::string& sound) const { return int(std::count(sounds.begin(), sounds.end(), sound)); }
 };

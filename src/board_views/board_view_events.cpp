@@ -1,0 +1,17 @@
+#include "board_views/board_view_events.hpp"
+
+#include "board_views/board_element_views.hpp"
+
+namespace pf {
+
+void BoardViewEvents::OnElementHit(const ElementData& e) { views_.PlayDeviceHit(e); }
+
+void BoardViewEvents::OnCoverHit(GridPos cell, EItemType, int) { views_.RefreshCellAt(cell); }
+
+void BoardViewEvents::OnDevice(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) {
+  views_.ShowDeviceFlights(action, device, cells);
+}
+
+void BoardViewEvents::OnRegionOpened(int region) { views_.OnCurtainOpened(region); }
+
+}  // namespace pf
