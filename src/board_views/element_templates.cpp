@@ -363,6 +363,25 @@ bool ElementTemplates::Build(ElementView& v) {
       bread.t.y = 0.12f;
       break;  // the redraw reads the bread queue: installed by the board views
     }
+    case K::big_rocket: {
+      // The rocket of its direction with a power gauge rising from -0.24 (no power) to 0.28
+      // (power equal to the layers it started with).
+      v.AddLook(KindSprite(kind));
+      ViewLook& gauge = v.AddLook("art/board/effects/rocket_trail.svg", false);
+      gauge.size = 0.25f;
+      auto step = std::make_shared<float>(-1.f);
+      v.mAc_Refresh = [&v, step] {
+        const ElementData* e = v.Data();
+        if (!e) return;
+        if (*step < 0) *step = e->layers > 0 ? 0.52f / float(e->layers) : 0.f;
+        static constexpr std::array<float, 5> kTurn{0, 0, -90, 180, 90};  // none, up, right, down, left
+        v.mLooks[0].shown = true;  // without a direction: upright, and no gauge
+        v.mLooks[0].t.rot = kTurn[size_t(e->dir) < kTurn.size() ? size_t(e->dir) : 0];
+        v.mLooks[1].shown = e->dir != EDir::none && IsCubeColour(e->colour);
+        v.mLooks[1].t.y = *step * float(e->power) - 0.24f;
+      };
+      break;
+    }
     case K::huoJian:
       InstallParts(v, [](const ElementData& e, int i) {
         static constexpr std::array<EColorType, 4> k{EColorType::green, EColorType::blue, EColorType::red, EColorType::yellow};

@@ -80,3 +80,23 @@ TEST(AnimatedProps, PencilBoxHitsWithinAGapSoundOnceAndBubbleBoxFollowsItsWater)
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(MultiPartViews, BigRocketGaugeRisesWithPowerAndNoDirectionShowsNoGauge) {
+  OneView rocket(EItemType::big_rocket, 4);
+  rocket.elements[0].dir = EDir::up;
+  rocket.elements[0].colour = EColorType::red;
+  rocket.elements[0].power = 2;
+  rocket.Build();
+  EXPECT_TRUE(rocket.view.mLooks[0].shown);
+  EXPECT_NEAR(rocket.view.mLooks[1].t.y, 0.02f, 1e-5f);
+  rocket.elements[0].dir = EDir::none;
+  rocket.view.Refresh();
+  EXPECT_TRUE(rocket.view.mLooks[0].shown);
+  EXPECT_FALSE(rocket.view.mLooks[1].shown);
+}
+
+}  // namespace
+}  // namespace pf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board_views/device_overlay_screens.hpp"
 #include "views_fixture.hpp"
 
 namespace pf {
@@ -217,6 +218,30 @@ TEST(BalloonLauncher, ShootsToItsSideAndStopsOnceTheGoalIsCovered) {
   Step(b, 3.f);
   EXPECT_EQ(CountKind(b.board, EItemType::balloon), 1);
   EXPECT_FALSE(b.views.OnDeviceHit(launcher));
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+using test::ViewedBoard;
+using test::ViewLevel;
+
+TEST(DeviceOverlayScreens, AnswerTheBoardsWaitsAndResetWithTheLevel) {
+  ViewedBoard b;
+  DeviceOverlayScreens screens(b.views.Devices());
+  b.board.SetScreens(&screens);
+  ASSERT_TRUE(b.Start(ViewLevel({"rrr", "rKr", "rrr"}, {{'K', EItemType::ball_basket}},
+                                {{EItemType::ball, EColorType::none, 0, 0, 2}})));
+  b.RunUntilSettled();
+  b.board.RemoveElement(IndexOf(b.board, EItemType::ball_basket), true);
+  EXPECT_TRUE(screens.BallLauncherPending());
+  EXPECT_FALSE(screens.RocketBoxPending());
+  screens.ResetPendingOverlays();
+  EXPECT_FALSE(screens.BallLauncherPending());
+  EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
 }
 
 }  // namespace
