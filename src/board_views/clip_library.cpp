@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data_dir.hpp"
+#include "engine/fx/skeleton_data.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -38,25 +39,31 @@ const ClipLibrary& ClipLibrary::Get() {
 
 bool ClipLibrary::LoadText(const std::string& text) {
   const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.contains("clips") || !doc["clips"].is_object()) return false;
-  for (const auto& [name, value] : doc["clips"].items()) {
-    Clip clip;
-    clip.loop = value.value("loop", false);
-    const auto keys = value.find("keys");
-    bool ok = keys != value.end() && keys->is_array();
-    if (ok) {
-      for (const auto& k : *keys) {
-        if (!k.is_array() || k.size() != 6 || !std::all_of(k.begin(), k.end(), [](const auto& v) { return v.is_number(); })) {
-          ok = false;
-          break;
-        }
-        clip.keys.push_back({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>(),
-                             k[4].get<float>(), k[5].get<float>()});
-      }
-    }
-    if (!ok) {
-      Log::Warning("board clips: clip '" + name + "' skipped, keys must be [t, dx, dy, rot, sx, sy]");
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations")) return false;
+  // The engine's skeleton format; the board's stand-in has one part, "body", in cell units.
+  const SkeletonData data = SkeletonData::Parse(doc);
+  for (const auto& [name, anim] : data.animations) {
+    auto part = anim.parts.find("body");
+    if (part == anim.parts.end() || part->second.empty()) {
+      Log::Warning("board clips: clip '" + name + "' skipped, it does not move the body");
       continue;
+    }
+    Clip clip;
+    ClipKey last;
+    for (const SkeletonData::Key& k : part->second) {
+      last.t = k.t;
+      if (k.x) last.dx = *k.x;
+      if (k.y) last.dy = *k.y;
+      if (k.rotation) last.rot = *k.rotation;
+      if (k.scale) {
+        last.sx = k.scale->x;
+        last.sy = k.scale->y;
+      }
+      clip.keys.push_back(last);
+    }
+    if (anim.duration > last.t) {
+      last.t = anim.duration;
+      clip.keys.push_back(last);
     }
     clips_[name] = std::move(clip);
   }

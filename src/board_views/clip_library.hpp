@@ -17,7 +17,8 @@ struct Clip {
   ClipKey Sample(float time) const;
 };
 
-// The board's authored stand-in clips (data/art/board/clips.json), loaded once.
+// The board's stand-in skeleton clips (data/art/board/clips.json, the engine's skeleton format),
+// loaded once.
 class ClipLibrary {
  public:
   static const ClipLibrary& Get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_views/element_templates.hpp"
+#include "board_views/clip_library.hpp"
 #include "board_views/sound_throttle.hpp"
 
 namespace pf {
@@ -96,6 +97,27 @@ TEST(MultiPartViews, BigRocketGaugeRisesWithPowerAndNoDirectionShowsNoGauge) {
   rocket.view.Refresh();
   EXPECT_TRUE(rocket.view.mLooks[0].shown);
   EXPECT_FALSE(rocket.view.mLooks[1].shown);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(StandInClips, EveryNamedClipLoadsFromTheSkeletonFile) {
+  const ClipLibrary& clips = ClipLibrary::Get();
+  for (const char* name : {"idle", "idle2", "idle3", "drop", "touchdown", "click", "eye", "rope1_huang", "rope1_idle",
+                           "vfx_grass", "vfx_chain_click", "vfx_chain_shake", "An_baoxianx_jintiao", "bathe", "struggle1",
+                           "struggle2", "jump", "vfx_inflator", "e_fasheqi_L", "An_suibingji", "vfx_ball_idle",
+                           "vfx_ball_click", "An_caocong"})
+    EXPECT_NE(clips.Find(name), nullptr) << name;
+  // touchdown hands over to the queued idle after 0.633 s.
+  EXPECT_NEAR(clips.Find("touchdown")->Length(), 0.633f, 1e-4f);
+  ClipLibrary bad;
+  EXPECT_FALSE(bad.LoadText("not json"));
+  EXPECT_TRUE(bad.LoadText(R"({"animations": {"still": {"duration": 1, "parts": {}}}})"));
+  EXPECT_EQ(bad.Find("still"), nullptr);  // nothing to move: skipped with a log line
 }
 
 }  // namespace
