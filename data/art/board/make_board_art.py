@@ -13,10 +13,11 @@ import os
 
 OUT = os.path.dirname(os.path.abspath(__file__))
 INK = "#3B2257"
-COLOURS = {  # the cube palette of the base kit
-    "yellow": ("#FFD54A", "#E8A317"), "red": ("#FF7A7A", "#F03A3A"), "blue": ("#6EC3FF", "#2F7DE1"),
-    "green": ("#7BE07B", "#2FA84F"), "purple": ("#C58CFF", "#8A4FE0"), "orange": ("#FFB466", "#F07A1A"),
+COLOURS = {  # the cube palette of the style sheet (light top, base)
+    "yellow": ("#FFE36E", "#FFC21F"), "red": ("#FF7A7A", "#F03A3A"), "blue": ("#7CC8FF", "#2F95F5"),
+    "green": ("#8BEA7A", "#3CC452"), "purple": ("#D29BFF", "#9A4DF0"), "orange": ("#FFC067", "#FF8A1F"),
 }
+BASE_CUBES = os.path.join(OUT, "..", "cubes")
 NONE_FILL = ("#F2F4FF", "#B9BEDD")
 
 
@@ -246,15 +247,18 @@ def build_elements():
 
 
 def build_cube_hints():
-    # Hint levels: 0 plain, 1 rocket stripe, 2 bomb ring, 3 colour-ball star; each a stronger mark.
-    marks = ["", emblem("stripes"), emblem("ring"), emblem("star")]
-    for c, (top, bottom) in COLOURS.items():
+    # The base kit's cube with a corner badge for the booster its group would make:
+    # 0 plain, 1 rocket (two bars), 2 bomb (ring), 3 colour ball (four colour dots).
+    badge = lambda inner: (f'<circle cx="100" cy="100" r="22" fill="#FFF4DC" stroke="{INK}" stroke-width="5"/>' + inner)
+    marks = ["",
+             badge('<rect x="86" y="92" width="28" height="6" rx="3" fill="#F03A3A"/><rect x="86" y="102" width="28" height="6" rx="3" fill="#2F95F5"/>'),
+             badge(f'<circle cx="100" cy="100" r="10" fill="#1E2240" stroke="{INK}" stroke-width="3"/>'),
+             badge('<circle cx="93" cy="93" r="6" fill="#F03A3A"/><circle cx="107" cy="93" r="6" fill="#FFC21F"/>'
+                   '<circle cx="93" cy="107" r="6" fill="#3CC452"/><circle cx="107" cy="107" r="6" fill="#2F95F5"/>')]
+    for c in COLOURS:
+        base = open(os.path.join(BASE_CUBES, c + ".svg")).read()
         for level, mark in enumerate(marks):
-            body = (grad("g", top, bottom) + f'<rect x="7" y="9" width="114" height="114" rx="26" fill="{bottom}" '
-                    f'stroke="{INK}" stroke-width="6"/><rect x="10" y="7" width="108" height="104" rx="24" fill="url(#g)"/>'
-                    + highlight() + mark + f'<rect x="7" y="7" width="114" height="116" rx="26" fill="none" '
-                    f'stroke="{INK}" stroke-width="6"/>')
-            write(f"cubes/{c}_{level}.svg", svg(body))
+            write(f"cubes/{c}_{level}.svg", base.replace("</svg>", mark + "</svg>") if mark else base)
     write("cubes/back.svg", svg(f'<rect x="7" y="7" width="114" height="114" rx="26" fill="#FFFFFF" fill-opacity="0.8" stroke="{INK}" stroke-width="6"/>'))
     write("cubes/highlight.svg", svg('<rect x="3" y="3" width="122" height="122" rx="28" fill="none" stroke="#FFF3A0" stroke-width="8"/>'))
     write("boosters/glow.svg", svg('<circle cx="64" cy="64" r="60" fill="#FFF3A0" fill-opacity="0.55"/>'))
