@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "board/files/level_file.hpp"
+#include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
 #include "board/files/level_validator.hpp"
 #include "board/tools/level_bot.hpp"
 #include "board/tools/level_simulator.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -83,6 +85,31 @@ void BM_SimulatorThroughput(benchmark::State& state) {
   state.counters["moves_per_second"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorThroughput)->Unit(benchmark::kMillisecond);
+
+// The greedy bot through the obstacle levels (31-60), a few seeds each.
+void BM_ObstacleLevelSimThroughput(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  std::vector<std::pair<LevelInfo, LevelFile>> levels;
+  for (int n = 31; n <= 60; ++n) {
+    const std::string name = LevelPaths::MapLevelName(n - 1);
+    auto bytes = ReadDataFile("LevelData/" + name + LevelPaths::kExtension);
+    if (!bytes) continue;
+    auto read = LevelFile::Read(*bytes);
+    if (read.file) levels.emplace_back(LevelSimulator::InfoForFile(name), *read.file);
+  }
+  if (levels.empty()) {
+    state.SkipWithError("no obstacle levels in the data folder");
+    return;
+  }
+  long moves = 0;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    for (const auto& [info, file] : levels) moves += LevelSimulator::Play(info, file, seed, 2, LevelBot::Kind::greedy).moves;
+    ++seed;
+  }
+  state.counters["moves_per_second"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ObstacleLevelSimThroughput)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pf

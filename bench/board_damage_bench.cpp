@@ -1,73 +1,84 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "board/damage/board.hpp"
+#include "board/core/game_play.hpp"
 #include "board/damage/board_damage.hpp"
 #include "board/effects/turn_obstacles.hpp"
-#include "board/rules/element_rule_table.hpp"
+#include "board/files/level_file.hpp"
+#include "engine/log.hpp"
 
 namespace pf::damage {
 namespace {
 
-const ElementRuleTable& BenchRules() {
-  static const ElementRuleTable table = [] {
-    ElementRuleTable t;
-    t.LoadFromFile(std::string(POPFALL_DEFAULT_DATA_DIR) + "/board/element_rules.json");
-    return t;
-  }();
-  return table;
+// A full 9 x 11 live board of cubes in five colours.
+LevelFile FullBoard() {
+  LevelFile f;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 11; ++y) {
+      LevelCellData c;
+      c.x = x;
+      c.y = y;
+      c.kind = int(EItemType::cube);
+      c.colour = uint8_t(1 + (x * 3 + y) % 5);
+      f.cells.push_back(c);
+    }
+  f.targetText = "cube,red,9999,\n";
+  f.dropText = "cube,yellow,1,100,\ncube,red,1,100,\ncube,blue,1,100,\ncube,green,1,100,\n";
+  f.moves = 99;
+  f.scores = {5000, 5000, 5000};
+  return f;
 }
 
-void FillBoard(Board& board) {
-  for (int y = 0; y < board.Height(); ++y) {
-    for (int x = 0; x < board.Width(); ++x) {
-      board.AddCell({x, y});
-      board.AddElement(EItemType::cube, static_cast<EColorType>(1 + (x * 3 + y) % 5), {x, y});
-    }
-  }
+void StartBoard(GamePlay& board, const LevelFile& file) {
+  LevelInfo info;
+  info.fileName = "bench";
+  board.StartLevelFromFile(info, file);
+}
+
+void Put(GamePlay& board, EItemType kind, EColorType colour, GridPos p, int layers = -1) {
+  if (const ElementData* e = board.ElementOnCell(p)) board.RemoveElement(e->index, false);
+  board.PlaceElement(kind, colour, p, 0, layers);
 }
 
 // Two colour balls fired together on a full 9 x 11 board, through to nothing left to resolve.
 void BM_DoubleColourBallFullBoard(benchmark::State& state) {
-  BoardEvents events;
+  Log::SetMinimumLevel(LogLevel::Error);
+  const LevelFile file = FullBoard();
+  GameStatus status;
+  GamePlay board(status);
   for (auto _ : state) {
     state.PauseTiming();
-    Board board(9, 11, BenchRules());
-    FillBoard(board);
-    BoardDamage damage(board, events);
-    board.RemoveElement(board.ElementAt({4, 5})->index);
-    board.RemoveElement(board.ElementAt({5, 5})->index);
-    const int a = board.AddElement(EItemType::colorBall, EColorType::red, {4, 5});
-    const int b = board.AddElement(EItemType::colorBall, EColorType::blue, {5, 5});
+    StartBoard(board, file);
+    Put(board, EItemType::colorBall, EColorType::red, {4, 5});
+    Put(board, EItemType::colorBall, EColorType::blue, {5, 5});
+    const int a = board.ElementOnCell({4, 5})->index;
+    const int b = board.ElementOnCell({5, 5})->index;
     state.ResumeTiming();
-    damage.FireCombination(a, {a, b});
-    damage.Counter().LandAllFlights();
-    benchmark::DoNotOptimize(board.score);
+    board.Damage().FireCombination(a, {a, b});
+    board.Damage().Counter().LandAllFlights();
+    benchmark::DoNotOptimize(status.score);
   }
 }
 BENCHMARK(BM_DoubleColourBallFullBoard);
 
 // A neighbour clear beside covered obstacles plus the per-turn step: the damage share of a move.
 void BM_ClearGroupAndTurn(benchmark::State& state) {
-  BoardEvents events;
-  Board board(9, 11, BenchRules());
-  FillBoard(board);
-  BoardDamage damage(board, events);
-  TurnObstacles turn(damage);
+  Log::SetMinimumLevel(LogLevel::Error);
+  const LevelFile file = FullBoard();
+  GameStatus status;
+  GamePlay board(status);
+  StartBoard(board, file);
+  TurnObstacles turn(board.Damage());
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 0; x < 3; ++x) {
-      if (Element* e = board.ElementAt({x, 0})) board.RemoveElement(e->index);
-      board.AddElement(EItemType::cube, EColorType::red, {x, 0});
-      if (Element* e = board.ElementAt({x, 1})) board.RemoveElement(e->index);
-      board.AddElement(EItemType::box, EColorType::none, {x, 1}, 1, 2);
-      board.CellAt({x, 1})->cageLevel = 1;
+      Put(board, EItemType::cube, EColorType::red, {x, 0});
+      Put(board, EItemType::box, EColorType::none, {x, 1}, 2);
+      board.GetCell({x, 1})->cageLevel = 1;
     }
     state.ResumeTiming();
-    damage.ClearGroup({{0, 0}, {1, 0}, {2, 0}});
+    board.Damage().ClearGroup({{0, 0}, {1, 0}, {2, 0}});
     turn.Step();
-    benchmark::DoNotOptimize(board.score);
+    benchmark::DoNotOptimize(status.score);
   }
 }
 BENCHMARK(BM_ClearGroupAndTurn);

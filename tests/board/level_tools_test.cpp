@@ -10,6 +10,8 @@
 
 #include "board/core/board_rules.hpp"
 #include "board/files/guide_data.hpp"
+#include "board/files/level_paths.hpp"
+#include "board/files/level_validator.hpp"
 #include "board/tools/board_driver.hpp"
 #include "board/tools/level_cli.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -53,7 +55,7 @@ TEST(LevelToolsTest, CheckReportsEveryFileAndFailsOnARejectedOne) {
     EXPECT_TRUE(j["errors"].empty()) << line;
     (j["kind"] == "guide" ? guides : levels)++;
   }
-  EXPECT_GE(levels, 30);
+  EXPECT_GE(levels, 60);
   EXPECT_GE(guides, 1);
 
   LevelFile bad = test::MakeLevel({"rr"});
@@ -93,6 +95,21 @@ TEST(LevelToolsTest, GreedyBotWinsEveryStarterLevel) {
     ASSERT_TRUE(read.file) << name;
     auto s = LevelSimulator::Play(LevelSimulator::InfoForFile(name), *read.file, 1000, 200, LevelBot::Kind::greedy);
     EXPECT_GE(s.winRate, 0.6) << name;
+  }
+}
+
+TEST(LevelToolsTest, GreedyBotWinsObstacleLevelsOftenButNotAlways) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  for (int n = 31; n <= 60; ++n) {
+    std::string name = LevelPaths::MapLevelName(n - 1);
+    auto bytes = ReadDataFile("LevelData/" + name + LevelPaths::kExtension);
+    ASSERT_TRUE(bytes) << name;
+    auto read = LevelFile::Read(*bytes);
+    ASSERT_TRUE(read.file) << name;
+    EXPECT_TRUE(LevelValidator::Check(*read.file, name).Ok()) << name;
+    auto s = LevelSimulator::Play(LevelSimulator::InfoForFile(name), *read.file, 1, 200, LevelBot::Kind::greedy);
+    EXPECT_GE(s.winRate, 0.4) << name;
+    EXPECT_LE(s.winRate, 0.9) << name;
   }
 }
 

@@ -4,8 +4,14 @@
 //
 // A board is a list of row strings, top row first: '.' an empty cell the refill fills at the
 // start, ' ' no cell, y r b g p o a cube of that colour, R/C (horizontal/vertical rocket),
-// B bomb, digits 1-9 a teleport mark on an empty cell. With --tune a level whose "moves" is
-// "auto" gets the fewest moves at which the greedy bot wins "tune_rate" of 200 seeds.
+// B bomb, digits 1-9 a teleport mark on an empty cell, and obstacles: X box, M metal box,
+// L balloon, V virus, T time bomb (counting "bomb_moves"), K clock, P penguin, W cement wall,
+// J jelly, N pumpkin, E painted eggshell, S snowman (2 x 2, its lowest-left cell; the rest of
+// its footprint '.'), O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear.
+// Obstacles take their kind's default layers. An optional "covers" list of rows of the same
+// shape lays covers: c/C cage 1/2, h/H rope 1/2, g grass, n chain net, u bubble, '.' none.
+// With --tune a level whose "moves" is "auto" gets the fewest moves at which the greedy bot
+// wins "tune_rate" of 200 seeds.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/kind_rules.hpp"
 #include "board/files/guide_data.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -42,6 +49,43 @@ EColorType ColourOf(char ch) {
   }
 }
 
+EItemType ObstacleOf(char ch) {
+  switch (ch) {
+    case 'X': return EItemType::box;
+    case 'M': return EItemType::metalBox;
+    case 'L': return EItemType::balloon;
+    case 'V': return EItemType::virus;
+    case 'T': return EItemType::timeBomb;
+    case 'K': return EItemType::clock;
+    case 'P': return EItemType::penguin;
+    case 'W': return EItemType::cementWall;
+    case 'J': return EItemType::jelly;
+    case 'N': return EItemType::nanGua;
+    case 'E': return EItemType::paintedEggshell;
+    case 'S': return EItemType::snowman;
+    case 'O': return EItemType::oven;
+    case 'D': return EItemType::pencil_box;
+    case 'Q': return EItemType::propBox;
+    case 'Y': return EItemType::movingPig;
+    case 'Z': return EItemType::compass;
+    case 'A': return EItemType::bear;
+    default: return EItemType::none;
+  }
+}
+
+void LayCover(LevelCellData& c, char ch) {
+  switch (ch) {
+    case 'c': c.cage = 1; break;
+    case 'C': c.cage = 2; break;
+    case 'h': c.chain = 1; break;
+    case 'H': c.chain = 2; break;
+    case 'g': c.grass = 1; break;
+    case 'n': c.chainNet = 1; break;
+    case 'u': c.bubble = 1; break;
+    default: break;
+  }
+}
+
 LevelFile Build(const json& spec) {
   LevelFile f;
   const auto& rows = spec.at("board");
@@ -65,6 +109,20 @@ LevelFile Build(const json& spec) {
         c.kind = int(EItemType::bomb);
       } else if (ch >= '1' && ch <= '9') {
         c.teleport = uint8_t(ch - '0');
+      } else if (EItemType k = ObstacleOf(ch); k != EItemType::none) {
+        const KindRule& rule = KindRules::Get(k);
+        c.kind = int(k);
+        c.layers = uint8_t(rule.defaultLayers);
+        c.size = uint8_t(rule.defaultSize);
+        if (k == EItemType::timeBomb) {
+          c.counter = uint8_t(spec.value("bomb_moves", 15));
+          c.colour = uint8_t(EColorType::autoMax);
+        }
+        if (k == EItemType::compass) c.dir = uint8_t(EDir::up);
+      }
+      if (spec.contains("covers") && r < int(spec["covers"].size())) {
+        std::string cover = spec["covers"][size_t(r)].get<std::string>();
+        if (x < int(cover.size())) LayCover(c, cover[size_t(x)]);
       }
       f.cells.push_back(c);
     }
