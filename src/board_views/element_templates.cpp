@@ -27,14 +27,16 @@ std::string ColourSprite(K kind, int c) {
 struct LayerKind {
   K kind;
   int looks;
-  bool countBelow;  // part i shown while i < layers (else exactly layers == i + 1)
+  // Part i shown while i < layers (else exactly layers == i + 1). Looks carry their remaining
+  // parts as pips, so counted parts are drawn by the one look of their count.
+  bool countBelow;
 };
 constexpr std::array<LayerKind, 20> kLayerKinds{{
-    {K::soda, 3, false}, {K::metalBox, 2, false}, {K::jelly, 3, false}, {K::candy, 2, false}, {K::bird, 3, false},
+    {K::soda, 4, false}, {K::metalBox, 2, false}, {K::jelly, 4, false}, {K::candy, 2, false}, {K::bird, 3, false},
     {K::lockObj, 3, false}, {K::coconut, 2, false}, {K::smallPig, 2, false}, {K::nanGua, 3, false},
-    {K::propBox, 1, false}, {K::smallChicken, 3, false}, {K::moneyBag, 2, false}, {K::cakeBox, 3, false},
-    {K::cage, 2, false}, {K::rocketBox, 2, false}, {K::cementWall, 3, false}, {K::smallTower, 3, false},
-    {K::birdHouse, 3, false}, {K::gold_box, 3, true}, {K::can_group, 3, true},
+    {K::propBox, 3, false}, {K::smallChicken, 3, false}, {K::moneyBag, 2, false}, {K::cakeBox, 4, false},
+    {K::cage, 2, false}, {K::rocketBox, 2, false}, {K::cementWall, 5, false}, {K::smallTower, 4, false},
+    {K::birdHouse, 3, false}, {K::gold_box, 7, false}, {K::can_group, 9, false},
 }};
 
 // Redraw "by layer": look i shown iff layers == i + 1 (or i < layers for part counts).

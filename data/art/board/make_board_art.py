@@ -115,8 +115,10 @@ def pips(n):
     """Layer count as small pips along the bottom, so a layered look reads its layers left."""
     if n <= 1:
         return ""
-    x0 = 64 - (n - 1) * 9
-    return "".join(f'<circle cx="{x0 + 18 * i}" cy="108" r="6" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+    step = min(18.0, 100.0 / (n - 1))
+    r = min(6.0, step / 2 - 1)
+    x0 = 64 - (n - 1) * step / 2
+    return "".join(f'<circle cx="{x0 + step * i:.1f}" cy="108" r="{r:.1f}" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
                    for i in range(n))
 
 
@@ -179,15 +181,15 @@ KINDS = {
     "coconut": ("circle", P("#B08A6A", "#6A4A2A"), "dots", 2, False),
     "flyBird": ("drop", P("#FFB0F0", "#D060C0"), "arrow", 1, False),
     "bubbleContainer": ("jar", P("#D0F4FF", "#7AC8F0"), "dots", 1, False),
-    "jelly": ("square", P("#B8F4D8", "#5AC8A0"), "wave", 3, False),
-    "propBox": ("box", P("#C0A8FF", "#7A5AE0"), "star", 1, False),
+    "jelly": ("square", P("#B8F4D8", "#5AC8A0"), "wave", 4, False),
+    "propBox": ("box", P("#C0A8FF", "#7A5AE0"), "star", 3, False),
     "shelf": ("square", P("#D8B890", "#9A7A50"), "stripes", 3, False),
     "birdHouse": ("house", P("#A8E08A", "#5AA04A"), "ring", 3, False),
-    "cakeBox": ("box", P("#FFC8D8", "#E08098"), "heart", 3, False),
+    "cakeBox": ("box", P("#FFC8D8", "#E08098"), "heart", 4, False),
     "mouse": ("animal", P("#C8C8D8", "#8A8AA0"), "eye", 1, False),
-    "soda": ("jar", P("#FF9A9A", "#D84A4A"), "bolt", 3, False),
+    "soda": ("jar", P("#FF9A9A", "#D84A4A"), "bolt", 4, False),
     "flower": ("circle", P("#FFE0F0", "#F0A0C8"), "star", 1, False),
-    "smallTower": ("house", P("#C8C8E0", "#8A8AB0"), "triangle", 3, False),
+    "smallTower": ("house", P("#C8C8E0", "#8A8AB0"), "triangle", 4, False),
     "tortoise": ("shield", P("#9AD88A", "#4A984A"), "hex_dummy", 1, False),
     "chainNet": ("square", P("#C8C8D8", "#7A7A90"), "cross", 1, False),
     "duck_cage": ("square", P("#FFE8A0", "#E0B840"), "face", 3, False),
@@ -195,7 +197,7 @@ KINDS = {
     "balloonLauncher_left": ("shield", P("#FFC0C0", "#E07070"), "triangle", 1, False),
     "balloonLauncher_right": ("shield", P("#FFC0C0", "#E07070"), "triangle", 1, False),
     "big_rocket": ("diamond", P("#FF9A6A", "#E0502A"), "flame", 1, False),
-    "can_group": ("jar", P("#C0E8C0", "#6AB06A"), "stripes", 3, False),
+    "can_group": ("jar", P("#C0E8C0", "#6AB06A"), "stripes", 9, False),
     "rocketBox": ("box", P("#FF9A9A", "#D04040"), "arrow", 2, False),
     "curtains": ("square", P("#E07AA0", "#A03A68"), "stripes", 1, False),
     "bubbleBox_2_2": ("jar", P("#B8E8FF", "#5AB0E8"), "face", 5, False),
@@ -205,7 +207,7 @@ KINDS = {
     "gold_element": ("diamond", P("#FFE87A", "#E0B020"), "coin", 1, False),
     "small_panda": ("animal", P("#FFFFFF", "#C8C8D0"), "eye", 1, False),
     "big_panda": ("animal", P("#F0F0F0", "#A8A8B8"), "face", 1, False),
-    "cementWall": ("square", P("#B8B8B0", "#80807A"), "dots", 3, False),
+    "cementWall": ("square", P("#B8B8B0", "#80807A"), "dots", 5, False),
     "snail": ("circle", P("#F0C8A0", "#C08A58"), "wave", 1, False),
     "small_bear_2022": ("animal", P("#E8B888", "#B0784A"), "heart", 1, False),
     "big_bear_2022": ("animal", P("#D89868", "#A0603A"), "heart", 1, False),
@@ -216,7 +218,7 @@ KINDS = {
     "ice_breaker_left": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
     "ice_breaker_right": ("house", P("#C8F0FF", "#6AC0E8"), "arrow", 1, False),
     "grass_generator": ("house", P("#B8F09A", "#5AB04A"), "leaf", 1, False),
-    "gold_box": ("box", P("#FFE080", "#D8A020"), "coin", 3, False),
+    "gold_box": ("box", P("#FFE080", "#D8A020"), "coin", 7, False),
     "nuclear_device": ("hex", P("#D8F0A0", "#90C040"), "bolt", 1, False),
 }
 ROTATE = {"ice_breaker_up": 0, "ice_breaker_right": 90, "ice_breaker_down": 180, "ice_breaker_left": 270,
