@@ -190,6 +190,19 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     v->Refresh();
   }
   v->PlaceAtCell();
+  if (e.kind == EItemType::rocket || e.kind == EItemType::bomb || e.kind == EItemType::colorBall) {
+    // A booster born from a group this frame: the group's cubes gather into it and it pops in.
+    bool gathered = false;
+    for (auto& cube : leaving_)
+      if (!cube->Destroyed() && !cube->mMoveSequence.Running()) {
+        cube->PlayGatherTo(e.gridX, e.gridY);
+        gathered = true;
+      }
+    if (gathered) {
+      v->PlayPopIn();
+      v->StartDelayed(0);
+    }
+  }
   v->hidden = std::find(awaited_.begin(), awaited_.end(), e.Pos()) != awaited_.end();
   lastGroupSize_[size_t(e.index)] = e.groupSize;
   views_[size_t(e.index)] = std::move(v);
@@ -201,6 +214,13 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
     if (!devices_->boardOwnsOutcome) devices_->OnElementRemoved(e, RocketPoints(e));
     const std::string fx = PrefabManager::DestroyEffectName(e.kind, e.colour);
     if (!fx.empty()) SpawnEffect(fx, v.mObject.x + e.size * BoardFrame::kHalfCell, v.mObject.y + e.size * BoardFrame::kHalfCell);
+    if (e.kind == EItemType::cube) {
+      // A cleared cube lingers until the end of the frame: a booster made from its group
+      // gathers it in; otherwise it goes.
+      views_[size_t(e.index)]->DestroyAfter(0);
+      views_[size_t(e.index)]->Detach();
+      leaving_.push_back(std::move(views_[size_t(e.index)]));
+    }
     views_[size_t(e.index)].reset();
   } else if (!devices_->boardOwnsOutcome) {
     devices_->OnElementRemoved(e, RocketPoints(e));

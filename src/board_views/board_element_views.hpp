@@ -92,6 +92,7 @@ class BoardElementViews : public BoardView {
   size_t ViewCount() const;
   size_t EffectCount() const { return effects_.size(); }
   size_t MoverCount() const { return movers_.size(); }
+  size_t LeavingCount() const { return leaving_.size(); }
   // True while any view moves, falls, bounces, or a device flyer is in the air.
   bool Animating() const;
   void SpawnEffect(const std::string& templateName, float x, float y);

@@ -270,6 +270,7 @@ void ElementView::PlayWobble() {
 }
 
 void ElementView::PlayGatherTo(int tx, int ty) {
+  destroyIn_ = -1;
   const float Tx = tx * kCell, Ty = ty * kCell;
   const float px = mObject.x, py = mObject.y;
   masked = false;

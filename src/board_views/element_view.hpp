@@ -62,6 +62,8 @@ class ElementView {
   // Binds to entry `index` of the board's element list (the list may grow; the view re-reads).
   void SetData(std::vector<ElementData>* elements, int index);
   ElementData* Data() const;
+  // Lets go of the record (its slot may be reused) while the view plays out its own end.
+  void Detach() { elements_ = nullptr; index_ = -1; }
   int Index() const { return index_; }
   bool IsLargeKind() const;
 

@@ -136,3 +136,25 @@ TEST(BoardScenario, GalleryHoldsOneOfEveryKindWithALook) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(BoardScenario, AGroupThatMakesABoosterGathersIntoItAndItPopsIn) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"bbbbb", "bbbbb", "rrrrr", "bbbbb"}, {}, {})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 1}));
+  int rocket = -1;
+  for (const ElementData& e : b.board.Elements())
+    if (e.alive && e.kind == EItemType::rocket) rocket = e.index;
+  ASSERT_GE(rocket, 0);
+  EXPECT_EQ(b.views.LeavingCount(), 5u);  // the group's cubes fly in (the tapped one stays put)
+  EXPECT_FLOAT_EQ(b.views.ViewAt(rocket)->mSpriteGroup.sx, 0);
+  for (int i = 0; i < 30; ++i) b.views.Update(1.f / 60);
+  EXPECT_EQ(b.views.LeavingCount(), 0u);
+  EXPECT_FLOAT_EQ(b.views.ViewAt(rocket)->mSpriteGroup.sx, 1);
+}
+
+}  // namespace
+}  // namespace pf
