@@ -1,0 +1,17 @@
+#include "shop/commodity_info.hpp"
+
+#include <cstdio>
+
+namespace pf {
+inline namespace shop {
+
+std::string CommodityInfo::GetPriceInfo() const {
+  if (price_currency_code.find("USD") == std::string::npos) return price_currency_code;
+  // Seven significant digits is all a float holds; %g drops the trailing zeros.
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(price));
+  return std::string("$ ") + buf;
+}
+
+}  // namespace shop
+}  // namespace pf

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace pf {
+// The platform's price-list record has the same name; this inline namespace keeps the two
+// apart at link time, and a file that sees both gets a compile error instead of mixed records.
+inline namespace shop {
+
+// One product sold for real money, with the price in force. Field names are its JSON keys.
+struct CommodityInfo {
+  int int_id = -1;  // commodity id 0..40, -1 while the catalogue has not assigned one
+  std::string productId;
+  // A currency code containing "USD", or the store's own localised price text.
+  std::string price_currency_code;
+  float price = 0;
+
+  float GetPrice() const { return price; }
+  // "$ 1.99" for dollar prices, otherwise the store's text unchanged.
+  std::string GetPriceInfo() const;
+};
+
+}  // namespace shop
+}  // namespace pf
