@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/boot/game_app.hpp"
+#include "app/boot/gameplay_commands.hpp"
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
 #include "app/localization/localization_manager.hpp"
@@ -259,6 +260,7 @@ void RegisterDriverCommands() {
   PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);
   PlatformCommand("native", "native", "native calls since the last call", PlatformCommands::Native);
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
+  RegisterGameplayCommands();
 }
 
 }  // namespace pf

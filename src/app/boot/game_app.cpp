@@ -9,6 +9,7 @@
 #include "app/app_random.hpp"
 #include "app/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
+#include "app/boot/gameplay_scene.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
@@ -91,6 +92,7 @@ void RegisterGameContent() {
   RegisterStandInWindows();
   RegisterStartup();
   // Subsystems register their scenes and windows below, in subsystem order.
+  GameplayScene::Register();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

@@ -1,0 +1,127 @@
+#include "app/boot/board_wiring.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "app/scenes/load_scene.hpp"
+#include "app/ui/ui_helper.hpp"
+#include "engine/preferences.hpp"
+#include "platform/analytics/analytics_events.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/feature_and_strategy_manager.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
+#include "player/reward_item.hpp"
+
+namespace pf {
+namespace {
+
+// The map levels carry the progress; event, copy and thief levels keep their own books.
+bool IsMapLevel(const LevelInfo& info) { return info.kind == LevelKind::normal; }
+
+std::string LevelId(const LevelInfo& info) { return std::to_string(info.levelIndex + 1); }
+
+// Sends a level milestone once per profile: a replayed level does not report its first start again.
+void SendLevelMilestoneOnce(const char* keyPrefix, const LevelInfo& info, const char* suffix) {
+  const int n = info.levelIndex + 1;
+  if (!IsMapLevel(info) || n < 1 || n > BoardWiring::kMilestoneLevels) return;
+  const std::string token = Platform().Analytics().TokenFor("1_lv" + std::to_string(n) + suffix);
+  if (token.empty()) return;
+  const std::string key = keyPrefix + std::to_string(n);
+  if (Prefs().GetInt(key, 0) == 1) return;
+  Prefs().SetInt(key, 1);
+  Prefs().Save();
+  Platform().Native().TrackMilestone(token);
+}
+
+NativeBridge::BoosterUses BoosterUses(const GameStatus& s) {
+  NativeBridge::BoosterUses uses{};
+  for (const SelectedBooster& b : s.chosenBoosters) {
+    if (b.kind == int(ItemKind::prop_RandomPosRocket)) ++uses[0];
+    else if (b.kind == int(ItemKind::prop_RandomPosBomb)) ++uses[1];
+    else if (b.kind == int(ItemKind::prop_RandomPosBall)) ++uses[2];
+  }
+  uses[3] = s.hammerUsed;
+  uses[4] = s.crossRocketUsed;
+  uses[5] = s.windmillUsed;
+  uses[6] = s.videoPropUsed;
+  return uses;
+}
+
+// Each offer raises continueCount; a lost level's last offer was declined.
+int ExtraMovesFlag(const GameStatus& s, bool lost) { return s.continueCount > (lost ? 1 : 0) ? 1 : 0; }
+
+}  // namespace
+
+BoardWiring::BoardWiring(std::function<double()> now) : now_(std::move(now)) {}
+
+BoardHooks BoardWiring::Hooks() {
+  BoardHooks h;
+  h.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
+  h.levelSetGroup = [] { return FeatureUnlockConfig::Instance().group; };
+  h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
+  h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
+  h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
+  h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
+  return h;
+}
+
+int BoardWiring::StarsForWin(int score, int scoreTarget) {
+  // A zero target gives an infinite fraction, which counts as full marks.
+  const float fraction = float(score) / float(scoreTarget);
+  return std::max(1, UIHelper::GetStarCount(fraction));
+}
+
+int BoardWiring::PlaySeconds() const { return now_ ? std::max(0, int(now_() - startedAt_)) : 0; }
+
+void BoardWiring::OnLevelStart(const LevelInfo& info) {
+  startedAt_ = now_ ? now_() : 0;
+  // Set first: a process killed from here on loses this level's life at the next start.
+  PlayerDataManager::Instance().SetPlayerInGame(true);
+  LoadScene::MarkLevelEntered();
+  AnalyticsEvents& a = Platform().Analytics();
+  a.GameplayStarted();
+  a.LevelStarted(LevelId(info));
+  a.TrackProgressionEvent(ProgressionStatus::Start, LevelId(info), 0);
+  Platform().Native().RunGameStart(info.levelIndex + 1, 0);
+  SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
+}
+
+void BoardWiring::OnLevelWon(const LevelInfo& info, const GameStatus& s) {
+  auto& progress = ProgressManager::Instance();
+  // The pass milestone is for the first win of the player's current level, read before saving.
+  const bool firstPass = progress.CurrentLevel() == info.levelIndex;
+  if (IsMapLevel(info)) {
+    progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));
+    progress.RaiseBestScore(info.levelIndex, s.score);
+    progress.ReportLevelResult(info.levelIndex);
+    Platform().Native().SetSdkLevel(progress.CurrentLevel() + 1);
+  }
+  PlayerDataManager::Instance().SetPlayerInGame(false);
+  AnalyticsEvents& a = Platform().Analytics();
+  a.LevelCompleted();
+  a.TrackProgressionEvent(ProgressionStatus::Complete, LevelId(info), s.score);
+  Platform().Native().TrackEventWin(info.levelIndex + 1, s.score, s.movesAllowed - s.movesUsed, s.movesUsed,
+                                    ExtraMovesFlag(s, false), BoosterUses(s), PlaySeconds());
+  if (firstPass) SendLevelMilestoneOnce(kFirstPassKeyPrefix, info, "_pass_lv");
+}
+
+void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
+  // The board's order: failed events, in-game flag, streaks, fail count, native report.
+  AnalyticsEvents& a = Platform().Analytics();
+  a.LevelFailed();
+  a.TrackProgressionEvent(ProgressionStatus::Fail, LevelId(info), s.score);
+  PlayerDataManager::Instance().SetPlayerInGame(false);
+  auto& progress = ProgressManager::Instance();
+  if (IsMapLevel(info) && progress.CurrentLevel() == info.levelIndex) {
+    FeatureAndStrategyManager::Instance().ResetWinStreak();
+    FeatureAndStrategyManager::Instance().AddFailStreak();
+  }
+  if (IsMapLevel(info)) progress.AddFailCount(info.levelIndex);
+  Platform().Native().TrackEventFail(info.levelIndex + 1, s.score, s.movesAllowed - s.movesUsed, s.movesUsed,
+                                     ExtraMovesFlag(s, true), BoosterUses(s), PlaySeconds());
+}
+
+}  // namespace pf

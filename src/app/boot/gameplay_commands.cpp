@@ -1,0 +1,150 @@
+#include "app/boot/gameplay_commands.hpp"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "app/boot/gameplay_scene.hpp"
+#include "app/driver/command_table.hpp"
+#include "app/scenes/level_manager.hpp"
+#include "app/scenes/scene_list.hpp"
+#include "app/scenes/startup_steps.hpp"
+#include "board/tools/board_json.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kReadyWaitFrames = 20 * kFramesPerSecond;   // start-up and a running switch
+constexpr int kSwitchWaitFrames = 10 * kFramesPerSecond;  // a switch into the level
+constexpr int kSettleWaitFrames = 60 * kFramesPerSecond;  // a move and everything it sets off
+
+void Run(const char* command, const ScriptArgs& args) {
+  const DriverCommand* c = DriverCommands().Find(command);
+  if (!c) throw ScriptError(std::string("driver command ") + command + " missing");
+  std::ostringstream ignored;
+  c->run(args, ignored);
+}
+
+void Frames(int n) { Run("frames", {std::to_string(n)}); }
+
+// Runs frames until the test holds, at most `cap`; false when it never did.
+template <class Test>
+bool StepUntil(Test test, int cap) {
+  for (int i = 0; i < cap; ++i) {
+    if (test()) return true;
+    Frames(1);
+  }
+  return test();
+}
+
+bool AtMapOrLevel() {
+  const int scene = Scenes().CurrentSceneIndex();
+  return StartupSteps::HasRun() && !LevelManager::Instance().Switching() &&
+         (scene == int(SceneId::Main) || scene == int(SceneId::GamePlay));
+}
+
+// Switches into the gameplay scene the way the level preview does and waits until the level
+// is on screen (or its notice is).
+json EnterLevel(const std::string& what) {
+  if (!StepUntil(AtMapOrLevel, kReadyWaitFrames)) throw ScriptError("the game never reached the map or a level");
+  GamePlay::mGameStatus.chosenBoosters.clear();
+  LevelManager::Instance().LoadScene(Scenes().CurrentSceneIndex(), int(SceneId::GamePlay));
+  bool entered = StepUntil(
+      [] {
+        GameplayScene* s = GameplayScene::Current();
+        return s && s->Started() && !LevelManager::Instance().Switching();
+      },
+      kSwitchWaitFrames);
+  if (!entered) throw ScriptError("the level scene never opened for " + what);
+  GameplayScene* s = GameplayScene::Current();
+  json out = {{"level", what}, {"started", s->LevelStarted()}};
+  if (s->LevelStarted()) out["file"] = s->Board().Level().fileName;
+  return out;
+}
+
+GameplayScene& PlayingScene() {
+  GameplayScene* s = GameplayScene::Current();
+  if (!s || !s->Started()) throw ScriptError("no level is being played");
+  if (!s->LevelStarted()) throw ScriptError("the level did not start");
+  return *s;
+}
+
+void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+
+}  // namespace
+
+void RegisterGameplayCommands() {
+  auto& t = DriverCommands();
+  t.Register({"level", "level N", "start map level N through the scene switch, as the level preview does",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "level N");
+                const int n = ArgInt(a, 0, "level number");
+                if (n < 1 || n > ProgressManager::Instance().LevelCount())
+                  throw ScriptError("no map level " + a[0]);
+                GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1);
+                Print(out, EnterLevel(a[0]));
+              }});
+  t.Register({"level-file", "level-file PATH", "play a level file; a rejected file shows its notice and goes back",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "level-file PATH");
+                GameplayScene::PlayFileNext(a[0]);
+                Print(out, EnterLevel(a[0]));
+              }});
+  t.Register({"board", "board", "the level being played: cells, elements, moves, goals and result",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 0, "board");
+                Print(out, BoardJson::Board(PlayingScene().Board()));
+              }});
+  t.Register({"tap-cell", "tap-cell X Y", "tap the screen point of grid cell X Y and wait until the board settles",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 2, 2, "tap-cell X Y");
+                GridPos cell{ArgInt(a, 0, "x"), ArgInt(a, 1, "y")};
+                GameplayScene& scene = PlayingScene();
+                const int movesBefore = scene.Board().Status().movesUsed;
+                const Vec2 p = scene.CellToScreen(cell);
+                Run("tap", {std::to_string(p.x), std::to_string(p.y)});
+                // The tap may end the level, and the scene then leaves: look it up each frame.
+                bool settled = StepUntil(
+                    [] {
+                      GameplayScene* s = GameplayScene::Current();
+                      return !s || s->Settled();
+                    },
+                    kSettleWaitFrames);
+                if (!settled) throw ScriptError("the board did not settle after the tap");
+                GameplayScene* s = GameplayScene::Current();
+                json j = {{"cell", {{"x", cell.x}, {"y", cell.y}}}};
+                if (s) {
+                  j["move"] = s->Board().Status().movesUsed != movesBefore;
+                  j["result"] = BoardJson::OutcomeName(s->Board().Result());
+                }
+                Print(out, j);
+              }});
+  t.Register({"video", "video PLACEMENT [UNIT]", "ask for a rewarded video as an offer button of that placement does",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 2, "video PLACEMENT [UNIT]");
+                auto placement = PlacementFromName(a[0]);
+                if (!placement) throw ScriptError("unknown placement " + a[0]);
+                auto& receiver = Platform().Receiver();
+                receiver.SetCurrentPlacement(*placement);
+                receiver.PlayVideoAds(a.size() > 1 ? a[1] : "tryagain");
+                Frames(1);
+                Print(out, {{"video", a[0]}, {"pending", receiver.PendingVideo().has_value()}});
+              }});
+  t.Register({"buy", "buy INDEX", "start the store purchase of catalogue product INDEX as a shop button does",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "buy INDEX");
+                auto& receiver = Platform().Receiver();
+                receiver.BuyProductByIndex(ArgInt(a, 0, "product index"));
+                Frames(1);
+                Print(out, {{"buy", a[0]}, {"pending", receiver.PendingPurchase().has_value()}});
+              }});
+}
+
+}  // namespace pf

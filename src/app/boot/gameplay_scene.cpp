@@ -1,0 +1,180 @@
+#include "app/boot/gameplay_scene.hpp"
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_random.hpp"
+#include "app/audio/audio_manager.hpp"
+#include "app/boot/board_input.hpp"
+#include "app/boot/board_renderer.hpp"
+#include "app/scenes/load_scene.hpp"
+#include "board/files/level_file.hpp"
+#include "board/files/level_paths.hpp"
+#include "board/tools/level_simulator.hpp"
+#include "engine/log.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene_registry.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+
+GameplayScene* GameplayScene::sCurrent = nullptr;
+std::optional<std::string> GameplayScene::sPendingFile;
+
+namespace {
+constexpr int kBackgroundCameraDepth = -1;  // the background canvas draws before the board
+constexpr int kBoardCameraDepth = 0;
+}  // namespace
+
+void GameplayScene::Register() {
+  SceneRegistry::Register(kSceneName, kBuildIndex, Build);
+  LoadScene::SetEnterFirstLevel([] { GamePlay::mLevelInfo = MapLevelInfo(0); });
+}
+
+LevelInfo GameplayScene::MapLevelInfo(int index) {
+  LevelInfo info;
+  if (const LevelInfo* saved = ProgressManager::Instance().GetLevel(index)) info = *saved;
+  info.levelIndex = index;
+  if (info.fileName.empty()) info.fileName = LevelPaths::MapLevelName(index);
+  if (info.levelText.empty()) info.levelText = std::to_string(index + 1);
+  if (info.guideFileName.empty()) info.guideFileName = LevelPaths::GuideName(index);
+  info.kind = LevelKind::normal;
+  info.isUnlocked = true;
+  return info;
+}
+
+void GameplayScene::Build(Node& root) {
+  Node* controller = root.AddChild("GamePlay");
+  auto* scene = controller->AddComponent<GameplayScene>();
+
+  Node* camera = root.AddChild("BoardCamera");
+  scene->mGameCamera = camera->AddComponent<Camera>();
+  scene->mGameCamera->SetDepth(kBoardCameraDepth);
+
+  Node* bgCamera = root.AddChild("BackgroundCamera");
+  auto* bgCam = bgCamera->AddComponent<Camera>();
+  bgCam->SetUi(true);
+  bgCam->SetDepth(kBackgroundCameraDepth);
+
+  Node* bgUi = root.AddChild("BackgroundUI");
+  scene->mBGCanvas = bgUi->AddComponent<Canvas>();
+  scene->mBGCanvas->SetCamera(bgCam);
+  Node* bg = bgUi->AddChild("Background");
+  auto* r = bg->AddComponent<RectTransform>();
+  r->SetAnchors({0, 0}, {1, 1});
+  auto* image = bg->AddComponent<Image>();
+  image->SetColor(kBackground);
+  image->SetRaycastTarget(true);
+  bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
+
+  root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);
+  scene->screens_.Build(root);
+}
+
+GameplayScene::GameplayScene()
+    : views_([](const std::string& sound) { AudioManager::Instance().PlaySound(sound); }),
+      screens_(board_, views_),
+      deviceScreens_(views_.Devices(), &screens_),
+      wiring_([this] { return playTime_; }) {
+  sCurrent = this;
+  views_.Attach(board_);
+  board_.SetScreens(&deviceScreens_);
+  board_.SetHooks(wiring_.Hooks());
+  board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
+}
+
+GameplayScene::~GameplayScene() {
+  if (sCurrent == this) sCurrent = nullptr;
+}
+
+void GameplayScene::Start() {
+  if (sPendingFile) {
+    std::string path = std::move(*sPendingFile);
+    sPendingFile.reset();
+    started_ = StartPendingFile(path);
+  } else {
+    if (!GamePlay::mLevelInfo) GamePlay::mLevelInfo = MapLevelInfo(ProgressManager::Instance().CurrentLevel());
+    started_ = board_.GameStart(0);
+  }
+  if (started_) FitCamera();
+}
+
+bool GameplayScene::StartPendingFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    screens_.ShowLevelError("cannot read " + path);
+    return false;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  auto read = LevelFile::Read(bytes.str());
+  if (!read.file) {
+    screens_.ShowLevelError(path + " rejected: " + read.error);
+    return false;
+  }
+  LevelInfo info = LevelSimulator::InfoForFile(path);
+  GamePlay::mLevelInfo = info;
+  return board_.StartLevelFromFile(info, *read.file);  // a rejection shows its own notice
+}
+
+void GameplayScene::FitCamera() {
+  if (!mGameCamera) return;
+  const BoardBounds& b = board_.mBorder();
+  const float x0 = float(b.minX) * BoardFrame::kCell, x1 = float(b.maxX + 1) * BoardFrame::kCell;
+  const float y0 = float(b.minY) * BoardFrame::kCell, y1 = float(b.maxY + 1) * BoardFrame::kCell;
+  Vec2 screen = Screen::Size();
+  if (screen.x <= 0 || screen.y <= 0) screen = {Canvas::kDesignWidth, Canvas::kDesignHeight};
+  const float aspect = screen.x / screen.y;
+  const float top = GameplayScreens::kStripHeight / Canvas::ReferenceSize(screen).y;
+  const float freeHeight = 1 - top - kBottomMargin;
+  const float freeWidth = 1 - 2 * kSideMargin;
+  // The visible world height that fits the board both ways.
+  const float visible = std::max((y1 - y0) / freeHeight, (x1 - x0) / (aspect * freeWidth));
+  mGameCamera->SetOrthoSize(visible / 2);
+  // The free band's centre sits below the screen's centre by this part of the screen.
+  const float below = top + freeHeight / 2 - 0.5f;
+  mGameCamera->SetPosition({(x0 + x1) / 2, (y0 + y1) / 2 + below * visible});
+}
+
+Vec2 GameplayScene::CellToScreen(GridPos cell) const {
+  if (!mGameCamera) return {};
+  return mGameCamera->WorldToScreen({(float(cell.x) + 0.5f) * BoardFrame::kCell, (float(cell.y) + 0.5f) * BoardFrame::kCell});
+}
+
+std::optional<GridPos> GameplayScene::ScreenToCell(Vec2 screen) const {
+  Vec2 world;
+  if (!mGameCamera || !mGameCamera->ScreenToWorld(screen, world)) return std::nullopt;
+  return GridPos{int(std::floor(world.x / BoardFrame::kCell)), int(std::floor(world.y / BoardFrame::kCell))};
+}
+
+void GameplayScene::OnRelease(Vec2 screen) {
+  if (!started_ || screens_.NoticeShown()) return;
+  if (auto cell = ScreenToCell(screen)) board_.HandleBoardTap(*cell);
+}
+
+bool GameplayScene::Settled() const {
+  if (!started_) return true;
+  const GameStatus& s = board_.Status();
+  if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
+         !s.levelEndPending && !screens_.BonusRunning();
+}
+
+void GameplayScene::Update(const FrameClock& clock) {
+  const float dt = float(clock.Delta());
+  playTime_ += dt;
+  if (started_) {
+    views_.Update(dt);
+    board_.Update(dt);
+  }
+  screens_.Update(dt);
+}
+
+}  // namespace pf

@@ -1,0 +1,77 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "app/boot/board_wiring.hpp"
+#include "app/boot/gameplay_screens.hpp"
+#include "board/core/game_play.hpp"
+#include "board_views/board_element_views.hpp"
+#include "board_views/device_overlay_screens.hpp"
+#include "engine/scene/component.hpp"
+
+namespace pf {
+
+class Camera;
+class Canvas;
+class Node;
+
+// The gameplay scene's controller: the board of the level in GamePlay::mLevelInfo (the player's
+// current level when nobody set one) with its views, the board camera fitted to the level, taps
+// on the board handed to it on release, and the stand-in HUD and end screens.
+class GameplayScene final : public Component {
+ public:
+  static constexpr const char* kSceneName = "level_GamePlay";
+  static constexpr int kBuildIndex = 5;
+  // Parts of the portrait screen kept free around the board (the strip takes the top).
+  static constexpr float kBottomMargin = 0.05f;
+  static constexpr float kSideMargin = 0.04f;
+  static constexpr Color kBackground{0.16f, 0.27f, 0.45f, 1};
+
+  // Registers the scene (replacing the app frame's placeholder) and the first-level entry.
+  static void Register();
+  // The scene while it is loaded, else null.
+  static GameplayScene* Current() { return sCurrent; }
+  // The next load of the scene plays this file instead of a map level.
+  static void PlayFileNext(std::string path) { sPendingFile = std::move(path); }
+  // The map level with this index, set up the way the level preview hands it to the board.
+  static LevelInfo MapLevelInfo(int index);
+
+  GameplayScene();
+  ~GameplayScene() override;
+
+  GamePlay& Board() { return board_; }
+  const GamePlay& Board() const { return board_; }
+  GameplayScreens& Screens() { return screens_; }
+  bool LevelStarted() const { return started_; }
+  // Nothing moves, falls or fires and no end is on its way: the next tap would be decided.
+  bool Settled() const;
+  // The screen point a player taps for a cell.
+  Vec2 CellToScreen(GridPos cell) const;
+  std::optional<GridPos> ScreenToCell(Vec2 screen) const;
+
+  Camera* mGameCamera = nullptr;
+  Canvas* mBGCanvas = nullptr;
+
+ protected:
+  void Start() override;
+  void Update(const FrameClock& clock) override;
+
+ private:
+  static void Build(Node& root);
+  bool StartPendingFile(const std::string& path);
+  void FitCamera();
+  void OnRelease(Vec2 screen);
+
+  static GameplayScene* sCurrent;
+  static std::optional<std::string> sPendingFile;
+
+  GamePlay board_;
+  BoardElementViews views_;
+  GameplayScreens screens_;
+  DeviceOverlayScreens deviceScreens_;
+  BoardWiring wiring_;
+  bool started_ = false;
+  double playTime_ = 0;
+};
+
+}  // namespace pf
