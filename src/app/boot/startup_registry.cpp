@@ -12,6 +12,9 @@
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
+#include "shop/commodity_catalog.hpp"
+#include "shop/pack_table.hpp"
+#include "shop/shop_wiring.hpp"
 
 namespace pf {
 namespace {
@@ -51,7 +54,11 @@ void RegisterStartup() {
   StartupSteps::Add("ProgressManager.Load", [] { ProgressManager::Instance().Load(); });
   StartupSteps::Add("FeatureUnlockConfig.Load", [] { FeatureUnlockConfig::Instance().Load(); });
   StartupSteps::Add("FeatureAndStrategyManager.Load", [] { FeatureAndStrategyManager::Instance().Load(); });
-  // Shop: CommodityCatalog.Init, PackTable.Init, OrderInquireManager, GiftPackageManager,
+  StartupSteps::Add("CommodityCatalog.Init", [] { CommodityCatalog::Instance().Init(); });
+  StartupSteps::Add("PackTable.Init", [] { PackTable::Instance().Init(); });
+  // Packs and prices become the player's purchase grants from here on.
+  StartupSteps::Add("ConnectShopToPlayer", [] { ConnectShopToPlayer(); });
+  // Shop, still to come: OrderInquireManager, GiftPackageManager,
   //   pack pop-up counters (TimeLimitPackPopManager, AdvancedPackPopManager, ShopPackPopManager),
   //   RelivePackManager.
   // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
