@@ -165,7 +165,7 @@ void GameplayScreens::RefreshStrip(bool force) {
     const int left = std::max(0, targets[i].required - targets[i].collected);
     if (!force && left == g.shown) continue;
     g.shown = left;
-    g.count->SetText(left > 0 ? std::to_string(left) : "\u2713");
+    g.count->SetText(std::to_string(left));  // the fonts have no tick glyph
   }
 }
 
