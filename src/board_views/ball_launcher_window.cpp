@@ -4,13 +4,6 @@
 
 namespace pf {
 
-BallLauncherWindow* BallLauncherWindow::sInstance = nullptr;
-
-BallLauncherWindow::BallLauncherWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-BallLauncherWindow::~BallLauncherWindow() {
-  if (sInstance == this) sInstance = nullptr;
-}
-
 void BallLauncherWindow::LaunchBall(float boardX, float boardY) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
   // The jitter is drawn (and so consumes the generator) even though the ball does not use it.
@@ -29,33 +22,15 @@ void BallLauncherWindow::LaunchBall(float boardX, float boardY) {
   const OverlayPoint c{(e.x + s.x) / 2, (e.y + s.y) / 2 + kArcHeight};
   const float duration = (FlightOverlay::Distance(s, c) + FlightOverlay::Distance(c, e)) / kCurveSpeed;
   FlightOverlay::StartCurve(f, c, e, duration);
-  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
+  const float zoom = host_->BoardZoom();
   f.t.sx = f.t.sy = zoom * 0.5f;
   f.scalePop.To(Channel::sx, zoom, duration * kPopShare, Ease::OutSine).Join(Channel::sy, zoom * 1.3f)
       .To(Channel::sy, zoom, duration * kPopShare, Ease::OutSine);
-  f.onLegEnd = [this](Flight& flight) {
-    flight.done = true;
-    if (mOverlay.Current(flight)) OnBallArrived(flight.target);
-  };
+  f.onLegEnd = Landing(&BallLauncherWindow::OnBallArrived);
 }
 
 bool BallLauncherWindow::TryGetTarget(GridPos& out) {
-  out = {0, 0};
-  std::vector<GridPos> cubes = host_->CubeCells(true);
-  for (size_t i = cubes.size(); i-- > 0;)
-    if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  if (!cubes.empty()) {
-    out = cubes[size_t(host_->Pick(int(cubes.size())))];
-    Claim(out);
-    return true;
-  }
-  std::vector<GridPos> empty = host_->board ? host_->board->GetEmptyCells() : std::vector<GridPos>{};
-  for (size_t i = empty.size(); i-- > 0;)
-    if (IsClaimed(empty[i])) empty.erase(empty.begin() + long(i));
-  if (empty.empty()) return false;
-  out = empty[size_t(host_->Pick(int(empty.size())))];
-  Claim(out);
-  return true;
+  return ClaimRandom(host_->CubeCells(true), [this] { return host_->EmptyCells(); }, out);
 }
 
 void BallLauncherWindow::OnBallArrived(GridPos cell) {

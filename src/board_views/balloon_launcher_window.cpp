@@ -6,13 +6,6 @@
 
 namespace pf {
 
-BalloonLauncherWindow* BalloonLauncherWindow::sInstance = nullptr;
-
-BalloonLauncherWindow::BalloonLauncherWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-BalloonLauncherWindow::~BalloonLauncherWindow() {
-  if (sInstance == this) sInstance = nullptr;
-}
-
 void BalloonLauncherWindow::LaunchBalloon(float boardX, float boardY, EDir direction, int index) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
   const float rx = host_->Uniform(-20, 20);
@@ -40,26 +33,11 @@ void BalloonLauncherWindow::LaunchBalloon(float boardX, float boardY, EDir direc
   const OverlayPoint e = FlightOverlay::CellPoint(target);
   const OverlayPoint c = f.control;
   FlightOverlay::StartCurve(f, c, e, (FlightOverlay::Distance(s, c) + FlightOverlay::Distance(c, e)) / kCurveSpeed);
-  f.onLegEnd = [this](Flight& flight) {
-    flight.done = true;
-    if (mOverlay.Current(flight)) OnBalloonArrived(flight.target);
-  };
+  f.onLegEnd = Landing(&BalloonLauncherWindow::OnBalloonArrived);
 }
 
 bool BalloonLauncherWindow::TryGetTarget(GridPos& out) {
-  out = {0, 0};
-  std::vector<GridPos> cubes = host_->CubeCells(true);
-  for (size_t i = cubes.size(); i-- > 0;)
-    if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  if (cubes.empty() && host_->board) {
-    cubes = host_->board->GetEmptyCells();
-    for (size_t i = cubes.size(); i-- > 0;)
-      if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  }
-  if (cubes.empty()) return false;
-  out = cubes[size_t(host_->Pick(int(cubes.size())))];
-  Claim(out);
-  return true;
+  return ClaimRandom(host_->CubeCells(true), [this] { return host_->EmptyCells(); }, out);
 }
 
 void BalloonLauncherWindow::OnBalloonArrived(GridPos cell) {

@@ -6,13 +6,6 @@
 
 namespace pf {
 
-BreadDropWindow* BreadDropWindow::sInstance = nullptr;
-
-BreadDropWindow::BreadDropWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-BreadDropWindow::~BreadDropWindow() {
-  if (sInstance == this) sInstance = nullptr;
-}
-
 void BreadDropWindow::ResetForLevel() {
   mOverlay.ResetForLevel();
   queuedDrops.clear();
@@ -36,8 +29,7 @@ void BreadDropWindow::Update(float dt) {
 void BreadDropWindow::FlyQueuedBreads() {
   if (!host_->board) return;
   std::vector<GridPos> cubes = host_->CubeCells(false);
-  for (size_t i = cubes.size(); i-- > 0;)
-    if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
+  mOverlay.DropClaimed(cubes);
   for (size_t q = queuedDrops.size(); q-- > 0;) {
     if (cubes.empty()) break;
     const size_t pick = size_t(host_->Pick(int(cubes.size())));
@@ -48,10 +40,7 @@ void BreadDropWindow::FlyQueuedBreads() {
     f.target = cell;
     const OverlayPoint s = drop.vPos, e = FlightOverlay::CellPoint(cell);
     FlightOverlay::StartCurve(f, {s.x + (e.x - s.x) / 2, std::max(s.y, e.y) + kArcHeight}, e, kFlightSeconds);
-    f.onLegEnd = [this](Flight& flight) {
-      flight.done = true;
-      if (mOverlay.Current(flight)) OnBreadArrived(flight.target);
-    };
+    f.onLegEnd = Landing(&BreadDropWindow::OnBreadArrived);
     Claim(cell);
     host_->board->LockCells({cell}, false);
     queuedDrops.erase(queuedDrops.begin() + long(q));

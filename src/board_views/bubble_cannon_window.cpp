@@ -6,13 +6,6 @@
 
 namespace pf {
 
-BubbleCannonWindow* BubbleCannonWindow::sInstance = nullptr;
-
-BubbleCannonWindow::BubbleCannonWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-BubbleCannonWindow::~BubbleCannonWindow() {
-  if (sInstance == this) sInstance = nullptr;
-}
-
 void BubbleCannonWindow::FireCannonBubble(float boardX, float boardY, EDir, int) { Throw(boardX, boardY, kCannonSpread); }
 void BubbleCannonWindow::FireBubble(float boardX, float boardY) { Throw(boardX, boardY, kContainerSpread); }
 
@@ -20,7 +13,7 @@ void BubbleCannonWindow::Throw(float boardX, float boardY, float spread) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
   const float dx = host_->Uniform(-spread, spread);
   const float dy = host_->Uniform(-spread, spread);
-  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
+  const float zoom = host_->BoardZoom();
   Flight& f = mOverlay.Launch("art/board/devices/flying_bubble.svg", s);
   mOverlay.CountUp();
   const OverlayPoint out{s.x + dx, s.y + dy};
@@ -44,16 +37,13 @@ void BubbleCannonWindow::Throw(float boardX, float boardY, float spread) {
     const OverlayPoint e = FlightOverlay::CellPoint(target);
     const OverlayPoint c{st.x + (e.x - st.x) / 2, std::max(st.y, e.y) + host_->Uniform(-kArcJitter, kArcJitter)};
     FlightOverlay::StartCurve(flight, c, e, kCurveSeconds);
-    flight.onLegEnd = [this](Flight& landed) {
-      landed.done = true;
-      if (mOverlay.Current(landed)) OnBubbleArrived(landed.target);
-    };
+    flight.onLegEnd = Landing(&BubbleCannonWindow::OnBubbleArrived);
   };
 }
 
 void BubbleCannonWindow::FireMissiles(const std::vector<GridPos>& cells, float boardX, float boardY) {
   const OverlayPoint s = FlightOverlay::BoardPoint(boardX, boardY);
-  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
+  const float zoom = host_->BoardZoom();
   for (GridPos cell : cells) {
     const OverlayPoint e = FlightOverlay::CellPoint(cell);
     Flight& f = mOverlay.Launch("art/board/devices/bubble_missile.svg", s);
@@ -67,32 +57,19 @@ void BubbleCannonWindow::FireMissiles(const std::vector<GridPos>& cells, float b
       flight.scalePop.To(Channel::sx, flight.toScale * 1.3f, kMissileShake / 4).Join(Channel::sy, flight.toScale * 1.3f)
           .To(Channel::sx, flight.toScale, kMissileShake * 3 / 4).Join(Channel::sy, flight.toScale);
       flight.wait = kMissileShake;
-      flight.onLegEnd = [this](Flight& landed) {
-        landed.done = true;
-        if (mOverlay.Current(landed)) OnMissileArrived(landed.target);
-      };
+      flight.onLegEnd = Landing(&BubbleCannonWindow::OnMissileArrived);
     };
   }
 }
 
 bool BubbleCannonWindow::TryGetTarget(GridPos& out) {
-  out = {0, 0};
   std::vector<GridPos> cubes = host_->CubeCells(true);
   for (size_t i = cubes.size(); i-- > 0;) {
     const CellData* c = host_->board ? host_->board->GetCell(cubes[i]) : nullptr;
     if (c && c->bubble > 0) cubes.erase(cubes.begin() + long(i));
   }
-  for (size_t i = cubes.size(); i-- > 0;)
-    if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  if (cubes.empty() && host_->board) {
-    cubes = host_->board->BubbleTargetCells();
-    for (size_t i = cubes.size(); i-- > 0;)
-      if (IsClaimed(cubes[i])) cubes.erase(cubes.begin() + long(i));
-  }
-  if (cubes.empty()) return false;
-  out = cubes[size_t(host_->Pick(int(cubes.size())))];
-  Claim(out);
-  return true;
+  const auto bubbleTargets = [this] { return host_->board ? host_->board->BubbleTargetCells() : std::vector<GridPos>{}; };
+  return ClaimRandom(std::move(cubes), bubbleTargets, out);
 }
 
 void BubbleCannonWindow::OnBubbleArrived(GridPos cell) {

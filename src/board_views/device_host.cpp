@@ -14,6 +14,10 @@ std::vector<GridPos> DeviceHost::CubeCells(bool includeBusy) const {
   return out;
 }
 
+std::vector<GridPos> DeviceHost::EmptyCells() const { return board ? board->GetEmptyCells() : std::vector<GridPos>{}; }
+
+float DeviceHost::BoardZoom() const { return board ? board->Status().boardZoom : 1.f; }
+
 void DeviceHost::HitCellByLauncher(GridPos cell, EItemType kind) const {
   if (!board) return;
   CellData* c = board->GetCell(cell);

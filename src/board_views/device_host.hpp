@@ -25,6 +25,9 @@ struct DeviceHost {
   }
   // Free cubes (busy ones too unless excluded), not under covers or in locked cells.
   std::vector<GridPos> CubeCells(bool includeBusy) const;
+  std::vector<GridPos> EmptyCells() const;
+  // The board's zoom; 1 without a board.
+  float BoardZoom() const;
   // A cube there is cleared and counted and a `kind` takes its place; an empty cell gets one;
   // any other element stays, and for balls the ball goal needs one less.
   void HitCellByLauncher(GridPos cell, EItemType kind) const;

@@ -126,22 +126,27 @@ bool DeviceOverlays::GrassCellQualifies(GridPos p) const {
   return !held || (held->size == 1 && !BlocksCovers(held->kind));
 }
 
+void DeviceOverlays::LaunchGrass(GridPos cell, float fromX, float fromY, float scale, bool reported) {
+  GrassMissile m;
+  m.cell = cell;
+  m.generation = generation_;
+  m.t.x = fromX;
+  m.t.y = fromY;
+  m.t.sx = m.t.sy = 0;
+  m.reported = reported;
+  const float tx = cell.x * BoardFrame::kCell + BoardFrame::kHalfCell, ty = cell.y * BoardFrame::kCell + BoardFrame::kHalfCell;
+  const float d = std::hypot(tx - fromX, ty - fromY) / kGrassSpeed;
+  m.flight.To(Channel::x, tx, d, Ease::OutBack).Join(Channel::y, ty).Join(Channel::sx, scale).Join(Channel::sy, scale);
+  grass.push_back(std::move(m));
+}
+
 void DeviceOverlays::EmitGrass(const ElementData& g) {
   const auto [sx, sy] = Centre(g);
-  const float zoom = host_.board ? host_.board->Status().boardZoom : 1.f;
+  const float zoom = host_.BoardZoom();
   for (int dy = -1; dy <= 1; ++dy) {
     const GridPos cell{g.gridX, g.gridY + dy};
     if (!GrassCellQualifies(cell)) continue;
-    GrassMissile m;
-    m.cell = cell;
-    m.generation = generation_;
-    m.t.x = sx;
-    m.t.y = sy;
-    m.t.sx = m.t.sy = 0;
-    const float tx = cell.x * BoardFrame::kCell + BoardFrame::kHalfCell, ty = cell.y * BoardFrame::kCell + BoardFrame::kHalfCell;
-    const float d = std::hypot(tx - sx, ty - sy) / kGrassSpeed;
-    m.flight.To(Channel::x, tx, d, Ease::OutBack).Join(Channel::y, ty).Join(Channel::sx, zoom).Join(Channel::sy, zoom);
-    grass.push_back(std::move(m));
+    LaunchGrass(cell, sx, sy, zoom, false);
   }
 }
 
@@ -188,19 +193,7 @@ void DeviceOverlays::ShowReported(HitAction action, const ElementData& device, c
       for (GridPos c : cells) arc(bread.mOverlay, "art/board/devices/flying_bread.svg", c, BreadDropWindow::kArcHeight, 0, BreadDropWindow::kFlightSeconds);
       break;
     case HitAction::grassGenerator:
-      for (GridPos cell : cells) {
-        GrassMissile m;
-        m.cell = cell;
-        m.generation = generation_;
-        m.t.x = cx;
-        m.t.y = cy;
-        m.t.sx = m.t.sy = 0;
-        m.reported = true;
-        const float tx = cell.x * BoardFrame::kCell + BoardFrame::kHalfCell, ty = cell.y * BoardFrame::kCell + BoardFrame::kHalfCell;
-        const float d = std::hypot(tx - cx, ty - cy) / kGrassSpeed;
-        m.flight.To(Channel::x, tx, d, Ease::OutBack).Join(Channel::y, ty).Join(Channel::sx, 1).Join(Channel::sy, 1);
-        grass.push_back(std::move(m));
-      }
+      for (GridPos cell : cells) LaunchGrass(cell, cx, cy, 1, true);
       break;
     default:
       break;

@@ -86,6 +86,8 @@ class DeviceOverlays {
     std::function<void()> fn;
   };
   bool GrassCellQualifies(GridPos p) const;
+  // A grass missile from a board point to the cell, growing to `scale` on the way.
+  void LaunchGrass(GridPos cell, float fromX, float fromY, float scale, bool reported);
   std::vector<Delayed> delayed_;
   int generation_ = 0;
 };

@@ -21,6 +21,11 @@ void FlightOverlay::Release(GridPos p) {
     if (claimedCells[i] == p) claimedCells.erase(claimedCells.begin() + long(i));
 }
 
+void FlightOverlay::DropClaimed(std::vector<GridPos>& cells) const {
+  for (size_t i = cells.size(); i-- > 0;)
+    if (IsClaimed(cells[i])) cells.erase(cells.begin() + long(i));
+}
+
 Flight& FlightOverlay::Launch(std::string sprite, OverlayPoint at) {
   Flight f;
   f.generation = generation_;

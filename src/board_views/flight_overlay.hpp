@@ -63,6 +63,8 @@ class FlightOverlay {
   bool IsClaimed(GridPos p) const;
   void Claim(GridPos p) { claimedCells.push_back(p); }
   void Release(GridPos p);
+  // Removes the claimed cells from the list, keeping the order of the rest.
+  void DropClaimed(std::vector<GridPos>& cells) const;
 
   Flight& Launch(std::string sprite, OverlayPoint at);
   // Counts a flyer down; never below 0.

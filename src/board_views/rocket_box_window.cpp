@@ -6,15 +6,8 @@
 
 namespace pf {
 
-RocketBoxWindow* RocketBoxWindow::sInstance = nullptr;
-
-RocketBoxWindow::RocketBoxWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-RocketBoxWindow::~RocketBoxWindow() {
-  if (sInstance == this) sInstance = nullptr;
-}
-
 void RocketBoxWindow::LaunchRockets(const std::vector<std::pair<float, float>>& boardPoints) {
-  const float zoom = host_->board ? host_->board->Status().boardZoom : 1.f;
+  const float zoom = host_->BoardZoom();
   for (const auto& [bx, by] : boardPoints) {
     const OverlayPoint s = FlightOverlay::BoardPoint(bx, by);
     const float dy = host_->Uniform(-20, 20);
