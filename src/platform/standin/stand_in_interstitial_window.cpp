@@ -18,7 +18,7 @@ constexpr Vec2 kTitlePosition{0, -460};
 constexpr Vec2 kProgressSize{480, 48};
 constexpr Vec2 kProgressPosition{0, 280};
 constexpr Vec2 kCountdownPosition{0, 360};
-constexpr double kDoneEpsilon = 1e-6;
+constexpr const char* kCountdownKey = "StandInInterstitialCountdown";
 }  // namespace
 
 void StandInInterstitialWindow::Fill(Node& window) {
@@ -30,11 +30,7 @@ void StandInInterstitialWindow::Fill(Node& window) {
       .Rect()
       ->SetAnchoredPosition(kCardPosition);
   MakeLabel(&window, "TextTitle", "Advert", 56, kTitlePosition, {600, 80}, true);
-  Image* frame = ui::MakeImage(&window, "ImageProgressFrame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, kProgressSize);
-  frame->GetNode().Rect()->SetAnchoredPosition(kProgressPosition);
-  frame->SetSlice({20, 20, 20, 20});
-  Image* fill = ui::MakeImage(&frame->GetNode(), "ImageProgress", "art/ui/progress_fill.svg", {0.5f, 0.5f}, kProgressSize);
-  fill->SetFill(FillMethod::Horizontal);
+  MakeProgressBar(window, kProgressPosition, kProgressSize);
   MakeLabel(&window, "TextCountdown", "Closes in 3 s", 40, kCountdownPosition, {600, 60}, true);
   window.AddComponent<StandInInterstitialWindow>();
 }
@@ -53,7 +49,7 @@ void StandInInterstitialWindow::Start() {
 
 void StandInInterstitialWindow::OnEnable() {
   WindowBase::OnEnable();
-  remaining_ = kStandInInterstitialSeconds;
+  countdown_.Restart(kStandInInterstitialSeconds);
   closed_ = false;
   RefreshTexts();
 }
@@ -66,28 +62,17 @@ void StandInInterstitialWindow::OnDisable() {
 
 void StandInInterstitialWindow::Update(const FrameClock& clock) {
   if (closed_) return;
-  remaining_ -= clock.UnscaledDelta();
-  if (remaining_ <= kDoneEpsilon) {
-    remaining_ = 0;
+  if (countdown_.Tick(clock.UnscaledDelta())) {
     closed_ = true;
     PanelHelper::Instance().HideWindow(kType);
     return;
   }
-  RefreshCountdown();
+  countdown_.Show(mImageProgress, mTextCountdown, kCountdownKey);
 }
 
 void StandInInterstitialWindow::RefreshTexts() {
   stand_in_layout::ApplyText(mTextTitle, "StandInAdvert");
-  seconds_shown_ = -1;
-  RefreshCountdown();
-}
-
-void StandInInterstitialWindow::RefreshCountdown() {
-  if (mImageProgress) mImageProgress->SetFillAmount(static_cast<float>(1 - remaining_ / kStandInInterstitialSeconds));
-  int seconds = stand_in_layout::SecondsShown(remaining_);
-  if (seconds == seconds_shown_) return;
-  seconds_shown_ = seconds;
-  stand_in_layout::ApplyText(mTextCountdown, "StandInInterstitialCountdown", std::to_string(seconds));
+  countdown_.ShowAnew(mImageProgress, mTextCountdown, kCountdownKey);
 }
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/windows/window_base.hpp"
+#include "platform/standin/stand_in_countdown.hpp"
 
 namespace pf {
 
@@ -17,7 +18,7 @@ class StandInInterstitialWindow : public WindowBase {
 
   static void Fill(Node& window);
 
-  double Remaining() const { return remaining_; }
+  double Remaining() const { return countdown_.Remaining(); }
 
   Text* mTextTitle = nullptr;
   Text* mTextCountdown = nullptr;
@@ -32,11 +33,9 @@ class StandInInterstitialWindow : public WindowBase {
 
  private:
   void RefreshTexts();
-  void RefreshCountdown();
 
-  double remaining_ = 0;
+  StandInCountdown countdown_;
   bool closed_ = true;
-  int seconds_shown_ = -1;
 };
 
 }  // namespace pf

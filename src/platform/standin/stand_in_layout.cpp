@@ -62,6 +62,15 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
   return b;
 }
 
+Image* MakeProgressBar(Node& window, Vec2 position, Vec2 size) {
+  Image* frame = ui::MakeImage(&window, "ImageProgressFrame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, size);
+  frame->GetNode().Rect()->SetAnchoredPosition(position);
+  frame->SetSlice({20, 20, 20, 20});
+  Image* fill = ui::MakeImage(&frame->GetNode(), "ImageProgress", "art/ui/progress_fill.svg", {0.5f, 0.5f}, size);
+  fill->SetFill(FillMethod::Horizontal);
+  return fill;
+}
+
 Text* ButtonLabel(Button* button) {
   if (!button) return nullptr;
   Node* label = button->GetNode().FindChild("Text");

@@ -33,6 +33,9 @@ Text* MakeLabel(Node* parent, const std::string& name, const std::string& englis
 // A sprite button with a centred label child "Text".
 Button* MakeTextButton(Node* parent, const std::string& name, const std::string& sprite, const std::string& english,
                        Vec2 position, Vec2 size);
+// A progress bar at `position` of `size`: the frame "ImageProgressFrame" and its horizontal
+// fill "ImageProgress", which it returns.
+Image* MakeProgressBar(Node& window, Vec2 position, Vec2 size);
 // The button's label.
 Text* ButtonLabel(Button* button);
 

@@ -22,8 +22,7 @@ constexpr Vec2 kTitlePosition{0, -420};
 constexpr Vec2 kPlacementPosition{0, 115};
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kCloseFromTopRight{-72, 72};
-// Fixed steps of 1/60 s do not add up to whole seconds exactly.
-constexpr double kDoneEpsilon = 1e-6;
+constexpr const char* kCountdownKey = "StandInVideoCountdown";
 }  // namespace
 
 void StandInVideoWindow::Fill(Node& window) {
@@ -36,11 +35,7 @@ void StandInVideoWindow::Fill(Node& window) {
       ->SetAnchoredPosition(kScreenPosition);
   MakeLabel(&window, "TextTitle", "Video", 56, kTitlePosition, {600, 80}, true);
   MakeLabel(&window, "TextPlacement", "", 28, kPlacementPosition, {600, 40}, true);
-  Image* frame = ui::MakeImage(&window, "ImageProgressFrame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, kProgressSize);
-  frame->GetNode().Rect()->SetAnchoredPosition(kProgressPosition);
-  frame->SetSlice({20, 20, 20, 20});
-  Image* fill = ui::MakeImage(&frame->GetNode(), "ImageProgress", "art/ui/progress_fill.svg", {0.5f, 0.5f}, kProgressSize);
-  fill->SetFill(FillMethod::Horizontal);
+  MakeProgressBar(window, kProgressPosition, kProgressSize);
   MakeLabel(&window, "TextCountdown", "Reward in 5 s", 40, kCountdownPosition, {600, 60}, true);
   Button* close = ui::MakeButton(&window, "ButtonClose", "art/ui/button_close.svg", kCloseSize, {1, 0});
   close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
@@ -73,9 +68,8 @@ void StandInVideoWindow::Start() {
 
 void StandInVideoWindow::OnEnable() {
   WindowBase::OnEnable();
-  remaining_ = kStandInVideoSeconds;
+  countdown_.Restart(kStandInVideoSeconds);
   finished_ = false;
-  seconds_shown_ = -1;
   DesktopDevice* device = stand_in_layout::Desktop();
   if (mTextPlacement)
     mTextPlacement->SetText(device && device->PendingVideo() ? *device->PendingVideo() : std::string());
@@ -89,13 +83,11 @@ void StandInVideoWindow::OnDisable() {
 
 void StandInVideoWindow::Update(const FrameClock& clock) {
   if (finished_) return;
-  remaining_ -= clock.UnscaledDelta();
-  if (remaining_ <= kDoneEpsilon) {
-    remaining_ = 0;
+  if (countdown_.Tick(clock.UnscaledDelta())) {
     Finish(true);
     return;
   }
-  RefreshCountdown();
+  countdown_.Show(mImageProgress, mTextCountdown, kCountdownKey);
 }
 
 void StandInVideoWindow::Report(bool watched_to_end) {
@@ -111,16 +103,7 @@ void StandInVideoWindow::Finish(bool watched_to_end) {
 
 void StandInVideoWindow::RefreshTexts() {
   stand_in_layout::ApplyText(mTextTitle, "StandInVideoTitle");
-  seconds_shown_ = -1;
-  RefreshCountdown();
-}
-
-void StandInVideoWindow::RefreshCountdown() {
-  if (mImageProgress) mImageProgress->SetFillAmount(static_cast<float>(1 - remaining_ / kStandInVideoSeconds));
-  int seconds = stand_in_layout::SecondsShown(remaining_);
-  if (seconds == seconds_shown_) return;
-  seconds_shown_ = seconds;
-  stand_in_layout::ApplyText(mTextCountdown, "StandInVideoCountdown", std::to_string(seconds));
+  countdown_.ShowAnew(mImageProgress, mTextCountdown, kCountdownKey);
 }
 
 }  // namespace pf

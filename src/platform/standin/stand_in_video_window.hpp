@@ -1,5 +1,6 @@
 #pragma once
 #include "app/windows/window_base.hpp"
+#include "platform/standin/stand_in_countdown.hpp"
 
 namespace pf {
 
@@ -19,7 +20,7 @@ class StandInVideoWindow : public WindowBase {
 
   static void Fill(Node& window);
 
-  double Remaining() const { return remaining_; }
+  double Remaining() const { return countdown_.Remaining(); }
 
   Text* mTextTitle = nullptr;
   Text* mTextPlacement = nullptr;
@@ -39,11 +40,9 @@ class StandInVideoWindow : public WindowBase {
   void Report(bool watched_to_end);
   void Finish(bool watched_to_end);
   void RefreshTexts();
-  void RefreshCountdown();
 
-  double remaining_ = 0;
+  StandInCountdown countdown_;
   bool finished_ = true;
-  int seconds_shown_ = -1;
 };
 
 }  // namespace pf
