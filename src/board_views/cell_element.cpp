@@ -73,23 +73,15 @@ void CellElement::RefreshBorder() {
   mRightTop = !r && !t && !tr;
   mLeftBottom = !l && !b && !bl;
   mRightBottom = !r && !b && !br;
+  // Two corner slots per open side, clockwise from the top: the diagonals at its ends.
+  const bool sideOpen[4] = {!t, !r, !b, !l};
+  const bool sideEnds[4][2] = {{tl, tr}, {tr, br}, {bl, br}, {tl, bl}};
   mCornerList.fill(false);
-  if (!t) {
-    mCornerList[0] = tl;
-    mCornerList[1] = tr;
-  }
-  if (!r) {
-    mCornerList[2] = tr;
-    mCornerList[3] = br;
-  }
-  if (!b) {
-    mCornerList[4] = bl;
-    mCornerList[5] = br;
-  }
-  if (!l) {
-    mCornerList[6] = tl;
-    mCornerList[7] = bl;
-  }
+  for (size_t side = 0; side < 4; ++side)
+    if (sideOpen[side]) {
+      mCornerList[2 * side] = sideEnds[side][0];
+      mCornerList[2 * side + 1] = sideEnds[side][1];
+    }
   auto vertical = [](CellEdge& e, bool present, bool a, bool bEnd, float x) {
     e.shown = !present;
     const bool both = a && bEnd;

@@ -181,13 +181,17 @@ void ElementView::UpdateFall(float dt) {
   }
 }
 
-void ElementView::FallToCell() {
-  const ElementData* d = Data();
-  if (!d) return;
+void ElementView::BeginCountedMove() {
   if (services_ && services_->status) ++services_->status->movingCount;
   moveCounted_ = true;
   mLastTeleportStep = -1;
   mMoveSequence.Kill();
+}
+
+void ElementView::FallToCell() {
+  const ElementData* d = Data();
+  if (!d) return;
+  BeginCountedMove();
   mMoveSequence.To(Channel::x, d->gridX * kCell, kShuffleSeconds, Ease::InOutBack, kShuffleOvershoot)
       .Join(Channel::y, d->gridY * kCell)
       .OnComplete([this] { OnMoveLanded(); });
@@ -199,10 +203,7 @@ void ElementView::FallToCell() {
 void ElementView::FlyToCell() {
   const ElementData* d = Data();
   if (!d) return;
-  if (services_ && services_->status) ++services_->status->movingCount;
-  moveCounted_ = true;
-  mLastTeleportStep = -1;
-  mMoveSequence.Kill();
+  BeginCountedMove();
   mMoveSequence.Wait(kHopDelay)
       .To(Channel::x, d->gridX * kCell, kHopSeconds, Ease::OutSine)
       .Join(Channel::y, d->gridY * kCell)

@@ -142,6 +142,8 @@ class ElementView {
   void Sound(const std::string& name) const;
 
  private:
+  // A move the board's moving count waits for, replacing any move under way.
+  void BeginCountedMove();
   void OnMoveLanded();
   void StartShake();
   void ClickSteps(ViewMotion& m, bool withScale) const;
