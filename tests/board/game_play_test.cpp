@@ -13,10 +13,17 @@ using test::Rows;
 
 struct FakeScreens : BoardScreens {
   bool itemCollect = false, bubbleCannon = false, timeUp = false;
+  bool bread = false, timeLimited = false, balloons = false, balls = false, rockets = false, rocketPower = false;
   int offers = 0, victories = 0, fails = 0, goldVictories = 0, stops = 0;
   bool acceptOffer = false;
   bool ItemCollectPending() const override { return itemCollect; }
   bool BubbleCannonPending() const override { return bubbleCannon; }
+  bool BreadDropPending() const override { return bread; }
+  bool TimeLimitedPending() const override { return timeLimited; }
+  bool BalloonLauncherPending() const override { return balloons; }
+  bool BallLauncherPending() const override { return balls; }
+  bool RocketBoxPending() const override { return rockets; }
+  bool BigRocketPowerPending() const override { return rocketPower; }
   bool TimeUp() const override { return timeUp; }
   void OfferContinue(GamePlay& g) override {
     ++offers;
@@ -163,6 +170,46 @@ TEST(GamePlayTest, PendingFlightsHoldTheWinUntilTheyLand) {
   EXPECT_EQ(b.wins, 1);
   EXPECT_EQ(b.status.failsInRow, 0);
   EXPECT_FALSE(b.Tap(0, 1)) << "no taps after the end";
+}
+
+TEST(GamePlayTest, EachFlightInTheAirHoldsTheDecisionsItGuards) {
+  // Goal pieces and bread in the air only hold the loss (they cannot undo a met goal); every
+  // other overlay holds the move's whole outcome.
+  struct Case {
+    const char* name;
+    bool FakeScreens::*flag;
+    bool holdsWin;
+  };
+  const Case cases[] = {
+      {"goal pieces", &FakeScreens::itemCollect, false}, {"bread", &FakeScreens::bread, false},
+      {"bubbles", &FakeScreens::bubbleCannon, true},     {"clock sparks", &FakeScreens::timeLimited, true},
+      {"balloons", &FakeScreens::balloons, true},        {"balls", &FakeScreens::balls, true},
+      {"rockets", &FakeScreens::rockets, true},          {"rocket power", &FakeScreens::rocketPower, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      Board b(MakeLevel({"yb", "rr"}, "cube,red,2,\n"));
+      b.screens.*c.flag = true;
+      ASSERT_TRUE(b.Tap(0, 0));
+      EXPECT_EQ(b.g.Result() == GamePlay::Outcome::playing, c.holdsWin);
+      b.screens.*c.flag = false;
+      b.g.Advance();
+      EXPECT_EQ(b.g.Result(), GamePlay::Outcome::won);
+      EXPECT_EQ(b.screens.victories, 1);
+    }
+    {
+      Board b(MakeLevel({"ybyb", "rrrr"}, "cube,red,50,\n", "cube,yellow,1,1,\ncube,blue,1,1,\n", 1));
+      b.screens.*c.flag = true;
+      ASSERT_TRUE(b.Tap(0, 0));
+      EXPECT_EQ(b.screens.offers, 0);
+      EXPECT_EQ(b.g.Result(), GamePlay::Outcome::playing);
+      b.screens.*c.flag = false;
+      b.g.Advance();
+      EXPECT_EQ(b.screens.offers, 1);
+      EXPECT_EQ(b.g.Result(), GamePlay::Outcome::lost);
+    }
+  }
 }
 
 TEST(GamePlayTest, OutOfMovesOffersContinueThenFails) {

@@ -290,6 +290,7 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
   screens_->ResetPendingOverlays();
   s.giftTapThreshold = timeLimited ? INT_MAX : rng_.Range(BoardRules::kGiftTapMin, BoardRules::kGiftTapMax);
   settledMove_ = 0;
+  groupsStale_ = false;
   idleTime_ = 0;
   hintShown_ = false;
   shuffleBusyTime_ = 0;
@@ -1014,7 +1015,16 @@ void GamePlay::EndOfMoveStep() {
     while (CollectWalkers()) Settle();
     needsSettle_ = false;
   }
-  if (!IsBoardStable()) return;
+  if (!IsBoardStable()) {
+    // Settle counts groups while the fallen cubes are still busy (busy cubes join no group) and
+    // views clear busy on their own when a fall lands: count again once the board is still.
+    groupsStale_ = true;
+    return;
+  }
+  if (groupsStale_) {
+    groupsStale_ = false;
+    RefreshGroupSizes();
+  }
   if (settledMove_ != s.movesUsed) {
     settledMove_ = s.movesUsed;
     effects_->PerTurnStep(*this);

@@ -212,6 +212,7 @@ class GamePlay {
   int dropNumber_ = 0;
   BoardRandom rng_;
   bool needsSettle_ = false;
+  bool groupsStale_ = false;  // the board moved since group sizes were last counted
   int settledMove_ = 0;
   float idleTime_ = 0;
   bool hintShown_ = false;
