@@ -5,6 +5,7 @@
 #include "board/core/game_play.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_texts.hpp"
+#include "board/level_rows.hpp"
 
 namespace pf::test {
 
@@ -13,31 +14,19 @@ namespace pf::test {
 inline LevelFile MakeLevel(const std::vector<std::string>& rows, std::string targets = "cube,red,5,\n",
                            std::string drops = "cube,yellow,1,100,\ncube,blue,1,100,\n", int moves = 10) {
   LevelFile f;
-  int h = int(rows.size());
-  for (int r = 0; r < h; ++r)
-    for (int x = 0; x < int(rows[size_t(r)].size()); ++x) {
-      char ch = rows[size_t(r)][size_t(x)];
-      if (ch == ' ') continue;
-      LevelCellData c;
-      c.x = x;
-      c.y = h - 1 - r;
-      const std::string colours = " yrbgpo";
-      if (auto i = colours.find(ch); i != std::string::npos && i > 0) {
-        c.kind = int(EItemType::cube);
-        c.colour = uint8_t(i);
-      } else if (ch == 'R' || ch == 'C') {
-        c.kind = int(EItemType::rocket);
-        c.rocketType = ch == 'R' ? 0 : 1;
-      } else if (ch == 'B') {
-        c.kind = int(EItemType::bomb);
-      } else if (ch == 'c') {
-        c.kind = int(EItemType::colorBall);
-        c.colour = uint8_t(EColorType::red);
-      } else if (ch >= '1' && ch <= '9') {
-        c.teleport = uint8_t(ch - '0');
-      }
-      f.cells.push_back(c);
+  f.cells = CellsFromRows(rows, [](char ch, LevelCellData& c) {
+    if (ch == 'R' || ch == 'C') {
+      c.kind = int(EItemType::rocket);
+      c.rocketType = ch == 'R' ? 0 : 1;
+    } else if (ch == 'B') {
+      c.kind = int(EItemType::bomb);
+    } else if (ch == 'c') {
+      c.kind = int(EItemType::colorBall);
+      c.colour = uint8_t(EColorType::red);
+    } else if (ch >= '1' && ch <= '9') {
+      c.teleport = uint8_t(ch - '0');
     }
+  });
   f.targetText = std::move(targets);
   f.dropText = std::move(drops);
   f.moves = moves;

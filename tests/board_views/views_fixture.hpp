@@ -8,6 +8,7 @@
 
 #include "board/core/game_play.hpp"
 #include "board/files/level_file.hpp"
+#include "board/level_rows.hpp"
 #include "board_views/board_element_views.hpp"
 
 namespace pf::test {
@@ -26,25 +27,13 @@ inline ViewLevelFile ViewLevel(const std::vector<std::string>& rows, const std::
                                std::vector<TargetData> goals = {}) {
   ViewLevelFile out;
   LevelFile& f = out.file;
-  const int h = int(rows.size());
-  for (int r = 0; r < h; ++r)
-    for (int x = 0; x < int(rows[size_t(r)].size()); ++x) {
-      const char ch = rows[size_t(r)][size_t(x)];
-      if (ch == ' ') continue;
-      LevelCellData c;
-      c.x = x;
-      c.y = h - 1 - r;
-      const std::string colours = " yrbgpo";
-      if (auto i = colours.find(ch); i != std::string::npos && i > 0) {
-        c.kind = int(EItemType::cube);
-        c.colour = uint8_t(i);
-      } else if (auto k = kinds.find(ch); k != kinds.end()) {
-        c.kind = int(EItemType::cube);
-        c.colour = uint8_t(EColorType::purple);
-        out.placed.push_back({GridPos{x, c.y}, k->second});
-      }
-      f.cells.push_back(c);
+  f.cells = CellsFromRows(rows, [&](char ch, LevelCellData& c) {
+    if (auto k = kinds.find(ch); k != kinds.end()) {
+      c.kind = int(EItemType::cube);
+      c.colour = uint8_t(EColorType::purple);
+      out.placed.push_back({GridPos{c.x, c.y}, k->second});
     }
+  });
   f.targetText = "cube,red,50,\n";
   out.goals = std::move(goals);
   f.dropText = "cube,yellow,1,100,\ncube,blue,1,100,\n";
