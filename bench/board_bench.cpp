@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_levels.hpp"
+
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
@@ -14,21 +16,8 @@ namespace {
 
 // A full 9x11 board with random cubes, a goal it cannot reach and moves enough for any run.
 LevelFile Board9x11() {
-  LevelFile f;
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 11; ++y) {
-      LevelCellData c;
-      c.x = 46 + x;
-      c.y = 79 + y;
-      c.kind = int(EItemType::cube);
-      c.colour = uint8_t(EColorType::autoMax);
-      f.cells.push_back(c);
-    }
-  f.targetText = "cube,red,9999,\nnone,none,0,\nnone,none,0,\nnone,none,0,\n";
-  f.dropText = "cube,yellow,1,100,\ncube,red,1,100,\ncube,blue,1,100,\ncube,green,1,100,\n";
-  f.moves = 99;
-  f.scores = {5000, 5000, 5000};
-  return f;
+  return bench::FullCubeBoard(46, 79, [](int, int) { return uint8_t(EColorType::autoMax); },
+                              "cube,red,9999,\nnone,none,0,\nnone,none,0,\nnone,none,0,\n");
 }
 
 void BM_ReadAndValidateLevel(benchmark::State& state) {

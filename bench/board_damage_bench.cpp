@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_levels.hpp"
+
 #include "board/core/game_play.hpp"
 #include "board/damage/board_damage.hpp"
 #include "board/effects/turn_obstacles.hpp"
@@ -11,21 +13,7 @@ namespace {
 
 // A full 9 x 11 live board of cubes in five colours.
 LevelFile FullBoard() {
-  LevelFile f;
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 11; ++y) {
-      LevelCellData c;
-      c.x = x;
-      c.y = y;
-      c.kind = int(EItemType::cube);
-      c.colour = uint8_t(1 + (x * 3 + y) % 5);
-      f.cells.push_back(c);
-    }
-  f.targetText = "cube,red,9999,\n";
-  f.dropText = "cube,yellow,1,100,\ncube,red,1,100,\ncube,blue,1,100,\ncube,green,1,100,\n";
-  f.moves = 99;
-  f.scores = {5000, 5000, 5000};
-  return f;
+  return bench::FullCubeBoard(0, 0, [](int x, int y) { return uint8_t(1 + (x * 3 + y) % 5); }, "cube,red,9999,\n");
 }
 
 void StartBoard(GamePlay& board, const LevelFile& file) {

@@ -27,14 +27,19 @@ void DropPlayerState() {
   pf::ProgressManager::ResetInstanceForTest();
 }
 
-// Target: under 0.2 ms for one inventory change with all its keys.
-void BM_PlayerSaveInventory(benchmark::State& state) {
+// An empty store at a fixed time, and every manager loaded from it.
+void FreshPlayerState() {
   pf::Log::SetMinimumLevel(pf::LogLevel::Error);
   pf::SetPrefs(pf::MakeMemoryPreferences());
   pf::SetWall(std::make_shared<pf::ManualWallClock>(1767225600));
   pf::ResetServices();
   DropPlayerState();
   LoadPlayerState();
+}
+
+// Target: under 0.2 ms for one inventory change with all its keys.
+void BM_PlayerSaveInventory(benchmark::State& state) {
+  FreshPlayerState();
   auto& data = pf::PlayerDataManager::Instance();
   int gold = 0;
   for (auto _ : state) {
@@ -48,12 +53,7 @@ BENCHMARK(BM_PlayerSaveInventory);
 
 // Target: under 5 ms to load every player-state manager from a full store.
 void BM_PlayerLoadFullStore(benchmark::State& state) {
-  pf::Log::SetMinimumLevel(pf::LogLevel::Error);
-  pf::SetPrefs(pf::MakeMemoryPreferences());
-  pf::SetWall(std::make_shared<pf::ManualWallClock>(1767225600));
-  pf::ResetServices();
-  DropPlayerState();
-  LoadPlayerState();
+  FreshPlayerState();
   auto& progress = pf::ProgressManager::Instance();
   for (int i = 0; i < pf::ProgressManager::kLevelCount; ++i) {
     progress.SetStars(i, 3);
