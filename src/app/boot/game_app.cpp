@@ -10,6 +10,7 @@
 #include "app/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/gameplay_scene.hpp"
+#include "app/boot/map_stand_in.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
@@ -93,6 +94,7 @@ void RegisterGameContent() {
   RegisterStartup();
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
+  RegisterMapStandIn();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

@@ -65,13 +65,15 @@ void RegisterAppScenes() {
   SceneRegistry::Register(std::string(kTransitionScene.name), kTransitionScene.build_index,
                           [](Node& root) { LoadingWindow::Fill(*root.AddChild("LoadingWindow")); });
   SceneRegistry::Register("LoadScene", 3, [](Node& root) { LoadScene::Build(root); });
-  SceneRegistry::Register("level_Main", 4, [](Node& root) {
-    BuildPlaceholder(root, "art/app/loading_map_return.svg", "MapPlaceholder", "The level map is on its way!");
-  });
+  SceneRegistry::Register("level_Main", 4, BuildMapPlaceholder);
   SceneRegistry::Register("level_GamePlay", 5,
                           [](Node& root) { BuildPlaceholder(root, "art/app/loading_background.svg", nullptr, ""); });
   SceneRegistry::Register("level_SmallGame", 6, [](Node& root) { AddCanvas(root, "SmallGameUI"); });
   SceneRegistry::Register("level_Editor", 7, [](Node& root) { AddCanvas(root, "EditorUI"); });
+}
+
+void BuildMapPlaceholder(Node& root) {
+  BuildPlaceholder(root, "art/app/loading_map_return.svg", "MapPlaceholder", "The level map is on its way!");
 }
 
 void RegisterAppWindows() {

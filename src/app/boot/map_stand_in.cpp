@@ -1,0 +1,81 @@
+#include "app/boot/map_stand_in.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "app/audio/audio_manager.hpp"
+#include "app/boot/gameplay_scene.hpp"
+#include "app/localization/localization_manager.hpp"
+#include "app/scenes/app_scenes.hpp"
+#include "app/scenes/level_manager.hpp"
+#include "app/scenes/scene_list.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene_registry.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+constexpr Vec2 kButtonSize{420, 150};
+
+// "Play" over "Level N", relabelled when the language changes.
+class PlayButtonLabels final : public Component {
+ public:
+  PlayButtonLabels(Text* play, Text* level) : play_(play), level_(level) {}
+
+ protected:
+  void Start() override {
+    Apply();
+    LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { Apply(); });
+  }
+
+ private:
+  static void Set(Text* label, const char* key, int number) {
+    auto text = LocalizationManager::Instance().GetText(key);
+    if (!text) return;
+    std::string s = text->text;
+    if (auto at = s.find("%d"); at != std::string::npos) s.replace(at, 2, std::to_string(number));
+    label->SetText(s);
+    label->SetLanguage(text->font);
+  }
+  void Apply() {
+    Set(play_, "Play", 0);
+    Set(level_, "Level", ProgressManager::Instance().CurrentLevelNumber());
+  }
+  Text* play_;
+  Text* level_;
+};
+
+void PlayCurrentLevel() {
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  auto& progress = ProgressManager::Instance();
+  if (!progress.HasMoreLevels()) return;
+  GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(progress.CurrentLevel());
+  GamePlay::mGameStatus.chosenBoosters.clear();
+  LevelManager::Instance().LoadScene(static_cast<int>(SceneId::Main), static_cast<int>(SceneId::GamePlay));
+}
+
+void Build(Node& root) {
+  BuildMapPlaceholder(root);
+  Node* ui = root.FindChild("PlaceholderUI");
+  if (!ui) return;
+  Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});
+  Text* word = ui::MakeText(play, "TextPlay", "Play", 56);
+  word->GetNode().Rect()->SetAnchoredPosition({0, -18});
+  Text* level = ui::MakeText(play, "TextLevel", "Level 1", 34);
+  level->GetNode().Rect()->SetAnchoredPosition({0, 38});
+  play->GetNode().AddComponent<PlayButtonLabels>(word, level);
+  play->OnClick(PlayCurrentLevel);
+  play->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
+}
+
+}  // namespace
+
+void RegisterMapStandIn() { SceneRegistry::Register("level_Main", static_cast<int>(SceneId::Main), Build); }
+
+}  // namespace pf
