@@ -29,6 +29,17 @@ inline bool Invert(const Affine& m, Affine& out) {
   return true;
 }
 
+// `p` mapped back through `m`; false (and the origin) when `m` has no inverse.
+inline bool InverseApply(const Affine& m, Vec2 p, Vec2& out) {
+  Affine inv;
+  if (!Invert(m, inv)) {
+    out = {};
+    return false;
+  }
+  out = inv.Apply(p);
+  return true;
+}
+
 inline Affine TranslateRotateScale(Vec2 t, float degrees, Vec2 s) {
   if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
   float r = degrees * 3.14159265358979f / 180.f;

@@ -37,13 +37,11 @@ bool Camera::ScreenToWorld(Vec2 screen, Vec2& out) const {
     out = screen;
     return true;
   }
-  Affine inv;
-  if (PixelsPerUnit() <= 0 || !Invert(ViewMatrix(), inv)) {
+  if (PixelsPerUnit() <= 0) {
     out = {};
     return false;
   }
-  out = inv.Apply(screen);
-  return true;
+  return InverseApply(ViewMatrix(), screen, out);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {

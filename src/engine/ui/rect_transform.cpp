@@ -58,13 +58,7 @@ void RectTransform::SetLocalPositionThroughAnchors(Vec2 p) {
 }
 
 bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& out) const {
-  Affine inv;
-  if (!Invert(GetNode().WorldMatrix(), inv)) {
-    out = {};
-    return false;
-  }
-  out = inv.Apply(screen);
-  return true;
+  return InverseApply(GetNode().WorldMatrix(), screen, out);
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
