@@ -22,6 +22,13 @@ void Write(std::string_view key, UnixSeconds utc) {
   Prefs().Save();
 }
 
+UnixSeconds ReadOrStartNow(std::string_view key) {
+  if (!Prefs().GetString(key).empty()) return Read(key);
+  const UnixSeconds now = Wall().NowUtc();
+  Write(key, now);
+  return now;
+}
+
 CivilTime LocalCivil(UnixSeconds utc) { return ToCivil(utc + Wall().LocalOffsetSeconds()); }
 
 bool SameLocalDay(UnixSeconds a, UnixSeconds b) {

@@ -15,6 +15,8 @@ UnixSeconds Read(std::string_view key);
 // True when the key holds a readable date.
 bool Has(std::string_view key);
 void Write(std::string_view key, UnixSeconds utc);
+// The date under the key; an empty key starts now, written there.
+UnixSeconds ReadOrStartNow(std::string_view key);
 
 // Calendar questions are asked in the device's local time.
 CivilTime LocalCivil(UnixSeconds utc);

@@ -17,15 +17,7 @@ BracketCounter::BracketCounter(PlatformBridge& bridge, Spec spec)
 std::string BracketCounter::Key(const char* word) const { return std::string("zvk_Key") + word + "_" + spec_.className; }
 
 void BracketCounter::Load() {
-  if (spec_.rollingWeek) {
-    std::string key = Key("StartTime");
-    if (Prefs().GetString(key).empty()) {
-      start_ = Wall().NowUtc();
-      SavedDate::Write(key, start_);
-    } else {
-      start_ = SavedDate::Read(key);
-    }
-  }
+  if (spec_.rollingWeek) start_ = SavedDate::ReadOrStartNow(Key("StartTime"));
   sent_.Load();
   std::string value_key = Key(spec_.valueWord.c_str());
   total_ = spec_.floatValue ? Prefs().GetFloat(value_key) : Prefs().GetInt(value_key);

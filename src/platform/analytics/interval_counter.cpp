@@ -12,13 +12,7 @@ constexpr UnixSeconds kWindowSeconds = 1440 * 60;
 }
 
 void IntervalCounter::Load() {
-  std::string key = Key("StartTime");
-  if (Prefs().GetString(key).empty()) {
-    start_ = Wall().NowUtc();
-    SavedDate::Write(key, start_);
-  } else {
-    start_ = SavedDate::Read(key);
-  }
+  start_ = SavedDate::ReadOrStartNow(Key("StartTime"));
   count_ = Prefs().GetInt(Key(spec_.valueWord));
   CheckReset();
 }
