@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "shop/commodity_catalog.hpp"
+#include "shop/commodity_info.hpp"
 
 namespace pf {
-
-// A store product as the shop's catalogue takes it from the price list.
-struct CommodityInfo {
-  int int_id = 0;
-  std::string productId;
-  std::string price_currency_code;
-  float price = 0;
-};
 
 // What the bridge needs from the rest of the game: the player state, the window manager,
 // the shop catalogue, interstitial pacing and the server-time manager. The app fills these
@@ -44,7 +38,7 @@ struct PlatformHost {
   std::function<std::string(const std::string& key)> text = [](const std::string&) { return std::string(); };
 
   // Shop, pacing, time, the feature-and-strategy model.
-  std::function<int()> catalogueSize = [] { return 22; };
+  std::function<int()> catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
   std::function<void(const std::vector<CommodityInfo>&)> setStoreProducts = [](const std::vector<CommodityInfo>&) {};
   std::function<std::string()> buildPurchaseState = [] { return std::string(); };
   std::function<bool()> interstitialAllowed = [] { return true; };

@@ -2,8 +2,7 @@
 #include <string>
 
 namespace pf {
-// The platform's price-list record has the same name; this inline namespace keeps the two
-// apart at link time, and a file that sees both gets a compile error instead of mixed records.
+// commodity_info.cpp opens the same inline namespace; the two go together.
 inline namespace shop {
 
 // One product sold for real money, with the price in force. Field names are its JSON keys.

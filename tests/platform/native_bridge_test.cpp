@@ -210,7 +210,7 @@ TEST(DesktopDevice, OverlaysReportHowTheVideoAndThePurchaseEnded) {
 
   b.Receiver().BuyProductByIndex(2);
   ASSERT_TRUE(desk->PendingPurchase().has_value());
-  EXPECT_DOUBLE_EQ(desk->PendingPurchase()->price, 4.99);
+  EXPECT_DOUBLE_EQ(desk->PendingPurchase()->price, 7.99);
   desk->ReportPurchase(StandInPurchaseOutcome::success);
   b.Pump();
   EXPECT_EQ(granted, std::vector<int>{2});

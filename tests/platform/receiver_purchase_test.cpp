@@ -2,6 +2,7 @@
 #include "platform/native/tessar_sdk.hpp"
 #include "platform/platform_commands.hpp"
 #include "platform_fixture.hpp"
+#include "shop/commodity_catalog.hpp"
 
 namespace pf::test {
 namespace {
@@ -22,17 +23,17 @@ TEST_F(PurchaseTest, SuccessGrantsOnceDespiteRepeatedDeliveries) {
   EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
   EXPECT_EQ(Revenue(), 1);
   const auto& e = bridge->Log().Events().back();
-  EXPECT_EQ(e["product"], "popfall.coins_1000");
+  EXPECT_EQ(e["product"], "popfall.coins1000_999");
   EXPECT_DOUBLE_EQ(e["price"].get<double>(), 9.99);
   // The native side repeats the success, and the SDK re-delivers its event.
   PlatformCommands::Callback(*bridge, {"BuyCoinsOk_CallBack", "3"});
-  bridge->Sdk().OnSdkEvent("OnPurchaseSuccessForProduct", R"({"id":"popfall.coins_1000","currency":"USD","price":9.99})");
+  bridge->Sdk().OnSdkEvent("OnPurchaseSuccessForProduct", R"({"id":"popfall.coins1000_999","currency":"USD","price":9.99})");
   EXPECT_EQ(game.granted, std::vector<int>{3});
   EXPECT_EQ(Revenue(), 1);
 }
 
 TEST_F(PurchaseTest, BadProductIndexGrantsNothingAndDropsTheBlocker) {
-  for (const char* text : {"abc", "-1", "99", "22", "3 ", "0x3", "99999999999"}) {
+  for (const char* text : {"abc", "-1", "99", "41", "3 ", "0x3", "99999999999"}) {
     game = {};
     bridge->Receiver().BuyProductByIndex(3);
     device->TakeMessages();
@@ -87,7 +88,7 @@ TEST_F(PurchaseTest, SuccessForAProductTheStoreDoesNotKnowShowsAnErrorAndReports
 }
 
 TEST_F(PurchaseTest, IndexOutsideTheStoreStartsNothingAndDropsTheBlocker) {
-  bridge->Receiver().BuyProductByIndex(40);
+  bridge->Receiver().BuyProductByIndex(CommodityCatalog::kCommodityCount);
   EXPECT_EQ(device->TakeRecordedCalls().size(), 0u);
   EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
   EXPECT_FALSE(bridge->Receiver().PendingPurchase().has_value());
@@ -120,8 +121,8 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
   bridge->Sdk().Start();
   bridge->Pump();
   ASSERT_TRUE(game.pricesSet);
-  ASSERT_EQ(game.prices.size(), 22u);
-  EXPECT_EQ(game.prices[0].productId, "com.popfall.game.removeads");
+  ASSERT_EQ(game.prices.size(), 41u);
+  EXPECT_EQ(game.prices[0].productId, "com.popfall.game.removeads.099");
   EXPECT_EQ(game.prices[0].price_currency_code, "USD");
   EXPECT_FLOAT_EQ(game.prices[0].price, 0.99f);
   for (const char* bad : {"not json", R"({"productId":"x"})", "", "[1,"}) {
@@ -133,6 +134,46 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
   ASSERT_EQ(game.prices.size(), 2u);
   EXPECT_EQ(game.prices[0].productId, "") << "a field of the wrong type keeps its default";
   EXPECT_EQ(game.prices[1].int_id, 2);
+}
+
+// The stand-in store must list the catalogue's products in commodity-id order: the store's
+// prices are matched by product id, but a purchase is granted by its position in the list.
+TEST_F(PurchaseTest, ShippedStoreListAgreesWithTheCatalogueAndEveryPositionGrantsItsOwnProduct) {
+  CommodityCatalog::ResetInstanceForTest();
+  const auto store = device->StoreCatalog();
+  ASSERT_EQ(store.size(), static_cast<std::size_t>(CommodityCatalog::kCommodityCount));
+  for (int i = 0; i < CommodityCatalog::kCommodityCount; ++i) {
+    SCOPED_TRACE(i);
+    const StoreProduct& p = store[static_cast<std::size_t>(i)];
+    auto defaults = CommodityCatalog::Instance().GetDefaultCommodity(i);
+    ASSERT_TRUE(defaults.has_value());
+    EXPECT_EQ(p.sku, CommodityCatalog::FirstStoreProductId(i));
+    EXPECT_EQ(p.currencyCode, "USD");
+    EXPECT_FLOAT_EQ(static_cast<float>(p.price), defaults->price);
+    game.granted.clear();
+    bridge->Receiver().BuyProductByIndex(i);
+    bridge->Pump();
+    EXPECT_EQ(game.granted, std::vector<int>{i}) << p.id;
+  }
+}
+
+TEST_F(PurchaseTest, StoreReportGivesEveryCatalogueRecordItsStorePrice) {
+  CommodityCatalog::ResetInstanceForTest();
+  PlatformHost host = Host();
+  host.setStoreProducts = [](const std::vector<CommodityInfo>& l) { CommodityCatalog::Instance().SetStoreProducts(l); };
+  bridge = std::make_unique<PlatformBridge>(device, host);
+  bridge->Sdk().Start();
+  bridge->Pump();
+  const auto& catalogue = CommodityCatalog::Instance();
+  EXPECT_EQ(catalogue.StoreList().size(), static_cast<std::size_t>(CommodityCatalog::kCommodityCount))
+      << "every reported product is one the catalogue knows";
+  for (int i = 0; i < CommodityCatalog::kCommodityCount; ++i) {
+    auto c = catalogue.GetCommodity(i);
+    ASSERT_TRUE(c.has_value()) << i;
+    EXPECT_EQ(c->productId, CommodityCatalog::FirstStoreProductId(i));
+    EXPECT_EQ(c->GetPriceInfo(), catalogue.GetDefaultCommodity(i)->GetPriceInfo()) << i;
+  }
+  CommodityCatalog::ResetInstanceForTest();
 }
 
 TEST(PriceList, UsdCarriesItsCodeOthersTheirPriceTextAndTextsAreEscaped) {

@@ -8,8 +8,8 @@ namespace pf::test {
 namespace {
 
 constexpr const char* kStore = StandInStoreWindow::kType;
-constexpr int kCoins500 = 2;  // "popfall.coins_500" in the shipped catalogue, $4.99
-constexpr int kPackGold = 500;
+constexpr int kCoins500 = 2;  // "popfall.coins500_799" in the shipped catalogue, $7.99
+constexpr int kPackGold = 5000;
 
 class StoreOverlayTest : public OverlayTest {
  protected:
@@ -21,7 +21,7 @@ class StoreOverlayTest : public OverlayTest {
       PackInfo p;
       p.mCommodityId = id;
       p.mGold = kPackGold;
-      p.mPrice = 4.99f;
+      p.mPrice = 7.99f;
       return p;
     });
   }
@@ -37,8 +37,8 @@ TEST_F(StoreOverlayTest, SheetShowsTheCatalogueProductAndBuyGrantsItOnce) {
   int gold = Gold();
   StartPurchase();
   ASSERT_TRUE(IsOpen(kStore));
-  EXPECT_EQ(Label("TextProduct"), "500 Coins");
-  EXPECT_EQ(Label("TextPrice"), "$4.99");
+  EXPECT_EQ(Label("TextProduct"), "5000 Coins");
+  EXPECT_EQ(Label("TextPrice"), "$7.99");
   EXPECT_EQ(Gold(), gold) << "nothing is granted before the choice";
 
   Tap(kStore, "ButtonBuy");

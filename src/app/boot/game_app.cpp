@@ -35,6 +35,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
+#include "shop/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
 #include "platform/native/desktop_device.hpp"
@@ -78,6 +79,10 @@ PlatformHost MakeHost() {
   host.onServerTime = [](UnixSeconds server_local) {
     SDKTimeManager::Instance().OnServerTime(FormatIso8601(server_local));
   };
+  host.setStoreProducts = [](const std::vector<CommodityInfo>& products) {
+    CommodityCatalog::Instance().SetStoreProducts(products);
+  };
+  host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
   FillPlayerHooks(host);
   return host;
 }
