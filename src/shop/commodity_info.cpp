@@ -3,7 +3,6 @@
 #include <cstdio>
 
 namespace pf {
-inline namespace shop {
 
 std::string CommodityInfo::GetPriceInfo() const {
   if (price_currency_code.find("USD") == std::string::npos) return price_currency_code;
@@ -13,5 +12,4 @@ std::string CommodityInfo::GetPriceInfo() const {
   return std::string("$ ") + buf;
 }
 
-}  // namespace shop
 }  // namespace pf

@@ -2,8 +2,6 @@
 #include <string>
 
 namespace pf {
-// commodity_info.cpp opens the same inline namespace; the two go together.
-inline namespace shop {
 
 // One product sold for real money, with the price in force. Field names are its JSON keys.
 struct CommodityInfo {
@@ -18,5 +16,4 @@ struct CommodityInfo {
   std::string GetPriceInfo() const;
 };
 
-}  // namespace shop
 }  // namespace pf
