@@ -224,12 +224,19 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e) {
       break;
     }
     case HitAction::ballBasket: {
+      // Each ball goes to a cube, else to an empty cell (the clear that broke the basket may
+      // have taken every cube); a ball with nowhere to go needs one ball less for the goal,
+      // so the level stays winnable.
       std::vector<GridPos> cells;
-      auto free = FreeCubeCells();
+      auto cubes = FreeCubeCells();
+      auto empty = mGame.GetEmptyCells();
       for (int i = 0; i < kBasketBalls; ++i) {
-        if (auto p = PickCell(free)) {
+        std::vector<GridPos>& from = cubes.empty() ? empty : cubes;
+        if (auto p = PickCell(from)) {
           cells.push_back(*p);
-          free.erase(std::find(free.begin(), free.end(), *p));
+          from.erase(std::find(from.begin(), from.end(), *p));
+        } else {
+          mGame.ReduceTargetRequired(EItemType::ball);
         }
       }
       mEvents->OnDevice(rule.onHit, e, cells);
@@ -305,7 +312,8 @@ void BoardDamage::DeviceReaction(ElementData& e, const HitSource& source) {
     }
   } else if (rule.onHit == HitAction::balloonLauncher) {
     if (!mGame.NeedMoreBalloons()) return;
-    if (auto p = PickCell(FreeCubeCells())) {
+    std::vector<GridPos> cubes = FreeCubeCells();
+    if (auto p = PickCell(cubes.empty() ? mGame.GetEmptyCells() : cubes)) {
       mEvents->OnDevice(rule.onHit, e, {*p});
       HitCellByLauncher(*p, EItemType::balloon);
     }
