@@ -9,6 +9,8 @@
 #include "board/core/game_play.hpp"
 #include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"
+#include "board_views/curtains_element.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
@@ -18,6 +20,17 @@
 
 namespace pf {
 namespace {
+
+// A goal's picture: the icon table's for cube goals, else the board's own look of that kind
+// (covers such as bubbles and grass have their looks among the covers).
+std::string GoalIcon(const TargetData& t) {
+  const std::string name = UIHelper::GetTargetSpriteName(t.kind, t.colour);
+  if (std::string icon = IconContainer::Instance().GetIcon(name); !icon.empty()) return icon;
+  const std::string look = CurtainsTargetElement::IconFor(t.kind, t.colour);
+  if (Resources::SpriteExists(look)) return look;
+  const std::string cover = "art/board/covers/" + std::string(ItemTypeName(t.kind)) + ".svg";
+  return Resources::SpriteExists(cover) ? cover : look;
+}
 
 constexpr Color kStripColour{0.09f, 0.13f, 0.30f, 0.92f};
 constexpr Color kNoticeColour{0.05f, 0.08f, 0.20f, 0.9f};
@@ -137,9 +150,7 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
     g.shown = -1;
     if (i >= shown) continue;
     g.node->Rect()->SetAnchoredPosition({left + kGoalStep * float(i), 76});
-    const std::string name = UIHelper::GetTargetSpriteName(targets[size_t(i)].kind, targets[size_t(i)].colour);
-    const std::string sprite = IconContainer::Instance().GetIcon(name);
-    g.icon->SetSprite(sprite.empty() ? name : sprite);
+    g.icon->SetSprite(GoalIcon(targets[size_t(i)]));
   }
   strip_->SetActive(true);
   RefreshStrip(true);
