@@ -51,7 +51,7 @@ TEST(SavesScenario, AKilledRunKeepsWhatItSet) {
   // The run then waits for more script: once it has answered the line after the set, kill it hard.
   std::string seen;
   char buf[256];
-  while (seen.find('\n') == std::string::npos) {
+  while (seen.find("scene") == std::string::npos) {
     ssize_t n = read(from_child[0], buf, sizeof buf);
     if (n <= 0) break;
     seen.append(buf, static_cast<std::size_t>(n));
