@@ -23,3 +23,30 @@ TEST(MapStandInScenario, PlayOnTheMapStartsTheCurrentLevel) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(MapStandInScenario, TheBannerShowsOnTheMapFromLevelElevenOn) {
+  struct Case { const char* stars; bool banner; };
+  const Case cases[] = {
+      {"3,3,3,3,3,3,3,3,3", false},       // current level index 9
+      {"3,3,3,3,3,3,3,3,3,3", true},      // index 10
+  };
+  for (const auto& c : cases) {
+    SaveDir save;
+    // The first run plays level 1 (a fresh profile), then the stars say how far the player got.
+    std::string setup = std::string("seconds 2\npref set zvkland_KeyGameProgress_ProgressManager ") + c.stars + "\n";
+    ASSERT_EQ(RunPopfall(Headless(save), setup).status, 0);
+    auto run = RunPopfall(Headless(save), "seconds 6\nscene\nnative\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto j = run.Json();
+    ASSERT_EQ(j.size(), 1u) << run.out;
+    EXPECT_EQ(j[0]["index"], 4);
+    // `native` prints the recorded calls as one array line.
+    EXPECT_EQ(run.out.find("ShowBanner\"") != std::string::npos, c.banner) << c.stars;
+  }
+}
+
+}  // namespace
+}  // namespace pf

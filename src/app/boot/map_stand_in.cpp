@@ -9,6 +9,7 @@
 #include "app/scenes/app_scenes.hpp"
 #include "app/scenes/level_manager.hpp"
 #include "app/scenes/scene_list.hpp"
+#include "engine/motion/task.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_registry.hpp"
@@ -16,6 +17,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -51,6 +54,22 @@ class PlayButtonLabels final : public Component {
   Text* level_;
 };
 
+// The banner comes up once the loading window is gone, as on every entry to the map.
+class MapBanner final : public Component {
+ protected:
+  void Start() override { Tasks().Start(this, TryToShowBanner()); }
+
+ private:
+  static Task TryToShowBanner() {
+    co_await NextFrame();
+    co_await While([] { return LevelManager::Instance().Switching(); });
+    co_await Seconds(kBannerDelay);
+    NativeBridge& native = Platform().Native();
+    if (native.BannerAllowed()) native.ShowBanner();
+  }
+  static constexpr double kBannerDelay = 0.1;
+};
+
 void PlayCurrentLevel() {
   AudioManager::Instance().PlaySound("qox_sound_button_clicked");
   auto& progress = ProgressManager::Instance();
@@ -62,6 +81,7 @@ void PlayCurrentLevel() {
 
 void Build(Node& root) {
   BuildMapPlaceholder(root);
+  root.AddChild("MapBanner")->AddComponent<MapBanner>();
   Node* ui = root.FindChild("PlaceholderUI");
   if (!ui) return;
   Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});

@@ -12,6 +12,7 @@ void PlatformAppBridge::HideSplash() {
   Platform().StartUp(options_);
 }
 
+void PlatformAppBridge::LoadBanner() { Platform().Native().LoadBanner(); }
 void PlatformAppBridge::SetSdkLevel(int level) { Platform().Native().SetSdkLevel(level); }
 bool PlatformAppBridge::AdsRemoved() { return Platform().Native().HasRemovedAds(); }
 void PlatformAppBridge::HideBanner() { Platform().Native().HideBanner(); }

@@ -17,7 +17,8 @@ class PlatformAppBridge final : public AppBridge {
   void InitAnalytics() override {}
   void InitSDK() override {}
   void LoadAds(const std::string&) override {}
-  void LoadBanner() override {}
+  // Asked again once the progress is known: the banner waits for the player's level.
+  void LoadBanner() override;
   void ShowFullScreenAd() override {}
   // Sent again after the managers loaded: the platform's start-up sends it before the
   // progress is read, so this call carries the real level.

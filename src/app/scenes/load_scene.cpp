@@ -149,7 +149,11 @@ void LoadScene::GoToFirstScene() {
     return;
   }
   map_load_->allow_activation = false;
-  map_load_->on_loaded = [](Scene&) { LevelManager::Instance().SetCurrentScene(static_cast<int>(SceneId::Main)); };
+  map_load_->on_loaded = [](Scene&) {
+    LevelManager::Instance().SetCurrentScene(static_cast<int>(SceneId::Main));
+    // The banner the start-up asked for has had its answer by now.
+    Bridge().UpdateBannerFlag();
+  };
 }
 
 }  // namespace pf
