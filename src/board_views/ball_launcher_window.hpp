@@ -11,7 +11,7 @@ class BallLauncherWindow : public DeviceWindow<BallLauncherWindow> {
   static constexpr float kArcHeight = 500.f;
   static constexpr float kPopShare = 0.3f;
 
-  using DeviceWindow::DeviceWindow;
+  static constexpr const char* kType = "BallLauncherWindow";
 
   // A launch from a board point (the basket's position).
   void LaunchBall(float boardX, float boardY);

@@ -13,7 +13,7 @@ class BalloonLauncherWindow : public DeviceWindow<BalloonLauncherWindow> {
   static constexpr float kPull = 500.f;
   static constexpr float kScaleIn = 0.05f;
 
-  using DeviceWindow::DeviceWindow;
+  static constexpr const char* kType = "BalloonLauncherWindow";
 
   void LaunchBalloon(float boardX, float boardY, EDir direction, int index);
   bool TryGetTarget(GridPos& out);

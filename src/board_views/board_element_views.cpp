@@ -185,7 +185,7 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     v->mAc_Refresh = [this, raw] {
       const ElementData* d = raw->Data();
       if (!d || raw->mLooks.size() < 2) return;
-      raw->mLooks[1].shown = d->breadReady || devices_->bread.IsQueued(d->index);
+      raw->mLooks[1].shown = d->breadReady || devices_->Bread().IsQueued(d->index);
     };
     v->Refresh();
   }

@@ -20,7 +20,7 @@ bool BreadDropWindow::IsQueued(int machineIndex) const {
                      [machineIndex](const BreadInfo& b) { return b.breadMachineIndex == machineIndex; });
 }
 
-void BreadDropWindow::Update(float dt) {
+void BreadDropWindow::StepFlights(float dt) {
   mOverlay.Update(dt);
   if (host_->board && host_->board->Status().doubleColorBallCount < 1 && !queuedDrops.empty() && host_->board->IsBoardStable())
     FlyQueuedBreads();

@@ -18,7 +18,7 @@ class BreadDropWindow : public DeviceWindow<BreadDropWindow> {
   static constexpr float kFlightSeconds = 1.f;
   static constexpr float kArcHeight = 400.f;
 
-  using DeviceWindow::DeviceWindow;
+  static constexpr const char* kType = "BreadDropWindow";
 
   // Level load and ClearBoard: the queue names machines of the old level, so it goes too.
   void ResetForLevel();
@@ -29,7 +29,7 @@ class BreadDropWindow : public DeviceWindow<BreadDropWindow> {
   void FlyQueuedBreads();
   void OnBreadArrived(GridPos cell);
   // The flights, then the queue once the board is stable.
-  void Update(float dt);
+  void StepFlights(float dt);
 
   std::vector<BreadInfo> queuedDrops;
 };

@@ -16,7 +16,7 @@ class BubbleCannonWindow : public DeviceWindow<BubbleCannonWindow> {
   static constexpr float kArcJitter = 200.f;
   static constexpr float kMissileShake = 0.3f;
 
-  using DeviceWindow::DeviceWindow;
+  static constexpr const char* kType = "BubbleCannonWindow";
 
   void FireCannonBubble(float boardX, float boardY, EDir direction, int index);
   void FireBubble(float boardX, float boardY);

@@ -1,21 +1,36 @@
 #include "board_views/device_overlay_screens.hpp"
 
+#include "app/windows/panel_helper.hpp"
 #include "board_views/device_overlays.hpp"
+#include "engine/scene/node.hpp"
 
 namespace pf {
 
-bool DeviceOverlayScreens::BreadDropPending() const { return devices_.BreadPending() || (inner_ && inner_->BreadDropPending()); }
+template <class W>
+bool DeviceOverlayScreens::Pending(const W& own) const {
+  if (source_ == Source::overlays) return own.HasPending();
+  // No window, or a hidden one: nothing to wait for.
+  if (!PanelHelper::Exists()) return false;
+  const Node* node = PanelHelper::Instance().GetWindow(W::kType);
+  if (!node || !node->ActiveInHierarchy()) return false;
+  const W* window = node->GetComponent<W>();
+  return window && window->HasPending();
+}
+
+bool DeviceOverlayScreens::BreadDropPending() const {
+  return Pending(devices_.Bread()) || (inner_ && inner_->BreadDropPending());
+}
 bool DeviceOverlayScreens::BubbleCannonPending() const {
-  return devices_.BubblePending() || (inner_ && inner_->BubbleCannonPending());
+  return Pending(devices_.Bubbles()) || (inner_ && inner_->BubbleCannonPending());
 }
 bool DeviceOverlayScreens::BalloonLauncherPending() const {
-  return devices_.BalloonPending() || (inner_ && inner_->BalloonLauncherPending());
+  return Pending(devices_.Balloons()) || (inner_ && inner_->BalloonLauncherPending());
 }
 bool DeviceOverlayScreens::BallLauncherPending() const {
-  return devices_.BallPending() || (inner_ && inner_->BallLauncherPending());
+  return Pending(devices_.Balls()) || (inner_ && inner_->BallLauncherPending());
 }
 bool DeviceOverlayScreens::RocketBoxPending() const {
-  return devices_.RocketPending() || (inner_ && inner_->RocketBoxPending());
+  return Pending(devices_.Rockets()) || (inner_ && inner_->RocketBoxPending());
 }
 
 void DeviceOverlayScreens::ResetPendingOverlays() {

@@ -10,7 +10,12 @@ class DeviceOverlays;
 // windows), or to the do-nothing defaults without them.
 class DeviceOverlayScreens : public BoardScreens {
  public:
-  DeviceOverlayScreens(DeviceOverlays& devices, BoardScreens* inner = nullptr) : devices_(devices), inner_(inner) {}
+  // Where the waits come from: the overlays' own instances (a board without a scene), or the
+  // device windows the level scene opened, each counting only while it is open.
+  enum class Source : unsigned char { overlays, openWindows };
+
+  DeviceOverlayScreens(DeviceOverlays& devices, BoardScreens* inner = nullptr, Source source = Source::overlays)
+      : devices_(devices), inner_(inner), source_(source) {}
   void SetInner(BoardScreens* inner) { inner_ = inner; }
 
   bool BreadDropPending() const override;
@@ -53,8 +58,12 @@ class DeviceOverlayScreens : public BoardScreens {
   void ShowLevelError(std::string_view message) override { if (inner_) inner_->ShowLevelError(message); }
 
  private:
+  template <class W>
+  bool Pending(const W& own) const;
+
   DeviceOverlays& devices_;
   BoardScreens* inner_;
+  Source source_;
 };
 
 }  // namespace pf

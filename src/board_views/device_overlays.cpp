@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
+#include "app/windows/panel_helper.hpp"
 #include "board/core/game_play.hpp"
 
 namespace pf {
@@ -17,17 +19,68 @@ std::pair<float, float> Centre(const ElementData& e) {
   const auto p = e.GetLocalPosition();
   return {p.x, p.y};
 }
+// The level scene's window when it was handed this host, else the overlays' own instance.
+template <class W>
+W& Live(W& own, const DeviceHost& host) {
+  auto* window = std::remove_const_t<W>::Instance();
+  return window && window->HasHost(&host) ? *window : own;
+}
+template <class W>
+void Unhand(const DeviceHost& host) {
+  if (W* window = W::Instance(); window && window->HasHost(&host)) window->SetHost(nullptr);
+}
+// The own instance, then the window when one flies: flights launched before a window took
+// over (or after it went) still land, draw and count as in the air.
+template <class W, class F>
+void Each(W& own, const DeviceHost& host, F f) {
+  f(own);
+  if (W& live = Live(own, host); &live != &own) f(live);
+}
 }  // namespace
 
-DeviceOverlays::DeviceOverlays(DeviceHost host)
-    : host_(std::move(host)), balls(host_), balloons(host_), bubbles(host_), rockets(host_), bread(host_) {}
+DeviceOverlays::DeviceOverlays(DeviceHost host) : host_(std::move(host)) {
+  balls.SetHost(&host_);
+  balloons.SetHost(&host_);
+  bubbles.SetHost(&host_);
+  rockets.SetHost(&host_);
+  bread.SetHost(&host_);
+}
+
+DeviceOverlays::~DeviceOverlays() {
+  // A cached window may outlive the board views; it must not keep a host that is gone.
+  Unhand<BallLauncherWindow>(host_);
+  Unhand<BalloonLauncherWindow>(host_);
+  Unhand<BubbleCannonWindow>(host_);
+  Unhand<RocketBoxWindow>(host_);
+  Unhand<BreadDropWindow>(host_);
+}
+
+void DeviceOverlays::RegisterWindows() {
+  PanelHelper::RegisterWindow(BallLauncherWindow::kType, BallLauncherWindow::Fill);
+  PanelHelper::RegisterWindow(BalloonLauncherWindow::kType, BalloonLauncherWindow::Fill);
+  PanelHelper::RegisterWindow(BubbleCannonWindow::kType, BubbleCannonWindow::Fill);
+  PanelHelper::RegisterWindow(RocketBoxWindow::kType, RocketBoxWindow::Fill);
+  PanelHelper::RegisterWindow(BreadDropWindow::kType, BreadDropWindow::Fill);
+}
+
+BallLauncherWindow& DeviceOverlays::Balls() { return Live(balls, host_); }
+BalloonLauncherWindow& DeviceOverlays::Balloons() { return Live(balloons, host_); }
+BubbleCannonWindow& DeviceOverlays::Bubbles() { return Live(bubbles, host_); }
+RocketBoxWindow& DeviceOverlays::Rockets() { return Live(rockets, host_); }
+BreadDropWindow& DeviceOverlays::Bread() { return Live(bread, host_); }
+const BallLauncherWindow& DeviceOverlays::Balls() const { return Live(balls, host_); }
+const BalloonLauncherWindow& DeviceOverlays::Balloons() const { return Live(balloons, host_); }
+const BubbleCannonWindow& DeviceOverlays::Bubbles() const { return Live(bubbles, host_); }
+const RocketBoxWindow& DeviceOverlays::Rockets() const { return Live(rockets, host_); }
+const BreadDropWindow& DeviceOverlays::Bread() const { return Live(bread, host_); }
 
 void DeviceOverlays::ResetForLevel() {
-  balls.ResetForLevel();
-  balloons.ResetForLevel();
-  bubbles.ResetForLevel();
-  rockets.ResetForLevel();
-  bread.ResetForLevel();
+  const auto reset = [](auto& w) { w.ResetForLevel(); };
+  Each(balls, host_, reset);
+  Each(balloons, host_, reset);
+  Each(bubbles, host_, reset);
+  Each(rockets, host_, reset);
+  Each(bread, host_, reset);
   // A fuse of the old level still holds a lock on a cell that no longer exists.
   launchers.clear();
   grass.clear();
@@ -40,18 +93,24 @@ bool DeviceOverlays::AnyPending() const {
 }
 
 size_t DeviceOverlays::FlyersInAir() const {
-  return balls.mOverlay.FlightsInAir() + balloons.mOverlay.FlightsInAir() + bubbles.mOverlay.FlightsInAir() +
-         rockets.mOverlay.FlightsInAir() + bread.mOverlay.FlightsInAir() + grass.size();
+  size_t n = grass.size();
+  const auto count = [&n](const auto& w) { n += w.mOverlay.FlightsInAir(); };
+  Each(balls, host_, count);
+  Each(balloons, host_, count);
+  Each(bubbles, host_, count);
+  Each(rockets, host_, count);
+  Each(bread, host_, count);
+  return n;
 }
 
 void DeviceOverlays::OnElementRemoved(const ElementData& e, const std::vector<std::pair<float, float>>& rocketPoints) {
   const auto [cx, cy] = Centre(e);
   switch (e.kind) {
     case EItemType::ball_basket:
-      for (int i = 0; i < kBasketBalls; ++i) balls.LaunchBall(cx, cy);
+      for (int i = 0; i < kBasketBalls; ++i) Balls().LaunchBall(cx, cy);
       break;
     case EItemType::bubbleContainer:
-      for (int i = 0; i < kContainerBubbles; ++i) bubbles.FireBubble(cx, cy);
+      for (int i = 0; i < kContainerBubbles; ++i) Bubbles().FireBubble(cx, cy);
       break;
     case EItemType::bubbleBox_2_2: {
       // The 4 x 4 block around the box, by row then column.
@@ -64,7 +123,7 @@ void DeviceOverlays::OnElementRemoved(const ElementData& e, const std::vector<st
           if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
           cells.push_back({x, y});
         }
-      bubbles.FireMissiles(cells, cx, cy);
+      Bubbles().FireMissiles(cells, cx, cy);
       break;
     }
     case EItemType::rocketBox: {
@@ -87,21 +146,21 @@ bool DeviceOverlays::OnDeviceHit(ElementData& e, float breadX, float breadY) {
   switch (e.kind) {
     case EItemType::balloonLauncher_left:
     case EItemType::balloonLauncher_right: {
-      if (!host_.board || !host_.board->NeedMoreBalloons(balloons.PendingCount())) return false;
+      if (!host_.board || !host_.board->NeedMoreBalloons(Balloons().PendingCount())) return false;
       const EDir dir = e.kind == EItemType::balloonLauncher_left ? EDir::left : EDir::right;
       delayed_.push_back({kBalloonDelay, gen, [this, cx, cy, dir] {
-                            balloons.LaunchBalloon(cx, cy, dir, 0);
+                            Balloons().LaunchBalloon(cx, cy, dir, 0);
                             host_.Sound("qox_sound_bubble_shot");
                           }});
       return true;
     }
     case EItemType::bubbleCannon_left:
     case EItemType::bubbleCannon_right: {
-      if (!host_.board || !host_.board->NeedMoreBubbles(bubbles.PendingCount())) return false;
+      if (!host_.board || !host_.board->NeedMoreBubbles(Bubbles().PendingCount())) return false;
       const int shots = std::max(1, e.hitCount);
       const EDir dir = e.kind == EItemType::bubbleCannon_left ? EDir::left : EDir::right;
       delayed_.push_back({kBubbleDelay, gen, [this, cx, cy, dir, shots] {
-                            for (int i = 0; i < shots; ++i) bubbles.FireCannonBubble(cx, cy, dir, i);
+                            for (int i = 0; i < shots; ++i) Bubbles().FireCannonBubble(cx, cy, dir, i);
                             host_.Sound("sound_bubble_launch");
                           }});
       return true;
@@ -109,7 +168,7 @@ bool DeviceOverlays::OnDeviceHit(ElementData& e, float breadX, float breadY) {
     case EItemType::breadMachine:
       if (e.breadReady) {
         e.breadReady = false;
-        bread.AddBreadDrop(breadX, breadY, e.index);
+        Bread().AddBreadDrop(breadX, breadY, e.index);
       } else {
         e.breadReady = true;
       }
@@ -171,26 +230,26 @@ void DeviceOverlays::ShowReported(HitAction action, const ElementData& device, c
   };
   switch (action) {
     case HitAction::ballBasket:
-      for (GridPos c : cells) arc(balls.mOverlay, "art/board/devices/flying_ball.svg", c, BallLauncherWindow::kArcHeight, BallLauncherWindow::kCurveSpeed, 0);
+      for (GridPos c : cells) arc(Balls().mOverlay, "art/board/devices/flying_ball.svg", c, BallLauncherWindow::kArcHeight, BallLauncherWindow::kCurveSpeed, 0);
       break;
     case HitAction::balloonLauncher:
-      for (GridPos c : cells) arc(balloons.mOverlay, "art/board/devices/flying_balloon.svg", c, BalloonLauncherWindow::kPull, BalloonLauncherWindow::kCurveSpeed, 0);
+      for (GridPos c : cells) arc(Balloons().mOverlay, "art/board/devices/flying_balloon.svg", c, BalloonLauncherWindow::kPull, BalloonLauncherWindow::kCurveSpeed, 0);
       host_.Sound("qox_sound_bubble_shot");
       break;
     case HitAction::bubbleCannon:
     case HitAction::bubbleContainer:
-      for (GridPos c : cells) arc(bubbles.mOverlay, "art/board/devices/flying_bubble.svg", c, host_.Uniform(-200, 200), 0, BubbleCannonWindow::kCurveSeconds);
+      for (GridPos c : cells) arc(Bubbles().mOverlay, "art/board/devices/flying_bubble.svg", c, host_.Uniform(-200, 200), 0, BubbleCannonWindow::kCurveSeconds);
       if (action == HitAction::bubbleCannon) host_.Sound("sound_bubble_launch");
       break;
     case HitAction::bubbleBox:
-      for (GridPos c : cells) arc(bubbles.mOverlay, "art/board/devices/bubble_missile.svg", c, 0, BubbleCannonWindow::kPopSpeed, 0);
+      for (GridPos c : cells) arc(Bubbles().mOverlay, "art/board/devices/bubble_missile.svg", c, 0, BubbleCannonWindow::kPopSpeed, 0);
       break;
     case HitAction::rocketBox:
       host_.Sound("sound_rocket_launch");
-      for (GridPos c : cells) arc(rockets.mOverlay, "art/board/devices/box_rocket.svg", c, 200, 1000, 0);
+      for (GridPos c : cells) arc(Rockets().mOverlay, "art/board/devices/box_rocket.svg", c, 200, 1000, 0);
       break;
     case HitAction::breadMachine:
-      for (GridPos c : cells) arc(bread.mOverlay, "art/board/devices/flying_bread.svg", c, BreadDropWindow::kArcHeight, 0, BreadDropWindow::kFlightSeconds);
+      for (GridPos c : cells) arc(Bread().mOverlay, "art/board/devices/flying_bread.svg", c, BreadDropWindow::kArcHeight, 0, BreadDropWindow::kFlightSeconds);
       break;
     case HitAction::grassGenerator:
       for (GridPos cell : cells) LaunchGrass(cell, cx, cy, 1, true);
@@ -212,7 +271,7 @@ void DeviceOverlays::Update(float dt) {
     }
   }
   for (size_t i = 0; i < launchers.size();) {
-    if (launchers[i].Update(host_, &rockets, dt)) launchers.erase(launchers.begin() + long(i));
+    if (launchers[i].Update(host_, &Rockets(), dt)) launchers.erase(launchers.begin() + long(i));
     else ++i;
   }
   for (GrassMissile& m : grass) {
@@ -222,11 +281,12 @@ void DeviceOverlays::Update(float dt) {
     }
   }
   grass.erase(std::remove_if(grass.begin(), grass.end(), [](const GrassMissile& m) { return m.done; }), grass.end());
-  balls.Update(dt);
-  balloons.Update(dt);
-  bubbles.Update(dt);
-  rockets.Update(dt);
-  bread.Update(dt);
+  const auto step = [dt](auto& w) { w.StepFlights(dt); };
+  Each(balls, host_, step);
+  Each(balloons, host_, step);
+  Each(bubbles, host_, step);
+  Each(rockets, host_, step);
+  Each(bread, host_, step);
 }
 
 void DeviceOverlays::AppendDraw(DrawList& list, const BoardFrame& frame) const {
@@ -236,11 +296,12 @@ void DeviceOverlays::AppendDraw(DrawList& list, const BoardFrame& frame) const {
     c.sprite.sprite = "art/board/devices/grass_missile.svg";
     list.commands.push_back(std::move(c));
   }
-  balls.mOverlay.AppendDraw(list, frame);
-  balloons.mOverlay.AppendDraw(list, frame);
-  bubbles.mOverlay.AppendDraw(list, frame);
-  rockets.mOverlay.AppendDraw(list, frame);
-  bread.mOverlay.AppendDraw(list, frame);
+  const auto draw = [&](const auto& w) { w.mOverlay.AppendDraw(list, frame); };
+  Each(balls, host_, draw);
+  Each(balloons, host_, draw);
+  Each(bubbles, host_, draw);
+  Each(rockets, host_, draw);
+  Each(bread, host_, draw);
 }
 
 }  // namespace pf

@@ -24,8 +24,10 @@ struct GrassMissile {
   bool reported = false;  // the board placed the grass already
 };
 
-// The device overlays of a level scene, opened together when the scene starts: they own the
-// flyers and the rocket-box fuses, and tell the end-of-move state machine what is in the air.
+// The device overlays of a board: they set the devices off, own the rocket-box fuses and the
+// grass missiles, and fly the rest in the device windows. The level scene opens those windows
+// and hands them this host; without them (a board without a scene) the overlays' own
+// instances fly the same code.
 class DeviceOverlays {
  public:
   static constexpr int kBasketBalls = 2;
@@ -35,9 +37,26 @@ class DeviceOverlays {
   static constexpr float kBubbleDelay = 0.2f;
 
   explicit DeviceOverlays(DeviceHost host);
+  ~DeviceOverlays();
   DeviceOverlays(const DeviceOverlays&) = delete;
   DeviceOverlays& operator=(const DeviceOverlays&) = delete;
   void SetBoard(GamePlay* board) { host_.board = board; }
+  // What a device window changes the board through; the level scene hands it to its windows.
+  const DeviceHost& Host() const { return host_; }
+  // The five device windows, opened by type name.
+  static void RegisterWindows();
+
+  // The instance that flies: the window handed this host, else the overlays' own.
+  BallLauncherWindow& Balls();
+  BalloonLauncherWindow& Balloons();
+  BubbleCannonWindow& Bubbles();
+  RocketBoxWindow& Rockets();
+  BreadDropWindow& Bread();
+  const BallLauncherWindow& Balls() const;
+  const BalloonLauncherWindow& Balloons() const;
+  const BubbleCannonWindow& Bubbles() const;
+  const RocketBoxWindow& Rockets() const;
+  const BreadDropWindow& Bread() const;
 
   // Level load and ClearBoard: every overlay forgets its count, claims, queue and flyers.
   void ResetForLevel();
@@ -59,11 +78,11 @@ class DeviceOverlays {
   // Set when the damage rules own the devices' outcome (a board with its events attached).
   bool boardOwnsOutcome = false;
 
-  bool BallPending() const { return balls.HasPending(); }
-  bool BalloonPending() const { return balloons.HasPending(); }
-  bool BubblePending() const { return bubbles.HasPending(); }
-  bool RocketPending() const { return rockets.HasPending(); }
-  bool BreadPending() const { return bread.HasPending(); }
+  bool BallPending() const { return Balls().HasPending(); }
+  bool BalloonPending() const { return Balloons().HasPending(); }
+  bool BubblePending() const { return Bubbles().HasPending(); }
+  bool RocketPending() const { return Rockets().HasPending(); }
+  bool BreadPending() const { return Bread().HasPending(); }
   bool AnyPending() const;
   size_t FlyersInAir() const;
 
@@ -71,6 +90,7 @@ class DeviceOverlays {
   DeviceHost host_;  // first: the windows keep a pointer to it
 
  public:
+  // The overlays' own instances (on no node, never listed as open windows).
   BallLauncherWindow balls;
   BalloonLauncherWindow balloons;
   BubbleCannonWindow bubbles;

@@ -1,23 +1,49 @@
 #pragma once
 #include <vector>
 
+#include "app/windows/cover_layout.hpp"
+#include "app/windows/window_base.hpp"
 #include "board_views/device_host.hpp"
 #include "board_views/flight_overlay.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace pf {
 
 // What every device window shares: its flights, the host it changes the board through, the
 // one live instance the devices find it by, and the claim-and-land steps of its flyers.
+//
+// The level scene opens each device window by its type name and hands it the board's host.
+// A board without a scene (tests, tools) flies the same code in the overlays' own instances,
+// which sit on no node and so are never listed as open. The flights are drawn by the board
+// views in board space; the window's canvas is the layer they belong to.
 template <class Derived>
-class DeviceWindow {
+class DeviceWindow : public WindowBase {
  public:
-  explicit DeviceWindow(const DeviceHost& host) : host_(&host) { sInstance = this; }
-  ~DeviceWindow() {
+  // Above the board (its camera draws before every canvas) and under the HUD strip (10).
+  static constexpr int kSortingOrder = 5;
+  static constexpr const char* kFlightLayer = "Flights";
+
+  DeviceWindow() = default;
+  ~DeviceWindow() override {
     if (sInstance == this) sInstance = nullptr;
   }
-  DeviceWindow(const DeviceWindow&) = delete;
-  DeviceWindow& operator=(const DeviceWindow&) = delete;
+  // The live window of the level scene, or null; the overlays' own instances never take it.
   static Derived* Instance() { return static_cast<Derived*>(sInstance); }
+
+  // The window's node: a full-screen canvas that catches no taps, with the flight layer.
+  // Device windows set no back handler, so the back key passes them by.
+  static void Fill(Node& window) {
+    cover_layout::MakeWindowCanvas(window, kSortingOrder);
+    auto* layer = window.AddChild(kFlightLayer)->AddComponent<RectTransform>();
+    layer->SetAnchors({0, 0}, {1, 1});
+    layer->SetSizeDelta({0, 0});
+    window.AddComponent<Derived>();
+  }
+
+  // Null leaves the window without a board: launches find no target and nothing stays pending.
+  void SetHost(const DeviceHost* host) { host_ = host ? host : &NoHost(); }
+  bool HasHost(const DeviceHost* host) const { return host_ == host; }
 
   int PendingCount() const { return mOverlay.PendingCount(); }
   bool HasPending() const { return mOverlay.HasPending(); }
@@ -28,11 +54,14 @@ class DeviceWindow {
   bool IsClaimed(GridPos p) const { return mOverlay.IsClaimed(p); }
   void Claim(GridPos p) { mOverlay.Claim(p); }
   void Release(GridPos p) { mOverlay.Release(p); }
-  void Update(float dt) { mOverlay.Update(dt); }
+  // Driven by the board views' frame step, whichever instance flies.
+  void StepFlights(float dt) { mOverlay.Update(dt); }
 
   FlightOverlay mOverlay;
 
  protected:
+  void Awake() override { sInstance = this; }
+
   // A random unclaimed cell of `cells`, or of `fallback()` when none is left there; claimed.
   template <class Fallback>
   bool ClaimRandom(std::vector<GridPos> cells, Fallback fallback, GridPos& out) {
@@ -55,9 +84,13 @@ class DeviceWindow {
     };
   }
 
-  const DeviceHost* host_;  // owned by the overlays, outlives the window
+  const DeviceHost* host_ = &NoHost();
 
  private:
+  static const DeviceHost& NoHost() {
+    static const DeviceHost none;
+    return none;
+  }
   static inline DeviceWindow* sInstance = nullptr;
 };
 

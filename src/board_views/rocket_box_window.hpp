@@ -15,7 +15,7 @@ class RocketBoxWindow : public DeviceWindow<RocketBoxWindow> {
   static constexpr float kLinger = 2.f;  // the trail stays after the hit
   static constexpr int kAnyGoalCount = 100;
 
-  using DeviceWindow::DeviceWindow;
+  static constexpr const char* kType = "RocketBoxWindow";
 
   // One rocket per board point.
   void LaunchRockets(const std::vector<std::pair<float, float>>& boardPoints);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -50,16 +52,26 @@ TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
   ASSERT_FALSE(types.empty());
   EXPECT_NE(std::find(types.begin(), types.end(), "LoadingWindow"), types.end());
   SaveDir save;
-  std::string script = "seconds 1\n";
+  // The level the fresh profile enters opens windows of its own; each close takes away just
+  // the window it names.
+  std::string script = "seconds 1\nwindows\n";
   for (const auto& t : types) script += "open " + t + "\nwindows\nclose " + t + "\nwindows\n";
   auto run = RunPopfall(Headless(save), script);
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
-  ASSERT_EQ(j.size(), 2 * types.size());
+  ASSERT_EQ(j.size(), 1 + 2 * types.size());
+  auto names = [](const nlohmann::json& windows) {
+    std::set<std::string> out;
+    for (const auto& w : windows) out.insert(w["name"].get<std::string>());
+    return out;
+  };
+  std::set<std::string> open = names(j[0]["windows"]);
   for (std::size_t i = 0; i < types.size(); ++i) {
-    ASSERT_FALSE(j[2 * i]["windows"].empty()) << types[i];
-    EXPECT_EQ(j[2 * i]["windows"][0]["name"], types[i]);
-    EXPECT_TRUE(j[2 * i + 1]["windows"].empty()) << types[i];
+    const auto& opened = j[1 + 2 * i]["windows"];
+    ASSERT_FALSE(opened.empty()) << types[i];
+    EXPECT_EQ(opened[0]["name"], types[i]);
+    open.erase(types[i]);
+    EXPECT_EQ(names(j[2 + 2 * i]["windows"]), open) << types[i];
   }
 }
 
@@ -70,10 +82,11 @@ TEST(AppFrameScenario, WindowsShowSortingOrdersAndCoversSwallowTheBackKey) {
   auto j = run.Json();
   ASSERT_EQ(j.size(), 2u);
   auto& top_first = j[0]["windows"];
-  ASSERT_EQ(top_first.size(), 2u);
+  ASSERT_GE(top_first.size(), 2u);  // over the windows the level opened
   EXPECT_EQ(top_first[0]["name"], "LoadingWindow");
+  EXPECT_EQ(top_first[1]["name"], "CurtainCoverWindow");
   EXPECT_GT(top_first[0]["sorting_order"].get<int>(), top_first[1]["sorting_order"].get<int>());
-  EXPECT_EQ(j[1]["windows"].size(), 2u);  // back swallowed: both still open
+  EXPECT_EQ(j[1]["windows"], top_first);  // back swallowed: all still open
 }
 
 TEST(AppFrameScenario, ScriptErrorsStopWithStatusTwoAndTheLine) {

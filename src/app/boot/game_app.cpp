@@ -99,6 +99,7 @@ void RegisterGameContent() {
   RegisterStartup();
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
+  DeviceOverlays::RegisterWindows();
   RegisterMapStandIn();
 }
 

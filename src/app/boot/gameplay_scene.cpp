@@ -10,6 +10,7 @@
 #include "app/boot/board_input.hpp"
 #include "app/boot/board_renderer.hpp"
 #include "app/scenes/load_scene.hpp"
+#include "app/windows/panel_helper.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -81,7 +82,7 @@ void GameplayScene::Build(Node& root) {
 GameplayScene::GameplayScene()
     : views_([](const std::string& sound) { AudioManager::Instance().PlaySound(sound); }),
       screens_(board_, views_),
-      deviceScreens_(views_.Devices(), &screens_),
+      deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
   views_.Attach(board_);
@@ -94,7 +95,25 @@ GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
 }
 
+template <class W>
+void GameplayScene::OpenDeviceWindow() {
+  PanelHelper& panels = PanelHelper::Instance();
+  panels.OpenWindow(W::kType, [](Node*) {});
+  if (Node* node = panels.GetWindow(W::kType))
+    if (W* window = node->GetComponent<W>()) window->SetHost(&views_.Devices().Host());
+}
+
+void GameplayScene::OpenDeviceWindows() {
+  // The board's order of opening; the item-collect and big-rocket windows come with the HUD.
+  OpenDeviceWindow<BreadDropWindow>();
+  OpenDeviceWindow<BubbleCannonWindow>();
+  OpenDeviceWindow<BalloonLauncherWindow>();
+  OpenDeviceWindow<RocketBoxWindow>();
+  OpenDeviceWindow<BallLauncherWindow>();
+}
+
 void GameplayScene::Start() {
+  OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
     sPendingFile.reset();

@@ -59,6 +59,10 @@ class GameplayScene final : public Component {
  private:
   static void Build(Node& root);
   bool StartPendingFile(const std::string& path);
+  // Opens the device windows by name and hands each the board's host.
+  void OpenDeviceWindows();
+  template <class W>
+  void OpenDeviceWindow();
   void FitCamera();
   void OnRelease(Vec2 screen);
 
