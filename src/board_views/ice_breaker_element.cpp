@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "board/core/ice_breaker_track.hpp"
 #include "board/item_types.hpp"
 
 namespace pf {
@@ -12,14 +13,7 @@ constexpr int kMaxTrack = 9;
 constexpr float kHideBefore = 0.1f / BoardFrame::kCell;
 }  // namespace
 
-GridPos IceBreakerElement::TrackCell(const ElementData& e, int k) {
-  switch (e.kind) {
-    case EItemType::ice_breaker_up: return {e.gridX, e.gridY - k};
-    case EItemType::ice_breaker_down: return {e.gridX, e.gridY + k};
-    case EItemType::ice_breaker_left: return {e.gridX + k, e.gridY};
-    default: return {e.gridX - k, e.gridY};
-  }
-}
+GridPos IceBreakerElement::TrackCell(const ElementData& e, int k) { return IceBreakerTrack::Cell(e, k); }
 
 void IceBreakerElement::Install(ElementView& v) {
   auto self = std::make_shared<IceBreakerElement>();

@@ -54,6 +54,18 @@ TEST(LevelValidatorTest, BadInputIsRejectedWithAReason) {
          f.cells.erase(f.cells.begin() + 1);
        },
        "footprint overlaps"},
+      {"ice breaker track off board",
+       [](LevelFile& f) {
+         f.cells[5].kind = int(EItemType::ice_breaker_down);  // (5,2), track upwards
+         f.cells[5].layers = 1;
+       },
+       "track leaves the board"},
+      {"ice breaker track over a cube",
+       [](LevelFile& f) {
+         f.cells[5].kind = int(EItemType::ice_breaker_up);  // track down onto (5,1)
+         f.cells[5].layers = 1;
+       },
+       "track overlaps"},
       {"five goals",
        [](LevelFile& f) { f.targetText = "cube,red,1,\ncube,blue,1,\ncube,yellow,1,\ncube,green,1,\ncube,purple,1,\n"; },
        "at most 4"},

@@ -29,9 +29,9 @@ struct Goal {
   EColorType colour = EColorType::none;
 };
 
-// Rows top first: y r b cubes, '.' an empty cell the refill fills, 'D' the device or obstacle
-// (its kind's default layers unless `layers` is set), X a wooden box; covers by letter in
-// `covers` (same shape): c cage, h rope, u bubble.
+// Rows top first: y r b cubes, '.' an empty cell the refill fills (or an ice breaker's track),
+// 'D' the device or obstacle (its kind's default layers unless `layers` is set), X a wooden
+// box; covers by letter in `covers` (same shape): c cage, h rope, u bubble.
 struct Fixture {
   const char* name;
   EItemType device;
@@ -57,7 +57,7 @@ const std::vector<Fixture>& Fixtures() {
       {"grass_generator", EItemType::grass_generator,
        {"yyrrbb", "rrbbyy", "bbDyyr", "yyrrbb", "rrbbyy", "bbyyrr"}, {{EItemType::grass_generator, 1}}},
       {"ice_breaker", EItemType::ice_breaker_up,
-       {"yyDrbb", "rrbbyy", "bbyyrr", "yyrrbb", "rrbbyy", "bbyyrr"}, {{EItemType::ice_breaker_up, 1}}, 15, 2},
+       {"yyDrbb", "rr.byy", "bb.yrr", "yyrrbb", "rrbbyy", "bbyyrr"}, {{EItemType::ice_breaker_up, 1}}, 15, 2},
       {"box", EItemType::box,
        {"yyrrbb", "rrbbyy", "bXDXyr", "yyrrbb", "rrbbyy", "bbyyrr"}, {{EItemType::box, 3}}},
       {"virus", EItemType::virus,

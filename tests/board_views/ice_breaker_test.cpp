@@ -2,6 +2,7 @@
 
 #include "board_views/element_templates.hpp"
 #include "board_views/ice_breaker_element.hpp"
+#include "views_fixture.hpp"
 
 namespace pf {
 namespace {
@@ -82,6 +83,47 @@ TEST(IceBreaker, WobbleShrinksWithTrackAndOnlyUpDownMachinesAnimate) {
   IceFixture right(EItemType::ice_breaker_right, 2);
   right.Hit();
   EXPECT_EQ(right.view.Clip().Current(), "");
+}
+
+
+TEST(IceBreaker, OnTheBoardFreedCellsOpenAsTheIceLeavesThemAndTheLastStepCountsOnce) {
+  test::ViewedBoard b;
+  LevelFile f;
+  // The breaker at (0,1) faces left; its track covers (1,1) and (2,1).
+  f.cells = test::CellsFromRows({"yyyb", "D..b", "bbyy"}, [](char ch, LevelCellData& c) {
+    if (ch != 'D') return;
+    c.kind = int(EItemType::ice_breaker_left);
+    c.layers = 2;
+  });
+  f.targetText = "ice_breaker_up,none,1,\ncube,red,50,\n";
+  f.dropText = "cube,yellow,1,100,\ncube,blue,1,100,\n";
+  f.moves = 20;
+  f.scores = {1000, 1000, 1000};
+  ASSERT_TRUE(b.StartFile(f));
+  b.RunUntilSettled();
+  const ElementData* machine = b.board.ElementOnCell({0, 1});
+  ASSERT_NE(machine, nullptr);
+  const int index = machine->index;
+  EXPECT_EQ(b.board.ElementOnCell({2, 1}), machine) << "no cube falls into the track";
+
+  b.board.DamageCell({1, 1}, 1);
+  for (int i = 0; i < 12; ++i) {  // 0.2 s: the slide has not gone 0.7 of a cell yet
+    b.views.Update(1.f / 60);
+    b.board.Update(1.f / 60);
+  }
+  EXPECT_EQ(b.board.ElementOnCell({2, 1}), nullptr);
+  b.RunUntilSettled();
+  ASSERT_NE(b.board.ElementOnCell({2, 1}), nullptr);
+  EXPECT_EQ(b.board.ElementOnCell({2, 1})->kind, EItemType::cube);
+
+  b.board.DamageCell({0, 1}, 1);
+  EXPECT_TRUE(b.board.ElementAt(index) && b.board.ElementAt(index)->kind == EItemType::ice_breaker_left);
+  EXPECT_EQ(b.board.mTargetList()[0].collected, 0);
+  b.RunUntilSettled();
+  EXPECT_FALSE(b.board.ElementAt(index) && b.board.ElementAt(index)->kind == EItemType::ice_breaker_left);
+  EXPECT_EQ(b.board.mTargetList()[0].collected, 1);
+  for (GridPos p : {GridPos{0, 1}, GridPos{1, 1}}) EXPECT_NE(b.board.ElementOnCell(p), nullptr);
+  EXPECT_TRUE(b.board.IsBoardStable());
 }
 
 }  // namespace

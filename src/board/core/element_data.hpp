@@ -47,6 +47,7 @@ struct ElementData {
   int score = 0;
   uint32_t lastHitSource = 0;  // big elements take one hit per effect, however many cells they cover
   bool firing = false;         // a booster already set off: never fires twice
+  int trackLength = 0;         // ice breakers: the track cells laid when placed
 
   GridPos Pos() const { return {gridX, gridY}; }
   struct Vec3 {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/core/kind_rules.hpp"
 #include "board/damage/board_damage.hpp"
 #include "board/effects/damage_board_effects.hpp"
@@ -93,12 +94,30 @@ void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy})) c->elementIndex = index;
+  if (!IceBreakerTrack::Is(e.kind)) return;
+  // The track is part of the device: nothing falls into it or refills it until a hit frees it.
+  e.trackLength = std::max(0, e.layers);
+  for (int k = 1; k <= e.trackLength; ++k) {
+    CellData* c = GetCell(IceBreakerTrack::Cell(e, k));
+    if (!c || !c->exists) continue;
+    // Only a level file can lay a track over an element (PlaceElement refuses); the track wins.
+    if (ElementData* other = ElementAt(c->elementIndex); other && other->index != index) {
+      Log::Warning("level " + levelInfo_.fileName + ": element on an ice breaker's track at (" +
+                   std::to_string(c->gridX) + "," + std::to_string(c->gridY) + ") dropped");
+      ClearElementFromCells(*other);
+      other->alive = false;
+      freeSlots_.push_back(other->index);
+    }
+    c->elementIndex = index;
+  }
 }
 
 void GamePlay::ClearElementFromCells(const ElementData& e) {
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy}); c && c->elementIndex == e.index) c->elementIndex = -1;
+  for (int k = 1; k <= e.trackLength; ++k)
+    if (CellData* c = GetCell(IceBreakerTrack::Cell(e, k)); c && c->elementIndex == e.index) c->elementIndex = -1;
 }
 
 int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
@@ -162,6 +181,16 @@ int GamePlay::PlaceElement(EItemType kind, EColorType colour, GridPos anchor, in
       const CellData* c = GetCell({anchor.x + dx, anchor.y + dy});
       if (!c || c->elementIndex >= 0) return -1;
     }
+  if (IceBreakerTrack::Is(kind)) {
+    ElementData probe;
+    probe.kind = kind;
+    probe.gridX = anchor.x;
+    probe.gridY = anchor.y;
+    const int length = layers >= 0 ? layers : KindRules::Get(kind).defaultLayers;
+    for (int k = 1; k <= length; ++k)
+      if (const CellData* c = GetCell(IceBreakerTrack::Cell(probe, k)); c && c->exists && c->elementIndex >= 0)
+        return -1;
+  }
   int i = CreateElement(kind, colour, anchor, layers, size);
   view_->OnElementCreated(elements_[size_t(i)]);
   needsSettle_ = true;
@@ -191,6 +220,13 @@ void GamePlay::RemoveElement(int index, bool count) {
     return;
   }
   ClearElementFromCells(*e);
+  if (IceBreakerTrack::Is(e->kind)) {
+    // Its view opens each freed cell once the ice has slid out of it; should the device go
+    // some other way first, the cells still waiting open now.
+    for (int k = 0; k <= e->trackLength; ++k)
+      if (CellData* c = GetCell(IceBreakerTrack::Cell(*e, k)); c && c->holdCount > 0 && c->elementIndex < 0)
+        HoldCells({c->Pos()}, true);
+  }
   view_->OnElementRemoved(*e);
   e->alive = false;
   freeSlots_.push_back(index);
@@ -370,7 +406,17 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   for (const auto& r : file.cells) {
     if (r.exists != 1 || r.kind == int(EItemType::none)) continue;
     EItemType kind = r.kind == int(EItemType::smallChicken) ? EItemType::cakeBox : EItemType(r.kind);
-    int i = CreateElement(kind, EColorType(r.colour), {r.x, r.y}, r.layers, r.size);
+    int layers = r.layers;
+    if (IceBreakerTrack::Is(kind) && layers < 1) {
+      Log::Warning("level " + levelInfo_.fileName + ": ice breaker without track; given one cell");
+      layers = 1;
+    }
+    if (const ElementData* holder = ElementOnCell({r.x, r.y}); holder && IceBreakerTrack::Is(holder->kind)) {
+      Log::Warning("level " + levelInfo_.fileName + ": element on an ice breaker's track at (" + std::to_string(r.x) +
+                   "," + std::to_string(r.y) + ") dropped");
+      continue;
+    }
+    int i = CreateElement(kind, EColorType(r.colour), {r.x, r.y}, layers, r.size);
     ElementData& e = elements_[size_t(i)];
     e.dir = EDir(r.dir);
     e.openStatus = EOpenStatus(r.openStatus);
@@ -381,7 +427,8 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
     if (kind == EItemType::shelf) shelfGrid_[size_t(ci)] = 1;
     if (kind == EItemType::cementWall) cementWallGrid_[size_t(ci)] = 1;
   }
-  for (const auto& e : elements_) view_->OnElementCreated(e);
+  for (const auto& e : elements_)
+    if (e.alive) view_->OnElementCreated(e);
 
   targets_ = LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText));
   regions_.clear();
@@ -773,7 +820,7 @@ int GamePlay::GetCellTeleportKind(GridPos p) const {
 
 bool GamePlay::IsBoardStable() const {
   for (const CellData& c : cells_)
-    if (c.exists && c.lockCount > 0) return false;
+    if (c.exists && (c.lockCount > 0 || c.holdCount > 0)) return false;
   for (const auto& e : elements_)
     if (e.alive && e.busy) return false;
   return status_.movingCount <= 0;

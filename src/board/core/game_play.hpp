@@ -167,6 +167,8 @@ class GamePlay {
   void CountTargetHit(EItemType kind, EColorType colour, GridPos at);
   // Goal pieces fly to the panel (and land later) only while views animate.
   bool FliesGoals() const { return view_->AnimatesMoves(); }
+  // Views that animate finish some removals themselves (the ice breaker's last step).
+  bool ViewsAnimate() const { return view_->AnimatesMoves(); }
   // Adds a curtain, closing its cells until its goals are met; false past four goals or when
   // a cell is missing.
   bool AddRegion(BoardRegion region);

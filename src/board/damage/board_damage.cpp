@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/core/game_play.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/effects/booster_effects.hpp"
 #include "board/rules/element_rule_table.hpp"
 
@@ -130,6 +131,9 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
       return;
     case HitAction::bigRocket:
       return;
+    case HitAction::iceBreaker:
+      HitIceBreaker(element, source);
+      return;
     default:
       break;
   }
@@ -176,6 +180,31 @@ void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource
     }
     mGame.RefreshElementView(element.index);
   }
+}
+
+void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
+  if (element.layers < 1) return;  // no ice left: the machine is making its last step
+  const bool viewsAnimate = mGame.ViewsAnimate();
+  const GridPos freed = IceBreakerTrack::Cell(element, element.layers);
+  if (CellData* c = mGame.GetCell(freed); c && c->elementIndex == element.index) c->elementIndex = -1;
+  --element.layers;
+  mEvents->OnElementHit(element);
+  // An animating view opens the freed cell once the sliding ice has left it; without one it
+  // opens at once.
+  if (viewsAnimate) mGame.HoldCells({freed}, false);
+  mGame.MarkUnsettled();
+  if (element.layers >= 1) {
+    mGame.RefreshElementView(element.index);
+    return;
+  }
+  if (!viewsAnimate) {
+    Destroy(element, &source, true);
+    return;
+  }
+  // The view plays the machine's last step, then counts it and takes it off; until then its
+  // cell is held, so the move is not decided without it.
+  mGame.HoldCells({element.Pos()}, false);
+  mGame.RefreshElementView(element.index);
 }
 
 void BoardDamage::DestroyElement(int index, bool count) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/core/kind_rules.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
@@ -177,6 +178,23 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
         if ((dx || dy) && f->kind != int(K::none)) err(CellName(c) + " footprint overlaps " + CellName(*f));
         if (++covered[{x, y}] > 1) err("footprints overlap at (" + std::to_string(x) + "," + std::to_string(y) + ")");
       }
+  }
+
+  // An ice breaker's track: one board cell per layer, free of other elements and footprints.
+  for (const auto& c : cells) {
+    if (c.exists != 1 || !IceBreakerTrack::Is(K(c.kind))) continue;
+    if (c.layers < 1) err(CellName(c) + " ice breaker has no track");
+    ElementData machine;
+    machine.kind = K(c.kind);
+    machine.gridX = c.x;
+    machine.gridY = c.y;
+    for (int k = 1; k <= c.layers; ++k) {
+      const GridPos p = IceBreakerTrack::Cell(machine, k);
+      const LevelCellData* f = find(p.x, p.y);
+      const std::string at = "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+      if (!f || f->exists != 1) err(CellName(c) + " ice breaker track leaves the board at " + at);
+      else if (f->kind != int(K::none) || covered[{p.x, p.y}]++ > 0) err(CellName(c) + " ice breaker track overlaps " + at);
+    }
   }
 
   // Teleports come in pairs: odd mark in, the next even mark out.
