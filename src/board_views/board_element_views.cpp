@@ -194,7 +194,7 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     // A booster born from a group this frame: the group's cubes gather into it and it pops in.
     bool gathered = false;
     for (auto& cube : leaving_)
-      if (!cube->Destroyed() && !cube->mMoveSequence.Running()) {
+      if (!cube->Destroyed() && !cube->mMoveSequence.Running() && !cube->mWobbleSequence.Running()) {
         cube->PlayGatherTo(e.gridX, e.gridY);
         gathered = true;
       }
@@ -216,8 +216,8 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
     if (!fx.empty()) SpawnEffect(fx, v.mObject.x + e.size * BoardFrame::kHalfCell, v.mObject.y + e.size * BoardFrame::kHalfCell);
     if (e.kind == EItemType::cube) {
       // A cleared cube lingers until the end of the frame: a booster made from its group
-      // gathers it in; otherwise it goes.
-      views_[size_t(e.index)]->DestroyAfter(0);
+      // gathers it in; otherwise it goes. A colour ball's target finishes its swing first.
+      views_[size_t(e.index)]->DestroyAfter(v.mWobbleSequence.Running() ? kColourBallWobbleSeconds : 0);
       views_[size_t(e.index)]->Detach();
       leaving_.push_back(std::move(views_[size_t(e.index)]));
     }
@@ -225,6 +225,13 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
   } else if (!devices_->boardOwnsOutcome) {
     devices_->OnElementRemoved(e, RocketPoints(e));
   }
+}
+
+void BoardElementViews::PlayColourBallWobble(const std::vector<GridPos>& cubes) {
+  if (!board_) return;
+  for (GridPos p : cubes)
+    if (const ElementData* e = board_->ElementOnCell(p))
+      if (ElementView* v = ViewAt(e->index)) v->PlayWobble();
 }
 
 std::vector<std::pair<float, float>> BoardElementViews::RocketPoints(const ElementData& e) const {

@@ -80,6 +80,10 @@ class BoardElementViews : public BoardView {
   void PlayDeviceHit(const ElementData& device);
   void ShowDeviceFlights(HitAction action, const ElementData& device, const std::vector<GridPos>& cells);
   void RefreshCellAt(GridPos p) { RefreshCell(p); }
+  // The cubes a colour ball is about to clear wobble; cleared, they keep wobbling for one
+  // swing before they go.
+  void PlayColourBallWobble(const std::vector<GridPos>& cubes);
+  static constexpr float kColourBallWobbleSeconds = 0.3f;
 
   void Update(float dt);
   void BuildDrawList(DrawList& list) const;

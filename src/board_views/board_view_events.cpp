@@ -14,4 +14,6 @@ void BoardViewEvents::OnDevice(HitAction action, const ElementData& device, cons
 
 void BoardViewEvents::OnRegionOpened(int region) { views_.OnCurtainOpened(region); }
 
+void BoardViewEvents::OnColourBallTargets(const std::vector<GridPos>& cubes) { views_.PlayColourBallWobble(cubes); }
+
 }  // namespace pf

@@ -15,6 +15,7 @@ class BoardViewEvents : public damage::BoardEvents {
   void OnCoverHit(GridPos cell, EItemType cover, int levelLeft) override;
   void OnDevice(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) override;
   void OnRegionOpened(int region) override;
+  void OnColourBallTargets(const std::vector<GridPos>& cubes) override;
 
  private:
   BoardElementViews& views_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "board/effects/booster_effects.hpp"
 #include "board_fixture.hpp"
@@ -103,6 +105,51 @@ TEST(Boosters, ColourBallWithRocketTurnsTheCommonColourIntoRocketsThatFire) {
   EXPECT_EQ(std::count(f.events.fired.begin(), f.events.fired.end(), EItemType::rocket), 3);
   EXPECT_EQ(f.Count(EItemType::rocket), 0);
   EXPECT_EQ(f.status.effectCount, 0);
+}
+
+TEST(Boosters, EveryColourBallEffectNamesTheCubesItIsAboutToClearBeforeHittingThem) {
+  struct Notice : RecordingEvents {
+    GamePlay* board = nullptr;
+    std::vector<GridPos> cubes;
+    int stillThere = 0;
+    void OnColourBallTargets(const std::vector<GridPos>& cells) override {
+      cubes.insert(cubes.end(), cells.begin(), cells.end());
+      for (GridPos p : cells) stillThere += board->ElementOnCell(p) != nullptr;
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(BoardFixture&)> fire;
+    std::vector<GridPos> expected;
+  };
+  // Row "rbbgr" with the cage on (2,0): the caged blue cube loses its cage, not itself.
+  const Case cases[] = {
+      {"colour ball", [](BoardFixture& f) { f.damage.FireBooster(f.Add(EItemType::colorBall, EColorType::blue, {4, 1})); },
+       {{1, 0}}},
+      {"ferris wheel", [](BoardFixture& f) { f.damage.UseFerrisWheel({0, 0}); }, {{0, 0}, {4, 0}}},
+      {"two balls",
+       [](BoardFixture& f) {
+         const int a = f.Add(EItemType::colorBall, EColorType::red, {3, 1});
+         const int b = f.Add(EItemType::colorBall, EColorType::red, {4, 1});
+         f.damage.FireCombination(a, {a, b});
+       },
+       {{0, 0}, {1, 0}, {3, 0}, {4, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardFixture f(5, 2);
+    Notice notice;
+    notice.board = &f.board;
+    f.board.SetDamageEvents(&notice);
+    f.Paint({".....", "rbbgr"});
+    f.Cell({2, 0})->cageLevel = 1;
+    c.fire(f);
+    std::sort(notice.cubes.begin(), notice.cubes.end(),
+              [](GridPos a, GridPos b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    EXPECT_EQ(notice.cubes, c.expected);
+    EXPECT_EQ(notice.stillThere, int(c.expected.size()));
+    f.board.SetDamageEvents(nullptr);
+  }
 }
 
 TEST(Boosters, ChainReactionFiresEachBoosterOnce) {

@@ -1,6 +1,9 @@
 // The board's own records once its views have finished animating a move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "views_fixture.hpp"
 
 namespace pf {
@@ -26,6 +29,34 @@ TEST(BoardSettle, GroupSizesCountTheCubesThatJustFell) {
     EXPECT_EQ(e.groupSize, expected) << "cube at " << e.gridX << "," << e.gridY;
   }
   EXPECT_EQ(fallen, 12);
+}
+
+
+TEST(ColourBallViews, TargetsWobbleThroughOneSwingBeforeTheyGoOthersStayStill) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"bbbb", "yyyy", "Bbbb"}, {{'B', EItemType::colorBall}})));
+  b.RunUntilSettled();
+  ElementData* ball = b.board.ElementOnCell({0, 0});
+  ASSERT_NE(ball, nullptr);
+  ball->colour = EColorType::yellow;
+  std::vector<ElementView*> yellow, blue;
+  for (const ElementData& e : b.board.Elements())
+    if (e.alive && e.kind == EItemType::cube) (e.colour == EColorType::yellow ? yellow : blue).push_back(b.views.ViewAt(e.index));
+  ASSERT_EQ(yellow.size(), 4u);
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  float peak = 0;
+  for (int i = 0; i < 6; ++i) {  // 0.1 s, well inside the swing
+    b.views.Update(1.f / 60);
+    b.board.Update(1.f / 60);
+    for (ElementView* v : yellow) {
+      ASSERT_FALSE(v->Destroyed());
+      peak = std::max(peak, std::abs(v->mSpriteGroup.rot));
+    }
+  }
+  EXPECT_GT(peak, 5.f);
+  for (ElementView* v : blue) EXPECT_FALSE(v->mWobbleSequence.Running());
+  EXPECT_LT(b.RunUntilSettled(), 2000);
+  EXPECT_TRUE(b.board.IsBoardStable());
 }
 
 }  // namespace

@@ -207,6 +207,17 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   mGame.RefreshElementView(element.index);
 }
 
+void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
+  // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
+  std::vector<GridPos> cubes;
+  for (GridPos p : cells) {
+    const CellData* c = mGame.GetCell(p);
+    const ElementData* e = mGame.ElementOnCell(p);
+    if (c && e && e->kind == EItemType::cube && !c->HasHitCover() && c->curtainLock <= 0) cubes.push_back(p);
+  }
+  if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
+}
+
 void BoardDamage::DestroyElement(int index, bool count) {
   if (ElementData* e = mGame.ElementAt(index)) Destroy(*e, nullptr, count);
 }
@@ -553,6 +564,7 @@ void BoardDamage::RunPending() {
         const EColorType colour = IsCubeColour(booster.colour) ? booster.colour
                                                                : BoosterEffects::MostCommonCubeColour(mGame);
         cells = BoosterEffects::CubesOfColour(mGame, colour);
+        ReportColourBallTargets(cells);
         cells.push_back(at);
         break;
       }
@@ -601,11 +613,13 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   }
   ++mBoostersFired;
   if (cls == "doubleBall") {
+    ReportColourBallTargets(BoosterEffects::Everything(mGame));
     HitArea(EItemType::colorBall_2, at, BoosterEffects::Everything(mGame));
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";
     const EColorType colour = BoosterEffects::MostCommonCubeColour(mGame);
     const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, colour);
+    ReportColourBallTargets(cubes);
     mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, cubes);
     std::vector<int> made;
     for (GridPos p : cubes) {
@@ -653,7 +667,9 @@ void BoardDamage::UseCrossRocket(GridPos cell) {
 void BoardDamage::UseFerrisWheel(GridPos cell) {
   const ElementData* e = mGame.ElementOnCell(cell);
   if (!e || e->kind != EItemType::cube) return;
-  HitArea(EItemType::colorBall, cell, BoosterEffects::CubesOfColour(mGame, e->colour));
+  const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, e->colour);
+  ReportColourBallTargets(cubes);
+  HitArea(EItemType::colorBall, cell, cubes);
   if (!mRunning) RunPending();
 }
 

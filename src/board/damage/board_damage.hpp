@@ -102,6 +102,7 @@ class BoardDamage {
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, int damage, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
+  void ReportColourBallTargets(const std::vector<GridPos>& cells);
   void Destroy(ElementData& element, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element);

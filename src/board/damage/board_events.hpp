@@ -27,6 +27,9 @@ class BoardEvents {
   virtual void OnElementHit(const ElementData& element) {}
   virtual void OnDevice(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) {}
   virtual void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {}
+  // The cubes a colour-ball effect is about to clear (or turn into boosters), just before it
+  // hits them.
+  virtual void OnColourBallTargets(const std::vector<GridPos>& cubes) {}
   // Combination report class and booster-creation reports ("createRocket", "doubleBall", ...).
   virtual void OnReport(std::string_view name, GridPos at) {}
   virtual void OnRegionOpened(int region) {}
