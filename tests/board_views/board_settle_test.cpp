@@ -44,6 +44,8 @@ TEST(ColourBallViews, TargetsWobbleThroughOneSwingBeforeTheyGoOthersStayStill) {
     if (e.alive && e.kind == EItemType::cube) (e.colour == EColorType::yellow ? yellow : blue).push_back(b.views.ViewAt(e.index));
   ASSERT_EQ(yellow.size(), 4u);
   ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  // Still alive until the next frame whatever happens, so checked before any update.
+  for (ElementView* v : yellow) ASSERT_TRUE(v->mWobbleSequence.Running());
   float peak = 0;
   for (int i = 0; i < 6; ++i) {  // 0.1 s, well inside the swing
     b.views.Update(1.f / 60);
