@@ -221,6 +221,7 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       views_[size_t(e.index)]->Detach();
       leaving_.push_back(std::move(views_[size_t(e.index)]));
     }
+    if (views_[size_t(e.index)].get() == updating_) dying_.push_back(std::move(views_[size_t(e.index)]));
     views_[size_t(e.index)].reset();
   } else if (!devices_->boardOwnsOutcome) {
     devices_->OnElementRemoved(e, RocketPoints(e));
@@ -420,9 +421,12 @@ void BoardElementViews::Update(float dt) {
       lastGroupSize_[i] = d->groupSize;
       v->Refresh();
     }
+    updating_ = v;
     v->Update(dt);
+    updating_ = nullptr;
     if (v->Destroyed()) views_[i].reset();
   }
+  dying_.clear();
   for (auto& v : leaving_) v->Update(dt);
   leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const auto& v) { return v->Destroyed(); }),
                  leaving_.end());

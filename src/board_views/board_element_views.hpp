@@ -117,6 +117,10 @@ class BoardElementViews : public BoardView {
   std::unique_ptr<DeviceOverlays> devices_;
   std::vector<std::unique_ptr<ElementView>> views_;   // by element index
   std::vector<std::unique_ptr<ElementView>> leaving_; // gathering or dropping out, own their end
+  // A view whose own update removes its element (an ice breaker counting itself) lives to the
+  // end of that update.
+  ElementView* updating_ = nullptr;
+  std::vector<std::unique_ptr<ElementView>> dying_;
   std::vector<int> lastGroupSize_;
   std::vector<CellElement> cells_;
   std::vector<int> cellIndex_;  // dense over the board bounds, -1 none
