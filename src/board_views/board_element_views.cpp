@@ -56,6 +56,11 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
     const CellData* c = board_ ? board_->GetCell(p) : nullptr;
     return c && (c->cageLevel >= 1 || c->curtainLock >= 1);
   };
+  services_.kindMarked = [this](EItemType kind, GridPos p) {
+    if (!board_) return false;
+    if (kind == EItemType::shelf) return board_->IsShelf(p);
+    return kind == EItemType::cementWall && board_->IsCementWall(p);
+  };
   DeviceHost host;
   host.elementCreated = [this](int i) {
     if (board_)

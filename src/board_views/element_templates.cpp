@@ -6,8 +6,10 @@
 #include <string>
 
 #include "board/item_types.hpp"
+#include "board_views/cement_wall.hpp"
 #include "board_views/game_play_item_manager.hpp"
 #include "board_views/ice_breaker_element.hpp"
+#include "board_views/shelf_element.hpp"
 
 namespace pf {
 
@@ -425,6 +427,12 @@ bool ElementTemplates::Build(ElementView& v) {
     case K::ice_breaker_left:
     case K::ice_breaker_right:
       IceBreakerElement::Install(v);
+      break;
+    case K::shelf:
+      ShelfElement::Install(v);
+      break;
+    case K::cementWall:
+      CementWall::Install(v, LayerLooks(kind));
       break;
     default:
       if (int looks = LayerLooks(kind); looks > 0) {

@@ -28,6 +28,8 @@ struct ElementViewServices {
   std::function<void(const ElementView&)> countIceBreaker;
   // A cage or a closed curtain over the cell: animals there wait to idle until tapped or moved.
   std::function<bool(GridPos)> cellCovered;
+  // The level placed `kind` on the cell (the board's marks of the kinds that join).
+  std::function<bool(EItemType, GridPos)> kindMarked;
 };
 
 enum class FallState : unsigned char { unStart, startFall, falling, toDestPos, endFall };
@@ -135,6 +137,9 @@ class ElementView {
   std::function<void()> mAc_Destroyed;
   std::function<void()> mAc_Tap;                 // the derived view's answer to a tap
   bool Covered() const;
+  bool Marked(EItemType kind, GridPos p) const {
+    return services_ && services_->kindMarked && services_->kindMarked(kind, p);
+  }
   ViewTransform mShakeOffset;
 
  protected:

@@ -31,7 +31,8 @@ struct Goal {
 
 // Rows top first: y r b cubes, '.' an empty cell the refill fills (or an ice breaker's track),
 // 'D' the device or obstacle (its kind's default layers unless `layers` is set), X a wooden
-// box; covers by letter in `covers` (same shape): c cage, h rope, u bubble.
+// box, S a shelf, W a cement wall; covers by letter in `covers` (same shape): c cage, h rope,
+// u bubble.
 struct Fixture {
   const char* name;
   EItemType device;
@@ -74,6 +75,10 @@ const std::vector<Fixture>& Fixtures() {
       // One colour everywhere: any tap clears the board and sets both launchers off.
       {"flights_restart", EItemType::ball_basket,
        {"Drrrr", "rrrrr", "rrrrr", "rrrrr", "rrrrr", "rrrrr", "rrrrL"}, {{EItemType::ball, 2}, {EItemType::balloon, 1}}},
+      // Shelves and cement walls joined into blocks and L shapes, side by side without joining.
+      {"joins", EItemType::none,
+       {"yyrrbby", "rSSWWyr", "bSSWWrb", "yyrrbSy", "rWbbySS", "WWyyrrb", "yyrrbby"},
+       {{EItemType::shelf, 7}, {EItemType::cementWall, 7}}, 30},
   };
   return all;
 }
@@ -96,6 +101,8 @@ LevelFile Build(const Fixture& f) {
   file.cells = test::CellsFromRows(f.rows, [&](char ch, LevelCellData& c) {
     if (ch == 'D') PlaceKind(c, f.device, f.layers);
     if (ch == 'X') PlaceKind(c, EItemType::box, 0);
+    if (ch == 'S') PlaceKind(c, EItemType::shelf, 0);
+    if (ch == 'W') PlaceKind(c, EItemType::cementWall, 0);
     if (ch == 'L') PlaceKind(c, EItemType::balloonLauncher_left, 0);
   });
   const int h = int(f.rows.size());

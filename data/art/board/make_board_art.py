@@ -349,6 +349,103 @@ def build_effects():
     write("effects/warp_gate.svg", svg('<ellipse cx="64" cy="64" rx="58" ry="24" fill="#C58CFF" fill-opacity="0.6"/>'))
 
 
+# Obstacles that join their neighbours of the same kind. The body fills the cell edge to edge
+# (outline at 4..124) so that a join strip across the shared edge (64 +- 9 on its own canvas,
+# shifted half a cell) covers both facing outlines with a margin for the rasteriser's edge;
+# fills are flat so the seams do not show. Details stay inside 14..114, clear of the strips.
+# Corner patches fill where four cells meet, a little wider than the strips they clean up.
+JOIN_HALF = 9
+PATCH_HALF = JOIN_HALF + 2
+SHELF = {"body": "#B88A5A", "back": "#7A5535", "plank": "#D8B890", "line": "#9A7A50"}
+CEMENT = {"body": "#A4A49C", "light": "#C6C6BE", "dark": "#7E7E77"}
+
+
+def join_body(fill, inner=""):
+    return svg(f'<rect x="4" y="4" width="120" height="120" rx="6" fill="{fill}" stroke="{INK}" stroke-width="6" '
+               'stroke-linejoin="round"/>' + inner)
+
+
+def join_strips(fill):
+    """Left strip (vertical, over the left edge) and down strip (horizontal, over the bottom edge),
+    each carrying the two outline stubs that continue the outer edges across the seam."""
+    a, b = 64 - JOIN_HALF, 64 + JOIN_HALF
+    line = f'stroke="{INK}" stroke-width="6" stroke-linecap="butt"'
+    left = svg(f'<rect x="{a}" y="4" width="{b - a}" height="120" fill="{fill}"/>'
+               f'<line x1="{a}" y1="4" x2="{b}" y2="4" {line}/><line x1="{a}" y1="124" x2="{b}" y2="124" {line}/>')
+    down = svg(f'<rect x="4" y="{a}" width="120" height="{b - a}" fill="{fill}"/>'
+               f'<line x1="4" y1="{a}" x2="4" y2="{b}" {line}/><line x1="124" y1="{a}" x2="124" y2="{b}" {line}/>')
+    return left, down
+
+
+def join_masks(fill):
+    """Patches on a canvas centred on a bottom corner: 0 and 1 above the corner (the side
+    neighbour), 2 over the corner itself (the diagonal neighbour: it clears the seam cross where
+    four cells meet), 3 below it."""
+    a, b = 64 - PATCH_HALF, 64 + PATCH_HALF
+    patch = lambda y0, y1: svg(f'<rect x="{a}" y="{y0}" width="{b - a}" height="{y1 - y0}" fill="{fill}"/>')
+    above, corner, below = patch(a - PATCH_HALF, a), patch(a, b), patch(b, b + PATCH_HALF)
+    return [above, above, corner, below]
+
+
+def shine():
+    return '<rect x="18" y="8" width="44" height="6" rx="3" fill="#FFFFFF" fill-opacity="0.5"/>'
+
+
+def books(row):
+    """One shelf board with its books; row 0 is the bottom board."""
+    y = 110 - 32 * row
+    out = f'<rect x="14" y="{y}" width="100" height="6" rx="2" fill="{SHELF["plank"]}" stroke="{INK}" stroke-width="3"/>'
+    palette = ["#F03A3A", "#2F95F5", "#3CC452", "#FFC21F", "#9A4DF0", "#FF8A1F"]
+    x = 20 + 6 * row
+    for i in range(4):
+        w, h = 12 + (i + row) % 3 * 3, 18 + (i * 5 + row * 3) % 7
+        out += (f'<rect x="{x}" y="{y - h}" width="{w}" height="{h}" rx="2" fill="{palette[(i + 2 * row) % 6]}" '
+                f'stroke="{INK}" stroke-width="3"/>')
+        x += w + 6
+    return out
+
+
+def cracks(n):
+    """Damage marks: n cracks, the first ones longest."""
+    paths = ["M64 20 L56 40 L68 52 L60 70", "M24 58 L40 62 L46 78", "M100 36 L86 50 L92 64",
+             "M38 28 L48 40", "M88 84 L76 92 L80 100"]
+    return "".join(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round" '
+                   'stroke-linejoin="round"/>' for d in paths[:n])
+
+
+def cement_texture(i):
+    """Three stone patterns so a wall of cement does not repeat one tile."""
+    c = CEMENT
+    if i == 0:
+        inner = (f'<ellipse cx="40" cy="44" rx="14" ry="9" fill="{c["light"]}"/><ellipse cx="86" cy="70" rx="16" ry="10" fill="{c["dark"]}" fill-opacity="0.6"/>'
+                 f'<ellipse cx="52" cy="92" rx="10" ry="6" fill="{c["light"]}"/>')
+    elif i == 1:
+        inner = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c["dark"]}" fill-opacity="0.55"/>'
+                        for x, y, r in ((30, 36, 5), (70, 30, 4), (96, 52, 6), (44, 74, 6), (84, 96, 5), (26, 100, 4)))
+    else:
+        inner = (f'<path d="M16 48 H112 M16 84 H112 M50 16 V48 M86 48 V84 M40 84 V112" fill="none" stroke="{c["dark"]}" '
+                 'stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"/>')
+    return join_body(c["body"], inner + shine())
+
+
+def build_joined_obstacles():
+    s = SHELF
+    write("elements/shelf_board_1.svg", join_body(s["body"], f'<rect x="14" y="14" width="100" height="100" rx="4" fill="{s["back"]}"/>'
+                                                  + shine() + books(0)))
+    for row in (1, 2):
+        write(f"elements/shelf_board_{row + 1}.svg", svg(books(row)))
+    for kind, fill in (("shelf", s["body"]), ("cementWall", CEMENT["body"])):
+        left, down = join_strips(fill)
+        write(f"elements/{kind}_join_left.svg", left)
+        write(f"elements/{kind}_join_down.svg", down)
+        for i, m in enumerate(join_masks(fill)):
+            write(f"elements/{kind}_mask_{i}.svg", m)
+    for i in range(3):
+        write(f"elements/cementWall_texture_{i + 1}.svg", cement_texture(i))
+    for n in range(1, 6):
+        write(f"elements/cementWall_crack_{n}.svg", svg(cracks(5 - n) + pips(n)))
+
+
 if __name__ == "__main__":
     build_elements()
     build_cube_hints()
@@ -358,3 +455,4 @@ if __name__ == "__main__":
     build_curtains()
     build_devices()
     build_effects()
+    build_joined_obstacles()
