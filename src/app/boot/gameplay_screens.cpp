@@ -56,13 +56,12 @@ Text* MakeText(Node& parent, const char* name, float size, TextAlign align) {
   return t;
 }
 
-// The key's text in the current language with "{0}" replaced.
+// The key's text in the current language with its placeholder filled.
 std::string Format(const char* key, const std::string& value, Text* label) {
-  auto t = LocalizationManager::Instance().GetText(key);
-  std::string text = t ? t->text : std::string(key);
-  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  if (label && t) label->SetLanguage(t->font);
-  return text;
+  auto t = LocalizationManager::Instance().GetTextWith(key, value);
+  if (!t) return key;
+  if (label) label->SetLanguage(t->font);
+  return t->text;
 }
 
 }  // namespace

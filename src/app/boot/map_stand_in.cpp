@@ -39,11 +39,9 @@ class PlayButtonLabels final : public Component {
 
  private:
   static void Set(Text* label, const char* key, int number) {
-    auto text = LocalizationManager::Instance().GetText(key);
+    auto text = LocalizationManager::Instance().GetTextWith(key, std::to_string(number));
     if (!text) return;
-    std::string s = text->text;
-    if (auto at = s.find("%d"); at != std::string::npos) s.replace(at, 2, std::to_string(number));
-    label->SetText(s);
+    label->SetText(text->text);
     label->SetLanguage(text->font);
   }
   void Apply() {

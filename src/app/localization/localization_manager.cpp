@@ -54,6 +54,18 @@ std::optional<LocalizedText> LocalizationManager::GetText(std::string_view key) 
   return LocalizedText{*text, GetFont()};
 }
 
+std::optional<LocalizedText> LocalizationManager::GetTextWith(std::string_view key, const std::string& value) {
+  auto entry = GetText(key);
+  if (!entry) return entry;
+  for (const char* placeholder : {"{0}", "%d", "%s"}) {
+    if (auto at = entry->text.find(placeholder); at != std::string::npos) {
+      entry->text.replace(at, std::char_traits<char>::length(placeholder), value);
+      break;
+    }
+  }
+  return entry;
+}
+
 std::string LocalizationManager::GetFont() const { return std::string(Language(current_).code); }
 
 Vec2 LocalizationManager::GetTextOffset() const {

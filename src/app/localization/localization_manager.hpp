@@ -34,6 +34,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   // None for an empty key, a key not in the table or a key without text in this language:
   // the caller then leaves its label as the template has it.
   std::optional<LocalizedText> GetText(std::string_view key);
+  // The same, with the text's first placeholder ("{0}", "%d" or "%s") replaced by `value`.
+  std::optional<LocalizedText> GetTextWith(std::string_view key, const std::string& value);
   std::string GetFont() const;
   // Used directly as the font style of localised labels (1 bold, 0 normal).
   int IsNotEnglish() const { return current_ == LanguageType::English ? 0 : 1; }

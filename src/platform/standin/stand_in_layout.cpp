@@ -80,11 +80,9 @@ Text* ButtonLabel(Button* button) {
 void ApplyText(Text* label, const char* key, const std::string& arg) {
   if (!label) return;
   auto& loc = LocalizationManager::Instance();
-  auto entry = loc.GetText(key);
+  auto entry = loc.GetTextWith(key, arg);
   if (!entry) return;
-  std::string text = entry->text;
-  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, arg);
-  label->SetText(std::move(text));
+  label->SetText(std::move(entry->text));
   label->SetLanguage(entry->font);
   label->SetBold(loc.IsNotEnglish() == 1);
 }
