@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/boot/game_app.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "engine/log.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/scene/scene_tree.hpp"

@@ -5,7 +5,7 @@
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/game_app.hpp"
 #include "app/driver/command_table.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "board/tools/level_cli.hpp"
 
 int main(int argc, char** argv) {

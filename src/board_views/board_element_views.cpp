@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/audio/audio_manager.hpp"
+#include "frame/audio/audio_manager.hpp"
 #include "board/core/game_play.hpp"
 #include "board_views/element_templates.hpp"
 

@@ -1,6 +1,6 @@
 #include "board_views/device_overlay_screens.hpp"
 
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "board_views/device_overlays.hpp"
 #include "engine/scene/node.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "board/core/game_play.hpp"
 
 namespace pf {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "app/windows/cover_layout.hpp"
-#include "app/windows/window_base.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "frame/windows/window_base.hpp"
 #include "board_views/device_host.hpp"
 #include "board_views/flight_overlay.hpp"
 #include "engine/scene/node.hpp"

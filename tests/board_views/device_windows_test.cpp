@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "board_views/device_overlay_screens.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/render/renderer.hpp"

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "app/localization/text_table.hpp"
+#include "frame/localization/text_table.hpp"
 #include "engine/data_dir.hpp"
 #include "overlay_fixture.hpp"
 #include "platform/native/tessar_sdk.hpp"

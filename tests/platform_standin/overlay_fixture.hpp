@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/audio_manager.hpp"
-#include "app/localization/localization_manager.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "engine/audio_device.hpp"
 #include "engine/clock.hpp"
 #include "engine/data_dir.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/load_scene.hpp"
-#include "app/ui/ui_helper.hpp"
+#include "frame/scenes/load_scene.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"

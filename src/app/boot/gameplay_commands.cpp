@@ -6,9 +6,9 @@
 
 #include "app/boot/gameplay_scene.hpp"
 #include "app/driver/command_table.hpp"
-#include "app/scenes/level_manager.hpp"
-#include "app/scenes/scene_list.hpp"
-#include "app/scenes/startup_steps.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/scenes/scene_list.hpp"
+#include "frame/scenes/startup_steps.hpp"
 #include "board/tools/board_json.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "platform/native/game_interface_manager.hpp"

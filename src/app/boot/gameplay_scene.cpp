@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_random.hpp"
-#include "app/audio/audio_manager.hpp"
+#include "frame/app_random.hpp"
+#include "frame/audio/audio_manager.hpp"
 #include "app/boot/board_input.hpp"
 #include "app/boot/board_renderer.hpp"
-#include "app/scenes/load_scene.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/scenes/load_scene.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/tools/level_simulator.hpp"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/localization/localization_manager.hpp"
-#include "app/scenes/level_manager.hpp"
-#include "app/services/icon_container.hpp"
-#include "app/ui/ui_helper.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/services/icon_container.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "board/core/game_play.hpp"
 #include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"

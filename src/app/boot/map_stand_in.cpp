@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/audio/audio_manager.hpp"
+#include "frame/audio/audio_manager.hpp"
 #include "app/boot/gameplay_scene.hpp"
-#include "app/localization/localization_manager.hpp"
-#include "app/scenes/app_scenes.hpp"
-#include "app/scenes/level_manager.hpp"
-#include "app/scenes/scene_list.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/scenes/app_scenes.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/scenes/scene_list.hpp"
 #include "engine/motion/task.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"

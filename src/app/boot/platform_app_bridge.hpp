@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/app_bridge.hpp"
+#include "frame/app_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 
 namespace pf {

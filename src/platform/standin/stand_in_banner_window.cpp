@@ -1,6 +1,6 @@
 #include "platform/standin/stand_in_banner_window.hpp"
 
-#include "app/localization/localization_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

@@ -1,7 +1,7 @@
 #include "platform/standin/stand_in_interstitial_window.hpp"
 
-#include "app/localization/localization_manager.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/windows/window_base.hpp"
+#include "frame/windows/window_base.hpp"
 #include "platform/standin/stand_in_countdown.hpp"
 
 namespace pf {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/audio/audio_manager.hpp"
-#include "app/localization/localization_manager.hpp"
-#include "app/windows/cover_layout.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/windows/cover_layout.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"

@@ -1,6 +1,6 @@
 #include "platform/standin/stand_in_overlays.hpp"
 
-#include "app/windows/panel_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "platform/native/desktop_device.hpp"
 #include "platform/standin/stand_in_banner_window.hpp"
 #include "platform/standin/stand_in_interstitial_window.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/singleton.hpp"
+#include "frame/singleton.hpp"
 
 namespace pf {
 

@@ -1,8 +1,8 @@
 #include "platform/standin/stand_in_store_window.hpp"
 
-#include "app/localization/localization_manager.hpp"
-#include "app/ui/ui_helper.hpp"
-#include "app/windows/panel_helper.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/windows/window_base.hpp"
+#include "frame/windows/window_base.hpp"
 
 namespace pf {
 

@@ -1,0 +1,50 @@
+#include "frame/services/icon_container.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+std::string Lookup(const std::map<std::string, std::string, std::less<>>& m, std::string_view name) {
+  auto it = m.find(name);
+  return it == m.end() ? std::string() : it->second;
+}
+}  // namespace
+
+void IconContainer::LoadTable(const std::string& relative_path) {
+  auto text = ReadDataFile(relative_path);
+  if (!text) return;  // logged by the reader
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    Log::Error("icon table " + relative_path + " is not a JSON object");
+    return;
+  }
+  for (const auto& [name, path] : json.items()) {
+    if (!path.is_string() || !DataFileExists(path.get<std::string>())) {
+      Log::Warning("icon " + name + " has no art; left out");
+      continue;
+    }
+    SetIcon(name, path.get<std::string>());
+  }
+}
+
+std::string IconContainer::GetIcon(std::string_view name) const { return Lookup(icons_, name); }
+
+void IconContainer::SetIcon(const std::string& name, const std::string& sprite) {
+  if (name.empty()) return;
+  icons_[name] = sprite;
+}
+
+std::string IconContainer::GetLocalIcon(std::string_view name) const {
+  if (name.empty()) return {};
+  return Lookup(local_, name);
+}
+
+void IconContainer::SetLocalIcon(const std::string& name, const std::string& sprite) {
+  if (name.empty() || sprite.empty()) return;
+  local_[name] = sprite;
+}
+
+}  // namespace pf

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "frame/localization/localization_manager.hpp"
+#include "app_test_env.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/scene/node.hpp"
+
+namespace pf {
+namespace {
+
+constexpr const char* kTable = R"({
+  "Play": {"en": "Play", "fr": "Jouer", "ja": "プレイ", "zh-Hans": ""},
+  "Broken": "not an object"
+})";
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalizationManager::ResetForTest();
+    TextTable table;
+    ASSERT_TRUE(table.AddJson(kTable, "test"));
+    Loc().SetTable(std::move(table));
+  }
+  void TearDown() override { LocalizationManager::ResetForTest(); }
+  static LocalizationManager& Loc() { return LocalizationManager::Instance(); }
+  test::AppTestEnv env;
+};
+
+TEST_F(LocalizationTest, TextAndFontFollowTheLanguage) {
+  auto en = Loc().GetText("Play");
+  ASSERT_TRUE(en);
+  EXPECT_EQ(en->text, "Play");
+  EXPECT_EQ(en->font, "en");
+  EXPECT_EQ(Loc().IsNotEnglish(), 0);
+  EXPECT_EQ(Loc().GetTextOffset(), (Vec2{0, 0}));
+
+  Loc().SetLanguage(LanguageType::Japanese);
+  auto ja = Loc().GetText("Play");
+  ASSERT_TRUE(ja);
+  EXPECT_EQ(ja->text, "プレイ");
+  EXPECT_EQ(ja->font, "ja");
+  EXPECT_EQ(Loc().IsNotEnglish(), 1);
+  EXPECT_EQ(Loc().GetTextOffset(), (Vec2{0, 2.64f}));
+}
+
+TEST_F(LocalizationTest, MissingTextLeavesTheLabelAlone) {
+  EXPECT_FALSE(Loc().GetText(""));
+  EXPECT_FALSE(Loc().GetText("NoSuchKey"));
+  EXPECT_FALSE(Loc().GetText("Broken"));  // skipped entry
+  Loc().SetLanguage(LanguageType::SimplifiedChinese);
+  EXPECT_FALSE(Loc().GetText("Play"));  // empty text in that language
+  Loc().SetLanguage(LanguageType::German);
+  EXPECT_FALSE(Loc().GetText("Play"));  // no text in that language
+}
+
+TEST_F(LocalizationTest, SetLanguageRunsHandlersInOrderSavesAndReports) {
+  std::vector<int> order;
+  Loc().LanguageChanged.ConnectForever([&] { order.push_back(1); });
+  Loc().OnLanguageChanged.ConnectForever([&] {
+    order.push_back(2);
+    // Handlers see the new language, and it is not saved yet.
+    EXPECT_EQ(Loc().CurrentLanguage(), LanguageType::French);
+  });
+  Loc().SetLanguage(LanguageType::French);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(env.prefs->GetInt(LocalizationManager::kKeyLanguage, -1), 3);
+  EXPECT_EQ(env.bridge->calls, (std::vector<std::string>{"UserSet language French"}));
+
+  Loc().SetLanguage(LanguageType::French);  // same language: nothing
+  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(env.bridge->calls.size(), 1u);
+}
+
+TEST_F(LocalizationTest, DestroyedOwnersHandlerIsNotCalled) {
+  auto root = Node::CreateRoot("root");
+  Node* window = root->AddChild("Window");
+  int calls = 0;
+  Loc().LanguageChanged.Connect(*window, [&] { ++calls; });
+  Loc().SetLanguage(LanguageType::French);
+  EXPECT_EQ(calls, 1);
+  root.reset();  // the window and its subscription are gone
+  Loc().SetLanguage(LanguageType::German);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Loc().LanguageChanged.Count(), 0u);
+}
+
+TEST_F(LocalizationTest, SavedLanguageAndBadSavedValues) {
+  struct Case {
+    const char* what;
+    std::function<void(PreferencesStore&)> save;
+    LanguageType expected;
+  };
+  const Case cases[] = {
+      {"saved index", [](PreferencesStore& p) { p.SetInt(LocalizationManager::kKeyLanguage, 9); }, LanguageType::Korean},
+      {"index too high", [](PreferencesStore& p) { p.SetInt(LocalizationManager::kKeyLanguage, 99); }, LanguageType::English},
+      {"negative index", [](PreferencesStore& p) { p.SetInt(LocalizationManager::kKeyLanguage, -1); }, LanguageType::English},
+      {"wrong type", [](PreferencesStore& p) { p.SetString(LocalizationManager::kKeyLanguage, "ko"); }, LanguageType::English},
+  };
+  for (const auto& c : cases) {
+    env.prefs->DeleteAll();
+    c.save(*env.prefs);
+    Loc().Load();
+    EXPECT_EQ(Loc().CurrentLanguage(), c.expected) << c.what;
+  }
+}
+
+TEST_F(LocalizationTest, FirstRunTakesTheSystemLocale) {
+  const char* old = std::getenv("LC_ALL");
+  std::string saved = old ? old : "";
+  setenv("LC_ALL", "pt_BR.UTF-8", 1);
+  Loc().Load();
+  EXPECT_EQ(Loc().CurrentLanguage(), LanguageType::Portuguese);
+  if (old) setenv("LC_ALL", saved.c_str(), 1);
+  else unsetenv("LC_ALL");
+}
+
+TEST(LanguageType, LocalesAndCodes) {
+  struct Case {
+    const char* locale;
+    LanguageType expected;
+  };
+  const Case cases[] = {
+      {"zh_CN.UTF-8", LanguageType::SimplifiedChinese}, {"zh_TW", LanguageType::ChineseTraditional},
+      {"zh_HK.UTF-8", LanguageType::ChineseTraditional}, {"zh-Hant", LanguageType::ChineseTraditional},
+      {"zh", LanguageType::SimplifiedChinese},          {"tr_TR", LanguageType::Turkish},
+      {"de_AT@euro", LanguageType::German},             {"nl_NL", LanguageType::English},
+      {"", LanguageType::English},                       {"C", LanguageType::English},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.expected) << c.locale;
+
+  LanguageType t{};
+  EXPECT_TRUE(ParseLanguage("zh-Hant", t));
+  EXPECT_EQ(t, LanguageType::ChineseTraditional);
+  EXPECT_TRUE(ParseLanguage("11", t));
+  EXPECT_EQ(t, LanguageType::Turkish);
+  EXPECT_FALSE(ParseLanguage("12", t));
+  EXPECT_FALSE(ParseLanguage("xx", t));
+  EXPECT_EQ(LanguageFromIndex(12), LanguageType::English);
+}
+
+TEST(TextTableFile, BadJsonIsRejectedWithoutThrowing) {
+  TextTable table;
+  EXPECT_FALSE(table.AddJson("{not json", "bad"));
+  EXPECT_FALSE(table.AddJson("[1,2]", "array"));
+  EXPECT_EQ(table.Size(), 0u);
+}
+
+// Every key of the app's table has a real text in every language.
+TEST(TextTableFile, AppTableHasAllTwelveLanguages) {
+  for (const std::string file : {"app.json"}) {
+    auto text = ReadDataFile("texts/" + file);
+    ASSERT_TRUE(text) << file;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << file;
+    for (const auto& [key, entry] : json.items())
+      for (const auto& l : kLanguages) {
+        auto it = entry.find(std::string(l.code));
+        ASSERT_TRUE(it != entry.end() && it->is_string() && !it->get<std::string>().empty())
+            << file << ": " << key << " has no " << l.code;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace pf
