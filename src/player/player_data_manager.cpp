@@ -286,7 +286,6 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
 void PlayerDataManager::RecordPurchase(int commodityId) {
   auto& s = Services();
-  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   float fallback = 0;
   for (auto special : kSpecials)
     if (special.id == commodityId) fallback = special.fallbackPrice;
@@ -295,6 +294,7 @@ void PlayerDataManager::RecordPurchase(int commodityId) {
   ++inventory_.PayCount;
   if (s.cashPaid) s.cashPaid(price);
   SetInventory(inventory_);
+  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   FeatureAndStrategyManager::Instance().RefreshFeatures();
   if (s.onPurchaseRecorded) s.onPurchaseRecorded(inventory_.UserTotalCash, price);
   RunRefresh();
