@@ -109,6 +109,7 @@ class BoardElementViews : public BoardView {
   void RefreshCell(GridPos p);
   std::pair<float, float> BreadPoint(const ElementView& v) const;
   std::vector<std::pair<float, float>> RocketPoints(const ElementData& e) const;
+  RectF ColumnClip(int gridX, int width) const;
 
   GamePlay* board_ = nullptr;
   std::function<void(const std::string&)> playSound_;
