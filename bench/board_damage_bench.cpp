@@ -42,7 +42,7 @@ void BM_DoubleColourBallFullBoard(benchmark::State& state) {
     const int b = board.ElementOnCell({5, 5})->index;
     state.ResumeTiming();
     board.Damage().FireCombination(a, {a, b});
-    board.Damage().Counter().LandAllFlights();
+    board.Goals().LandAllFlights();
     benchmark::DoNotOptimize(status.score);
   }
 }

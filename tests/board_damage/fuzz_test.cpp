@@ -110,7 +110,7 @@ TEST(Soak, SeededGamesTerminateWithEffectsAndLocksBackToZero) {
       ++losses;
       timeBombs += status.lostByTimeBomb;
     }
-    for (const TargetData& t : board.mTargetList()) ASSERT_EQ(t.collected, t.arrived) << "seed " << seed;
+    for (const TargetData& t : board.Goals().mTargetList()) ASSERT_EQ(t.collected, t.arrived) << "seed " << seed;
   }
   EXPECT_GT(wins, 0);
   EXPECT_GT(losses, 0);

@@ -15,6 +15,7 @@
 #include "board/core/drop_entry.hpp"
 #include "board/core/element_data.hpp"
 #include "board/core/game_status.hpp"
+#include "board/core/level_goals.hpp"
 #include "board/core/target_data.hpp"
 #include "board/files/level_file.hpp"
 #include "player/level_info.hpp"
@@ -100,9 +101,9 @@ class GamePlay {
   const GameStatus& Status() const { return status_; }
   Outcome Result() const { return outcome_; }
   const BoardBounds& mBorder() const { return border_; }
-  std::vector<TargetData>& mTargetList() { return targets_; }
-  const std::vector<TargetData>& mTargetList() const { return targets_; }
-  std::vector<BoardRegion>& Regions() { return regions_; }
+  // The level's goals and the curtains' goals, with their counting rules.
+  LevelGoals& Goals() { return goals_; }
+  const LevelGoals& Goals() const { return goals_; }
   const std::vector<DropEntry>& Drops() const { return drops_; }
   int DropNumber() const { return dropNumber_; }
 
@@ -127,10 +128,6 @@ class GamePlay {
   bool IsBoardStable() const;
   bool IsColumnTop(int x, int y) const;
   int GetCellTeleportKind(GridPos p) const;
-  bool AreTargetsComplete() const;
-  bool IsTargetKindDone(EItemType kind) const;
-  void ReduceTargetRequired(EItemType kind);
-  float GetMissingTargetFraction() const;
   int GetContinuePrice(int currentMainLevelBase = 0) const;
   std::vector<GridPos> GetEmptyCells() const;
   std::vector<GridPos> BubbleTargetCells() const;
@@ -167,6 +164,7 @@ class GamePlay {
   void DamageCell(GridPos cell, int damage);
   bool TriggerProp(int index);
   bool TriggerFirstProp(const std::vector<int>& indexes);
+  // Counts a destroyed element against the goals (flights, trails and curtains included).
   void CountTargetHit(EItemType kind, EColorType colour);
   void CountTargetHit(EItemType kind, EColorType colour, GridPos at);
   // Goal pieces fly to the panel (and land later) only while views animate.
@@ -183,8 +181,6 @@ class GamePlay {
   void MarkUnsettled() { needsSettle_ = true; }
   // Drops and refills until nothing moves; true when anything moved or appeared.
   bool Settle();
-
-  static bool TargetMatches(const TargetData& t, EItemType kind, EColorType colour);
 
  private:
   int CellIndex(GridPos p) const;
@@ -211,8 +207,7 @@ class GamePlay {
   std::vector<int> fillOrder_;   // existing cells, lowest row first
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
-  std::vector<TargetData> targets_;
-  std::vector<BoardRegion> regions_;
+  LevelGoals goals_;
   std::vector<DropEntry> drops_;
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;

@@ -192,8 +192,7 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   for (const auto& e : elements_)
     if (e.alive) view_->OnElementCreated(e);
 
-  targets_ = LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText));
-  regions_.clear();
+  goals_.Start(LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText)), levelInfo_.kind);
   for (const auto& cu : file.curtains) {
     BoardRegion region{cu.x, cu.y, cu.width, cu.height, {}, false};
     for (const auto& e : cu.entries)
@@ -239,8 +238,7 @@ void GamePlay::ClearBoard() {
   cells_.clear();
   elements_.clear();
   freeSlots_.clear();
-  targets_.clear();
-  regions_.clear();
+  goals_.Clear();
   source_.clear();
   fillOrder_.clear();
   border_ = {};

@@ -7,7 +7,6 @@
 #include "board/core/cell_data.hpp"
 #include "board/core/element_data.hpp"
 #include "board/damage/board_events.hpp"
-#include "board/damage/target_counter.hpp"
 
 namespace pf {
 class GamePlay;
@@ -92,7 +91,9 @@ class BoardDamage {
   // Devices that keep covers off their cells.
   static bool BlocksCovers(EItemType kind);
 
-  TargetCounter& Counter() { return mCounter; }
+  // Counts a destroyed element or part against the goals and reports it; a curtain whose goals
+  // are met opens.
+  void CountGoal(EItemType kind, EColorType colour, GridPos at);
   GamePlay& Board() { return mGame; }
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
@@ -120,7 +121,6 @@ class BoardDamage {
   GamePlay& mGame;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
-  TargetCounter mCounter;
   uint32_t mNextSource = 1;
   int mFrame = 1;
   std::deque<int> mPending;
