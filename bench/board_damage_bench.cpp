@@ -55,7 +55,7 @@ void BM_ClearGroupAndTurn(benchmark::State& state) {
   GameStatus status;
   GamePlay board(status);
   StartBoard(board, file);
-  TurnObstacles turn(board.Damage());
+  TurnObstacles turn(board);
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 0; x < 3; ++x) {

@@ -104,7 +104,7 @@ TEST(Soak, SeededGamesTerminateWithEffectsAndLocksBackToZero) {
     ASSERT_NE(board.Result(), GamePlay::Outcome::playing) << "seed " << seed << " did not end";
     if (board.Result() == GamePlay::Outcome::won) {
       ++wins;
-      EndLevelBonus(board.Damage()).Run();
+      EndLevelBonus(board).Run();
       ASSERT_EQ(status.effectCount, 0) << "seed " << seed;
     } else {
       ++losses;

@@ -186,14 +186,14 @@ bool GameplayScreens::BoardIdle() const {
 
 void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   bonusDone_ = std::move(done);
-  missiles_ = damage::EndLevelBonus(board_.Damage()).PickMissileTargets();
+  missiles_ = damage::EndLevelBonus(board_).PickMissileTargets();
   std::reverse(missiles_.begin(), missiles_.end());  // popped from the back in draw order
   missileTimer_ = 0;
   bonus_ = Bonus::missiles;
 }
 
 void GameplayScreens::UpdateBonus(float dt) {
-  damage::EndLevelBonus bonus(board_.Damage());
+  damage::EndLevelBonus bonus(board_);
   if (bonus_ == Bonus::missiles) {
     missileTimer_ -= dt;
     if (missileTimer_ > 0) return;

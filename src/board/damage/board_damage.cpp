@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "board/core/game_play.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/effects/booster_effects.hpp"
 #include "board/rules/element_rule_table.hpp"
@@ -15,7 +14,7 @@ constexpr std::array<GridPos, 4> kSides{GridPos{1, 0}, GridPos{-1, 0}, GridPos{0
 
 }  // namespace
 
-BoardDamage::BoardDamage(GamePlay& board, BoardEvents& events)
+BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
     : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()) {}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
@@ -34,7 +33,7 @@ HitSource BoardDamage::NewSource(HitOrigin origin, EColorType colour, bool torto
   return HitSource{mNextSource++, origin, colour, tortoise};
 }
 
-void BoardDamage::AddScore(int points) { mGame.Status().score += points; }
+void BoardDamage::AddScore(int points) { mGame.AddScore(points); }
 
 void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
   DamageCell(cell, damage, NewSource(HitOrigin::tool, EColorType::none, tortoiseCredit));
@@ -52,7 +51,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = mGame.Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.FliesGoals());
+  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   if (!counted.reachedGoal) return;
   for (int r : goals.MetRegions()) {
