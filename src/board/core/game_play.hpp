@@ -13,6 +13,7 @@
 #include "board/core/board_view.hpp"
 #include "board/core/cell_data.hpp"
 #include "board/core/drop_entry.hpp"
+#include "board/core/drop_table.hpp"
 #include "board/core/element_data.hpp"
 #include "board/core/game_status.hpp"
 #include "board/core/level_goals.hpp"
@@ -107,8 +108,8 @@ class GamePlay final : public damage::DamageBoard {
   // The level's goals and the curtains' goals, with their counting rules.
   LevelGoals& Goals() override { return goals_; }
   const LevelGoals& Goals() const { return goals_; }
-  const std::vector<DropEntry>& Drops() const { return drops_; }
-  int DropNumber() const { return dropNumber_; }
+  const std::vector<DropEntry>& Drops() const { return drops_.Entries(); }
+  int DropNumber() const { return drops_.DropNumber(); }
 
   CellData* GetCell(GridPos p) override;
   const CellData* GetCell(GridPos p) const override;
@@ -190,7 +191,6 @@ class GamePlay final : public damage::DamageBoard {
   bool BuildBoard(const LevelFile& file, std::string* error);
   void BuildGravity();
   void ResolveRandoms(ElementData& e);
-  EColorType RandomCubeColour();
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
@@ -211,9 +211,7 @@ class GamePlay final : public damage::DamageBoard {
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
   LevelGoals goals_;
-  std::vector<DropEntry> drops_;
-  std::vector<EColorType> cubeColours_;
-  int dropNumber_ = 0;
+  DropTable drops_;
   BoardRandom rng_;
   bool needsSettle_ = false;
   bool groupsStale_ = false;  // the board moved since group sizes were last counted
