@@ -40,6 +40,8 @@ class BoardEvents {
   virtual bool TortoiseHasCharges() { return false; }
   virtual void TortoiseUseCharge(GridPos at) {}
   virtual void OnTimeBombExploded(GridPos at) {}
+  // An end-of-level missile is sent to the cell (its cube becomes a rocket).
+  virtual void OnBonusMissile(GridPos cell) {}
 };
 
 }  // namespace pf::damage

@@ -39,6 +39,7 @@ void EndLevelBonus::MissileHit(GridPos cell) {
   GameStatus& status = mDamage.Board().Status();
   --status.movesAllowed;
   status.movesLeft = status.movesAllowed - status.movesUsed;
+  mDamage.Events().OnBonusMissile(cell);
   mDamage.HitCell(cell, EItemType::rocket, EColorType::none, false, false);
 }
 
