@@ -40,6 +40,11 @@ void GameplayScene::Register() {
   LoadScene::SetEnterFirstLevel([] { GamePlay::mLevelInfo = MapLevelInfo(0); });
 }
 
+int GameplayScene::LevelInPlayIndex() {
+  if (!sCurrent || !sCurrent->started_ || !GamePlay::mLevelInfo) return -1;
+  return GamePlay::mLevelInfo->levelIndex;
+}
+
 LevelInfo GameplayScene::MapLevelInfo(int index) {
   LevelInfo info;
   if (const LevelInfo* saved = ProgressManager::Instance().GetLevel(index)) info = *saved;
