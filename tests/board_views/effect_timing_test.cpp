@@ -136,16 +136,22 @@ TEST(EffectTiming, ABoxBreaksApartInStagesAndALayerLostChipsIt) {
   const int r = b.board.CreateElement(EItemType::rocket, EColorType::none, rocketCell);
   b.views.OnElementCreated(*b.board.ElementAt(r));
   b.board.ElementAt(r)->rocketDir = ERocketType::horizontal;
+  b.views.OnElementRefreshed(*b.board.ElementOnCell({4, 1}));
+  ASSERT_EQ(DrawnAt(b, {4, 1}, "box_2.svg"), 1) << "a box shows the layers it has left";
   ASSERT_TRUE(b.board.HandleBoardTap(rocketCell));
   bool chipped = false;
-  for (int frame = 1; frame <= 30 && !chipped; ++frame) {
+  int nextStageAt = 0;
+  for (int frame = 1; frame <= 30; ++frame) {
     Step(b);
     DrawList list;
     b.views.BuildDrawList(list);
     for (const DrawCommand& c : list.commands) chipped = chipped || c.sprite.sprite.find("shard.svg") != std::string::npos;
     EXPECT_GE(DrawnAt(b, {4, 1}, "box"), 1) << "the box with a layer left vanished at frame " << frame;
+    if (!nextStageAt && DrawnAt(b, {4, 1}, "box_1.svg")) nextStageAt = frame;
   }
   EXPECT_TRUE(chipped);
+  EXPECT_GE(nextStageAt, 6) << "the box lost its layer before the rocket got there";
+  EXPECT_LE(nextStageAt, 14);
   ASSERT_NE(b.board.ElementOnCell({4, 1}), nullptr);
   EXPECT_EQ(b.board.ElementOnCell({4, 1})->layers, 1);
 }
