@@ -576,8 +576,25 @@ void BoardElementViews::Update(float dt) {
   devices_->Update(dt);
 }
 
+RectF BoardElementViews::ColumnClip(int gridX, int width) const {
+  // The board's mask: what stands or falls in a column shows only between the column's lowest
+  // and highest cell; sideways it may reach a cell past the board (wobbles, bounces).
+  const BoardBounds& b = board_->mBorder();
+  int bottom = b.maxY + 1, top = b.minY - 1;
+  for (int x = gridX; x < gridX + std::max(1, width); ++x)
+    for (int y = b.minY; y <= b.maxY; ++y)
+      if (const CellData* c = board_->GetCell({x, y}); c && c->exists) {
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+      }
+  if (top < bottom) return {};
+  const Vec2 a = frame.ToCanvas((b.minX - 1) * kCell, (top + 1) * kCell);
+  const Vec2 z = frame.ToCanvas((b.maxX + 2) * kCell, bottom * kCell);
+  return {a.x, a.y, z.x - a.x, z.y - a.y};
+}
+
 void BoardElementViews::BuildDrawList(DrawList& list) const {
-  for (const CellElement& c : cells_) c.AppendDraw(list, frame);
+  for (const CellElement& c : cells_) c.AppendBack(list, frame);
   // Elements by sorting order, then front to back by depth (smaller z in front).
   std::vector<const ElementView*> order;
   order.reserve(views_.size() + leaving_.size());
@@ -589,15 +606,37 @@ void BoardElementViews::BuildDrawList(DrawList& list) const {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->mSpriteGroup.z > b->mSpriteGroup.z;
   });
+  auto clipped = [&](int gridX, int width, const auto& draw) {
+    if (!board_) return draw();
+    DrawCommand push;
+    push.kind = DrawCommand::Kind::PushClip;
+    push.clip = ColumnClip(gridX, width);
+    list.commands.push_back(push);
+    draw();
+    DrawCommand pop;
+    pop.kind = DrawCommand::Kind::PopClip;
+    list.commands.push_back(pop);
+  };
   for (const ElementMover& m : movers_)
-    for (const ViewLook& l : m.looks) {
-      if (!l.shown) continue;
-      DrawCommand c;
-      c.transform = frame.Quad(m.x + BoardFrame::kHalfCell, m.y + BoardFrame::kHalfCell, l.size, 1, 1, 0);
-      c.sprite.sprite = l.sprite;
-      list.commands.push_back(std::move(c));
-    }
-  for (const ElementView* v : order) v->AppendDraw(list, frame);
+    clipped(int(std::floor((m.targetX + BoardFrame::kHalfCell) / kCell)), 1, [&] {
+      for (const ViewLook& l : m.looks) {
+        if (!l.shown) continue;
+        DrawCommand c;
+        c.transform = frame.Quad(m.x + BoardFrame::kHalfCell, m.y + BoardFrame::kHalfCell, l.size, 1, 1, 0);
+        c.sprite.sprite = l.sprite;
+        list.commands.push_back(std::move(c));
+      }
+    });
+  for (const ElementView* v : order) {
+    const ElementData* d = v->Data();
+    // New cubes fall in from above the board; the board shows them only once they are in.
+    if (v->masked && d && !v->IsLargeKind())
+      clipped(d->gridX, d->size, [&] { v->AppendDraw(list, frame); });
+    else
+      v->AppendDraw(list, frame);
+  }
+  // Covers lie over what they cover.
+  for (const CellElement& c : cells_) c.AppendCovers(list, frame);
   for (const CurtainsElement& c : curtains_) c.AppendDraw(list, frame);
   for (const BoardEffectSprite& e : effects_) {
     const float p = e.life > 0 ? e.age / e.life : 1.f;

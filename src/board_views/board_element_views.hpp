@@ -130,6 +130,7 @@ class BoardElementViews : public BoardView {
   void RefreshCell(GridPos p);
   std::pair<float, float> BreadPoint(const ElementView& v) const;
   std::vector<std::pair<float, float>> RocketPoints(const ElementData& e) const;
+  RectF ColumnClip(int gridX, int width) const;
   // Holds the board's turn while an effect plays; lets go when it has finished.
   void HoldWhileBusy();
   // Runs now, or when the effect under way reaches the cell.

@@ -1,5 +1,6 @@
 #include "board_views/element_templates.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 #include "board_views/game_play_item_manager.hpp"
 #include "board_views/ice_breaker_element.hpp"
 #include "board_views/shelf_element.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -211,8 +213,8 @@ bool ElementTemplates::Build(ElementView& v) {
     case K::rocket:
     case K::bomb: {
       const std::string body = kind == K::bomb ? "art/boosters/bomb.svg"
-                               : d->rocketDir == ERocketType::vertical ? "art/boosters/rocket_v.svg"
-                                                                       : "art/boosters/rocket_h.svg";
+                               : d->rocketDir == ERocketType::vertical ? "art/board/boosters/rocket_v.svg"
+                                                                       : "art/board/boosters/rocket_h.svg";
       ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);  // 0: tGlow
       glow.size = 0.95f;
       v.AddLook(body, true);   // 1: tNormal (drawn over the glow)
@@ -276,7 +278,9 @@ bool ElementTemplates::Build(ElementView& v) {
       v.mAc_Refresh = [&v, fades] {
         const ElementData* e = v.Data();
         if (!e) return;
-        const int c = int(e->colour) <= 6 ? int(e->colour) : -1;
+        // A colour the file leaves open (none, or any colour) shows the colourless look; the
+        // 3x3 block has no parts without a colour.
+        const int c = IsCubeColour(e->colour) ? int(e->colour) : e->kind == K::colorChange_3_3 && e->colour != EColorType::none ? -1 : 0;
         for (int i = 0; i <= 6; ++i) {
           // The new colour fades in and the old one out over 0.2 s before it is hidden.
           ViewLook& l = v.mLooks[size_t(i)];
@@ -294,6 +298,21 @@ bool ElementTemplates::Build(ElementView& v) {
         for (size_t i = 0; i < fades->size(); ++i)
           if ((*fades)[i].Running()) (*fades)[i].Step(v.mLooks[i].t, dt);
       };
+      if (kind == K::timeBomb) {
+        // The moves left, in the bomb's colour, on its dial.
+        ViewLook& count = v.AddLook("", true);
+        count.textSize = 0.3f;
+        count.t.y = -0.02f;
+        auto redraw = std::move(v.mAc_Refresh);
+        v.mAc_Refresh = [&v, redraw] {
+          redraw();
+          const ElementData* e = v.Data();
+          if (!e) return;
+          ViewLook& n = v.mLooks[7];
+          n.text = std::to_string(std::max(0, e->countdown));
+          n.textColour = UIHelper::GetCubeColor(e->colour);
+        };
+      }
       break;
     }
     case K::box:

@@ -41,6 +41,10 @@ struct ViewLook {
   bool shown = false;
   ViewTransform t;
   float size = BoardFrame::kCell;
+  // A look drawn as text (a counter) instead of a sprite, sized as a share of the look.
+  std::string text;
+  Color textColour;
+  float textSize = 0.5f;
 };
 
 // The view of one board element: binding to the record, the fall along its path with the

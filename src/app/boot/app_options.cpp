@@ -10,7 +10,7 @@ namespace pf {
 std::string AppUsage() {
   return "usage: popfall [options]\n"
          "       popfall level check FILE|DIR [--json]\n"
-         "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n"
+         "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n"
          "options:\n"
          "  --headless            run without a window in fixed 1/60 s steps\n"
          "  --script FILE|-       run driver commands from FILE (or standard input); needs --headless\n"

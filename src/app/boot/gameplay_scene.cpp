@@ -28,6 +28,7 @@ namespace pf {
 
 GameplayScene* GameplayScene::sCurrent = nullptr;
 std::optional<std::string> GameplayScene::sPendingFile;
+std::optional<std::uint64_t> GameplayScene::sPendingSeed;
 
 namespace {
 constexpr int kBackgroundCameraDepth = -1;  // the background canvas draws before the board
@@ -113,6 +114,10 @@ void GameplayScene::OpenDeviceWindows() {
 }
 
 void GameplayScene::Start() {
+  if (sPendingSeed) {
+    board_.Seed(*sPendingSeed);
+    sPendingSeed.reset();
+  }
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
@@ -183,7 +188,7 @@ bool GameplayScene::Settled() const {
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.levelEndPending && !screens_.BonusRunning();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning();
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

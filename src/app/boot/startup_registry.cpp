@@ -74,8 +74,8 @@ void RegisterStartup() {
   // Lists that windows of one scene fill are emptied on every switch.
   StartupSteps::Add("LevelManager.SwitchStarted", [] {
     LevelManager::Instance().SwitchStarted.ConnectForever([](int, int) {
-      PlayerDataManager::Instance().mAc_Refresh.clear();
-      PlayerDataManager::Instance().mAc_Banner.clear();
+      PlayerDataManager::Instance().mAc_Refresh.Clear();
+      PlayerDataManager::Instance().mAc_Banner.Clear();
     });
   });
 }

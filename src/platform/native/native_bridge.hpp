@@ -72,11 +72,8 @@ class NativeBridge {
   void ShowInterstitial();
   void ShowPauseInterstitial();
   void ShowFailInterstitial();
-  void ShowPauseInterstitialExtra() { HasRemovedAds(); }
-  void ShowFailInterstitialExtra() { HasRemovedAds(); }
   bool IsRewardedVideoReady(const std::string& placement);
   void ShowRewardedVideo(const std::string& placement);
-  bool AreAdsEnabled() const { return true; }
   int BannerGateCount() const { return banner_gate_count_; }
   void SetBannerGateCount(int count) { banner_gate_count_ = count; }
   void AddBannerGate(int delta) { banner_gate_count_ += delta; }
