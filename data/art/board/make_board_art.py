@@ -279,6 +279,9 @@ def element_svg(kind, colour=None, layers=1):
     return text
 
 
+LAYERED_COLOURS = ("box", "bowling")  # coloured kinds whose look shows the layers left
+
+
 def build_elements():
     for kind, (_, _, _, layers, coloured) in KINDS.items():
         write(f"elements/{kind}.svg", element_svg(kind, layers=layers))
@@ -287,6 +290,9 @@ def build_elements():
         if coloured:
             for c in COLOURS:
                 write(f"elements/{kind}_{c}.svg", element_svg(kind, c, layers))
+                # Each layer's stage, so a coloured stack shows what it has left.
+                for n in range(1, layers + 1) if kind in LAYERED_COLOURS else ():
+                    write(f"elements/{kind}_{c}_{n}.svg", element_svg(kind, c, n))
 
 
 def build_cube_hints():
