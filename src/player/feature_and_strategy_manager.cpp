@@ -1,4 +1,5 @@
 #include "player/feature_and_strategy_manager.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +75,7 @@ std::optional<int> OptInt(const nlohmann::json& j, const char* name) {
 }
 
 std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<FeatureRecord> out;
   for (const auto& r : j) {
@@ -85,7 +86,7 @@ std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text)
 }
 
 std::optional<std::vector<StrategyRecord>> ParseStrategies(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<StrategyRecord> out;
   for (const auto& r : j) {

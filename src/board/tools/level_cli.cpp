@@ -1,4 +1,5 @@
 #include "board/tools/level_cli.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -79,7 +80,7 @@ int Check(const std::vector<std::string>& args) {
       r.file = p.filename().string();
     }
     anyRejected |= !r.Ok();
-    if (json) std::cout << BoardJson::Report(r).dump() << "\n";
+    if (json) std::cout << DumpJson(BoardJson::Report(r)) << "\n";
     else PrintReport(r);
   }
   if (files.empty()) {
@@ -138,7 +139,7 @@ int Sim(const std::vector<std::string>& args) {
   }
   double mps = seconds > 0 ? summary.moves / seconds : 0;
   if (json) {
-    std::cout << LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot).dump() << "\n";
+    std::cout << DumpJson(LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot)) << "\n";
     std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {
