@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadWhole(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 void PrintReport(const LevelReport& r) {
   std::cout << r.file << ": " << (r.Ok() ? "ok" : "REJECTED");
@@ -69,11 +61,11 @@ int Check(const std::vector<std::string>& args) {
   bool anyRejected = false;
   for (const auto& p : files) {
     std::string name = p.stem().string();
-    std::string bytes;
+    std::string bytes, why;
     LevelReport r;
-    if (!ReadWhole(p, bytes)) {
+    if (!ReadLevelFileBytes(p.string(), bytes, &why)) {
       r.file = p.filename().string();
-      r.errors.push_back("cannot be read");
+      r.errors.push_back(why);
     } else {
       r = name.rfind("guide_", 0) == 0 ? LevelValidator::CheckGuideBytes(bytes, name)
                                        : LevelValidator::CheckBytes(bytes, name);
@@ -118,9 +110,9 @@ int Sim(const std::vector<std::string>& args) {
     std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n";
     return 2;
   }
-  std::string bytes;
-  if (!ReadWhole(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(file, bytes, &why)) {
+    std::cerr << file << ": " << why << "\n";
     return 1;
   }
   auto read = LevelFile::Read(bytes);
