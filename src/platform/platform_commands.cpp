@@ -1,4 +1,5 @@
 #include "platform/platform_commands.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@
 namespace pf::PlatformCommands {
 namespace {
 
-PlatformCommandResult Ok(const nlohmann::json& j) { return {true, j.dump()}; }
+PlatformCommandResult Ok(const nlohmann::json& j) { return {true, DumpJson(j)}; }
 PlatformCommandResult Fail(std::string message) { return {false, std::move(message)}; }
 
 HeadlessDevice* Scripted(PlatformBridge& bridge) { return dynamic_cast<HeadlessDevice*>(bridge.Device()); }

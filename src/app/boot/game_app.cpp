@@ -15,6 +15,7 @@
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -198,6 +199,7 @@ void GameApp::Step(int frames) {
     CountPlayTime(kStepSeconds);
     Platform().Pump();
     UpdateStandInOverlays();
+    UpdateSavesNotice();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
     if (options_.realtime)
       std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
@@ -237,6 +239,7 @@ int GameApp::RunWindow() {
     CountPlayTime(SdlPlatform::kFrameSeconds);
     Platform().Pump();
     UpdateStandInOverlays();
+    UpdateSavesNotice();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(SdlPlatform::kFrameSeconds);
     platform_->Present();
   }
