@@ -191,17 +191,21 @@ bool GameApp::SetUp(std::ostream& err) {
 }
 
 void GameApp::Step(int frames) {
+  // A script in a window is watched: its frames are shown and take their real time.
+  const bool window = !options_.headless;
   for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) {
     auto started = std::chrono::steady_clock::now();
     InputQueue input;
     input.swap(input_);
+    if (window) platform_->PollEvents(input);
     engine_->Step(kStepSeconds, input);
     CountPlayTime(kStepSeconds);
     Platform().Pump();
     UpdateStandInOverlays();
     UpdateSavesNotice();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
-    if (options_.realtime)
+    if (window) platform_->Present();
+    if (options_.realtime || window)
       std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
   }
 }
@@ -218,16 +222,17 @@ void GameApp::CountPlayTime(double seconds) {
 
 int GameApp::Run(std::istream* script, std::ostream& out, std::ostream& err) {
   if (!SetUp(err)) return 1;
-  if (!options_.headless) return RunWindow();
+  if (!options_.headless && !script) return RunWindow();
   ScriptRunner runner(DriverCommands(), out, err);
   runner_ = &runner;
   RegisterDriverCommands();
   SetDriverApp(this);
   int status = 0;
   if (script) status = runner.Run(*script);
+  const bool keepWindow = !options_.headless && status == 0 && !runner.QuitRequested();
   SetDriverApp(nullptr);
   runner_ = nullptr;
-  return status;
+  return keepWindow ? RunWindow() : status;
 }
 
 int GameApp::RunWindow() {
