@@ -1,4 +1,5 @@
 #include "app/boot/gameplay_commands.hpp"
+#include "engine/json_text.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -80,7 +81,7 @@ GameplayScene& PlayingScene() {
   return *s;
 }
 
-void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
 // The board would take the next tap (or the level has left).
 bool SceneAtRest() {

@@ -79,7 +79,7 @@ void GamePlay::EndOfMoveStep() {
   if (PostMoveWaiting()) return;
   TryToTriggerCombineGuide();
   if (screens_->BubbleCannonPending() || screens_->TimeLimitedPending()) return;
-  if (AreTargetsComplete()) {
+  if (goals_.AreTargetsComplete()) {
     if (s.levelEndPending) return;
     s.levelEndPending = true;
     if (levelInfo_.kind == LevelKind::time_limited_level) {
