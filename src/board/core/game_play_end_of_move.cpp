@@ -57,6 +57,11 @@ void GamePlay::EndOfMoveStep() {
   }
   if (groupsStale_) {
     groupsStale_ = false;
+    // Walkers still falling at the settle were passed over; they have landed now.
+    if (CollectWalkers()) {
+      needsSettle_ = true;
+      return;
+    }
     RefreshGroupSizes();
   }
   if (settledMove_ != s.movesUsed) {
