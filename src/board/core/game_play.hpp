@@ -15,6 +15,7 @@
 #include "board/core/drop_entry.hpp"
 #include "board/core/element_data.hpp"
 #include "board/core/game_status.hpp"
+#include "board/core/group_labeler.hpp"
 #include "board/core/target_data.hpp"
 #include "board/files/level_file.hpp"
 #include "player/level_info.hpp"
@@ -146,9 +147,16 @@ class GamePlay {
   // Groups.
   std::vector<int> FindGroup(GridPos start) const;         // same-colour cubes, element indexes
   std::vector<int> FindBoosterGroup(GridPos start) const;  // touching boosters
+  // The same into a buffer the caller keeps, so a search allocates nothing once it is warm.
+  void FindGroup(GridPos start, std::vector<int>& out) const;
+  void FindBoosterGroup(GridPos start, std::vector<int>& out) const;
   bool HasAnyGroup() const;
   bool HasAnyBooster() const;
+  // Counts every cube's group (ElementData::groupSize) in one pass.
   void RefreshGroupSizes();
+  // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
+  // order of their first cell, row by row from the bottom, left to right.
+  int GroupOf(GridPos p) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
 
@@ -195,6 +203,7 @@ class GamePlay {
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
+  void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
   void AfterMove();
@@ -226,6 +235,10 @@ class GamePlay {
   mutable std::vector<uint32_t> visit_;
   mutable uint32_t visitStamp_ = 0;
   mutable std::vector<int> stack_;
+  mutable std::vector<uint8_t> groupKeys_;  // per cell: the colour a cube groups by, 0 none
+  GroupLabeler labeler_;
+  std::vector<int> tapGroup_;
+  std::vector<GridPos> tapCells_;
 
   BoardView nullView_;
   BoardScreens nullScreens_;
