@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -115,6 +116,8 @@ class GamePlay {
   ElementData* ElementAt(int index);
   const ElementData* ElementAt(int index) const;
   ElementData* ElementOnCell(GridPos p);
+  // Elements of a kind on the board: a rule can skip its scan for a kind that is absent.
+  int AliveOfKind(EItemType kind) const { return aliveOfKind_[KindSlot(kind)]; }
   const ElementData* ElementOnCell(GridPos p) const;
   bool IsShelf(GridPos p) const;
   bool IsCementWall(GridPos p) const;
@@ -196,6 +199,7 @@ class GamePlay {
 
  private:
   int CellIndex(GridPos p) const;
+  static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
   void BuildGravity();
   void ResolveRandoms(ElementData& e);
@@ -220,6 +224,7 @@ class GamePlay {
   std::vector<int> fillOrder_;   // existing cells, lowest row first
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
+  std::array<int, kItemTypeCount> aliveOfKind_{};
   std::vector<TargetData> targets_;
   std::vector<BoardRegion> regions_;
   std::vector<DropEntry> drops_;
@@ -252,5 +257,41 @@ class GamePlay {
 
   static GamePlay* sInstance;
 };
+
+// The accessors every search and hit goes through, inline: they run for each cell of each move.
+inline int GamePlay::CellIndex(GridPos p) const {
+  if (!border_.Contains(p)) return -1;
+  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
+}
+
+inline CellData* GamePlay::GetCell(GridPos p) {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline const CellData* GamePlay::GetCell(GridPos p) const {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline ElementData* GamePlay::ElementAt(int index) {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline const ElementData* GamePlay::ElementAt(int index) const {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline ElementData* GamePlay::ElementOnCell(GridPos p) {
+  CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
+
+inline const ElementData* GamePlay::ElementOnCell(GridPos p) const {
+  const CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
 
 }  // namespace pf

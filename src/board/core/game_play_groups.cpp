@@ -81,11 +81,18 @@ void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
 }
 
 void GamePlay::FillGroupKeys() const {
+  // CubeGroupable, spelled out over the raw arrays: this runs over every cell a few times a move.
   groupKeys_.resize(cells_.size());
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
   for (size_t i = 0; i < cells_.size(); ++i) {
     const CellData& c = cells_[i];
-    const ElementData* e = c.exists ? ElementAt(c.elementIndex) : nullptr;
-    groupKeys_[i] = CubeGroupable(c, e) ? uint8_t(e->colour) : 0;
+    uint8_t key = 0;
+    if (c.exists && c.elementIndex >= 0 && c.elementIndex < count && !c.HoldsElement()) {
+      const ElementData& e = elements[c.elementIndex];
+      if (e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour)) key = uint8_t(e.colour);
+    }
+    groupKeys_[i] = key;
   }
 }
 

@@ -238,6 +238,7 @@ void GamePlay::ClearBoard() {
   view_->OnBoardCleared();
   cells_.clear();
   elements_.clear();
+  aliveOfKind_.fill(0);
   freeSlots_.clear();
   targets_.clear();
   regions_.clear();

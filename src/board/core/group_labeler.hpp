@@ -25,6 +25,8 @@ class GroupLabeler {
   std::vector<int> labels_;
   std::vector<int> sizes_;
   std::vector<int> stack_;
+  std::vector<int> column_;
+  int columnWidth_ = 0;
 };
 
 }  // namespace pf
