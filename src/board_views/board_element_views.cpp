@@ -182,7 +182,7 @@ void BoardElementViews::OnBoardBuilt(GamePlay& board) {
   for (int x = b.minX; x <= b.maxX; ++x)
     for (int y = b.minY; y <= b.maxY; ++y)
       if (CellElement* cv = CellViewAt({x, y})) cv->SetData(*board.GetCell({x, y}), around);
-  for (const BoardRegion& r : board.Regions()) {
+  for (const BoardRegion& r : board.Goals().Regions()) {
     CurtainsElement cv;
     cv.SetData(r, board.IsColumnTop(r.gridX, r.gridY + r.height - 1));
     curtains_.push_back(std::move(cv));
@@ -266,9 +266,9 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
         lastRemoved_.look = l.sprite;
         break;
       }
-    float delay = play_.DelayTo(e.Pos());
-    // A booster reached by an effect shows a moment before it goes off itself.
-    if (delay > 0 && IsBoosterView(e.kind)) delay += EffectPlayer::kChainDelay;
+    // A booster stays until its own effect starts (a moment after an effect reaches it, or its
+    // turn among boosters set off together).
+    const float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
     if (delay > 0) {
       // The effect has not got here yet: the element stays on screen until it does.
       ElementView* raw = views_[size_t(e.index)].get();
@@ -344,9 +344,9 @@ void BoardElementViews::PlayBonusMissile(GridPos cell) {
   if (!board_) return;
   float x = missileX_, y = missileY_;
   if (!missileOriginSet_) {
-    // Without a moves counter to start from: above the middle of the board.
+    // Without a moves counter to start from: above the board's right end, where the HUD keeps it.
     const BoardBounds& b = board_->mBorder();
-    x = float(b.minX + b.maxX + 1) * BoardFrame::kHalfCell;
+    x = float(b.maxX) * kCell;
     y = float(b.maxY + 3) * kCell;
   }
   play_.Missile(cell, x, y);

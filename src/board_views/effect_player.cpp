@@ -19,6 +19,7 @@ float Degrees(float dx, float dy) { return std::atan2(dy, dx) * 180.f / kPi; }
 
 void EffectPlayer::Reset() {
   now_ = 0;
+  burstTime_ = -1;
   shots_.clear();
   pending_.clear();
   hits_.clear();
@@ -58,9 +59,19 @@ std::string EffectPlayer::BallSprite(EItemType kind) {
   }
 }
 
+float EffectPlayer::StartFor(EItemType kind, GridPos at) const {
+  if (const float reached = HitTime(at); reached >= 0) return std::max(now_, reached + kChainDelay);
+  const bool standalone = kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall;
+  if (standalone && burstTime_ == now_) return burstStart_ + kBoosterInterval;
+  return now_;
+}
+
 void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds) {
-  const float reached = HitTime(at);
-  const float t0 = reached >= 0 ? std::max(now_, reached + kChainDelay) : now_;
+  const float t0 = StartFor(kind, at);
+  if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
+    burstTime_ = now_;
+    burstStart_ = t0;
+  }
   auto sound = [this, t0](const std::string& name, float after) {
     if (playSound) Later(t0 - now_ + after, [this, name] { playSound(name); });
   };

@@ -26,6 +26,8 @@ class EffectPlayer {
   static constexpr float kChainDelay = 0.05f;   // a booster reached by an effect goes off after
   static constexpr float kMissileSeconds = 1.f; // an end-of-level missile's flight
   static constexpr float kBreakSeconds = 0.45f; // shards of a broken obstacle
+  // Boosters set off together, none by another (the end-of-level bonus), go one after another.
+  static constexpr float kBoosterInterval = 0.35f;
 
   std::function<void(const std::string&)> playSound;
 
@@ -36,6 +38,9 @@ class EffectPlayer {
   // Seconds until an effect reaches the cell, 0 when none is coming.
   float DelayTo(GridPos cell) const;
 
+  // When an effect of `kind` sent off at `at` now would start: when an effect under way
+  // reaches `at`, after the booster sent off just before it in this frame, or now.
+  float StartFor(EItemType kind, GridPos at) const;
   // A booster (or a combination, a big rocket, a nuclear blast) went off at `at` hitting
   // `cells`. It starts now, or when an effect under way reaches `at` (a booster set off by
   // another waits for it).
@@ -87,6 +92,8 @@ class EffectPlayer {
   static std::string BallSprite(EItemType kind);
 
   float now_ = 0;
+  // The boosters sent off on their own in this frame: when, and when the last one starts.
+  float burstTime_ = -1, burstStart_ = 0;
   std::vector<Shot> shots_;
   std::vector<Pending> pending_;
   std::vector<CellHit> hits_;

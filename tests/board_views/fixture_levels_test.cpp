@@ -86,6 +86,11 @@ const std::vector<Fixture>& Fixtures() {
        {"yyrrbbyyr", "rrbbyyrrb", "bbyyrrbby", "yyrXbbyyr", "rrbbyyCrb", "bbXyKrbby", "yyrrbbyXr", "rrbbyyrrb",
         "HbyyXrbbV"},
        {{EItemType::box, 4}, {EItemType::cube, 30, EColorType::red}}, 20},
+      // Won by the first tap on the red pair with moves to spare: the moves left become
+      // missiles, their rockets go off.
+      {"end_bonus", EItemType::none,
+       {"yybbyyb", "bbyybby", "yybbyyb", "bbyrrby", "yybbyyb", "bbyybby", "yybbyyb"},
+       {{EItemType::cube, 2, EColorType::red}}, 6},
   };
   return all;
 }

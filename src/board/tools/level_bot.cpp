@@ -35,8 +35,8 @@ std::optional<GridPos> LevelBot::ChooseTap(const GamePlay& g, Kind kind, BoardRa
         if (group <= lastGroup) continue;
         lastGroup = group;
         int needed = 0;
-        for (const auto& t : g.mTargetList())
-          if (!t.Done() && GamePlay::TargetMatches(t, EItemType::cube, e->colour)) needed = e->groupSize;
+        for (const auto& t : g.Goals().mTargetList())
+          if (!t.Done() && LevelGoals::TargetMatches(t, EItemType::cube, e->colour)) needed = e->groupSize;
         score = long(needed) * 1000 + long(e->groupSize);
       } else {
         continue;
