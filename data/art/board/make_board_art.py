@@ -114,7 +114,10 @@ def emblem(kind, colour="#FFFFFF"):
     if kind == "coin":
         return f'<circle cx="64" cy="68" r="24" fill="#FFD54A" stroke="{INK}" stroke-width="4"/><rect x="58" y="54" width="12" height="28" rx="4" fill="#E8A317"/>'
     if kind == "flame":
-        return f'<path d="M64 36 C78 54 88 64 84 80 C80 94 48 94 44 80 C40 66 56 58 64 36 Z" {c}/>'
+        # Tongues of fire in orange and yellow: never the plain drop of the blue cube.
+        return (f'<path d="M64 32 C70 46 78 50 80 42 C90 56 94 70 86 84 C80 94 48 94 42 84 C34 70 40 56 48 48 C50 56 54 58 56 54 '
+                f'C54 44 58 38 64 32 Z" fill="#FF8A1F" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                '<path d="M64 60 C70 68 74 74 72 80 C70 88 58 88 56 80 C54 74 58 68 64 60 Z" fill="#FFE36E"/>')
     if kind == "knot":
         return ""
     if kind == "bubbles":
