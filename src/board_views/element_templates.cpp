@@ -316,12 +316,20 @@ bool ElementTemplates::Build(ElementView& v) {
     }
     case K::box:
     case K::bowling: {
-      // One look per colour (none first) carrying the layer pips of the full stack.
-      for (int c = 0; c <= 6; ++c) v.AddLook(ColourSprite(kind, c), false);
+      // One look per colour (none first) and layer left: each hit shows the next stage.
+      static constexpr int kStages = 3;
+      for (int c = 0; c <= 6; ++c)
+        for (int n = 1; n <= kStages; ++n)
+          v.AddLook(c == 0 ? LayerSprite(kind, n)
+                           : kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + "_" + std::to_string(n) + ".svg",
+                    false);
       v.mAc_Refresh = [&v] {
         const ElementData* e = v.Data();
         if (!e) return;
-        v.ShowOnly(0, 7, e->layers <= 0 ? -1 : IsCubeColour(e->colour) ? int(e->colour) : 0);
+        // A colour the file leaves open shows the colourless look.
+        const int c = IsCubeColour(e->colour) ? int(e->colour) : 0;
+        const int n = std::min(e->layers, kStages);
+        v.ShowOnly(0, 7 * kStages, n <= 0 ? -1 : c * kStages + n - 1);
       };
       break;
     }

@@ -347,7 +347,7 @@ void ElementView::ShowOnly(size_t first, size_t count, int shownIndex) {
 void ElementView::AppendDraw(DrawList& list, const BoardFrame& frame) const {
   if (destroyed_ || hidden) return;
   const ElementData* d = Data();
-  const float footprint = d ? float(std::max(1, d->size)) : 1.f;
+  const float footprint = float(std::max(1, d ? d->size : detachedSize_));
   const ClipKey pose = clip_.Pose();
   const float cx = mObject.x + mGroup.x + mShakeOffset.x + pose.dx * kCell + footprint * BoardFrame::kHalfCell;
   const float cy = mObject.y + mGroup.y + mShakeOffset.y + pose.dy * kCell + footprint * BoardFrame::kHalfCell;

@@ -282,6 +282,9 @@ def element_svg(kind, colour=None, layers=1):
     return text
 
 
+LAYERED_COLOURS = ("box", "bowling")  # coloured kinds whose look shows the layers left
+
+
 def build_elements():
     for kind, (_, _, _, layers, coloured) in KINDS.items():
         write(f"elements/{kind}.svg", element_svg(kind, layers=layers))
@@ -290,6 +293,9 @@ def build_elements():
         if coloured:
             for c in COLOURS:
                 write(f"elements/{kind}_{c}.svg", element_svg(kind, c, layers))
+                # Each layer's stage, so a coloured stack shows what it has left.
+                for n in range(1, layers + 1) if kind in LAYERED_COLOURS else ():
+                    write(f"elements/{kind}_{c}_{n}.svg", element_svg(kind, c, n))
 
 
 def build_cube_hints():
@@ -426,6 +432,18 @@ def build_effects():
     write("effects/color_ray.svg", svg('<rect x="0" y="56" width="128" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.85"/>', 128, 128))
     write("effects/synthesise.svg", svg('<circle cx="64" cy="64" r="54" fill="none" stroke="#FFF3A0" stroke-width="10" stroke-dasharray="18 10"/>'))
     write("effects/warp_gate.svg", svg('<ellipse cx="64" cy="64" rx="58" ry="24" fill="#C58CFF" fill-opacity="0.6"/>'))
+    # Booster effects in flight: the bomb's blast ring, a colour ball's flyer, and the crack and
+    # shards of an obstacle breaking apart.
+    write("effects/shockwave.svg", svg('<circle cx="64" cy="64" r="56" fill="none" stroke="#FFB11F" stroke-width="10" stroke-opacity="0.8"/>'
+                                       '<circle cx="64" cy="64" r="56" fill="none" stroke="#FFF3A0" stroke-width="4"/>'))
+    write("effects/ball_flyer.svg", svg('<circle cx="64" cy="64" r="40" fill="#FFFFFF" fill-opacity="0.45"/>'
+                                        f'<circle cx="64" cy="64" r="24" fill="#FFF3A0" stroke="{INK}" stroke-width="5"/>'
+                                        '<ellipse cx="56" cy="54" rx="9" ry="6" fill="#FFFFFF" fill-opacity="0.8"/>'))
+    write("effects/crack.svg", svg(f'<path d="M64 8 L56 40 L74 58 L50 84 L62 120" fill="none" stroke="{INK}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"/>'
+                                   f'<path d="M74 58 L104 50 L120 64" fill="none" stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>'
+                                   f'<path d="M50 84 L22 92" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'))
+    write("effects/shard.svg", svg(f'<polygon points="30,36 98,24 88,92 40,104" fill="#D89A52" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>'
+                                   '<polygon points="42,44 86,36 80,60 46,66" fill="#F2C27E"/>'))
 
 
 # Obstacles that join their neighbours of the same kind. The body fills the cell edge to edge

@@ -1,4 +1,5 @@
 #include "board/tools/level_cli.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -20,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadWhole(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 void PrintReport(const LevelReport& r) {
   std::cout << r.file << ": " << (r.Ok() ? "ok" : "REJECTED");
@@ -68,18 +61,18 @@ int Check(const std::vector<std::string>& args) {
   bool anyRejected = false;
   for (const auto& p : files) {
     std::string name = p.stem().string();
-    std::string bytes;
+    std::string bytes, why;
     LevelReport r;
-    if (!ReadWhole(p, bytes)) {
+    if (!ReadLevelFileBytes(p.string(), bytes, &why)) {
       r.file = p.filename().string();
-      r.errors.push_back("cannot be read");
+      r.errors.push_back(why);
     } else {
       r = name.rfind("guide_", 0) == 0 ? LevelValidator::CheckGuideBytes(bytes, name)
                                        : LevelValidator::CheckBytes(bytes, name);
       r.file = p.filename().string();
     }
     anyRejected |= !r.Ok();
-    if (json) std::cout << BoardJson::Report(r).dump() << "\n";
+    if (json) std::cout << DumpJson(BoardJson::Report(r)) << "\n";
     else PrintReport(r);
   }
   if (files.empty()) {
@@ -96,10 +89,12 @@ int Sim(const std::vector<std::string>& args) {
   int runs = 1;
   LevelBot::Kind bot = LevelBot::Kind::greedy;
   bool json = false;
+  bool trace = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool hasValue = i + 1 < args.size();
     if (a == "--json") json = true;
+    else if (a == "--trace") trace = true;
     else if (a == "--seed" && hasValue) {
       seed = std::strtoull(args[++i].c_str(), nullptr, 10);
       haveSeed = true;
@@ -114,12 +109,16 @@ int Sim(const std::vector<std::string>& args) {
     } else if (file.empty()) file = a;
   }
   if (file.empty() || !haveSeed) {
-    std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n";
+    std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n";
     return 2;
   }
-  std::string bytes;
-  if (!ReadWhole(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
+  if (trace && (runs != 1 || json)) {
+    std::cerr << "--trace prints one run: it takes neither --runs nor --json\n";
+    return 2;
+  }
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(file, bytes, &why)) {
+    std::cerr << file << ": " << why << "\n";
     return 1;
   }
   auto read = LevelFile::Read(bytes);
@@ -129,6 +128,18 @@ int Sim(const std::vector<std::string>& args) {
   }
   // The board's own log lines would drown the report.
   Log::SetMinimumLevel(LogLevel::Error);
+  if (trace) {
+    LevelTrace t;
+    t.level = file;
+    std::string error;
+    LevelSimulator::PlayOnce(LevelSimulator::InfoForFile(file), *read.file, seed, bot, &error, &t);
+    if (!error.empty()) {
+      std::cerr << file << ": " << error << "\n";
+      return 1;
+    }
+    std::cout << t.ToText();
+    return 0;
+  }
   auto start = std::chrono::steady_clock::now();
   auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -138,7 +149,7 @@ int Sim(const std::vector<std::string>& args) {
   }
   double mps = seconds > 0 ? summary.moves / seconds : 0;
   if (json) {
-    std::cout << LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot).dump() << "\n";
+    std::cout << DumpJson(LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot)) << "\n";
     std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {
