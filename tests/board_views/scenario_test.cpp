@@ -62,7 +62,7 @@ int Observed(ViewedBoard& b, Outcome what) {
     case Outcome::bread: kind(EItemType::bread); break;
     case Outcome::bubbleCovers: cells([](const CellData& c) { return c.bubble > 0; }); break;
     case Outcome::grassCovers: cells([](const CellData& c) { return c.grass > 0; }); break;
-    case Outcome::goalCount: n = b.board.mTargetList().front().collected; break;
+    case Outcome::goalCount: n = b.board.Goals().mTargetList().front().collected; break;
   }
   return n;
 }
