@@ -300,7 +300,7 @@ bool ElementTemplates::Build(ElementView& v) {
       if (kind == K::timeBomb) {
         // The moves left, in the bomb's colour, on its dial.
         ViewLook& count = v.AddLook("", true);
-        count.textSize = 0.3f;
+        count.textSize = 0.24f;
         count.t.y = -0.02f;
         auto redraw = std::move(v.mAc_Refresh);
         v.mAc_Refresh = [&v, redraw] {

@@ -369,6 +369,23 @@ def build_covers():
                                    f'<circle cx="98" cy="96" r="9" fill="#E8F8FF" stroke="{INK}" stroke-width="3"/>'))
 
 
+def build_cover_icons():
+    # Goal icons of the covers are the covers as the board shows them, on a cell's ground, so
+    # a goal names what the player sees; the cage element wears the cage cover's bars.
+    def inner(rel):
+        text = open(os.path.join(OUT, rel)).read()
+        return text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")].strip()
+    ground = '<rect x="4" y="4" width="120" height="120" rx="14" fill="#34477E" stroke="#2A3A6A" stroke-width="4"/>'
+    icons = {"grass": ["covers/grass_ground.svg", "covers/grass.svg"], "chainNet": ["covers/chain_net.svg"],
+             "chains": ["covers/rope_1.svg"]}
+    for kind, parts in icons.items():
+        body = ground + "".join(inner(p) for p in parts)
+        for name in (kind, f"{kind}_1"):
+            write(f"elements/{name}.svg", svg(body))
+    for name, cover in (("cage", "cage_2"), ("cage_1", "cage_1"), ("cage_2", "cage_2")):
+        write(f"elements/{name}.svg", svg(ground + inner(f"covers/{cover}.svg")))
+
+
 def build_board_boosters():
     # Rockets on the board fill their cell along their axis as a cube does.
     body = (f'<path d="M20 40 L20 88 L34 88 L34 40 Z" fill="#F03A3A" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
@@ -549,6 +566,7 @@ if __name__ == "__main__":
     build_cells()
     build_covers()
     build_board_boosters()
+    build_cover_icons()
     build_teleports()
     build_curtains()
     build_devices()
