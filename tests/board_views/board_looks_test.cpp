@@ -47,7 +47,7 @@ struct Gallery {
     b.RunUntilSettled();
     b.views.frame.pixelsPerUnit = 720.f / (kWidth * 0.76f + 0.4f);
     b.views.frame.originX = 0.2f * b.views.frame.pixelsPerUnit;
-    b.views.frame.originY = 1200;
+    b.views.frame.originY = (1280 + height * 0.76f * b.views.frame.pixelsPerUnit) / 2;  // centred
     Clear();
     return true;
   }
