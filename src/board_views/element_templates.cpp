@@ -212,7 +212,7 @@ bool ElementTemplates::Build(ElementView& v) {
     }
     case K::rocket:
     case K::bomb: {
-      const std::string body = kind == K::bomb ? "art/boosters/bomb.svg"
+      const std::string body = kind == K::bomb ? "art/board/boosters/bomb.svg"
                                : d->rocketDir == ERocketType::vertical ? "art/board/boosters/rocket_v.svg"
                                                                        : "art/board/boosters/rocket_h.svg";
       ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);  // 0: tGlow
