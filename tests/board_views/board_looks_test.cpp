@@ -1,5 +1,5 @@
 // What a player sees on the board, checked in pixels: every kind's look changes its cell
-// against the plain board and against each cube, covers show over what they cover, and what
+// against the plain board, against each cube and against every other kind, covers show over what they cover, and what
 // falls in from above shows only once it is inside the board. The gallery of every kind is
 // kept as artefacts/gallery.png (the picture in docs/ is made from it).
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ struct Gallery {
   }
 };
 
-TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardAndEveryCube) {
+TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardEveryCubeAndEachOther) {
   Gallery g;
   ASSERT_TRUE(g.Start());
   const BoardPicture plain = Picture(g.b.views);
@@ -104,6 +104,9 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardAndEveryCube) {
       for (size_t c = 0; c < cubes.size(); ++c)
         EXPECT_GT(drawn.ChangedShare(cubes[c], g.b.views.frame, cell), kSeen)
             << name << " looks like the " << ColorTypeName(kCubeColours[c]) << " cube";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_GT(drawn.ChangedShare(drawn, g.b.views.frame, cell, g.Cell(j)), kSeen)
+            << name << " looks like " << ItemTypeName(g.kinds[j]);
     }
     g.Clear();
   }
