@@ -58,18 +58,20 @@ struct BoardPicture {
   }
 };
 
-inline BoardPicture Picture(const BoardElementViews& views) {
+inline void Draw(const BoardElementViews& views) {
   DrawList list;
   views.BuildDrawList(list);
   Headless().Renderer().Draw(list);
+}
+
+inline BoardPicture Picture(const BoardElementViews& views) {
+  Draw(views);
   return {Headless().Renderer().ReadPixels()};
 }
 
 // Keeps a frame under artefacts/ beside the test binary; true when it was written.
 inline bool KeepScreenshot(const BoardElementViews& views, const std::string& name) {
-  DrawList list;
-  views.BuildDrawList(list);
-  Headless().Renderer().Draw(list);
+  Draw(views);
   std::filesystem::create_directories("artefacts");
   return Headless().Renderer().SaveScreenshot("artefacts/" + name + ".png");
 }
