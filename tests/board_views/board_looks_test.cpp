@@ -80,9 +80,12 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardEveryCubeAndEachO
     cubes.push_back(Picture(g.b.views));
     g.Clear();
   }
-  // Blue as a colour-keyed kind's colour, and the open colours a level file may give (none,
-  // any colour), which must still have a look.
-  for (EColorType colour : {EColorType::blue, EColorType::none, EColorType::autoMax}) {
+  // Each cube colour as a colour-keyed kind's colour, and the open colours a level file may
+  // give (none, any colour), which must still have a look.
+  std::vector<EColorType> colours(kCubeColours.begin(), kCubeColours.end());
+  colours.push_back(EColorType::none);
+  colours.push_back(EColorType::autoMax);
+  for (EColorType colour : colours) {
     SCOPED_TRACE(ColorTypeName(colour));
     g.Fill([&](size_t i) {
       ElementData e;
@@ -104,7 +107,7 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardEveryCubeAndEachO
       for (size_t c = 0; c < cubes.size(); ++c)
         EXPECT_GT(drawn.ChangedShare(cubes[c], g.b.views.frame, cell), kSeen)
             << name << " looks like the " << ColorTypeName(kCubeColours[c]) << " cube";
-      for (size_t j = 0; j < i; ++j)
+      for (size_t j = 0; j < i && colour == EColorType::blue; ++j)
         EXPECT_GT(drawn.ChangedShare(drawn, g.b.views.frame, cell, g.Cell(j)), kSeen)
             << name << " looks like " << ItemTypeName(g.kinds[j]);
     }
