@@ -32,10 +32,7 @@ void GamePlay::SetDamageEvents(damage::BoardEvents* events) { damage_->SetEvents
 
 // ---------------------------------------------------------------- cells and elements
 
-int GamePlay::CellIndex(GridPos p) const {
-  if (!border_.Contains(p)) return -1;
-  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
-}
+int GamePlay::CellIndex(GridPos p) const { return border_.IndexOf(p); }
 
 CellData* GamePlay::GetCell(GridPos p) {
   int i = CellIndex(p);

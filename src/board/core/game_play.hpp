@@ -15,6 +15,7 @@
 #include "board/core/drop_entry.hpp"
 #include "board/core/drop_table.hpp"
 #include "board/core/element_data.hpp"
+#include "board/core/fall_map.hpp"
 #include "board/core/game_status.hpp"
 #include "board/core/level_goals.hpp"
 #include "board/core/target_data.hpp"
@@ -189,7 +190,6 @@ class GamePlay final : public damage::DamageBoard {
  private:
   int CellIndex(GridPos p) const;
   bool BuildBoard(const LevelFile& file, std::string* error);
-  void BuildGravity();
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
@@ -206,8 +206,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardBounds border_;
   std::vector<CellData> cells_;  // dense over border_
   std::vector<uint8_t> shelfGrid_, cementWallGrid_;
-  std::vector<int> source_;      // the cell each cell is fed from, -1 none
-  std::vector<int> fillOrder_;   // existing cells, lowest row first
+  FallMap fall_;
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
   LevelGoals goals_;
