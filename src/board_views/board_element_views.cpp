@@ -366,6 +366,8 @@ void BoardElementViews::PlayLayerHit(const ElementData& e) {
 }
 
 void BoardElementViews::PlayDestroyed(const ElementData& e) {
+  // A cleared group pops once; cubes an effect takes go with the effect's own sound.
+  if (e.kind == EItemType::cube && play_.DelayTo(e.Pos()) <= 0) throttle_.PlayThrottled("sound_clear", 0.05f);
   if (!Breaks(e.kind) || lastRemoved_.index != e.index) return;
   play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, play_.DelayTo(e.Pos()));
   lastRemoved_ = {};
