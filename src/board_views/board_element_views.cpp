@@ -93,7 +93,8 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
   host.playSound = [this](const std::string& n) { Sound(n); };
   host.spawnEffect = [this](const std::string& n, float x, float y) { SpawnEffect(n, x, y); };
   devices_ = std::make_unique<DeviceOverlays>(host);
-  play_.playSound = [this](const std::string& n) { Sound(n); };
+  // A colour ball's rockets all go off within a few frames: one sound of a kind at a time.
+  play_.playSound = [this](const std::string& n) { throttle_.PlayThrottled(n, 0.06f); };
 }
 
 BoardElementViews::~BoardElementViews() = default;

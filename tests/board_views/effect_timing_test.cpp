@@ -161,10 +161,12 @@ TEST(EffectTiming, BonusMissilesLandBeforeTheirRocketsShowAndTheRocketsGoOneAfte
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "bybyby"})));
   b.RunUntilSettled();
   damage::EndLevelBonus bonus(b.board.Damage());
+  // The missiles leave the moves counter a few frames apart, as the bonus sends them.
   bonus.MissileHit({1, 0});
+  for (int frame = 1; frame <= 7; ++frame) Step(b);
   bonus.MissileHit({4, 3});
   ASSERT_EQ(b.board.ElementOnCell({1, 0})->kind, EItemType::rocket);
-  for (int frame = 1; frame <= 30; ++frame) Step(b);
+  for (int frame = 8; frame <= 30; ++frame) Step(b);
   // Half a second on, the missile is still on its way: the cube is there, the rocket is not.
   EXPECT_EQ(DrawnAt(b, {1, 0}, "cubes/"), 1);
   EXPECT_EQ(DrawnAt(b, {1, 0}, "rocket_"), 0);
