@@ -233,7 +233,12 @@ void EffectPlayer::Flyers(EItemType kind, GridPos at, const std::vector<GridPos>
   const float x = CentreX(at), y = CentreY(at);
   float last = t0 + kBallCharge;
   int i = 0;
-  for (GridPos p : cells) {
+  // Nearest targets first, so the flyers spread out from the ball.
+  std::vector<GridPos> order(cells);
+  std::stable_sort(order.begin(), order.end(), [at](GridPos a, GridPos b) {
+    return std::abs(a.x - at.x) + std::abs(a.y - at.y) < std::abs(b.x - at.x) + std::abs(b.y - at.y);
+  });
+  for (GridPos p : order) {
     if (p == at) continue;
     Shot f;
     f.sprite = kFx + "ball_flyer.svg";
@@ -275,10 +280,15 @@ void EffectPlayer::Missile(GridPos cell, float fromX, float fromY) {
   m.fromY = fromY;
   m.toX = CentreX(cell);
   m.toY = CentreY(cell);
+  // Straight to the cube, shrinking as it goes, its flame behind it.
   m.fromScale = 1.3f;
   m.toScale = 0.5f;
+  m.scaleEase = Ease::OutCubic;
   m.rot = Degrees(m.toX - fromX, m.toY - fromY);
   m.ease = Ease::OutSine;
+  m.trail = true;
+  m.trailFromX = fromX;
+  m.trailFromY = fromY;
   shots_.push_back(m);
   Schedule(cell, now_ + kMissileSeconds);
   if (playSound) {
@@ -411,7 +421,7 @@ void EffectPlayer::AppendDraw(DrawList& list, const BoardFrame& frame) const {
         }
         continue;
       }
-      const float scale = s.fromScale + (s.toScale - s.fromScale) * p;
+      const float scale = s.fromScale + (s.toScale - s.fromScale) * EaseValue(s.scaleEase, p);
       quad(s.sprite, x, y, s.size, scale, scale, s.rot + s.spin * t, alpha);
     }
 }

@@ -71,6 +71,7 @@ class EffectPlayer {
     float rot = 0, spin = 0;  // degrees, degrees per second
     float fall = 0;           // downward pull in board units per second squared (shards)
     Ease ease = Ease::Linear;
+    Ease scaleEase = Ease::Linear;
     bool trail = false;       // a rocket's flame back to where it started
     float trailFromX = 0, trailFromY = 0;
     bool ray = false;         // a colour ball's beam from its start to the flyer
