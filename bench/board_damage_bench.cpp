@@ -46,7 +46,7 @@ void BM_DoubleColourBallFullBoard(benchmark::State& state) {
     const size_t allocatedBefore = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     board.Damage().FireCombination(a, {a, b});
-    board.Damage().Counter().LandAllFlights();
+    board.Goals().LandAllFlights();
     benchmark::DoNotOptimize(status.score);
     const auto end = std::chrono::steady_clock::now();
     allocations += bench::AllocationCount() - allocatedBefore;
@@ -63,7 +63,7 @@ void BM_ClearGroupAndTurn(benchmark::State& state) {
   GameStatus status;
   GamePlay board(status);
   StartBoard(board, file);
-  TurnObstacles turn(board.Damage());
+  TurnObstacles turn(board);
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 0; x < 3; ++x) {

@@ -183,7 +183,7 @@ void BoardElementViews::OnBoardBuilt(GamePlay& board) {
   for (int x = b.minX; x <= b.maxX; ++x)
     for (int y = b.minY; y <= b.maxY; ++y)
       if (CellElement* cv = CellViewAt({x, y})) cv->SetData(*board.GetCell({x, y}), around);
-  for (const BoardRegion& r : board.Regions()) {
+  for (const BoardRegion& r : board.Goals().Regions()) {
     CurtainsElement cv;
     cv.SetData(r, board.IsColumnTop(r.gridX, r.gridY + r.height - 1));
     curtains_.push_back(std::move(cv));

@@ -191,7 +191,7 @@ void CellElement::AppendBack(DrawList& list, const BoardFrame& frame) const {
   const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
   const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
   const CellQuads quad{list, frame};
-  quad("art/board/cells/back.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
+  quad(mGrass ? "art/board/covers/grass_ground.svg" : "art/board/cells/back.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
   auto edge = [&](const CellEdge& e, bool vertical) {
     if (e.shown)
       quad(vertical ? "art/board/cells/edge_v.svg" : "art/board/cells/edge_h.svg", cx + e.x, cy + e.y, BoardFrame::kCell,

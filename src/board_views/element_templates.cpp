@@ -278,9 +278,8 @@ bool ElementTemplates::Build(ElementView& v) {
       v.mAc_Refresh = [&v, fades] {
         const ElementData* e = v.Data();
         if (!e) return;
-        // A colour the file leaves open (none, or any colour) shows the colourless look; the
-        // 3x3 block has no parts without a colour.
-        const int c = IsCubeColour(e->colour) ? int(e->colour) : e->kind == K::colorChange_3_3 && e->colour != EColorType::none ? -1 : 0;
+        // A colour the file leaves open (none, or any colour) shows the colourless look.
+        const int c = IsCubeColour(e->colour) ? int(e->colour) : 0;
         for (int i = 0; i <= 6; ++i) {
           // The new colour fades in and the old one out over 0.2 s before it is hidden.
           ViewLook& l = v.mLooks[size_t(i)];

@@ -1,4 +1,5 @@
 #include "player/feature_and_strategy_manager.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,14 +52,6 @@ std::string DayText(const CivilTime& c) {
   return buf;
 }
 
-// Day number of a "YYYY-MM-DD" text, or nothing when unreadable.
-std::optional<long long> DayNumber(const std::string& text) {
-  CivilTime c;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &c.year, &c.month, &c.day) != 3) return std::nullopt;
-  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31) return std::nullopt;
-  return FromCivil(c) / static_cast<long long>(kSecondsPerDay);
-}
-
 bool ReadRange(const nlohmann::json& j, int& id, std::string& type, double& min, double& max) {
   if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer()) return false;
   id = j["id"].get<int>();
@@ -74,7 +67,7 @@ std::optional<int> OptInt(const nlohmann::json& j, const char* name) {
 }
 
 std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<FeatureRecord> out;
   for (const auto& r : j) {
@@ -85,7 +78,7 @@ std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text)
 }
 
 std::optional<std::vector<StrategyRecord>> ParseStrategies(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<StrategyRecord> out;
   for (const auto& r : j) {
@@ -194,8 +187,8 @@ void FeatureAndStrategyManager::Save() const {
 
 void FeatureAndStrategyManager::CheckNewDay() {
   auto todayText = DayText(Wall().LocalCivil());
-  auto today = DayNumber(todayText);
-  auto last = DayNumber(lastDay_);
+  auto today = ParseDayNumber(todayText);
+  auto last = ParseDayNumber(lastDay_);
   // Only a later date counts: a clock moved back never adds a day.
   if (last && today && *today <= *last) return;
   consecutiveDays_ = last && today && *today == *last + 1 ? consecutiveDays_ + 1 : 1;

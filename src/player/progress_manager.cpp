@@ -1,4 +1,5 @@
 #include "player/progress_manager.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -248,7 +249,7 @@ std::string ProgressManager::ToJson() const {
     if (l.stars > 0)
       out["Level_" + FourDigits(l.levelIndex)] =
           std::to_string(l.levelIndex) + "," + std::to_string(l.stars) + "," + std::to_string(l.bestScore);
-  return out.dump();
+  return DumpJson(out);
 }
 
 void ProgressManager::RestoreStars(int lastIndex, int starTotal) {

@@ -8,10 +8,20 @@
 
 namespace pf {
 
-// Reading and writing the value shapes the player state saves. Dates are ISO-8601 UTC text so a
-// locale change never makes them unreadable.
+// Reading and writing the value shapes the player state saves. Dates are written as ISO-8601
+// UTC text ("2026-12-30T05:33:40Z") so a locale change never makes them unreadable.
+//
+// The one reader of date texts, for every saved date and the server's time: ISO 8601 (date
+// alone, with a time, with Z or an offset), and the locale texts older saves hold:
+// "2026/12/30 05:33:40", "12/30/2026 05:33:40", "30/12/2026 05:33:40" (day first when the first
+// number cannot be a month) and "30.12.2026 05:33:40"; the time and its seconds are optional.
+// Dates that do not exist (2026-02-30) are refused, and locale texts before 1970.
+std::optional<UnixSeconds> ParseDateText(std::string_view text);
+// The date under the key; nothing when the key is empty, or unreadable (logged).
 std::optional<UnixSeconds> ReadSavedDate(std::string_view key);
 void WriteSavedDate(std::string_view key, UnixSeconds t);
+// Day number (days since 1970-01-01) of the calendar day a date text names, read as above.
+std::optional<long long> ParseDayNumber(std::string_view text);
 // A count that can never be negative; a negative or wrong-typed value reads as the fallback/0.
 int ReadSavedCount(std::string_view key, int fallback = 0);
 

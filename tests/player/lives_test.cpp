@@ -125,7 +125,7 @@ TEST_F(Lives, BuyLivesChargesClampsAndRestartsTheTimer) {
 
 TEST_F(Lives, UnreadableSavedTimesReadAsNow) {
   store->SetInt("zvk_KeyLiveNum_PlayerDataManager", 3);
-  store->SetString("zvk_KeyLiveRestoreTime_PlayerDataManager", "31/12/2025 23:00");
+  store->SetString("zvk_KeyLiveRestoreTime_PlayerDataManager", "31-12-2025 at eleven");
   store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", "soon");
   Restart();
   EXPECT_EQ(Data().NextLifeSeconds(), 900);

@@ -332,8 +332,8 @@ def build_covers():
     write("covers/cage_2.svg", svg(bars(6, "#8C93B0") + f'<rect x="6" y="56" width="116" height="14" rx="6" fill="#8C93B0" stroke="{INK}" stroke-width="3"/>'))
     rope = lambda w, c: (f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{INK}" stroke-width="{w + 6}" stroke-linecap="round"/>'
                          f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-dasharray="14 6"/>')
-    write("covers/rope_1.svg", svg(rope(10, "#E8C890")))
-    write("covers/rope_2.svg", svg(rope(10, "#E8C890") + rope(10, "#C89A50").replace("M6 30 C40 60 88 60 122 98", "M6 98 C40 60 88 60 122 30")))
+    write("covers/rope_1.svg", svg(rope(14, "#E8C890")))
+    write("covers/rope_2.svg", svg(rope(14, "#E8C890") + rope(14, "#C89A50").replace("M6 30 C40 60 88 60 122 98", "M6 98 C40 60 88 60 122 30")))
     # Covers lie over the element in their cell, so each keeps the middle of the cell (the
     # cube's emblem) clear and owns the rim: grass a turf frame with blades, the chain net
     # outlined chains corner to corner, the bubble a tinted dome with a strong ring.
@@ -343,6 +343,11 @@ def build_covers():
         f'<path d="M{2 if not flip else 126} {y} Q{20 if not flip else 108} {y + 4} {26 if not flip else 102} {y + 8} '
         f'Q{16 if not flip else 112} {y + 12} {2 if not flip else 126} {y + 16} Z" fill="#6ED86A" stroke="{INK}" stroke-width="3" '
         'stroke-linejoin="round"/>' for y in (14, 46, 78))
+    # Under the element the cell's ground turns to turf: hidden by a cube, seen on an empty cell.
+    write("covers/grass_ground.svg", svg('<rect x="4" y="4" width="120" height="120" rx="10" fill="#3A983A"/>'
+                                         + "".join(f'<path d="M{x} {y} l6 -14 l6 14" fill="none" stroke="#5AC85A" stroke-width="4" '
+                                                   'stroke-linecap="round" stroke-linejoin="round"/>'
+                                                   for x, y in ((30, 50), (70, 40), (48, 84), (86, 78)))))
     write("covers/grass.svg", svg(f'<rect x="6" y="6" width="116" height="116" rx="16" fill="none" stroke="{INK}" stroke-width="16"/>'
                                   '<rect x="6" y="6" width="116" height="116" rx="16" fill="none" stroke="#4AB04A" stroke-width="9"/>'
                                   + side(False) + side(True) + blades))

@@ -1,4 +1,5 @@
 #include "app/boot/gameplay_commands.hpp"
+#include "engine/json_text.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -80,7 +81,7 @@ GameplayScene& PlayingScene() {
   return *s;
 }
 
-void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
 struct TapResult {
   bool move = false;
@@ -133,6 +134,9 @@ json Replay(const std::string& path) {
   json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
   for (size_t i = 0; i < trace.steps.size(); ++i) {
     const LevelTrace::Step& traced = trace.steps[i];
+    // A player waits for the board to come to rest before the next tap.
+    if (!StepUntil([] { return PlayingScene().Settled(); }, kSettleWaitFrames))
+      throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
     const TapResult tap = TapCell(traced.cell);
     const std::string difference =
         tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";

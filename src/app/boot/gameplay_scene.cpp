@@ -40,6 +40,11 @@ void GameplayScene::Register() {
   LoadScene::SetEnterFirstLevel([] { GamePlay::mLevelInfo = MapLevelInfo(0); });
 }
 
+int GameplayScene::LevelInPlayIndex() {
+  if (!sCurrent || !sCurrent->started_ || !GamePlay::mLevelInfo) return -1;
+  return GamePlay::mLevelInfo->levelIndex;
+}
+
 LevelInfo GameplayScene::MapLevelInfo(int index) {
   LevelInfo info;
   if (const LevelInfo* saved = ProgressManager::Instance().GetLevel(index)) info = *saved;
@@ -131,14 +136,12 @@ void GameplayScene::Start() {
 }
 
 bool GameplayScene::StartPendingFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    screens_.ShowLevelError("cannot read " + path);
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(path, bytes, &why)) {
+    screens_.ShowLevelError(path + " " + why);
     return false;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  auto read = LevelFile::Read(bytes.str());
+  auto read = LevelFile::Read(bytes);
   if (!read.file) {
     screens_.ShowLevelError(path + " rejected: " + read.error);
     return false;

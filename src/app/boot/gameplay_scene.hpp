@@ -32,6 +32,8 @@ class GameplayScene final : public Component {
   static void Register();
   // The scene while it is loaded, else null.
   static GameplayScene* Current() { return sCurrent; }
+  // Index of the level being played while one is loaded, else -1 (the map, a rejected file).
+  static int LevelInPlayIndex();
   // The next load of the scene plays this file instead of a map level.
   static void PlayFileNext(std::string path) { sPendingFile = std::move(path); }
   // The next load of the scene seeds its board with this (a replayed game), not at random.

@@ -138,13 +138,9 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   return index;
 }
 
-EColorType GamePlay::RandomCubeColour() {
-  return cubeColours_[size_t(rng_.NextInt(int(cubeColours_.size())))];
-}
-
 void GamePlay::ResolveRandoms(ElementData& e) {
   if ((e.kind == EItemType::cube || e.kind == EItemType::colorBall) && !IsCubeColour(e.colour))
-    e.colour = RandomCubeColour();
+    e.colour = drops_.RandomCubeColour(rng_);
   if (e.kind == EItemType::rocket && e.rocketDir == ERocketType::randomDir)
     e.rocketDir = rng_.NextInt(2) ? ERocketType::vertical : ERocketType::horizontal;
 }

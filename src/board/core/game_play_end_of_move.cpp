@@ -57,6 +57,11 @@ void GamePlay::EndOfMoveStep() {
   }
   if (groupsStale_) {
     groupsStale_ = false;
+    // Walkers still falling at the settle were passed over; they have landed now.
+    if (CollectWalkers()) {
+      needsSettle_ = true;
+      return;
+    }
     RefreshGroupSizes();
   }
   if (settledMove_ != s.movesUsed) {
@@ -73,7 +78,7 @@ void GamePlay::EndOfMoveStep() {
   if (PostMoveWaiting()) return;
   TryToTriggerCombineGuide();
   if (screens_->BubbleCannonPending() || screens_->TimeLimitedPending()) return;
-  if (AreTargetsComplete()) {
+  if (goals_.AreTargetsComplete()) {
     if (s.levelEndPending) return;
     s.levelEndPending = true;
     if (levelInfo_.kind == LevelKind::time_limited_level) {

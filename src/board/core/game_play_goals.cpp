@@ -7,21 +7,13 @@
 
 namespace pf {
 
-// Goals: matching a destroyed element to a goal, curtains and their goals, completion.
-
-bool GamePlay::TargetMatches(const TargetData& t, EItemType kind, EColorType colour) {
-  if (t.kind != kind) return false;
-  if (kind == EItemType::cube)
-    return t.colour == colour || t.colour == EColorType::none || t.colour == EColorType::autoMax;
-  // Coloured kinds: a colourless goal takes the colourless ones, a coloured goal any colour.
-  if (t.colour == EColorType::none) return colour == EColorType::none;
-  return colour != EColorType::none;
-}
+// Goals on the board: counting through the damage rules, curtains closing and opening their
+// cells, and what the launchers still need for their goals. The rules live in LevelGoals.
 
 void GamePlay::CountTargetHit(EItemType kind, EColorType colour) { CountTargetHit(kind, colour, GridPos{}); }
 
 void GamePlay::CountTargetHit(EItemType kind, EColorType colour, GridPos at) {
-  damage_->Counter().CountTargetHit(kind, colour, at, FliesGoals());
+  damage_->CountGoal(kind, colour, at);
 }
 
 // SetupCurtains: a region closes its cells until its goals are met; a region without goals is
@@ -32,7 +24,7 @@ bool GamePlay::AddRegion(BoardRegion region) {
     for (int dy = 0; dy < region.height; ++dy)
       if (!GetCell({region.gridX + dx, region.gridY + dy})) return false;
   region.open = region.targets.empty();
-  const int r = int(regions_.size());
+  const int r = int(goals_.Regions().size());
   if (!region.open)
     for (int dx = 0; dx < region.width; ++dx)
       for (int dy = 0; dy < region.height; ++dy) {
@@ -40,13 +32,14 @@ bool GamePlay::AddRegion(BoardRegion region) {
         ++c->curtainLock;
         c->regionIndex = r;
       }
-  regions_.push_back(std::move(region));
+  goals_.AddRegion(std::move(region));
   return true;
 }
 
 void GamePlay::OpenRegion(int r) {
-  if (r < 0 || r >= int(regions_.size()) || regions_[size_t(r)].open) return;
-  BoardRegion& region = regions_[size_t(r)];
+  auto& regions = goals_.Regions();
+  if (r < 0 || r >= int(regions.size()) || regions[size_t(r)].open) return;
+  BoardRegion& region = regions[size_t(r)];
   region.open = true;
   for (int dx = 0; dx < region.width; ++dx)
     for (int dy = 0; dy < region.height; ++dy)
@@ -55,53 +48,22 @@ void GamePlay::OpenRegion(int r) {
   needsSettle_ = true;
 }
 
-bool GamePlay::AreTargetsComplete() const {
-  if (levelInfo_.kind == LevelKind::gold_level) return false;
-  for (const auto& t : targets_)
-    if (t.kind != EItemType::gold_element && !t.Done()) return false;
-  return true;
-}
-
-bool GamePlay::IsTargetKindDone(EItemType kind) const {
-  for (const auto& t : targets_)
-    if (t.kind == kind && !t.Done()) return false;
-  return true;
-}
-
-void GamePlay::ReduceTargetRequired(EItemType kind) {
-  for (auto& t : targets_)
-    if (t.kind == kind) t.required = std::max(0, t.required - 1);
-}
-
-float GamePlay::GetMissingTargetFraction() const {
-  int got = 0, need = 0;
-  for (const auto& t : targets_) {
-    got += std::clamp(t.collected, 0, std::max(0, t.required));
-    need += std::max(0, t.required);
-  }
-  return std::clamp(1.f - float(got) / float(1 + need), 0.f, 1.f);
-}
-
 bool GamePlay::NeedMoreBalloons(int inFlight) const {
-  for (const auto& t : targets_) {
-    if (t.kind != EItemType::balloon || t.colour != EColorType::none) continue;
-    int have = inFlight + t.collected;
-    for (const auto& e : elements_)
-      if (e.alive && e.kind == EItemType::balloon && e.colour == EColorType::none) ++have;
-    return have < t.required;
-  }
-  return false;
+  const TargetData* t = goals_.FirstTargetOf(EItemType::balloon, true);
+  if (!t) return false;
+  int have = inFlight + t->collected;
+  for (const auto& e : elements_)
+    if (e.alive && e.kind == EItemType::balloon && e.colour == EColorType::none) ++have;
+  return have < t->required;
 }
 
 bool GamePlay::NeedMoreBubbles(int inFlight) const {
-  for (const auto& t : targets_) {
-    if (t.kind != EItemType::bubble) continue;
-    int have = inFlight + t.collected;
-    for (const CellData& c : cells_)
-      if (c.exists && c.bubble) ++have;
-    return have < t.required;
-  }
-  return false;
+  const TargetData* t = goals_.FirstTargetOf(EItemType::bubble);
+  if (!t) return false;
+  int have = inFlight + t->collected;
+  for (const CellData& c : cells_)
+    if (c.exists && c.bubble) ++have;
+  return have < t->required;
 }
 
 }  // namespace pf

@@ -16,23 +16,7 @@ bool GamePlay::CellBlocksFall(const CellData& c) const {
   return e && (e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
 }
 
-DropEntry GamePlay::RollDrop() {
-  // The opening moves draw evenly from the first entries, so a level's first moves are the
-  // designer's; then the weights decide.
-  if (dropNumber_ >= 1 && status_.movesUsed <= dropNumber_) {
-    int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
-    return drops_[size_t(rng_.NextInt(n))];
-  }
-  int total = 0;
-  for (const auto& d : drops_) total += std::max(0, d.weight);
-  int r = rng_.NextInt(total);
-  for (const auto& d : drops_) {
-    if (d.weight <= 0) continue;
-    if (r < d.weight) return d;
-    r -= d.weight;
-  }
-  return drops_.front();
-}
+DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
 bool GamePlay::Settle() {
   const bool paths = view_ != &nullView_;

@@ -96,7 +96,7 @@ bool GamePlay::ClickOneCube(int elementIndex) {
   effects_->DamageNeighbours(*this, cleared);
   damage_->RunPendingBoosters();
   EItemType prop = BoardRules::BoosterForGroup(int(group.size()));
-  if (prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0 && !AreTargetsComplete() &&
+  if (prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0 && !goals_.AreTargetsComplete() &&
       hooks_.propGuidePending && hooks_.propGuidePending()) {
     if (hooks_.onPropGuideShown) hooks_.onPropGuideShown();
     screens_->OpenPropGuide();

@@ -149,18 +149,7 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   }
 
   // Drops first: random colours resolve against the level's cube colours.
-  drops_.clear();
-  for (const auto& d : LevelTexts::ParseDropLines(file.dropText))
-    if (d.ok && d.entry.weight > 0) drops_.push_back(d.entry);
-  if (drops_.empty()) drops_ = BoardRules::FallbackDrops();
-  cubeColours_.clear();
-  for (const auto& d : drops_)
-    if (d.kind == EItemType::cube && IsCubeColour(d.colour) &&
-        std::find(cubeColours_.begin(), cubeColours_.end(), d.colour) == cubeColours_.end())
-      cubeColours_.push_back(d.colour);
-  if (cubeColours_.empty())
-    cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
-  dropNumber_ = std::min(file.dropNumber, file.moves);
+  drops_.Build(file.dropText, file.dropNumber, file.moves);
   if (file.direction != int(BoardRules::kPlayedFallDirection))
     Log::Warning("level " + levelInfo_.fileName + ": fall direction " + std::to_string(file.direction) +
                  " played as down");
@@ -192,8 +181,7 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   for (const auto& e : elements_)
     if (e.alive) view_->OnElementCreated(e);
 
-  targets_ = LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText));
-  regions_.clear();
+  goals_.Start(LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText)), levelInfo_.kind);
   for (const auto& cu : file.curtains) {
     BoardRegion region{cu.x, cu.y, cu.width, cu.height, {}, false};
     for (const auto& e : cu.entries)
@@ -239,8 +227,7 @@ void GamePlay::ClearBoard() {
   cells_.clear();
   elements_.clear();
   freeSlots_.clear();
-  targets_.clear();
-  regions_.clear();
+  goals_.Clear();
   source_.clear();
   fillOrder_.clear();
   border_ = {};

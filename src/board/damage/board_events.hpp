@@ -8,15 +8,6 @@
 
 namespace pf::damage {
 
-// A goal flight waiting in one of the four slots of the goal panel.
-struct CollectFlight {
-  EItemType kind = EItemType::none;
-  int slot = -1;  // level target index, -1 for a region-only or gold piece
-  GridPos from;
-  int region = -1;
-  int regionTarget = -1;
-};
-
 // What the damage code tells the rest of the game: views, flights, devices, the pets and the
 // seasonal collectors. Every hook has a do-nothing default so a headless run needs none.
 class BoardEvents {

@@ -1,4 +1,5 @@
 #include "board/tools/level_cli.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -20,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadWhole(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 void PrintReport(const LevelReport& r) {
   std::cout << r.file << ": " << (r.Ok() ? "ok" : "REJECTED");
@@ -68,18 +61,18 @@ int Check(const std::vector<std::string>& args) {
   bool anyRejected = false;
   for (const auto& p : files) {
     std::string name = p.stem().string();
-    std::string bytes;
+    std::string bytes, why;
     LevelReport r;
-    if (!ReadWhole(p, bytes)) {
+    if (!ReadLevelFileBytes(p.string(), bytes, &why)) {
       r.file = p.filename().string();
-      r.errors.push_back("cannot be read");
+      r.errors.push_back(why);
     } else {
       r = name.rfind("guide_", 0) == 0 ? LevelValidator::CheckGuideBytes(bytes, name)
                                        : LevelValidator::CheckBytes(bytes, name);
       r.file = p.filename().string();
     }
     anyRejected |= !r.Ok();
-    if (json) std::cout << BoardJson::Report(r).dump() << "\n";
+    if (json) std::cout << DumpJson(BoardJson::Report(r)) << "\n";
     else PrintReport(r);
   }
   if (files.empty()) {
@@ -123,9 +116,9 @@ int Sim(const std::vector<std::string>& args) {
     std::cerr << "--trace prints one run: it takes neither --runs nor --json\n";
     return 2;
   }
-  std::string bytes;
-  if (!ReadWhole(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(file, bytes, &why)) {
+    std::cerr << file << ": " << why << "\n";
     return 1;
   }
   auto read = LevelFile::Read(bytes);
@@ -156,7 +149,7 @@ int Sim(const std::vector<std::string>& args) {
   }
   double mps = seconds > 0 ? summary.moves / seconds : 0;
   if (json) {
-    std::cout << LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot).dump() << "\n";
+    std::cout << DumpJson(LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot)) << "\n";
     std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {

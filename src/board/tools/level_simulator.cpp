@@ -39,7 +39,7 @@ LevelSimulator::Run LevelSimulator::PlayOnce(const LevelInfo& info, const LevelF
   run.result = board.Result() == GamePlay::Outcome::playing ? GamePlay::Outcome::lost : board.Result();
   run.movesUsed = status.movesUsed;
   run.movesAllowed = status.movesAllowed;
-  run.targets = board.mTargetList();
+  run.targets = board.Goals().mTargetList();
   run.score = status.score;
   if (trace) {
     trace->seed = seed;

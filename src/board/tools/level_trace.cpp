@@ -30,7 +30,7 @@ LevelTrace::Step LevelTrace::After(GridPos cell, const GamePlay& board) {
   Step s;
   s.cell = cell;
   s.movesUsed = board.Status().movesUsed;
-  for (const TargetData& t : board.mTargetList()) s.goals.emplace_back(t.collected, t.required);
+  for (const TargetData& t : board.Goals().mTargetList()) s.goals.emplace_back(t.collected, t.required);
   s.result = BoardJson::OutcomeName(board.Result());
   return s;
 }
