@@ -62,7 +62,9 @@ TEST(EffectTiming, ARocketClearsEachCellAsItPassesAndTheBoardRefillsAfterIt) {
         lastHeadX = std::max(lastHeadX, float(x));
       }
     // Nothing falls into the row while the rocket is still on its way.
-    if (frame < 18) EXPECT_FALSE(b.board.IsBoardStable() && b.board.Status().effectCount == 0) << frame;
+    if (frame < 18) {
+      EXPECT_FALSE(b.board.IsBoardStable() && b.board.Status().effectCount == 0) << frame;
+    }
   }
   EXPECT_LE(goneAt[1], 4) << "the first cell goes as the rocket leaves";
   for (int x = 2; x <= 8; ++x) EXPECT_GE(goneAt[x], goneAt[x - 1]) << "cell " << x << " went before the one nearer";
@@ -160,7 +162,7 @@ TEST(EffectTiming, BonusMissilesLandBeforeTheirRocketsShowAndTheRocketsGoOneAfte
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "bybyby"})));
   b.RunUntilSettled();
-  damage::EndLevelBonus bonus(b.board.Damage());
+  damage::EndLevelBonus bonus(b.board);
   // The missiles leave the moves counter a few frames apart, as the bonus sends them.
   bonus.MissileHit({1, 0});
   for (int frame = 1; frame <= 7; ++frame) Step(b);
