@@ -77,6 +77,19 @@ TEST(EffectTiming, ARocketClearsEachCellAsItPassesAndTheBoardRefillsAfterIt) {
   for (int x = 0; x <= 8; ++x) EXPECT_NE(b.board.ElementOnCell({x, 0}), nullptr) << "refilled " << x;
 }
 
+TEST(EffectTiming, TheSparkleOfANewBoosterGoesWithItWhenItIsFiredAtOnce) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "rrrrrb"})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  ASSERT_EQ(b.board.ElementOnCell({0, 0})->kind, EItemType::rocket);
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  for (int frame = 1; frame <= 30; ++frame) Step(b);
+  // The cell holds a plain cube again, or soon will: no sparkle of the booster left on it.
+  for (int y = 0; y < 3; ++y) EXPECT_EQ(DrawnAt(b, {0, y}, "synthesise.svg"), 0) << y;
+}
+
 TEST(EffectTiming, AColourBallsTargetsStayUntilTheirFlyerArrivesAndNothingFallsThroughThem) {
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "byybby", "Bbybyb"}, {{'B', EItemType::colorBall}})));
