@@ -66,8 +66,19 @@ float EffectPlayer::StartFor(EItemType kind, GridPos at) const {
   return now_;
 }
 
-void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds) {
-  const float t0 = StartFor(kind, at);
+bool EffectPlayer::IsCombination(EItemType kind) {
+  switch (kind) {
+    case EItemType::rocket_rocket: case EItemType::rocket_bomb: case EItemType::bomb_bomb:
+    case EItemType::colorBall_2: case EItemType::colorBall_rocket: case EItemType::colorBall_bomb:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds,
+                        float delay) {
+  const float t0 = StartFor(kind, at) + delay;
   if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
     burstTime_ = now_;
     burstStart_ = t0;
@@ -393,10 +404,10 @@ void EffectPlayer::AppendDraw(DrawList& list, const BoardFrame& frame) const {
     c.sprite.sprite = sprite;
     list.commands.push_back(std::move(c));
   };
-  // Trails and rays under the heads and flyers.
-  for (int pass = 0; pass < 2; ++pass)
+  // Trails and rays, then what breaks, then the heads and flyers on top.
+  for (int pass = 0; pass < 3; ++pass)
     for (const Shot& s : shots_) {
-      if (now_ < s.start) continue;
+      if (now_ < s.start || (pass == 1 && s.holds) || (pass == 2 && !s.holds)) continue;
       const float p = s.duration > 0 ? std::min(1.f, (now_ - s.start) / s.duration) : 1.f;
       const float e = EaseValue(s.ease, p);
       const float t = now_ - s.start;

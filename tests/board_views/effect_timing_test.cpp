@@ -77,6 +77,23 @@ TEST(EffectTiming, ARocketClearsEachCellAsItPassesAndTheBoardRefillsAfterIt) {
   for (int x = 0; x <= 8; ++x) EXPECT_NE(b.board.ElementOnCell({x, 0}), nullptr) << "refilled " << x;
 }
 
+TEST(EffectTiming, TwoRocketsGatherIntoTheTappedOneBeforeTheirCrossGoesOff) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "RRybyb"}, {{'R', EItemType::rocket}})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  int partnerSeen = 0, farGoneAt = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    Step(b);
+    // The partner flies from its cell into the tapped one.
+    if (frame <= 20 && (DrawnAt(b, {1, 0}, "rocket_") || DrawnAt(b, {0, 0}, "rocket_"))) ++partnerSeen;
+    if (!farGoneAt && DrawnAt(b, {0, 3}, "cubes/") == 0) farGoneAt = frame;
+  }
+  EXPECT_GE(partnerSeen, 15);
+  EXPECT_GE(farGoneAt, 24) << "the cross went off before the rockets had gathered";
+  EXPECT_LE(farGoneAt, 40);
+}
+
 TEST(EffectTiming, TheSparkleOfANewBoosterGoesWithItWhenItIsFiredAtOnce) {
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "rrrrrb"})));
