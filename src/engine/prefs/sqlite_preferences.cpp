@@ -167,6 +167,12 @@ SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
       return Check::Damaged;
     }
   }
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    // Readable but not writable: the saves load and every change waits as unsaved.
+    Log::Warning("preferences " + path_ + " is read-only; changes cannot be saved");
+    *why = "the file is read-only";
+    return result == Check::Fresh ? Check::Unavailable : result;
+  }
   char* message = nullptr;
   rc = sqlite3_exec(db_, kSetup, nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
