@@ -115,6 +115,19 @@ auto LoadTable(const char* usName, const char* globalName, const char* savedKey,
 
 bool InRange(const std::optional<double>& v, double min, double max) { return v && *v >= min && *v < max; }
 
+// Totals at which the model's counters report an attribution-and-design event.
+constexpr int kInterstitialMarks[] = {1, 2, 3, 5, 10, 15, 20, 25, 30};
+constexpr int kVideoMarks[] = {2, 5, 10, 20};
+constexpr int kPlayMinuteMarks[] = {5, 10, 20, 30};
+
+template <std::size_t N>
+void ReportCount(const char* prefix, const int (&marks)[N], int count) {
+  auto& f = Services().designEvent;
+  if (!f) return;
+  for (int m : marks)
+    if (m == count) f(prefix + std::to_string(m));
+}
+
 }  // namespace
 
 FeatureAndStrategyManager& FeatureAndStrategyManager::Instance() {
@@ -258,11 +271,13 @@ bool FeatureAndStrategyManager::HasFeature(StrategyFeature id) const {
 
 void FeatureAndStrategyManager::AddInterstitialCount() {
   Prefs().SetInt(kInterstitials, ++interstitials_);
+  ReportCount("IS_watched_", kInterstitialMarks, interstitials_);
   RefreshFeatures();
 }
 
 void FeatureAndStrategyManager::AddRewardedCount() {
   Prefs().SetInt(kVideos, ++videos_);
+  ReportCount("RV_watched_", kVideoMarks, videos_);
   RefreshFeatures();
 }
 
@@ -292,10 +307,15 @@ void FeatureAndStrategyManager::CountCoins(int delta) {
 void FeatureAndStrategyManager::AddPlayTime(double seconds) {
   if (!(seconds > 0)) return;
   auto minutes = static_cast<float>(seconds / 60.0);
+  const float before = totalPlayMinutes_;
   totalPlayMinutes_ += minutes;
   todayPlayMinutes_ += minutes;
   Prefs().SetFloat(kTotalPlayTime, totalPlayMinutes_);
   Prefs().SetFloat(kTodayPlayTime, todayPlayMinutes_);
+  // The total only grows, so each mark is passed once in a profile's life.
+  if (auto& f = Services().designEvent)
+    for (int m : kPlayMinuteMarks)
+      if (before < m && totalPlayMinutes_ >= m) f("Session_time_" + std::to_string(m));
 }
 
 void FeatureAndStrategyManager::SetTotalOpenCount(int count) {

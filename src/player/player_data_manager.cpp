@@ -228,12 +228,6 @@ std::string PlayerDataManager::GetPayInfo() const {
   return std::to_string(inventory_.freeCoupon) + "," + Number(inventory_.UserTotalCash) + ",";
 }
 
-void PlayerDataManager::RunRefresh() {
-  auto list = mAc_Refresh;  // a callback may add or clear listeners
-  for (auto& f : list)
-    if (f) f();
-}
-
 void PlayerDataManager::BuyShopItem(int commodityId) {
   auto& s = Services();
   std::optional<PackInfo> pack;
@@ -286,9 +280,7 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
   ShowItemGet(p);
   if (s.onPackGranted) s.onPackGranted(p);
-  if (adsRemoved)
-    for (auto& f : std::vector(mAc_Banner))
-      if (f) f();
+  if (adsRemoved) mAc_Banner.Emit();
   RunRefresh();
   auto storeId = StoreId(commodityId);
   if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
@@ -301,7 +293,6 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
 void PlayerDataManager::RecordPurchase(int commodityId) {
   auto& s = Services();
-  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   float fallback = 0;
   for (auto special : kSpecials)
     if (special.id == commodityId) fallback = special.fallbackPrice;
@@ -310,6 +301,7 @@ void PlayerDataManager::RecordPurchase(int commodityId) {
   ++inventory_.PayCount;
   if (s.cashPaid) s.cashPaid(price);
   SetInventory(inventory_);
+  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   FeatureAndStrategyManager::Instance().RefreshFeatures();
   if (s.onPurchaseRecorded) s.onPurchaseRecorded(inventory_.UserTotalCash, price);
   RunRefresh();

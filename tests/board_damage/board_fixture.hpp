@@ -66,7 +66,7 @@ struct BoardFixture {
     info.kind = kind;
     std::string error;
     EXPECT_TRUE(board.StartLevelFromFile(info, f, &error)) << error;
-    board.mTargetList().clear();
+    board.Goals().mTargetList().clear();
   }
   CellData* Cell(GridPos p) { return board.GetCell(p); }
   ElementData* At(GridPos p) { return board.ElementOnCell(p); }
@@ -85,9 +85,9 @@ struct BoardFixture {
     return id;
   }
   void AddTarget(EItemType kind, EColorType colour, int required) {
-    board.mTargetList().push_back({kind, colour, 0, 0, required});
+    board.Goals().mTargetList().push_back({kind, colour, 0, 0, required});
   }
-  std::vector<TargetData>& Targets() { return board.mTargetList(); }
+  std::vector<TargetData>& Targets() { return board.Goals().mTargetList(); }
   // Cubes painted from rows of letters (top row first): y r b g p o = colours, . = empty cell.
   void Paint(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size());

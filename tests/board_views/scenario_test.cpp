@@ -5,32 +5,15 @@
 #include <filesystem>
 
 #include "board_views/game_play_item_manager.hpp"
-#include "engine/sdl/sdl_platform.hpp"
+#include "board_pictures.hpp"
 #include "views_fixture.hpp"
 
 namespace pf {
 namespace {
 
 using test::ViewedBoard;
+using test::KeepScreenshot;
 using test::ViewLevel;
-
-SdlPlatform& Headless() {
-  static SdlPlatform platform([] {
-    SdlPlatformOptions o;
-    o.headless = true;
-    return o;
-  }());
-  return platform;
-}
-
-// Keeps a frame under artefacts/ beside the test binary; true when it was written.
-bool KeepScreenshot(const BoardElementViews& views, const std::string& name) {
-  DrawList list;
-  views.BuildDrawList(list);
-  Headless().Renderer().Draw(list);
-  std::filesystem::create_directories("artefacts");
-  return Headless().Renderer().SaveScreenshot("artefacts/" + name + ".png");
-}
 
 int IndexOf(GamePlay& g, EItemType kind) {
   for (const ElementData& e : g.Elements())
@@ -102,36 +85,6 @@ TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
     EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
     EXPECT_TRUE(b.board.IsBoardStable());
   }
-}
-
-TEST(BoardScenario, GalleryHoldsOneOfEveryKindWithALook) {
-  // Every kind with a template, one per cell on a 9-wide board.
-  std::vector<EItemType> kinds;
-  for (int k = 1; k < kItemTypeCount - 1; ++k) {
-    ElementData e;
-    e.kind = EItemType(k);
-    e.colour = EColorType::blue;
-    if (!GamePlayItemManager::TemplateName(e).empty()) kinds.push_back(e.kind);
-  }
-  const int width = 9, height = int(kinds.size() + width - 1) / width;
-  std::vector<std::string> rows(size_t(height), std::string(size_t(width), 'r'));
-  ViewedBoard b;
-  ASSERT_TRUE(b.Start(ViewLevel(rows)));
-  b.RunUntilSettled();
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    const GridPos cell{int(i) % width, height - 1 - int(i) / width};
-    if (ElementData* e = b.board.ElementOnCell(cell)) b.board.RemoveElement(e->index, false);
-    const EColorType colour = kinds[i] == EItemType::cube ? EColorType::red : EColorType::blue;
-    const int index = b.board.CreateElement(kinds[i], colour, cell);
-    ASSERT_GE(index, 0) << ItemTypeName(kinds[i]);
-    b.views.OnElementCreated(*b.board.ElementAt(index));
-    EXPECT_NE(b.views.ViewAt(index), nullptr) << ItemTypeName(kinds[i]);
-  }
-  b.views.frame.pixelsPerUnit = 720.f / (width * 0.76f + 0.4f);
-  b.views.frame.originX = 0.2f * b.views.frame.pixelsPerUnit;
-  b.views.frame.originY = 1200;
-  for (int i = 0; i < 30; ++i) b.views.Update(1.f / 60);
-  EXPECT_TRUE(KeepScreenshot(b.views, "gallery"));
 }
 
 }  // namespace

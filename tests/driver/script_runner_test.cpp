@@ -47,7 +47,7 @@ TEST(AppOptionsTest, ParsesAndRejects) {
   struct Case { std::vector<const char*> argv; bool ok; };
   const Case cases[] = {
       {{"popfall", "--headless", "--script", "-", "--seed", "7", "--clock", "2026-12-30T12:00:00Z"}, true},
-      {{"popfall", "--script", "x.txt"}, false},  // a script needs --headless
+      {{"popfall", "--script", "x.txt", "--window", "360x640"}, true},  // a script watched in a window
       {{"popfall", "--clock", "noon"}, false},
       {{"popfall", "--seed"}, false},
       {{"popfall", "--frobnicate"}, false},

@@ -261,7 +261,7 @@ void RegisterDriverCommands() {
               }});
   PlatformCommand("callback", "callback METHOD [ARG]", "deliver a native message to the receiver",
                   PlatformCommands::Callback);
-  PlatformCommand("ads", "ads next paid|closed|unavailable", "how the next video ends", PlatformCommands::AdsNext);
+  PlatformCommand("ads", "ads next paid|closed|unavailable|pending", "how the next video ends", PlatformCommands::AdsNext);
   PlatformCommand("store", "store next success|cancel|error|pending", "how the next purchase ends",
                   PlatformCommands::StoreNext);
   PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);

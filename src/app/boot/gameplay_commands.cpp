@@ -1,7 +1,10 @@
 #include "app/boot/gameplay_commands.hpp"
 #include "engine/json_text.hpp"
 
+#include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -11,6 +14,7 @@
 #include "frame/scenes/scene_list.hpp"
 #include "frame/scenes/startup_steps.hpp"
 #include "board/tools/board_json.hpp"
+#include "board/tools/level_trace.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -79,6 +83,74 @@ GameplayScene& PlayingScene() {
 
 void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
+struct TapResult {
+  bool move = false;
+  std::optional<LevelTrace::Step> step;  // none when the level had left before it settled
+};
+
+// Taps the screen point of a cell and waits until the board settles, as a player would.
+TapResult TapCell(GridPos cell) {
+  GameplayScene& scene = PlayingScene();
+  const int movesBefore = scene.Board().Status().movesUsed;
+  const Vec2 p = scene.CellToScreen(cell);
+  Run("tap", {std::to_string(p.x), std::to_string(p.y)});
+  // The tap may end the level, and the scene then leaves: look it up each frame.
+  bool settled = StepUntil(
+      [] {
+        GameplayScene* s = GameplayScene::Current();
+        return !s || s->Settled();
+      },
+      kSettleWaitFrames);
+  if (!settled) throw ScriptError("the board did not settle after the tap");
+  TapResult r;
+  if (GameplayScene* s = GameplayScene::Current()) {
+    r.move = s->Board().Status().movesUsed != movesBefore;
+    r.step = LevelTrace::After(cell, s->Board());
+  }
+  return r;
+}
+
+LevelTrace ReadTrace(const std::string& path) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (path != "-") {
+    file.open(path);
+    if (!file) throw ScriptError("cannot read " + path);
+    in = &file;
+  }
+  std::string error;
+  auto trace = LevelTrace::Parse(*in, &error);
+  if (!trace) throw ScriptError(path + ": " + error);
+  return *trace;
+}
+
+// Plays a traced game in the running game, with its views and screens, from the same seed.
+json Replay(const std::string& path) {
+  const LevelTrace trace = ReadTrace(path);
+  GameplayScene::PlayFileNext(trace.level);
+  GameplayScene::SeedNext(trace.seed);
+  json entered = EnterLevel(trace.level);
+  if (!entered["started"].get<bool>()) throw ScriptError("replay: the level " + trace.level + " did not start");
+  json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
+  for (size_t i = 0; i < trace.steps.size(); ++i) {
+    const LevelTrace::Step& traced = trace.steps[i];
+    // A player waits for the board to come to rest before the next tap.
+    if (!StepUntil([] { return PlayingScene().Settled(); }, kSettleWaitFrames))
+      throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
+    const TapResult tap = TapCell(traced.cell);
+    const std::string difference =
+        tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";
+    if (!difference.empty())
+      throw ScriptError("replay: tap " + std::to_string(i + 1) + " differs: " + difference);
+    out["taps"] = i + 1;
+    out["result"] = tap.step->result;
+    out["moves_used"] = tap.step->movesUsed;
+  }
+  const std::string result = out.value("result", "playing");
+  if (result != trace.result) throw ScriptError("replay: ended " + result + ", traced " + trace.result);
+  return out;
+}
+
 }  // namespace
 
 void RegisterGameplayCommands() {
@@ -107,25 +179,20 @@ void RegisterGameplayCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 2, 2, "tap-cell X Y");
                 GridPos cell{ArgInt(a, 0, "x"), ArgInt(a, 1, "y")};
-                GameplayScene& scene = PlayingScene();
-                const int movesBefore = scene.Board().Status().movesUsed;
-                const Vec2 p = scene.CellToScreen(cell);
-                Run("tap", {std::to_string(p.x), std::to_string(p.y)});
-                // The tap may end the level, and the scene then leaves: look it up each frame.
-                bool settled = StepUntil(
-                    [] {
-                      GameplayScene* s = GameplayScene::Current();
-                      return !s || s->Settled();
-                    },
-                    kSettleWaitFrames);
-                if (!settled) throw ScriptError("the board did not settle after the tap");
-                GameplayScene* s = GameplayScene::Current();
+                const TapResult tap = TapCell(cell);
                 json j = {{"cell", {{"x", cell.x}, {"y", cell.y}}}};
-                if (s) {
-                  j["move"] = s->Board().Status().movesUsed != movesBefore;
-                  j["result"] = BoardJson::OutcomeName(s->Board().Result());
+                if (tap.step) {
+                  j["move"] = tap.move;
+                  j["result"] = tap.step->result;
                 }
                 Print(out, j);
+              }});
+  t.Register({"replay", "replay TRACE|-",
+              "play the taps of a `level sim --trace` file (or of the lines that follow on standard input) as a "
+              "player would, stopping with an error at the first step that differs",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "replay TRACE|-");
+                Print(out, Replay(a[0]));
               }});
   t.Register({"video", "video PLACEMENT [UNIT]", "ask for a rewarded video as an offer button of that placement does",
               [](const ScriptArgs& a, std::ostream& out) {

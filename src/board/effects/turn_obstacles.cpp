@@ -6,6 +6,9 @@
 #include "board/rules/element_rule_table.hpp"
 
 namespace pf::damage {
+
+TurnObstacles::TurnObstacles(GamePlay& board) : mBoard(board), mDamage(board.Damage()) {}
+
 namespace {
 
 constexpr std::array<GridPos, 4> kSides{GridPos{0, 1}, GridPos{1, 0}, GridPos{0, -1}, GridPos{-1, 0}};
@@ -30,7 +33,7 @@ bool TakeableCube(const GamePlay& board, GridPos p) {
 }  // namespace
 
 void TurnObstacles::Step() {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   GameStatus& status = board.Status();
   // Snapshot: an element moved or made this step does not act twice.
   std::vector<int> ids;
@@ -84,7 +87,7 @@ void TurnObstacles::Step() {
 }
 
 void TurnObstacles::Spread() {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   std::vector<GridPos> options;
   for (const ElementData& e : board.Elements()) {
     if (!e.alive || e.kind != EItemType::virus) continue;

@@ -31,8 +31,8 @@ std::optional<GridPos> LevelBot::ChooseTap(const GamePlay& g, Kind kind, BoardRa
         ++groupId;
         for (int i : group) seenGroup[size_t(i)] = groupId;
         int needed = 0;
-        for (const auto& t : g.mTargetList())
-          if (!t.Done() && GamePlay::TargetMatches(t, EItemType::cube, e->colour))
+        for (const auto& t : g.Goals().mTargetList())
+          if (!t.Done() && LevelGoals::TargetMatches(t, EItemType::cube, e->colour))
             needed = int(group.size());
         score = long(needed) * 1000 + long(group.size());
       } else {

@@ -89,10 +89,12 @@ int Sim(const std::vector<std::string>& args) {
   int runs = 1;
   LevelBot::Kind bot = LevelBot::Kind::greedy;
   bool json = false;
+  bool trace = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool hasValue = i + 1 < args.size();
     if (a == "--json") json = true;
+    else if (a == "--trace") trace = true;
     else if (a == "--seed" && hasValue) {
       seed = std::strtoull(args[++i].c_str(), nullptr, 10);
       haveSeed = true;
@@ -107,7 +109,11 @@ int Sim(const std::vector<std::string>& args) {
     } else if (file.empty()) file = a;
   }
   if (file.empty() || !haveSeed) {
-    std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n";
+    std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n";
+    return 2;
+  }
+  if (trace && (runs != 1 || json)) {
+    std::cerr << "--trace prints one run: it takes neither --runs nor --json\n";
     return 2;
   }
   std::string bytes, why;
@@ -122,6 +128,18 @@ int Sim(const std::vector<std::string>& args) {
   }
   // The board's own log lines would drown the report.
   Log::SetMinimumLevel(LogLevel::Error);
+  if (trace) {
+    LevelTrace t;
+    t.level = file;
+    std::string error;
+    LevelSimulator::PlayOnce(LevelSimulator::InfoForFile(file), *read.file, seed, bot, &error, &t);
+    if (!error.empty()) {
+      std::cerr << file << ": " << error << "\n";
+      return 1;
+    }
+    std::cout << t.ToText();
+    return 0;
+  }
   auto start = std::chrono::steady_clock::now();
   auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -101,6 +101,8 @@ bool StandInDevice::IsRewardedVideoAvailable() { return VideoReady(); }
 
 void StandInDevice::ShowRewardedVideo(const std::string& placement) {
   Record("ShowRewardedVideoAd", {placement});
+  // The phone's side counts every video it shows, watched to the end or not.
+  Post(kReceiverObject, "ShowVideo_Num_Add");
   OnVideoShown(placement);
 }
 
@@ -172,6 +174,9 @@ void StandInDevice::PostVideoPaid() { Post(kSdkGlueObject, "OnRewardedVideoAdRew
 void StandInDevice::PostVideoClosed() { Post(kReceiverObject, "PlayVideoComplete", "false"); }
 
 void StandInDevice::PostPurchaseSuccess(const StoreProduct& product) {
+  // The phone's side reports the verified order by catalogue index before the store's success.
+  for (std::size_t i = 0; i < settings_.catalog.size(); ++i)
+    if (settings_.catalog[i].id == product.id) Post(kReceiverObject, "BuyCoinsVerify", std::to_string(i));
   Post(kSdkGlueObject, "OnPurchaseSuccessForProduct",
        DumpJson(nlohmann::json{{"id", product.id}, {"currency", product.currencyCode}, {"price", product.price}}));
 }
