@@ -31,9 +31,19 @@ static_assert(kApplicationId == 1346785362);
 
 std::string SqlError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// Only these say the file itself is bad; busy, locked, read-only or I/O errors say nothing
-// about its content, so such a file is never moved aside.
-bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+// Errors of the moment or of the machine (another process's lock, a read-only or full disk,
+// I/O, memory) say nothing about the file's content: such a file is never moved aside. The
+// rest (corrupt, not a database, a schema that is not ours) mean the file itself is bad.
+bool IsDamage(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_PERM:
+    case SQLITE_READONLY: case SQLITE_NOMEM: case SQLITE_FULL: case SQLITE_AUTH: case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return rc != SQLITE_OK;
+  }
+}
 
 // One-row, one-column integer or text query: SQLITE_OK, or the error.
 int QueryInt(sqlite3* db, const char* sql, long long& out) {
@@ -156,6 +166,12 @@ SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
     *why = "not a preferences file of this game";
     return Check::Damaged;
   } else {
+    long long has_table = 0;
+    rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", has_table);
+    if (rc == SQLITE_OK && has_table == 0) {
+      *why = "no preferences table";
+      return Check::Damaged;
+    }
     std::string verdict;
     rc = QueryText(db_, "PRAGMA quick_check", verdict);
     if (rc != SQLITE_OK && !IsDamage(rc)) {
