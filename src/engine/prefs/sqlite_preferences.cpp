@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/file_read.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -65,13 +65,6 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   }
   sqlite3_finalize(st);
   return rc == SQLITE_ROW ? SQLITE_OK : rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-}
-
-std::string Stamp() {
-  CivilTime c = Wall().UtcCivil();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return buf;
 }
 
 bool FolderWritable(const fs::path& folder, std::string* error) {
@@ -261,12 +254,10 @@ bool SqlitePreferences::Prepare(std::string* error) {
 }
 
 bool SqlitePreferences::MoveAside(const std::string& why, std::string* error) {
-  std::string target = path_ + ".corrupt-" + Stamp();
-  std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + Stamp() + "-" + std::to_string(n);
-  fs::rename(path_, target, ec);
-  if (ec) {
-    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + ec.message();
+  std::string failure;
+  std::string target = SetFileAside(path_, "corrupt", &failure);
+  if (target.empty()) {
+    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + failure;
     return false;
   }
   // The journal files belong to the damaged file; left behind they could be replayed into the new one.
