@@ -160,7 +160,7 @@ TEST(EffectTiming, BonusMissilesLandBeforeTheirRocketsShowAndTheRocketsGoOneAfte
   ViewedBoard b;
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "bybyby"})));
   b.RunUntilSettled();
-  damage::EndLevelBonus bonus(b.board.Damage());
+  damage::EndLevelBonus bonus(b.board);
   bonus.MissileHit({1, 0});
   bonus.MissileHit({4, 3});
   ASSERT_EQ(b.board.ElementOnCell({1, 0})->kind, EItemType::rocket);
