@@ -148,6 +148,12 @@ class BoardElementViews : public BoardView {
   ElementView* updating_ = nullptr;
   std::vector<std::unique_ptr<ElementView>> dying_;
   std::vector<std::unique_ptr<ElementView>> doomed_;  // removed, shown until the effect arrives
+  // Boosters that went off this frame; a combination gathers them, else they go next frame.
+  struct Fired {
+    std::unique_ptr<ElementView> view;
+    GridPos cell;
+  };
+  std::vector<Fired> fired_;
   EffectPlayer play_;
   bool holding_ = false;
   bool missileOriginSet_ = false;

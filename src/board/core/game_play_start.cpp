@@ -200,6 +200,7 @@ void GamePlay::ClearBoard() {
   view_->OnBoardCleared();
   cells_.clear();
   elements_.clear();
+  aliveOfKind_.fill(0);
   freeSlots_.clear();
   goals_.Clear();
   fall_.Clear();
