@@ -78,7 +78,7 @@ bool EffectPlayer::IsCombination(EItemType kind) {
 
 void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds,
                         float delay) {
-  const float t0 = StartFor(kind, at) + delay;
+  const float t0 = StartFor(kind, at) + delay + (kind == EItemType::nuclear_device ? kNuclearClose : 0.f);
   if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
     burstTime_ = now_;
     burstStart_ = t0;
