@@ -32,41 +32,6 @@ void GamePlay::SetDamageEvents(damage::BoardEvents* events) { damage_->SetEvents
 
 // ---------------------------------------------------------------- cells and elements
 
-int GamePlay::CellIndex(GridPos p) const {
-  if (!border_.Contains(p)) return -1;
-  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
-}
-
-CellData* GamePlay::GetCell(GridPos p) {
-  int i = CellIndex(p);
-  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
-}
-
-const CellData* GamePlay::GetCell(GridPos p) const {
-  int i = CellIndex(p);
-  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
-}
-
-ElementData* GamePlay::ElementAt(int index) {
-  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
-  return &elements_[size_t(index)];
-}
-
-const ElementData* GamePlay::ElementAt(int index) const {
-  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
-  return &elements_[size_t(index)];
-}
-
-ElementData* GamePlay::ElementOnCell(GridPos p) {
-  CellData* c = GetCell(p);
-  return c ? ElementAt(c->elementIndex) : nullptr;
-}
-
-const ElementData* GamePlay::ElementOnCell(GridPos p) const {
-  const CellData* c = GetCell(p);
-  return c ? ElementAt(c->elementIndex) : nullptr;
-}
-
 bool GamePlay::IsShelf(GridPos p) const {
   int i = CellIndex(p);
   return i >= 0 && shelfGrid_[size_t(i)];
@@ -93,6 +58,7 @@ void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
                    std::to_string(c->gridX) + "," + std::to_string(c->gridY) + ") dropped");
       ClearElementFromCells(*other);
       other->alive = false;
+      --aliveOfKind_[KindSlot(other->kind)];
       freeSlots_.push_back(other->index);
     }
     c->elementIndex = index;
@@ -120,6 +86,7 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   }
   ElementData& e = elements_[size_t(index)];
   e.alive = true;
+  ++aliveOfKind_[KindSlot(kind)];
   e.index = index;
   e.kind = kind;
   e.colour = colour;
@@ -212,6 +179,7 @@ void GamePlay::RemoveElement(int index, bool count) {
   }
   view_->OnElementRemoved(*e);
   e->alive = false;
+  --aliveOfKind_[KindSlot(e->kind)];
   freeSlots_.push_back(index);
   needsSettle_ = true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,7 +16,9 @@
 #include "board/core/drop_entry.hpp"
 #include "board/core/drop_table.hpp"
 #include "board/core/element_data.hpp"
+#include "board/core/fall_map.hpp"
 #include "board/core/game_status.hpp"
+#include "board/core/group_labeler.hpp"
 #include "board/core/level_goals.hpp"
 #include "board/core/target_data.hpp"
 #include "board/damage/damage_board.hpp"
@@ -119,6 +122,7 @@ class GamePlay final : public damage::DamageBoard {
   ElementData* ElementAt(int index) override;
   const ElementData* ElementAt(int index) const override;
   ElementData* ElementOnCell(GridPos p) override;
+  int AliveOfKind(EItemType kind) const override { return aliveOfKind_[KindSlot(kind)]; }
   const ElementData* ElementOnCell(GridPos p) const override;
   bool IsShelf(GridPos p) const;
   bool IsCementWall(GridPos p) const;
@@ -147,9 +151,16 @@ class GamePlay final : public damage::DamageBoard {
   // Groups.
   std::vector<int> FindGroup(GridPos start) const;         // same-colour cubes, element indexes
   std::vector<int> FindBoosterGroup(GridPos start) const;  // touching boosters
+  // The same into a buffer the caller keeps, so a search allocates nothing once it is warm.
+  void FindGroup(GridPos start, std::vector<int>& out) const;
+  void FindBoosterGroup(GridPos start, std::vector<int>& out) const;
   bool HasAnyGroup() const;
   bool HasAnyBooster() const;
+  // Counts every cube's group (ElementData::groupSize) in one pass.
   void RefreshGroupSizes();
+  // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
+  // order of their first cell, row by row from the bottom, left to right.
+  int GroupOf(GridPos p) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
 
@@ -188,12 +199,13 @@ class GamePlay final : public damage::DamageBoard {
 
  private:
   int CellIndex(GridPos p) const;
+  static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
-  void BuildGravity();
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
+  void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
   void AfterMove();
@@ -206,10 +218,10 @@ class GamePlay final : public damage::DamageBoard {
   BoardBounds border_;
   std::vector<CellData> cells_;  // dense over border_
   std::vector<uint8_t> shelfGrid_, cementWallGrid_;
-  std::vector<int> source_;      // the cell each cell is fed from, -1 none
-  std::vector<int> fillOrder_;   // existing cells, lowest row first
+  FallMap fall_;
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
+  std::array<int, kItemTypeCount> aliveOfKind_{};
   LevelGoals goals_;
   DropTable drops_;
   BoardRandom rng_;
@@ -222,6 +234,10 @@ class GamePlay final : public damage::DamageBoard {
   mutable std::vector<uint32_t> visit_;
   mutable uint32_t visitStamp_ = 0;
   mutable std::vector<int> stack_;
+  mutable std::vector<uint8_t> groupKeys_;  // per cell: the colour a cube groups by, 0 none
+  GroupLabeler labeler_;
+  std::vector<int> tapGroup_;
+  std::vector<GridPos> tapCells_;
 
   BoardView nullView_;
   BoardScreens nullScreens_;
@@ -235,5 +251,41 @@ class GamePlay final : public damage::DamageBoard {
 
   static GamePlay* sInstance;
 };
+
+// The accessors every search and hit goes through, inline: they run for each cell of each move.
+inline int GamePlay::CellIndex(GridPos p) const {
+  if (!border_.Contains(p)) return -1;
+  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
+}
+
+inline CellData* GamePlay::GetCell(GridPos p) {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline const CellData* GamePlay::GetCell(GridPos p) const {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline ElementData* GamePlay::ElementAt(int index) {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline const ElementData* GamePlay::ElementAt(int index) const {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline ElementData* GamePlay::ElementOnCell(GridPos p) {
+  CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
+
+inline const ElementData* GamePlay::ElementOnCell(GridPos p) const {
+  const CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
 
 }  // namespace pf

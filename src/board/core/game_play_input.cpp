@@ -54,8 +54,8 @@ bool GamePlay::HandleBoardTap(GridPos pos) {
     return false;
   } else if (KindRules::Get(e->kind).booster) {
     if (e->busy) return false;
-    std::vector<int> group = FindBoosterGroup(pos);
-    effects_->FireBoosters(*this, group);
+    FindBoosterGroup(pos, tapGroup_);
+    effects_->FireBoosters(*this, tapGroup_);
     accepted = true;
   } else if (e->kind == EItemType::cube) {
     accepted = ClickOneCube(e->index);
@@ -84,18 +84,19 @@ bool GamePlay::ClickOneCube(int elementIndex) {
   if (!e || e->kind != EItemType::cube) return false;
   GridPos at = e->Pos();
   EColorType colour = e->colour;
-  std::vector<int> group = FindGroup(at);
-  if (int(group.size()) < BoardRules::kMinGroup) {
+  FindGroup(at, tapGroup_);
+  const int groupSize = int(tapGroup_.size());
+  if (groupSize < BoardRules::kMinGroup) {
     view_->OnGroupWobble({at});
     return false;
   }
-  std::vector<GridPos> cleared;
-  cleared.reserve(group.size());
-  for (int i : group) cleared.push_back(elements_[size_t(i)].Pos());
+  std::vector<GridPos>& cleared = tapCells_;
+  cleared.clear();
+  for (int i : tapGroup_) cleared.push_back(elements_[size_t(i)].Pos());
   damage_->RemoveGroup(cleared);
   effects_->DamageNeighbours(*this, cleared);
   damage_->RunPendingBoosters();
-  EItemType prop = BoardRules::BoosterForGroup(int(group.size()));
+  EItemType prop = BoardRules::BoosterForGroup(groupSize);
   if (prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0 && !goals_.AreTargetsComplete() &&
       hooks_.propGuidePending && hooks_.propGuidePending()) {
     if (hooks_.onPropGuideShown) hooks_.onPropGuideShown();

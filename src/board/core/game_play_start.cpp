@@ -189,35 +189,9 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
         region.targets.push_back({EItemType(e.kind), EColorType(e.colour), 0, 0, e.count});
     AddRegion(std::move(region));
   }
-  BuildGravity();
+  fall_.Build(cells_, border_);
   RefreshGroupSizes();
   return true;
-}
-
-void GamePlay::BuildGravity() {
-  source_.assign(cells_.size(), -1);
-  fillOrder_.clear();
-  std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
-  for (size_t i = 0; i < cells_.size(); ++i)
-    if (cells_[i].exists && cells_[i].teleportKind == 1) entrance[size_t(cells_[i].teleportPair)] = int(i);
-  for (int y = border_.minY; y <= border_.maxY; ++y)
-    for (int x = border_.minX; x <= border_.maxX; ++x) {
-      int i = CellIndex({x, y});
-      const CellData& c = cells_[size_t(i)];
-      if (!c.exists) continue;
-      fillOrder_.push_back(i);
-      if (c.teleportKind == 2 && entrance[size_t(c.teleportPair)] >= 0) {
-        source_[size_t(i)] = entrance[size_t(c.teleportPair)];
-        continue;
-      }
-      // Falls continue across gaps in a column; what enters a teleport leaves at its exit.
-      for (int yy = y + 1; yy <= border_.maxY; ++yy) {
-        const CellData* above = GetCell({x, yy});
-        if (!above) continue;
-        if (above->teleportKind != 1) source_[size_t(i)] = CellIndex({x, yy});
-        break;
-      }
-    }
 }
 
 void GamePlay::ClearBoard() {
@@ -226,10 +200,10 @@ void GamePlay::ClearBoard() {
   view_->OnBoardCleared();
   cells_.clear();
   elements_.clear();
+  aliveOfKind_.fill(0);
   freeSlots_.clear();
   goals_.Clear();
-  source_.clear();
-  fillOrder_.clear();
+  fall_.Clear();
   border_ = {};
   needsSettle_ = false;
 }

@@ -19,11 +19,14 @@ class GroupLabeler {
   int GroupOf(int cell) const { return labels_[size_t(cell)]; }
   int SizeOf(int group) const { return sizes_[size_t(group)]; }
   int GroupCount() const { return int(sizes_.size()); }
+  int CellCount() const { return int(labels_.size()); }
 
  private:
   std::vector<int> labels_;
   std::vector<int> sizes_;
   std::vector<int> stack_;
+  std::vector<int> column_;
+  int columnWidth_ = 0;
 };
 
 }  // namespace pf

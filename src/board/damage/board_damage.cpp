@@ -684,6 +684,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
 }
 
 void BoardDamage::FeedBigRocket(EColorType colour) {
+  if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
     if (e.alive && e.kind == EItemType::big_rocket && e.colour == colour && e.layers > 0 &&

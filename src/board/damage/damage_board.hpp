@@ -24,6 +24,8 @@ class DamageBoard {
   virtual const ElementData* ElementOnCell(GridPos p) const = 0;
   virtual std::vector<ElementData>& Elements() = 0;
   virtual const std::vector<ElementData>& Elements() const = 0;
+  // Elements of a kind on the board, so a rule skips its scan for a kind that is absent.
+  virtual int AliveOfKind(EItemType kind) const = 0;
   virtual const BoardBounds& mBorder() const = 0;
   virtual BoardRandom& Random() = 0;
 

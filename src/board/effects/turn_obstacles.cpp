@@ -36,7 +36,9 @@ void TurnObstacles::Step() {
   GamePlay& board = mBoard;
   GameStatus& status = board.Status();
   // Snapshot: an element moved or made this step does not act twice.
-  std::vector<int> ids;
+  // Kept between steps (a step object lives for one step): no allocation after every move.
+  thread_local std::vector<int> ids;
+  ids.clear();
   for (const ElementData& e : board.Elements()) {
     if (e.alive) ids.push_back(e.index);
   }
@@ -88,7 +90,8 @@ void TurnObstacles::Step() {
 
 void TurnObstacles::Spread() {
   GamePlay& board = mBoard;
-  std::vector<GridPos> options;
+  thread_local std::vector<GridPos> options;
+  options.clear();
   for (const ElementData& e : board.Elements()) {
     if (!e.alive || e.kind != EItemType::virus) continue;
     for (GridPos d : kSides) {
