@@ -83,6 +83,12 @@ GameplayScene& PlayingScene() {
 
 void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
+// The board would take the next tap (or the level has left).
+bool SceneAtRest() {
+  GameplayScene* s = GameplayScene::Current();
+  return !s || s->Settled();
+}
+
 struct TapResult {
   bool move = false;
   std::optional<LevelTrace::Step> step;  // none when the level had left before it settled
@@ -95,12 +101,7 @@ TapResult TapCell(GridPos cell) {
   const Vec2 p = scene.CellToScreen(cell);
   Run("tap", {std::to_string(p.x), std::to_string(p.y)});
   // The tap may end the level, and the scene then leaves: look it up each frame.
-  bool settled = StepUntil(
-      [] {
-        GameplayScene* s = GameplayScene::Current();
-        return !s || s->Settled();
-      },
-      kSettleWaitFrames);
+  bool settled = StepUntil(SceneAtRest, kSettleWaitFrames);
   if (!settled) throw ScriptError("the board did not settle after the tap");
   TapResult r;
   if (GameplayScene* s = GameplayScene::Current()) {
@@ -127,16 +128,16 @@ LevelTrace ReadTrace(const std::string& path) {
 // Plays a traced game in the running game, with its views and screens, from the same seed.
 json Replay(const std::string& path) {
   const LevelTrace trace = ReadTrace(path);
-  GameplayScene::PlayFileNext(trace.level);
-  GameplayScene::SeedNext(trace.seed);
+  GameplayScene::PlayFileNext(trace.level, trace.seed);
   json entered = EnterLevel(trace.level);
   if (!entered["started"].get<bool>()) throw ScriptError("replay: the level " + trace.level + " did not start");
   json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
   for (size_t i = 0; i < trace.steps.size(); ++i) {
     const LevelTrace::Step& traced = trace.steps[i];
     // A player waits for the board to come to rest before the next tap.
-    if (!StepUntil([] { return PlayingScene().Settled(); }, kSettleWaitFrames))
+    if (!StepUntil(SceneAtRest, kSettleWaitFrames))
       throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
+    if (!GameplayScene::Current()) throw ScriptError("replay: the level left before tap " + std::to_string(i + 1));
     const TapResult tap = TapCell(traced.cell);
     const std::string difference =
         tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";
@@ -146,8 +147,17 @@ json Replay(const std::string& path) {
     out["result"] = tap.step->result;
     out["moves_used"] = tap.step->movesUsed;
   }
-  const std::string result = out.value("result", "playing");
-  if (result != trace.result) throw ScriptError("replay: ended " + result + ", traced " + trace.result);
+  if (trace.steps.empty()) {
+    StepUntil(SceneAtRest, kSettleWaitFrames);
+    GameplayScene* s = GameplayScene::Current();
+    out["result"] = s ? BoardJson::OutcomeName(s->Board().Result()) : "playing";
+    out["moves_used"] = s ? s->Board().Status().movesUsed : 0;
+  }
+  const std::string result = out["result"];
+  const int moves = out["moves_used"];
+  if (result != trace.result || moves != trace.movesUsed)
+    throw ScriptError("replay: ended " + result + " after " + std::to_string(moves) + " moves, traced " +
+                      trace.result + " after " + std::to_string(trace.movesUsed));
   return out;
 }
 

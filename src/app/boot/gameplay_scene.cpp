@@ -119,10 +119,9 @@ void GameplayScene::OpenDeviceWindows() {
 }
 
 void GameplayScene::Start() {
-  if (sPendingSeed) {
-    board_.Seed(*sPendingSeed);
-    sPendingSeed.reset();
-  }
+  // A replayed game's seed goes with its file.
+  if (sPendingFile && sPendingSeed) board_.Seed(*sPendingSeed);
+  sPendingSeed.reset();
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);

@@ -208,6 +208,9 @@ class GamePlay final : public damage::DamageBoard {
   void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
+  // Colour balls the level placed without a colour take the most common cube colour of the
+  // board as it first stands (after the opening refill).
+  void ColourStartBalls();
   void AfterMove();
   bool PostMoveWaiting() const;
   bool ShuffleRecolourFallback();
@@ -227,6 +230,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardRandom rng_;
   bool needsSettle_ = false;
   bool groupsStale_ = false;  // the board moved since group sizes were last counted
+  bool startBallsPending_ = false;
   int settledMove_ = 0;
   float idleTime_ = 0;
   bool hintShown_ = false;

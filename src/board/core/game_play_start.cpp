@@ -6,6 +6,7 @@
 #include "board/core/board_rules.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/damage/board_damage.hpp"
+#include "board/effects/booster_effects.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
 #include "board/files/level_validator.hpp"
@@ -113,6 +114,7 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
 }
 
 bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
+  startBallsPending_ = false;
   bool first = true;
   for (const auto& c : file.cells) {
     if (c.exists != 1) continue;
@@ -173,7 +175,12 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
     e.openStatus = EOpenStatus(r.openStatus);
     e.countdown = r.counter;
     e.rocketDir = ERocketType(r.rocketType);
-    ResolveRandoms(e);
+    if (kind == EItemType::colorBall && !IsCubeColour(e.colour)) {
+      e.colour = EColorType::none;
+      startBallsPending_ = true;
+    } else {
+      ResolveRandoms(e);
+    }
     int ci = CellIndex({r.x, r.y});
     if (kind == EItemType::shelf) shelfGrid_[size_t(ci)] = 1;
     if (kind == EItemType::cementWall) cementWallGrid_[size_t(ci)] = 1;
@@ -192,6 +199,17 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   fall_.Build(cells_, border_);
   RefreshGroupSizes();
   return true;
+}
+
+void GamePlay::ColourStartBalls() {
+  startBallsPending_ = false;
+  const EColorType colour = damage::BoosterEffects::MostCommonCubeColour(*this);
+  if (colour == EColorType::none) return;  // no cubes: the ball picks its colour when it fires
+  for (auto& e : elements_)
+    if (e.alive && e.kind == EItemType::colorBall && !IsCubeColour(e.colour)) {
+      e.colour = colour;
+      view_->OnElementRefreshed(e);
+    }
 }
 
 void GamePlay::ClearBoard() {
