@@ -405,7 +405,9 @@ void BoardElementViews::PlayDestroyed(const ElementData& e) {
   // A cleared group pops once; cubes an effect takes go with the effect's own sound.
   if (e.kind == EItemType::cube && play_.DelayTo(e.Pos()) <= 0) throttle_.PlayThrottled("sound_clear", 0.05f);
   if (!Breaks(e.kind) || lastRemoved_.index != e.index) return;
-  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, play_.DelayTo(e.Pos()));
+  const float delay = play_.DelayTo(e.Pos());
+  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, delay);
+  play_.Later(delay, [this] { throttle_.PlayThrottled("sound_obstacle_break", 0.05f); });
   lastRemoved_ = {};
 }
 
