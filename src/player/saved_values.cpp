@@ -116,6 +116,38 @@ std::vector<int> ParseIntList(std::string_view text, char separator, std::size_t
   return out;
 }
 
+std::vector<int> ReadSavedIntList(std::string_view key, std::size_t maxCount, int lo, int hi) {
+  const std::string text = Prefs().GetString(key);
+  std::vector<int> out;
+  if (text.empty()) return out;
+  std::size_t pieces = 0, unreadable = 0, outOfRange = 0;
+  for (std::size_t start = 0;; ++pieces) {
+    auto end = text.find(',', start);
+    auto piece = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (pieces < maxCount) {
+      auto v = ParseWholeInt(piece);
+      if (!v) ++unreadable;
+      else if (*v < lo || *v > hi) ++outOfRange;
+      out.push_back(v && *v >= lo && *v <= hi ? *v : 0);
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  ++pieces;
+  if (pieces > maxCount || unreadable || outOfRange) {
+    std::string what;
+    auto add = [&](std::size_t n, const std::string& text) {
+      if (n) what += (what.empty() ? "" : ", ") + std::to_string(n) + text;
+    };
+    add(pieces > maxCount ? pieces - maxCount : 0, " entries past the last of " + std::to_string(maxCount) + " dropped");
+    add(unreadable, " unreadable entries read as 0");
+    add(outOfRange, " entries outside " + std::to_string(lo) + ".." + std::to_string(hi) + " read as 0");
+    Log::Warning("saved list " + std::string(key) + " cleaned: " + what);
+    Prefs().SetString(key, JoinIntList(out, ','));
+  }
+  return out;
+}
+
 std::string JoinIntList(const std::vector<int>& values, char separator) {
   std::string out;
   out.reserve(values.size() * 3);
