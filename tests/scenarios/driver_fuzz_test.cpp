@@ -65,7 +65,8 @@ class LineMaker {
       const std::string& part = Pick(choices);
       const bool placeholder = std::none_of(part.begin(), part.end(), [](unsigned char c) { return std::islower(c); });
       if (part == "FILE.png") out.push_back(saveDir_ + "/shot.png");
-      else out.push_back(out.empty() || !placeholder ? part : Value());
+      else if (out.empty() || !placeholder) out.push_back(part);
+      else out.push_back(part == "N" || part == "S" ? Count() : Value());
     }
     if (Chance(0.1)) out.push_back(Value());
     if (Chance(0.05) && out.size() > 1) out.pop_back();
@@ -83,10 +84,16 @@ class LineMaker {
   std::string Quote(const std::string& w) {
     return w.empty() || w.find_first_of(" \t#") != std::string::npos ? "\"" + w + "\"" : w;
   }
-  // Values that are small enough to run quickly when accepted, or refused outright.
+  // Frame counts, seconds and level numbers: small enough to run quickly when accepted.
+  std::string Count() {
+    static const std::vector<std::string> pool = {"0",   "1",     "2",  "3",    "0.5",     "-1",     "inf",
+                                                  "nan", "1e300", "31", "3000", "5184001", "86401.5", "abc"};
+    return Chance(0.05) ? Garbage() : Pick(pool);
+  }
+  // Any other value; numbers that take long to run only where a count is not read.
   std::string Value() {
     static const std::vector<std::string> pool = {
-        "0", "1", "2", "3", "7", "50", "83", "-1", "0.5", "2.5", "1e300", "-1e300", "inf", "nan", "1e999",
+        "0", "1", "2", "3", "7", "48", "83", "-1", "0.5", "2.5", "1e300", "-1e300", "inf", "nan", "1e999",
         "2147483648", "-2147483649", "5184001", "86401", "0x10", "", "abc", "x", "set", "get", "next",
         "2026-12-30T12:00:00Z", "2026-02-30", "2026-12-30T12:00:00+99:99", "en", "de", "99",
         "LoadingWindow", "CurtainCoverWindow", "watchAdsToAddLive", "ButtonPlay", "GamePlay/Board",
@@ -110,25 +117,35 @@ class LineMaker {
   std::string saveDir_;
 };
 
+// Each seed makes one list of lines, played after a start that reaches the map or a level.
+// A bad line ends a run; the next run goes on from the line after it, so every line is tried.
 TEST(DriverFuzz, RandomLinesNeverCrashAndABadLineStopsWithItsNumber) {
   const auto usages = Usages();
   ASSERT_GE(usages.size(), 20u);
   const std::regex scriptError("(^|\n)script:([0-9]+): [^\n]+\n$");
-  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+  const std::vector<std::vector<std::string>> starts = {{}, {"seconds 4"}, {"level 2"}, {"level 31", "tap-cell 48 82"}};
+  constexpr int kLines = 24, kRunsPerSeed = 12;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SaveDir save;
     LineMaker maker(seed, save.Path());
-    std::string script;
-    const int lines = 40;
-    for (int i = 0; i < lines; ++i) script += maker.Line(usages) + "\n";
-    auto run = RunPopfall(Headless(save), script);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + script);
-    ASSERT_TRUE(run.status == 0 || run.status == 2) << "status " << run.status << "\n" << run.err;
-    if (run.status == 2) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < kLines; ++i) lines.push_back(maker.Line(usages));
+    const auto& start = starts[seed % starts.size()];
+    std::size_t next = 0;
+    for (int runs = 0; runs < kRunsPerSeed && next < lines.size(); ++runs) {
+      std::string script;
+      for (const auto& l : start) script += l + "\n";
+      for (std::size_t i = next; i < lines.size(); ++i) script += lines[i] + "\n";
+      auto run = RunPopfall(Headless(save), script);
+      SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + script);
+      ASSERT_TRUE(run.status == 0 || run.status == 2) << "status " << run.status << "\n" << run.err;
+      if (run.status == 0) break;  // ran to its end or quit
       std::smatch m;
       ASSERT_TRUE(std::regex_search(run.err, m, scriptError)) << run.err;
-      const int line = std::stoi(m[2]);
-      EXPECT_GE(line, 1);
-      EXPECT_LE(line, lines);
+      const std::size_t bad = std::stoul(m[2]);
+      ASSERT_GT(bad, start.size()) << run.err;
+      ASSERT_LE(bad, start.size() + lines.size() - next) << run.err;
+      next += bad - start.size();
     }
   }
 }
