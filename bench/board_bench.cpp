@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench_levels.hpp"
+#include "board_alloc_count.hpp"
 
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -31,6 +34,7 @@ void BM_ReadAndValidateLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndValidateLevel);
 
+// Tap to settled board with refill; the bot's choice and the restarts stay off the clock.
 void BM_HeadlessMove(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);
   LevelFile f = Board9x11();
@@ -46,19 +50,41 @@ void BM_HeadlessMove(benchmark::State& state) {
     board.Advance();
   };
   restart();
+  size_t allocations = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto tap = LevelBot::ChooseTap(board, LevelBot::Kind::random, rng);
     if (!tap || board.Result() != GamePlay::Outcome::playing || status.movesUsed >= status.movesAllowed - 1) {
       restart();
       tap = LevelBot::ChooseTap(board, LevelBot::Kind::random, rng);
     }
-    state.ResumeTiming();
+    const size_t allocatedBefore = bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
     board.HandleBoardTap(*tap);
     board.Advance();
+    const auto end = std::chrono::steady_clock::now();
+    allocations += bench::AllocationCount() - allocatedBefore;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  state.counters["allocations_per_move"] = double(allocations) / double(state.iterations());
 }
-BENCHMARK(BM_HeadlessMove)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessMove)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What `level sim` does on the first map level: 500 greedy runs, the rate the tool reports.
+void BM_StarterLevelSim(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  const std::string name = LevelPaths::MapLevelName(0);
+  auto bytes = ReadDataFile("LevelData/" + name + LevelPaths::kExtension);
+  auto read = bytes ? LevelFile::Read(*bytes) : LevelReadResult{};
+  if (!read.file) {
+    state.SkipWithError("no first level in the data folder");
+    return;
+  }
+  const LevelInfo info = LevelSimulator::InfoForFile(name);
+  long moves = 0;
+  for (auto _ : state) moves += LevelSimulator::Play(info, *read.file, 1, 500, LevelBot::Kind::greedy).moves;
+  state.counters["moves_per_second"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StarterLevelSim)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SimulatorThroughput(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);

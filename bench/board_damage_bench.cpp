@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench_levels.hpp"
+#include "board_alloc_count.hpp"
 
 #include "board/core/game_play.hpp"
 #include "board/damage/board_damage.hpp"
@@ -33,20 +36,25 @@ void BM_DoubleColourBallFullBoard(benchmark::State& state) {
   const LevelFile file = FullBoard();
   GameStatus status;
   GamePlay board(status);
+  size_t allocations = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     StartBoard(board, file);
     Put(board, EItemType::colorBall, EColorType::red, {4, 5});
     Put(board, EItemType::colorBall, EColorType::blue, {5, 5});
     const int a = board.ElementOnCell({4, 5})->index;
     const int b = board.ElementOnCell({5, 5})->index;
-    state.ResumeTiming();
+    const size_t allocatedBefore = bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
     board.Damage().FireCombination(a, {a, b});
-    board.Damage().Counter().LandAllFlights();
+    board.Goals().LandAllFlights();
     benchmark::DoNotOptimize(status.score);
+    const auto end = std::chrono::steady_clock::now();
+    allocations += bench::AllocationCount() - allocatedBefore;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  state.counters["allocations"] = double(allocations) / double(state.iterations());
 }
-BENCHMARK(BM_DoubleColourBallFullBoard);
+BENCHMARK(BM_DoubleColourBallFullBoard)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A neighbour clear beside covered obstacles plus the per-turn step: the damage share of a move.
 void BM_ClearGroupAndTurn(benchmark::State& state) {
@@ -55,7 +63,7 @@ void BM_ClearGroupAndTurn(benchmark::State& state) {
   GameStatus status;
   GamePlay board(status);
   StartBoard(board, file);
-  TurnObstacles turn(board.Damage());
+  TurnObstacles turn(board);
   for (auto _ : state) {
     state.PauseTiming();
     for (int x = 0; x < 3; ++x) {

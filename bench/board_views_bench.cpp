@@ -92,8 +92,9 @@ struct AnimatedBoard {
     }
     for (CellElement& c : cells) c.Update(1.f / 60);
     list.Clear();
-    for (const CellElement& c : cells) c.AppendDraw(list, frame);
+    for (const CellElement& c : cells) c.AppendBack(list, frame);
     for (const auto& v : views) v->AppendDraw(list, frame);
+    for (const CellElement& c : cells) c.AppendCovers(list, frame);
   }
 };
 

@@ -41,7 +41,7 @@ void BallLauncherWindow::OnBallArrived(GridPos cell) {
 
 void BallLauncherWindow::OnBallLost() {
   mOverlay.CountDown();
-  if (host_->board) host_->board->ReduceTargetRequired(EItemType::ball);
+  if (host_->board) host_->board->Goals().ReduceTargetRequired(EItemType::ball);
 }
 
 }  // namespace pf

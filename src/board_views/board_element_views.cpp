@@ -11,7 +11,25 @@ namespace pf {
 
 namespace {
 constexpr float kCell = BoardFrame::kCell;
+
+bool IsBoosterView(EItemType k) { return k == EItemType::rocket || k == EItemType::bomb || k == EItemType::colorBall; }
+
+// Obstacles that break apart into shards when destroyed and chip when they lose a layer.
+bool Breaks(EItemType k) {
+  switch (k) {
+    case EItemType::box: case EItemType::metalBox: case EItemType::propBox: case EItemType::cakeBox:
+    case EItemType::candy: case EItemType::moneyBag: case EItemType::lockObj: case EItemType::coconut:
+    case EItemType::nanGua: case EItemType::jelly: case EItemType::soda: case EItemType::smallTower:
+    case EItemType::cementWall: case EItemType::shelf: case EItemType::rocketBox: case EItemType::gold_box:
+    case EItemType::birdHouse: case EItemType::duck_cage: case EItemType::smallPig: case EItemType::smallChicken:
+    case EItemType::bowling: case EItemType::can_group: case EItemType::paint_box: case EItemType::dieHanTa:
+    case EItemType::huoJian: case EItemType::colorChange_3_3:
+      return true;
+    default:
+      return false;
+  }
 }
+}  // namespace
 
 void ElementMover::Update(float dt) {
   mSpeed = std::clamp(mSpeed + dt * kAcceleration, 0.f, kMaxSpeed);
@@ -41,7 +59,9 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
     movers_.push_back(std::move(m));
   };
   services_.showSynthesise = [this](const ElementView& v) {
+    // It sits on the new booster: it follows it and goes with it.
     SpawnEffect("mEffect_synthetise", v.mObject.x + BoardFrame::kHalfCell, v.mObject.y + BoardFrame::kHalfCell);
+    if (!effects_.empty() && v.Index() >= 0) effects_.back().owner = v.Index();
   };
   services_.spawnEffect = [this](const std::string& name, float x, float y) { SpawnEffect(name, x, y); };
   services_.releaseHold = [this](GridPos p) {
@@ -73,6 +93,8 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
   host.playSound = [this](const std::string& n) { Sound(n); };
   host.spawnEffect = [this](const std::string& n, float x, float y) { SpawnEffect(n, x, y); };
   devices_ = std::make_unique<DeviceOverlays>(host);
+  // A colour ball's rockets all go off within a few frames: one sound of a kind at a time.
+  play_.playSound = [this](const std::string& n) { throttle_.PlayThrottled(n, 0.06f); };
 }
 
 BoardElementViews::~BoardElementViews() = default;
@@ -121,6 +143,12 @@ void BoardElementViews::Sound(const std::string& name) const {
 }
 
 void BoardElementViews::ResetViews() {
+  // A new or cleared board starts with no effect counted: the turn's hold goes with it.
+  play_.Reset();
+  holding_ = false;
+  doomed_.clear();
+  fired_.clear();
+  lastRemoved_ = {};
   views_.clear();
   leaving_.clear();
   lastGroupSize_.clear();
@@ -156,7 +184,7 @@ void BoardElementViews::OnBoardBuilt(GamePlay& board) {
   for (int x = b.minX; x <= b.maxX; ++x)
     for (int y = b.minY; y <= b.maxY; ++y)
       if (CellElement* cv = CellViewAt({x, y})) cv->SetData(*board.GetCell({x, y}), around);
-  for (const BoardRegion& r : board.Regions()) {
+  for (const BoardRegion& r : board.Goals().Regions()) {
     CurtainsElement cv;
     cv.SetData(r, board.IsColumnTop(r.gridX, r.gridY + r.height - 1));
     curtains_.push_back(std::move(cv));
@@ -209,16 +237,58 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     }
   }
   v->hidden = std::find(awaited_.begin(), awaited_.end(), e.Pos()) != awaited_.end();
+  if (const float delay = play_.DelayTo(e.Pos()); delay > 0 && !v->hidden) {
+    // What an effect puts on a cell (a colour ball's rockets, a missile's rocket) shows when
+    // the effect gets there.
+    v->hidden = true;
+    ElementView* raw = v.get();
+    const int index = e.index;
+    play_.Later(delay, [this, raw, index] {
+      if (ViewAt(index) != raw) return;
+      raw->hidden = false;
+      raw->PlayPopIn();
+    });
+  }
   lastGroupSize_[size_t(e.index)] = e.groupSize;
   views_[size_t(e.index)] = std::move(v);
 }
 
 void BoardElementViews::OnElementRemoved(const ElementData& e) {
+  effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [&](const BoardEffectSprite& fx) { return fx.owner == e.index; }),
+                 effects_.end());
   if (e.index >= 0 && size_t(e.index) < views_.size() && views_[size_t(e.index)]) {
     ElementView& v = *views_[size_t(e.index)];
     if (!devices_->boardOwnsOutcome) devices_->OnElementRemoved(e, RocketPoints(e));
-    const std::string fx = PrefabManager::DestroyEffectName(e.kind, e.colour);
-    if (!fx.empty()) SpawnEffect(fx, v.mObject.x + e.size * BoardFrame::kHalfCell, v.mObject.y + e.size * BoardFrame::kHalfCell);
+    // A booster's going off is drawn by its effect.
+    const std::string fx = IsBoosterView(e.kind) ? std::string() : PrefabManager::DestroyEffectName(e.kind, e.colour);
+    const float fxX = v.mObject.x + e.size * BoardFrame::kHalfCell, fxY = v.mObject.y + e.size * BoardFrame::kHalfCell;
+    lastRemoved_ = {e.index, {}, fxX, fxY, float(std::max(1, e.size)) * kCell};
+    for (const ViewLook& l : v.mLooks)
+      if (l.shown) {
+        lastRemoved_.look = l.sprite;
+        break;
+      }
+    // A booster stays until its own effect starts (a moment after an effect reaches it, or its
+    // turn among boosters set off together).
+    const float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    if (delay > 0) {
+      // The effect has not got here yet: the element stays on screen until it does.
+      ElementView* raw = views_[size_t(e.index)].get();
+      raw->Detach();
+      doomed_.push_back(std::move(views_[size_t(e.index)]));
+      play_.Later(delay, [this, raw, fx, fxX, fxY] {
+        if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
+        raw->MarkDestroyed();
+      });
+      return;
+    }
+    if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
+    if (IsBoosterView(e.kind)) {
+      // Kept for the rest of the frame: a combination gathers its boosters in.
+      views_[size_t(e.index)]->Detach();
+      fired_.push_back({std::move(views_[size_t(e.index)]), e.Pos()});
+      return;
+    }
     if (e.kind == EItemType::cube) {
       // A cleared cube lingers until the end of the frame: a booster made from its group
       // gathers it in; otherwise it goes. A colour ball's target finishes its swing first.
@@ -247,11 +317,85 @@ std::vector<std::pair<float, float>> BoardElementViews::RocketPoints(const Eleme
 }
 
 void BoardElementViews::OnElementRefreshed(const ElementData& e) {
-  if (ElementView* v = ViewAt(e.index)) {
-    v->Refresh();
-    if (size_t(e.index) < lastGroupSize_.size()) lastGroupSize_[size_t(e.index)] = e.groupSize;
+  if (ElementView* v = ViewAt(e.index); v && size_t(e.index) < lastGroupSize_.size())
+    lastGroupSize_[size_t(e.index)] = e.groupSize;
+  const int index = e.index;
+  const GridPos at = e.Pos();
+  WhenReached(at, [this, index, at] {
+    if (ElementView* v = ViewAt(index)) v->Refresh();
+    RefreshCell(at);
+  });
+}
+
+void BoardElementViews::WhenReached(GridPos cell, std::function<void()> action) {
+  if (const float delay = play_.DelayTo(cell); delay > 0) play_.Later(delay, std::move(action));
+  else action();
+}
+
+void BoardElementViews::CoverHit(GridPos cell) {
+  WhenReached(cell, [this, cell] { RefreshCell(cell); });
+}
+
+void BoardElementViews::HoldWhileBusy() {
+  if (!board_ || holding_ || !play_.Busy()) return;
+  holding_ = true;
+  board_->BeginEffect();
+}
+
+void BoardElementViews::PlayBooster(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {
+  if (!board_) return;
+  float delay = 0;
+  if (EffectPlayer::IsCombination(kind) && fired_.size() > 1) {
+    // The partners fly into the tapped booster, which goes off once they are in.
+    delay = EffectPlayer::kComboGather;
+    for (Fired& f : fired_) {
+      if (!f.view) continue;
+      ElementView* raw = f.view.get();
+      if (f.cell == at) {
+        doomed_.push_back(std::move(f.view));
+        play_.Later(delay, [raw] { raw->MarkDestroyed(); });
+      } else {
+        raw->PlayGatherTo(at.x, at.y);
+        leaving_.push_back(std::move(f.view));
+      }
+    }
+    fired_.clear();
   }
-  RefreshCell(e.Pos());
+  play_.Fire(kind, at, cells, board_->mBorder(), delay);
+  HoldWhileBusy();
+}
+
+void BoardElementViews::PlayBonusMissile(GridPos cell) {
+  if (!board_) return;
+  float x = missileX_, y = missileY_;
+  if (!missileOriginSet_) {
+    // Without a moves counter to start from: above the board's right end, where the HUD keeps it.
+    const BoardBounds& b = board_->mBorder();
+    x = float(b.maxX) * kCell;
+    y = float(b.maxY + 3) * kCell;
+  }
+  play_.Missile(cell, x, y);
+  HoldWhileBusy();
+}
+
+void BoardElementViews::PlayLayerHit(const ElementData& e) {
+  if (!e.alive || e.layers < 1 || !Breaks(e.kind)) return;
+  const int index = e.index;
+  const float delay = play_.DelayTo(e.Pos());
+  const auto c = e.GetLocalPosition();
+  const float x = c.x, y = c.y;
+  play_.Chip(x, y, delay);
+  play_.Later(delay, [this, index] {
+    if (ElementView* v = ViewAt(index)) v->Shake();
+  });
+}
+
+void BoardElementViews::PlayDestroyed(const ElementData& e) {
+  // A cleared group pops once; cubes an effect takes go with the effect's own sound.
+  if (e.kind == EItemType::cube && play_.DelayTo(e.Pos()) <= 0) throttle_.PlayThrottled("sound_clear", 0.05f);
+  if (!Breaks(e.kind) || lastRemoved_.index != e.index) return;
+  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, play_.DelayTo(e.Pos()));
+  lastRemoved_ = {};
 }
 
 void BoardElementViews::OnElementFell(const ElementData& e, const std::vector<GridPos>& path) {
@@ -413,11 +557,20 @@ bool BoardElementViews::Animating() const {
     if (v && (v->mFallState == FallState::falling || v->mFallState == FallState::toDestPos || v->mLandSequence.Running() ||
               v->mMoveSequence.Running()))
       return true;
-  return !leaving_.empty() || devices_->FlyersInAir() > 0 || !devices_->launchers.empty();
+  return !leaving_.empty() || !doomed_.empty() || play_.Busy() || devices_->FlyersInAir() > 0 ||
+         !devices_->launchers.empty();
 }
 
 void BoardElementViews::Update(float dt) {
   throttle_.Advance(dt);
+  play_.Update(dt);
+  fired_.clear();
+  for (auto& v : doomed_) v->Update(dt);
+  doomed_.erase(std::remove_if(doomed_.begin(), doomed_.end(), [](const auto& v) { return v->Destroyed(); }), doomed_.end());
+  if (holding_ && !play_.Busy()) {
+    holding_ = false;
+    if (board_) board_->EndEffect();
+  }
   for (size_t i = 0; i < views_.size(); ++i) {
     ElementView* v = views_[i].get();
     if (!v) continue;
@@ -439,33 +592,79 @@ void BoardElementViews::Update(float dt) {
   for (CurtainsElement& c : curtains_) c.Update(dt);
   for (ElementMover& m : movers_) m.Update(dt);
   movers_.erase(std::remove_if(movers_.begin(), movers_.end(), [](const ElementMover& m) { return m.done; }), movers_.end());
-  for (BoardEffectSprite& e : effects_) e.age += dt;
+  for (BoardEffectSprite& e : effects_) {
+    e.age += dt;
+    if (const ElementView* owner = ViewAt(e.owner)) {
+      e.x = owner->mObject.x + BoardFrame::kHalfCell;
+      e.y = owner->mObject.y + BoardFrame::kHalfCell;
+    }
+  }
   effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [](const BoardEffectSprite& e) { return e.age >= e.life; }),
                  effects_.end());
   devices_->Update(dt);
 }
 
+RectF BoardElementViews::ColumnClip(int gridX, int width) const {
+  // The board's mask: what stands or falls in a column shows only between the column's lowest
+  // and highest cell; sideways it may reach a cell past the board (wobbles, bounces).
+  const BoardBounds& b = board_->mBorder();
+  int bottom = b.maxY + 1, top = b.minY - 1;
+  for (int x = gridX; x < gridX + std::max(1, width); ++x)
+    for (int y = b.minY; y <= b.maxY; ++y)
+      if (const CellData* c = board_->GetCell({x, y}); c && c->exists) {
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+      }
+  if (top < bottom) return {};
+  const Vec2 a = frame.ToCanvas((b.minX - 1) * kCell, (top + 1) * kCell);
+  const Vec2 z = frame.ToCanvas((b.maxX + 2) * kCell, bottom * kCell);
+  return {a.x, a.y, z.x - a.x, z.y - a.y};
+}
+
 void BoardElementViews::BuildDrawList(DrawList& list) const {
-  for (const CellElement& c : cells_) c.AppendDraw(list, frame);
+  for (const CellElement& c : cells_) c.AppendBack(list, frame);
   // Elements by sorting order, then front to back by depth (smaller z in front).
   std::vector<const ElementView*> order;
   order.reserve(views_.size() + leaving_.size());
   for (const auto& v : views_)
     if (v) order.push_back(v.get());
   for (const auto& v : leaving_) order.push_back(v.get());
+  for (const auto& v : doomed_) order.push_back(v.get());
   std::stable_sort(order.begin(), order.end(), [](const ElementView* a, const ElementView* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->mSpriteGroup.z > b->mSpriteGroup.z;
   });
+  auto clipped = [&](int gridX, int width, const auto& draw) {
+    if (!board_) return draw();
+    DrawCommand push;
+    push.kind = DrawCommand::Kind::PushClip;
+    push.clip = ColumnClip(gridX, width);
+    list.commands.push_back(push);
+    draw();
+    DrawCommand pop;
+    pop.kind = DrawCommand::Kind::PopClip;
+    list.commands.push_back(pop);
+  };
   for (const ElementMover& m : movers_)
-    for (const ViewLook& l : m.looks) {
-      if (!l.shown) continue;
-      DrawCommand c;
-      c.transform = frame.Quad(m.x + BoardFrame::kHalfCell, m.y + BoardFrame::kHalfCell, l.size, 1, 1, 0);
-      c.sprite.sprite = l.sprite;
-      list.commands.push_back(std::move(c));
-    }
-  for (const ElementView* v : order) v->AppendDraw(list, frame);
+    clipped(int(std::floor((m.targetX + BoardFrame::kHalfCell) / kCell)), 1, [&] {
+      for (const ViewLook& l : m.looks) {
+        if (!l.shown) continue;
+        DrawCommand c;
+        c.transform = frame.Quad(m.x + BoardFrame::kHalfCell, m.y + BoardFrame::kHalfCell, l.size, 1, 1, 0);
+        c.sprite.sprite = l.sprite;
+        list.commands.push_back(std::move(c));
+      }
+    });
+  for (const ElementView* v : order) {
+    const ElementData* d = v->Data();
+    // New cubes fall in from above the board; the board shows them only once they are in.
+    if (v->masked && d && !v->IsLargeKind())
+      clipped(d->gridX, d->size, [&] { v->AppendDraw(list, frame); });
+    else
+      v->AppendDraw(list, frame);
+  }
+  // Covers lie over what they cover.
+  for (const CellElement& c : cells_) c.AppendCovers(list, frame);
   for (const CurtainsElement& c : curtains_) c.AppendDraw(list, frame);
   for (const BoardEffectSprite& e : effects_) {
     const float p = e.life > 0 ? e.age / e.life : 1.f;
@@ -476,6 +675,7 @@ void BoardElementViews::BuildDrawList(DrawList& list) const {
     c.sprite.sprite = e.sprite;
     list.commands.push_back(std::move(c));
   }
+  play_.AppendDraw(list, frame);
   devices_->AppendDraw(list, frame);
 }
 

@@ -10,6 +10,7 @@
 #include "board_views/cell_element.hpp"
 #include "board_views/curtains_element.hpp"
 #include "board_views/device_overlays.hpp"
+#include "board_views/effect_player.hpp"
 #include "board_views/element_view.hpp"
 #include "board_views/game_play_item_manager.hpp"
 #include "board_views/prefab_manager.hpp"
@@ -25,6 +26,7 @@ struct BoardEffectSprite {
   float x = 0, y = 0;
   float age = 0, life = 0.5f;
   float startScale = 1, endScale = 1;
+  int owner = -1;  // the element whose view it sits on (it follows the view and goes with it)
 };
 
 // The copy of an element that sinks into a teleport entrance while the element drops out of
@@ -84,6 +86,23 @@ class BoardElementViews : public BoardView {
   // swing before they go.
   void PlayColourBallWobble(const std::vector<GridPos>& cubes);
   static constexpr float kColourBallWobbleSeconds = 0.3f;
+  // A booster went off: its effect plays over time, and what it removed stays on screen until
+  // the effect reaches it. The board's turn waits for it.
+  void PlayBooster(EItemType kind, GridPos at, const std::vector<GridPos>& cells);
+  // An end-of-level missile on its way to the cell, where the rules already put a rocket.
+  void PlayBonusMissile(GridPos cell);
+  // Where the missiles start (the moves counter), in board units.
+  void SetMissileOrigin(float x, float y) {
+    missileOriginSet_ = true;
+    missileX_ = x;
+    missileY_ = y;
+  }
+  // A cover changed: the cell shows it once the effect under way gets there.
+  void CoverHit(GridPos cell);
+  // A layer knocked off an obstacle, or the obstacle destroyed (it breaks apart).
+  void PlayLayerHit(const ElementData& element);
+  void PlayDestroyed(const ElementData& element);
+  const EffectPlayer& Effects() const { return play_; }
 
   void Update(float dt);
   void BuildDrawList(DrawList& list) const;
@@ -97,6 +116,8 @@ class BoardElementViews : public BoardView {
   size_t EffectCount() const { return effects_.size(); }
   size_t MoverCount() const { return movers_.size(); }
   size_t LeavingCount() const { return leaving_.size(); }
+  // Removed elements still on screen until an effect reaches them.
+  size_t DoomedCount() const { return doomed_.size(); }
   // True while any view moves, falls, bounces, or a device flyer is in the air.
   bool Animating() const;
   void SpawnEffect(const std::string& templateName, float x, float y);
@@ -109,6 +130,11 @@ class BoardElementViews : public BoardView {
   void RefreshCell(GridPos p);
   std::pair<float, float> BreadPoint(const ElementView& v) const;
   std::vector<std::pair<float, float>> RocketPoints(const ElementData& e) const;
+  RectF ColumnClip(int gridX, int width) const;
+  // Holds the board's turn while an effect plays; lets go when it has finished.
+  void HoldWhileBusy();
+  // Runs now, or when the effect under way reaches the cell.
+  void WhenReached(GridPos cell, std::function<void()> action);
 
   GamePlay* board_ = nullptr;
   std::function<void(const std::string&)> playSound_;
@@ -121,6 +147,23 @@ class BoardElementViews : public BoardView {
   // end of that update.
   ElementView* updating_ = nullptr;
   std::vector<std::unique_ptr<ElementView>> dying_;
+  std::vector<std::unique_ptr<ElementView>> doomed_;  // removed, shown until the effect arrives
+  // Boosters that went off this frame; a combination gathers them, else they go next frame.
+  struct Fired {
+    std::unique_ptr<ElementView> view;
+    GridPos cell;
+  };
+  std::vector<Fired> fired_;
+  EffectPlayer play_;
+  bool holding_ = false;
+  bool missileOriginSet_ = false;
+  float missileX_ = 0, missileY_ = 0;
+  // The look of the view removed last, for the break of a destroyed obstacle.
+  struct Removed {
+    int index = -1;
+    std::string look;
+    float x = 0, y = 0, size = 0;
+  } lastRemoved_;
   std::vector<int> lastGroupSize_;
   std::vector<CellElement> cells_;
   std::vector<int> cellIndex_;  // dense over the board bounds, -1 none

@@ -16,6 +16,9 @@ class BoardViewEvents : public damage::BoardEvents {
   void OnDevice(HitAction action, const ElementData& device, const std::vector<GridPos>& cells) override;
   void OnRegionOpened(int region) override;
   void OnColourBallTargets(const std::vector<GridPos>& cubes) override;
+  void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) override;
+  void OnElementDestroyed(const ElementData& element) override;
+  void OnBonusMissile(GridPos cell) override;
 
  private:
   BoardElementViews& views_;

@@ -174,37 +174,24 @@ void CellElement::Update(float dt) {
   mChainShake.Update(dt);
 }
 
-void CellElement::AppendDraw(DrawList& list, const BoardFrame& frame) const {
-  const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
-  const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
-  auto quad = [&](const std::string& sprite, float x, float y, float size, float sx, float sy, float rot, float alpha = 1) {
+namespace {
+struct CellQuads {
+  DrawList& list;
+  const BoardFrame& frame;
+  void operator()(const std::string& sprite, float x, float y, float size, float sx, float sy, float rot) const {
     DrawCommand c;
     c.transform = frame.Quad(x, y, size, sx, sy, rot);
-    c.alpha = alpha;
     c.sprite.sprite = sprite;
     list.commands.push_back(std::move(c));
-  };
-  quad("art/board/cells/back.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
-  const float gx = cx + mGroup.x - BoardFrame::kHalfCell, gy = cy + mGroup.y - BoardFrame::kHalfCell;
-  const ClipKey grass = mGrassAnim.Pose(), chain = mChainShake.Pose(), rope = mChain.Pose();
-  if (mGrass) quad("art/board/covers/grass.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot + grass.rot);
-  if (mChainNet) {
-    quad("art/board/covers/chain_net.svg", gx + chain.dx, gy + chain.dy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
-    if (mChainNet_Right) quad("art/board/covers/chain_join_h.svg", gx + BoardFrame::kHalfCell, gy, 0.3f, 1, 0.5f, 0);
-    if (mChainNet_Bottom) quad("art/board/covers/chain_join_v.svg", gx, gy - BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
-    if (mChainNet_Top) quad("art/board/covers/chain_join_v.svg", gx, gy + BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
   }
-  if (mCage_1) quad("art/board/covers/cage_1.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
-  if (mCage_2) quad("art/board/covers/cage_2.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
-  if (mRope)
-    quad(mData.ropeLevel == 2 ? "art/board/covers/rope_2.svg" : "art/board/covers/rope_1.svg", gx, gy, BoardFrame::kCell, 1, 1,
-         rope.rot);
-  if (mQiPao) quad("art/board/covers/bubble.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
-  if (!mTeleportMark.empty()) {
-    const int pair = mData.teleportPair > 0 ? std::min(mData.teleportPair, 15) : 1;
-    quad("art/board/teleport/tp_" + std::string(mTeleportMark == "tpOut" ? "out_" : "in_") + std::to_string(pair) + ".svg",
-         cx, mData.gridY * BoardFrame::kCell + mTeleportHeight, BoardFrame::kCell, 1, 0.75f, 0);
-  }
+};
+}  // namespace
+
+void CellElement::AppendBack(DrawList& list, const BoardFrame& frame) const {
+  const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
+  const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
+  const CellQuads quad{list, frame};
+  quad(mGrass ? "art/board/covers/grass_ground.svg" : "art/board/cells/back.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
   auto edge = [&](const CellEdge& e, bool vertical) {
     if (e.shown)
       quad(vertical ? "art/board/cells/edge_v.svg" : "art/board/cells/edge_h.svg", cx + e.x, cy + e.y, BoardFrame::kCell,
@@ -227,6 +214,32 @@ void CellElement::AppendDraw(DrawList& list, const BoardFrame& frame) const {
   edge(mRight, true);
   edge(mTop, false);
   edge(mBottom, false);
+}
+
+void CellElement::AppendCovers(DrawList& list, const BoardFrame& frame) const {
+  const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
+  const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
+  const CellQuads quad{list, frame};
+  const float gx = cx + mGroup.x - BoardFrame::kHalfCell, gy = cy + mGroup.y - BoardFrame::kHalfCell;
+  const ClipKey grass = mGrassAnim.Pose(), chain = mChainShake.Pose(), rope = mChain.Pose();
+  if (mGrass) quad("art/board/covers/grass.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot + grass.rot);
+  if (mChainNet) {
+    quad("art/board/covers/chain_net.svg", gx + chain.dx, gy + chain.dy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
+    if (mChainNet_Right) quad("art/board/covers/chain_join_h.svg", gx + BoardFrame::kHalfCell, gy, 0.3f, 1, 0.5f, 0);
+    if (mChainNet_Bottom) quad("art/board/covers/chain_join_v.svg", gx, gy - BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
+    if (mChainNet_Top) quad("art/board/covers/chain_join_v.svg", gx, gy + BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
+  }
+  if (mCage_1) quad("art/board/covers/cage_1.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
+  if (mCage_2) quad("art/board/covers/cage_2.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
+  if (mRope)
+    quad(mData.ropeLevel == 2 ? "art/board/covers/rope_2.svg" : "art/board/covers/rope_1.svg", gx, gy, BoardFrame::kCell, 1, 1,
+         rope.rot);
+  if (mQiPao) quad("art/board/covers/bubble.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
+  if (!mTeleportMark.empty()) {
+    const int pair = mData.teleportPair > 0 ? std::min(mData.teleportPair, 15) : 1;
+    quad("art/board/teleport/tp_" + std::string(mTeleportMark == "tpOut" ? "out_" : "in_") + std::to_string(pair) + ".svg",
+         cx, mData.gridY * BoardFrame::kCell + mTeleportHeight, BoardFrame::kCell, 1, 0.75f, 0);
+  }
 }
 
 }  // namespace pf

@@ -41,7 +41,9 @@ class CellElement {
   void PlayRopeShake();
   void Update(float dt);
   void OnDisable() { mTeleportMark.clear(); }
-  void AppendDraw(DrawList& list, const BoardFrame& frame) const;
+  // The cell's back and frame go under the element standing in it, its covers over it.
+  void AppendBack(DrawList& list, const BoardFrame& frame) const;
+  void AppendCovers(DrawList& list, const BoardFrame& frame) const;
 
   const CellData& Data() const { return mData; }
   void SetCoverState(const CellData& cell) { mData = cell; }

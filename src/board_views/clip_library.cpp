@@ -1,4 +1,5 @@
 #include "board_views/clip_library.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ const ClipLibrary& ClipLibrary::Get() {
 }
 
 bool ClipLibrary::LoadText(const std::string& text) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
+  const auto doc = ParseJson(text);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations")) return false;
   // The engine's skeleton format; the board's stand-in has one part, "body", in cell units.
   const SkeletonData data = SkeletonData::Parse(doc);

@@ -22,12 +22,12 @@ void DeviceHost::HitCellByLauncher(GridPos cell, EItemType kind) const {
   if (!board) return;
   CellData* c = board->GetCell(cell);
   if (!c || !c->exists) {
-    if (kind == EItemType::ball) board->ReduceTargetRequired(kind);
+    if (kind == EItemType::ball) board->Goals().ReduceTargetRequired(kind);
     return;
   }
   if (ElementData* e = board->ElementOnCell(cell)) {
     if (e->kind != EItemType::cube) {
-      if (kind == EItemType::ball) board->ReduceTargetRequired(kind);
+      if (kind == EItemType::ball) board->Goals().ReduceTargetRequired(kind);
       return;
     }
     board->RemoveElement(e->index, true);
@@ -47,8 +47,7 @@ int DeviceHost::Pick(int n) const { return board && n > 0 ? board->Random().Next
 
 void DeviceHost::RaiseTargetRequired(EItemType kind) const {
   if (!board) return;
-  for (TargetData& t : board->mTargetList())
-    if (t.kind == kind) ++t.required;
+  board->Goals().RaiseTargetRequired(kind);
 }
 
 void DeviceHost::HitCellByCannon(GridPos cell, bool countGoal) const {

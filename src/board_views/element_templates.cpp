@@ -1,5 +1,6 @@
 #include "board_views/element_templates.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 #include "board_views/game_play_item_manager.hpp"
 #include "board_views/ice_breaker_element.hpp"
 #include "board_views/shelf_element.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -210,9 +212,9 @@ bool ElementTemplates::Build(ElementView& v) {
     }
     case K::rocket:
     case K::bomb: {
-      const std::string body = kind == K::bomb ? "art/boosters/bomb.svg"
-                               : d->rocketDir == ERocketType::vertical ? "art/boosters/rocket_v.svg"
-                                                                       : "art/boosters/rocket_h.svg";
+      const std::string body = kind == K::bomb ? "art/board/boosters/bomb.svg"
+                               : d->rocketDir == ERocketType::vertical ? "art/board/boosters/rocket_v.svg"
+                                                                       : "art/board/boosters/rocket_h.svg";
       ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);  // 0: tGlow
       glow.size = 0.95f;
       v.AddLook(body, true);   // 1: tNormal (drawn over the glow)
@@ -276,7 +278,8 @@ bool ElementTemplates::Build(ElementView& v) {
       v.mAc_Refresh = [&v, fades] {
         const ElementData* e = v.Data();
         if (!e) return;
-        const int c = int(e->colour) <= 6 ? int(e->colour) : -1;
+        // A colour the file leaves open (none, or any colour) shows the colourless look.
+        const int c = IsCubeColour(e->colour) ? int(e->colour) : 0;
         for (int i = 0; i <= 6; ++i) {
           // The new colour fades in and the old one out over 0.2 s before it is hidden.
           ViewLook& l = v.mLooks[size_t(i)];
@@ -294,16 +297,39 @@ bool ElementTemplates::Build(ElementView& v) {
         for (size_t i = 0; i < fades->size(); ++i)
           if ((*fades)[i].Running()) (*fades)[i].Step(v.mLooks[i].t, dt);
       };
+      if (kind == K::timeBomb) {
+        // The moves left, in the bomb's colour, on its dial.
+        ViewLook& count = v.AddLook("", true);
+        count.textSize = 0.24f;
+        count.t.y = -0.02f;
+        auto redraw = std::move(v.mAc_Refresh);
+        v.mAc_Refresh = [&v, redraw] {
+          redraw();
+          const ElementData* e = v.Data();
+          if (!e) return;
+          ViewLook& n = v.mLooks[7];
+          n.text = std::to_string(std::max(0, e->countdown));
+          n.textColour = UIHelper::GetCubeColor(e->colour);
+        };
+      }
       break;
     }
     case K::box:
     case K::bowling: {
-      // One look per colour (none first) carrying the layer pips of the full stack.
-      for (int c = 0; c <= 6; ++c) v.AddLook(ColourSprite(kind, c), false);
+      // One look per colour (none first) and layer left: each hit shows the next stage.
+      static constexpr int kStages = 3;
+      for (int c = 0; c <= 6; ++c)
+        for (int n = 1; n <= kStages; ++n)
+          v.AddLook(c == 0 ? LayerSprite(kind, n)
+                           : kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + "_" + std::to_string(n) + ".svg",
+                    false);
       v.mAc_Refresh = [&v] {
         const ElementData* e = v.Data();
         if (!e) return;
-        v.ShowOnly(0, 7, e->layers > 0 && int(e->colour) <= 6 ? int(e->colour) : -1);
+        // A colour the file leaves open shows the colourless look.
+        const int c = IsCubeColour(e->colour) ? int(e->colour) : 0;
+        const int n = std::min(e->layers, kStages);
+        v.ShowOnly(0, 7 * kStages, n <= 0 ? -1 : c * kStages + n - 1);
       };
       break;
     }

@@ -347,7 +347,7 @@ void ElementView::ShowOnly(size_t first, size_t count, int shownIndex) {
 void ElementView::AppendDraw(DrawList& list, const BoardFrame& frame) const {
   if (destroyed_ || hidden) return;
   const ElementData* d = Data();
-  const float footprint = d ? float(std::max(1, d->size)) : 1.f;
+  const float footprint = float(std::max(1, d ? d->size : detachedSize_));
   const ClipKey pose = clip_.Pose();
   const float cx = mObject.x + mGroup.x + mShakeOffset.x + pose.dx * kCell + footprint * BoardFrame::kHalfCell;
   const float cy = mObject.y + mGroup.y + mShakeOffset.y + pose.dy * kCell + footprint * BoardFrame::kHalfCell;
@@ -361,7 +361,18 @@ void ElementView::AppendDraw(DrawList& list, const BoardFrame& frame) const {
     cmd.transform = frame.Quad(cx + look.t.x * sx, cy + look.t.y * sy, look.size * footprint, sx * look.t.sx,
                                sy * look.t.sy, rot + look.t.rot);
     cmd.alpha = look.t.alpha * mObject.alpha;
-    cmd.sprite.sprite = look.sprite;
+    if (!look.text.empty()) {
+      cmd.kind = DrawCommand::Kind::Text;
+      cmd.text.text = look.text;
+      cmd.text.size = look.textSize;
+      cmd.text.color = look.textColour;
+      cmd.text.bold = cmd.text.outline = true;
+      cmd.text.outline_color = Color::FromHex(0x3B2257ff);
+      cmd.text.outline_width = look.textSize / 10;
+      cmd.text.wrap = false;
+    } else {
+      cmd.sprite.sprite = look.sprite;
+    }
     list.commands.push_back(std::move(cmd));
   }
 }

@@ -41,6 +41,10 @@ struct ViewLook {
   bool shown = false;
   ViewTransform t;
   float size = BoardFrame::kCell;
+  // A look drawn as text (a counter) instead of a sprite, sized as a share of the look.
+  std::string text;
+  Color textColour;
+  float textSize = 0.5f;
 };
 
 // The view of one board element: binding to the record, the fall along its path with the
@@ -65,7 +69,11 @@ class ElementView {
   void SetData(std::vector<ElementData>* elements, int index);
   ElementData* Data() const;
   // Lets go of the record (its slot may be reused) while the view plays out its own end.
-  void Detach() { elements_ = nullptr; index_ = -1; }
+  void Detach() {
+    if (const ElementData* d = Data()) detachedSize_ = d->size;
+    elements_ = nullptr;
+    index_ = -1;
+  }
   int Index() const { return index_; }
   bool IsLargeKind() const;
 
@@ -166,6 +174,7 @@ class ElementView {
   float shakeTime_ = -1;
   bool destroyed_ = false;
   bool moveCounted_ = false;
+  int detachedSize_ = 1;  // the footprint a detached view keeps drawing
 };
 
 }  // namespace pf

@@ -118,11 +118,4 @@ std::string PrefabManager::DestroyEffectName(EItemType kind, EColorType colour) 
   }
 }
 
-const std::vector<std::string>& PrefabManager::WarmUpList() {
-  static const std::vector<std::string> list{"mEffect_Cube_Yellow", "mEffect_Cube_Red",  "mEffect_Cube_Blue",
-                                             "mEffect_Cube_Green",  "mEffect_Cube_Purple", "mEffect_Cube_Orange",
-                                             "mEffect_Rocket_H",    "mEffect_RocketBomb", "mEffect_bomb_big_ignite"};
-  return list;
-}
-
 }  // namespace pf

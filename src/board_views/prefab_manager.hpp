@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "board/item_types.hpp"
 
@@ -16,7 +15,7 @@ struct PrefabTemplate {
 };
 
 // The effect and auxiliary templates of the board by name ("mEffect_WarpGate",
-// "mEffect_synthetise", ...), and the ones warmed up when a level is built.
+// "mEffect_synthetise", ...).
 class PrefabManager {
  public:
   PrefabManager();
@@ -29,9 +28,6 @@ class PrefabManager {
   static const PrefabTemplate* Find(std::string_view name);
   // The destroy effect of an element kind and colour ("mEffect_Cube_Red", ...); empty if none.
   static std::string DestroyEffectName(EItemType kind, EColorType colour);
-  // Made once at level build so the first clear does not stall: six cube colours, rocket,
-  // rocket-bomb and the big bomb's ignition.
-  static const std::vector<std::string>& WarmUpList();
 
  private:
   static PrefabManager* sInstance;

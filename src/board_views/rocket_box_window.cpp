@@ -52,7 +52,7 @@ bool RocketBoxWindow::TryGetTarget(BoardTarget& out) {
   out = BoardTarget{};
   std::vector<BoardTarget> candidates;
   if (host_->board) {
-    for (const TargetData& t : host_->board->mTargetList()) {
+    for (const TargetData& t : host_->board->Goals().mTargetList()) {
       if (t.kind == EItemType::gold_element) {
         auto cells = PickGoalCells(t.kind, t.colour, kAnyGoalCount);
         candidates.insert(candidates.end(), cells.begin(), cells.end());

@@ -68,6 +68,13 @@ UnixSeconds FromCivil(const CivilTime& c) {
          c.hour * 3600 + c.minute * 60 + c.second;
 }
 
+bool DateExists(int year, int month, int day) {
+  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 bool ParseIso8601(const std::string& text, UnixSeconds& out) {
   // Fixed-width digit fields only: sscanf's "%2d" would take " 5", "-1" or "+9".
   std::size_t pos = 0;
@@ -94,11 +101,7 @@ bool ParseIso8601(const std::string& text, UnixSeconds& out) {
     if (literal(':') && !digits(2, c.second)) return false;
   }
   // Only dates that exist: 2026-02-30 or 24:00 are refused, not rolled over.
-  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (c.month < 1 || c.month > 12) return false;
-  const bool leap = (c.year % 4 == 0 && c.year % 100 != 0) || c.year % 400 == 0;
-  const int month_days = kMonthDays[c.month - 1] + (c.month == 2 && leap ? 1 : 0);
-  if (c.day < 1 || c.day > month_days || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
+  if (!DateExists(c.year, c.month, c.day) || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
   int offset = 0;
   if (literal('Z')) {
   } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {

@@ -21,6 +21,11 @@ class PreferencesStore {
   virtual void DeleteAll() = 0;
   // Every set is already durable; Save exists for callers that flush by habit.
   virtual void Save() {}
+  // True while some change could not be written (read-only file, full disk, a lock held by
+  // another process): the values stay in this run and are written with the next change.
+  virtual bool HasUnsavedChanges() const { return false; }
+  // Why the last write failed; empty once everything is written.
+  virtual std::string LastWriteError() const { return {}; }
 };
 
 // The process-wide store. Until the app opens the SQLite store this is an in-memory one.

@@ -73,7 +73,9 @@ void PlatformBridge::StartUp(const PlatformStartOptions& options) {
   std::string file = options.remoteConfigFile.empty()
                          ? (std::filesystem::path(SaveDir()) / "remote_config.json").string()
                          : options.remoteConfigFile;
-  if (!fetcher_->LoadRemoteConfigFile(file) && !options.remoteConfigFile.empty())
+  // The file in the save folder is set aside when unusable; a file named on the command line
+  // is the user's own and stays where it is.
+  if (!fetcher_->LoadRemoteConfigFile(file, options.remoteConfigFile.empty()) && !options.remoteConfigFile.empty())
     Log::Warning("remote config file " + file + " could not be read");
   if (!options.remoteConfigUrl.empty()) fetcher_->StartFetch(options.remoteConfigUrl);
 

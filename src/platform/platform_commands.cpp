@@ -1,4 +1,5 @@
 #include "platform/platform_commands.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@
 namespace pf::PlatformCommands {
 namespace {
 
-PlatformCommandResult Ok(const nlohmann::json& j) { return {true, j.dump()}; }
+PlatformCommandResult Ok(const nlohmann::json& j) { return {true, DumpJson(j)}; }
 PlatformCommandResult Fail(std::string message) { return {false, std::move(message)}; }
 
 HeadlessDevice* Scripted(PlatformBridge& bridge) { return dynamic_cast<HeadlessDevice*>(bridge.Device()); }
@@ -28,13 +29,14 @@ PlatformCommandResult Callback(PlatformBridge& bridge, const std::vector<std::st
 }
 
 PlatformCommandResult AdsNext(PlatformBridge& bridge, const std::vector<std::string>& args) {
-  if (args.size() != 2 || args[0] != "next") return Fail("usage: ads next paid|closed|unavailable");
+  if (args.size() != 2 || args[0] != "next") return Fail("usage: ads next paid|closed|unavailable|pending");
   HeadlessDevice* d = Scripted(bridge);
   if (!d) return Fail("ads next needs the headless device");
   if (args[1] == "paid") d->SetNextVideo(ScriptedVideo::paid);
   else if (args[1] == "closed") d->SetNextVideo(ScriptedVideo::closed);
   else if (args[1] == "unavailable") d->SetNextVideo(ScriptedVideo::unavailable);
-  else return Fail("ads next: expected paid, closed or unavailable, got \"" + args[1] + "\"");
+  else if (args[1] == "pending") d->SetNextVideo(ScriptedVideo::pending);
+  else return Fail("ads next: expected paid, closed, unavailable or pending, got \"" + args[1] + "\"");
   return Ok({{"next_video", args[1]}});
 }
 

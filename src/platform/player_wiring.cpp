@@ -1,15 +1,18 @@
 #include "platform/player_wiring.hpp"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/analytics/attribution_counters.hpp"
+#include "platform/analytics/purchase_milestones.hpp"
 #include "platform/analytics/tracking_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/platform_info.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/coin_flow.hpp"
+#include "player/feature_and_strategy_manager.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/player_services.hpp"
 #include "player/progress_manager.hpp"
@@ -45,6 +48,35 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
   };
   s.uploadLevelRecord = [b](int index, int stars, int score) { b->Native().UploadLevelStars(index, stars, score); };
   s.hideBanner = [b] { b->Native().HideBanner(); };
+
+  s.resourceChanged = [b](const std::string& item, int delta) {
+    if (delta == 0) return;
+    const bool coin = item == "coin";
+    b->Analytics().TrackResourceEvent(delta > 0 ? ResourceFlow::Source : ResourceFlow::Sink, coin ? "coin" : "prop",
+                                      static_cast<float>(std::abs(delta)), item, item);
+  };
+  s.trackPurchaseMilestone = [b](int commodityId) {
+    const int payCount = PlayerDataManager::Instance().Inventory().PayCount;
+    for (const auto& name : PurchaseMilestoneNames(commodityId, payCount)) {
+      const std::string& token = b->Analytics().TokenFor(name);
+      b->Native().TrackMilestone(token.empty() ? name : token);
+    }
+  };
+  s.trackPurchase = [b](float price, const std::string& productId) {
+    b->Tracking().TrackEvent("pay", TrackingProperties{{"pay_amount", price}, {"buy_type", productId}});
+    const std::string now = FormatIso8601(Wall().NowUtc());
+    b->Tracking().UserSetOnce(TrackingProperties{{"first_pay_time", now}});
+    b->Tracking().UserSet(TrackingProperties{
+        {"last_pay_time", now}, {"total_revenue", PlayerDataManager::Instance().Inventory().UserTotalCash}});
+    b->Tracking().UserAdd(TrackingProperties{{"total_pay_times", 1}});
+  };
+
+  s.reportGold = [b](int gold) { b->Native().ReportGold(gold); };
+  s.reportTotalCash = [b](float total) { b->Native().ReportTotalCash(total); };
+  s.reportRemoveAds = [b](bool removed) { b->Native().ReportRemoveAds(removed); };
+  s.reportInfiniteLife = [b](UnixSeconds end) { b->Native().SetInfiniteLifeEnd(FormatIso8601(end)); };
+  s.reportLevelResult = [b](int index, int stars, int best) { b->Native().ReportLevelResult(index, stars, best); };
+  s.reportLoginDays = [b](int days) { b->Native().ReportLoginDays(days); };
 }
 
 void FillPlayerHooks(PlatformHost& host) {
@@ -60,6 +92,8 @@ void FillPlayerHooks(PlatformHost& host) {
   host.hasRemovedAds = [] { return PlayerDataManager::Instance().Inventory().GetRemoveAds() == 1; };
   host.lifetimePurchases = [] { return PlayerDataManager::Instance().Inventory().UserTotalCash; };
   host.buyShopItem = [](int index) { PlayerDataManager::Instance().BuyShopItem(index); };
+  host.addInterstitialCount = [] { FeatureAndStrategyManager::Instance().AddInterstitialCount(); };
+  host.addRewardedCount = [] { FeatureAndStrategyManager::Instance().AddRewardedCount(); };
   host.restoreRemoveAds = [] {
     auto& data = PlayerDataManager::Instance();
     PlayerInventory inv = data.Inventory();

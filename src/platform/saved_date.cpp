@@ -1,29 +1,22 @@
 #include "platform/saved_date.hpp"
 
 #include "engine/preferences.hpp"
+#include "player/saved_values.hpp"
 
 namespace pf::SavedDate {
 
-UnixSeconds Read(std::string_view key) {
-  UnixSeconds t = kEarliest;
-  std::string text = Prefs().GetString(key);
-  if (text.empty() || !ParseIso8601(text, t)) return kEarliest;
-  return t;
-}
+UnixSeconds Read(std::string_view key) { return ReadSavedDate(key).value_or(kEarliest); }
 
-bool Has(std::string_view key) {
-  UnixSeconds t;
-  std::string text = Prefs().GetString(key);
-  return !text.empty() && ParseIso8601(text, t);
-}
+bool Has(std::string_view key) { return ParseDateText(Prefs().GetString(key)).has_value(); }
 
 void Write(std::string_view key, UnixSeconds utc) {
-  Prefs().SetString(key, FormatIso8601(utc));
+  WriteSavedDate(key, utc);
   Prefs().Save();
 }
 
 UnixSeconds ReadOrStartNow(std::string_view key) {
-  if (!Prefs().GetString(key).empty()) return Read(key);
+  if (auto t = ReadSavedDate(key)) return *t;
+  // Missing or unreadable: the interval starts now rather than in year 1.
   const UnixSeconds now = Wall().NowUtc();
   Write(key, now);
   return now;
@@ -34,6 +27,12 @@ CivilTime LocalCivil(UnixSeconds utc) { return ToCivil(utc + Wall().LocalOffsetS
 bool SameLocalDay(UnixSeconds a, UnixSeconds b) {
   CivilTime x = LocalCivil(a), y = LocalCivil(b);
   return x.year == y.year && x.month == y.month && x.day == y.day;
+}
+
+long long LocalDayNumber(UnixSeconds utc) {
+  CivilTime c = LocalCivil(utc);
+  c.hour = c.minute = c.second = 0;
+  return FromCivil(c) / 86400;
 }
 
 UnixSeconds LocalMidnight(UnixSeconds utc) {

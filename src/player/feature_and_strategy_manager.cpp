@@ -1,4 +1,5 @@
 #include "player/feature_and_strategy_manager.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,14 +52,6 @@ std::string DayText(const CivilTime& c) {
   return buf;
 }
 
-// Day number of a "YYYY-MM-DD" text, or nothing when unreadable.
-std::optional<long long> DayNumber(const std::string& text) {
-  CivilTime c;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &c.year, &c.month, &c.day) != 3) return std::nullopt;
-  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31) return std::nullopt;
-  return FromCivil(c) / static_cast<long long>(kSecondsPerDay);
-}
-
 bool ReadRange(const nlohmann::json& j, int& id, std::string& type, double& min, double& max) {
   if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer()) return false;
   id = j["id"].get<int>();
@@ -74,7 +67,7 @@ std::optional<int> OptInt(const nlohmann::json& j, const char* name) {
 }
 
 std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<FeatureRecord> out;
   for (const auto& r : j) {
@@ -85,7 +78,7 @@ std::optional<std::vector<FeatureRecord>> ParseFeatures(const std::string& text)
 }
 
 std::optional<std::vector<StrategyRecord>> ParseStrategies(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJson(text);
   if (!j.is_array()) return std::nullopt;
   std::vector<StrategyRecord> out;
   for (const auto& r : j) {
@@ -121,6 +114,19 @@ auto LoadTable(const char* usName, const char* globalName, const char* savedKey,
 }
 
 bool InRange(const std::optional<double>& v, double min, double max) { return v && *v >= min && *v < max; }
+
+// Totals at which the model's counters report an attribution-and-design event.
+constexpr int kInterstitialMarks[] = {1, 2, 3, 5, 10, 15, 20, 25, 30};
+constexpr int kVideoMarks[] = {2, 5, 10, 20};
+constexpr int kPlayMinuteMarks[] = {5, 10, 20, 30};
+
+template <std::size_t N>
+void ReportCount(const char* prefix, const int (&marks)[N], int count) {
+  auto& f = Services().designEvent;
+  if (!f) return;
+  for (int m : marks)
+    if (m == count) f(prefix + std::to_string(m));
+}
 
 }  // namespace
 
@@ -181,8 +187,8 @@ void FeatureAndStrategyManager::Save() const {
 
 void FeatureAndStrategyManager::CheckNewDay() {
   auto todayText = DayText(Wall().LocalCivil());
-  auto today = DayNumber(todayText);
-  auto last = DayNumber(lastDay_);
+  auto today = ParseDayNumber(todayText);
+  auto last = ParseDayNumber(lastDay_);
   // Only a later date counts: a clock moved back never adds a day.
   if (last && today && *today <= *last) return;
   consecutiveDays_ = last && today && *today == *last + 1 ? consecutiveDays_ + 1 : 1;
@@ -265,11 +271,13 @@ bool FeatureAndStrategyManager::HasFeature(StrategyFeature id) const {
 
 void FeatureAndStrategyManager::AddInterstitialCount() {
   Prefs().SetInt(kInterstitials, ++interstitials_);
+  ReportCount("IS_watched_", kInterstitialMarks, interstitials_);
   RefreshFeatures();
 }
 
 void FeatureAndStrategyManager::AddRewardedCount() {
   Prefs().SetInt(kVideos, ++videos_);
+  ReportCount("RV_watched_", kVideoMarks, videos_);
   RefreshFeatures();
 }
 
@@ -299,10 +307,15 @@ void FeatureAndStrategyManager::CountCoins(int delta) {
 void FeatureAndStrategyManager::AddPlayTime(double seconds) {
   if (!(seconds > 0)) return;
   auto minutes = static_cast<float>(seconds / 60.0);
+  const float before = totalPlayMinutes_;
   totalPlayMinutes_ += minutes;
   todayPlayMinutes_ += minutes;
   Prefs().SetFloat(kTotalPlayTime, totalPlayMinutes_);
   Prefs().SetFloat(kTodayPlayTime, todayPlayMinutes_);
+  // The total only grows, so each mark is passed once in a profile's life.
+  if (auto& f = Services().designEvent)
+    for (int m : kPlayMinuteMarks)
+      if (before < m && totalPlayMinutes_ >= m) f("Session_time_" + std::to_string(m));
 }
 
 void FeatureAndStrategyManager::SetTotalOpenCount(int count) {

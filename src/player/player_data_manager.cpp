@@ -95,6 +95,13 @@ void PlayerDataManager::Load() {
   auto start = ReadSavedDate(kInfiniteLifeStart);
   hasInfiniteStart_ = start.has_value();
   infiniteStart_ = start.value_or(0);
+  const auto maxEnd = now + static_cast<UnixSeconds>(kMaxInfiniteLifeHours * kSecondsPerHour);
+  if (hasInfiniteStart_ && infiniteEnd_ > maxEnd && GetInfiniteLifeEnd() > maxEnd) {
+    Log::Warning("unlimited lives saved to end " + FormatIso8601(infiniteEnd_) + ", past what a purchase grants; cut to " +
+                 FormatIso8601(maxEnd));
+    infiniteEnd_ = maxEnd;
+    SaveLifeTimes();
+  }
   inGame_ = Prefs().GetInt(kPlayerInGame, 0) == 1;
   RefreshLives();
   if (inGame_) {
@@ -221,12 +228,6 @@ std::string PlayerDataManager::GetPayInfo() const {
   return std::to_string(inventory_.freeCoupon) + "," + Number(inventory_.UserTotalCash) + ",";
 }
 
-void PlayerDataManager::RunRefresh() {
-  auto list = mAc_Refresh;  // a callback may add or clear listeners
-  for (auto& f : list)
-    if (f) f();
-}
-
 void PlayerDataManager::BuyShopItem(int commodityId) {
   auto& s = Services();
   std::optional<PackInfo> pack;
@@ -279,9 +280,7 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
   ShowItemGet(p);
   if (s.onPackGranted) s.onPackGranted(p);
-  if (adsRemoved)
-    for (auto& f : std::vector(mAc_Banner))
-      if (f) f();
+  if (adsRemoved) mAc_Banner.Emit();
   RunRefresh();
   auto storeId = StoreId(commodityId);
   if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
@@ -294,7 +293,6 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
 void PlayerDataManager::RecordPurchase(int commodityId) {
   auto& s = Services();
-  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   float fallback = 0;
   for (auto special : kSpecials)
     if (special.id == commodityId) fallback = special.fallbackPrice;
@@ -303,6 +301,7 @@ void PlayerDataManager::RecordPurchase(int commodityId) {
   ++inventory_.PayCount;
   if (s.cashPaid) s.cashPaid(price);
   SetInventory(inventory_);
+  if (s.trackPurchaseMilestone) s.trackPurchaseMilestone(commodityId);
   FeatureAndStrategyManager::Instance().RefreshFeatures();
   if (s.onPurchaseRecorded) s.onPurchaseRecorded(inventory_.UserTotalCash, price);
   RunRefresh();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/scene/signal.hpp"
 #include "player/pack_info.hpp"
 #include "player/player_inventory.hpp"
 #include "player/reward_item.hpp"
@@ -16,6 +17,9 @@ class PlayerDataManager {
  public:
   static constexpr int MaxLive = 5;
   static constexpr int LiveRestoreTime = 900;  // seconds per life
+  // The most unlimited-life time one purchase grants (the largest pack); a saved end further
+  // ahead than this at start-up is a damaged value and is cut back to it.
+  static constexpr float kMaxInfiniteLifeHours = 72;
   static constexpr float kNonPayerLimit = 0.1f;
   static constexpr int kNoviceCommodity = 7;
   static constexpr int kRemoveAdsCommodityA = 0;
@@ -66,10 +70,13 @@ class PlayerDataManager {
   };
   void MergeInventory(const CloudInventory& cloud);
 
-  // Run after the player data changed; emptied on every scene switch.
-  std::vector<std::function<void()>> mAc_Refresh;
-  std::vector<std::function<void()>> mAc_Banner;
-  void RunRefresh();
+  // Run after the player data changed (mAc_Refresh) and after a purchase removed the adverts
+  // (mAc_Banner). A window or feature connects for its own lifetime
+  // (mAc_Refresh.Connect(*this, fn)), so its callback goes with it; both are also emptied on
+  // every scene switch.
+  Signal<> mAc_Refresh;
+  Signal<> mAc_Banner;
+  void RunRefresh() { mAc_Refresh.Emit(); }
 
   bool blShowAdGameOver = false;
   bool blShowGifDlgInGame = false;

@@ -32,11 +32,17 @@ void UserSet(const char* property, int value) {
   if (auto& f = Services().userSet) f(nlohmann::json{{property, value}});
 }
 
-// Booster setters: upload the field and the user property when the count changes.
-void SetCounter(int& slot, int value, const char* field, const char* property) {
+void ResourceChanged(const char* item, int oldValue, int newValue) {
+  if (auto& f = Services().resourceChanged) f(item, newValue - oldValue);
+}
+
+// Booster setters: upload the field, the user property and the resource change when the count
+// changes.
+void SetCounter(int& slot, int value, const char* field, const char* property, const char* resource) {
   if (value != slot) {
     Upload(field, value);
     if (property) UserSet(property, value);
+    if (resource) ResourceChanged(resource, slot, value);
   }
   slot = value;
 }
@@ -52,20 +58,21 @@ void PlayerInventory::SetGold(int value) {
     FeatureAndStrategyManager::Instance().CountCoins(delta);
     UserSet("current_gold", value);
     if (s.reportGold) s.reportGold(value);
+    ResourceChanged("coin", gold, value);
     Upload("gold", value);
   }
   gold = value;
 }
 
-void PlayerInventory::SetHammer(int v) { SetCounter(hammer, v, "hammer", "item_in_1"); }
-void PlayerInventory::SetCrossRocket(int v) { SetCounter(crossRocket, v, "crossRocket", "item_in_2"); }
-void PlayerInventory::SetFerrisWheel(int v) { SetCounter(ferrisWheel, v, "ferrisWheel", "item_in_3"); }
-void PlayerInventory::SetRandomPosRocket(int v) { SetCounter(randomPosRocket, v, "randomPosRocket", "item_pre_1"); }
-void PlayerInventory::SetRandomPosBomb(int v) { SetCounter(randomPosBomb, v, "randomPosBomb", "item_pre_2"); }
-void PlayerInventory::SetRandomPosBall(int v) { SetCounter(randomPosBall, v, "randomPosBall", "item_pre_3"); }
-void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "item_pre_4"); }
-void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr); }
-void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr); }
+void PlayerInventory::SetHammer(int v) { SetCounter(hammer, v, "hammer", "item_in_1", "hammer"); }
+void PlayerInventory::SetCrossRocket(int v) { SetCounter(crossRocket, v, "crossRocket", "item_in_2", "crossRocket"); }
+void PlayerInventory::SetFerrisWheel(int v) { SetCounter(ferrisWheel, v, "ferrisWheel", "item_in_3", "ferrisWheel"); }
+void PlayerInventory::SetRandomPosRocket(int v) { SetCounter(randomPosRocket, v, "randomPosRocket", "item_pre_1", "rocket"); }
+void PlayerInventory::SetRandomPosBomb(int v) { SetCounter(randomPosBomb, v, "randomPosBomb", "item_pre_2", "bomb"); }
+void PlayerInventory::SetRandomPosBall(int v) { SetCounter(randomPosBall, v, "randomPosBall", "item_pre_3", "ball"); }
+void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "item_pre_4", "petPower"); }
+void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
+void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
 void PlayerInventory::SetTotalCash(float value) {
   if (value > UserTotalCash) {

@@ -22,8 +22,13 @@ struct PlayerServices {
   std::function<void(const std::string& name, const nlohmann::json& params)> trackEvent;
   std::function<void(const nlohmann::json& properties)> userSet;
   std::function<void(const std::string& name)> designEvent;
+  // After a granted purchase has been counted (the inventory's PayCount includes it).
   std::function<void(int commodityId)> trackPurchaseMilestone;
   std::function<void(float price, const std::string& productId)> trackPurchase;
+
+  // A changed gold balance ("coin") or booster count ("hammer", "crossRocket", "ferrisWheel",
+  // "rocket", "bomb", "ball", "petPower"): the new value minus the old, never 0.
+  std::function<void(const std::string& item, int delta)> resourceChanged;
 
   // Attribution counters: coins gained or spent, a purchase amount.
   std::function<void(int amount)> goldGained;

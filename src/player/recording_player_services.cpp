@@ -25,6 +25,7 @@ void RecordingPlayerServices::Install() {
   s.designEvent = [log](const std::string& n) { log("designEvent", n); };
   s.trackPurchaseMilestone = [log](int id) { log("milestone", std::to_string(id)); };
   s.trackPurchase = [log](float price, const std::string& id) { log("purchase", id, price); };
+  s.resourceChanged = [log](const std::string& item, int delta) { log("resource", item, delta); };
   s.goldGained = [log](int a) { log("goldGained", "", a); };
   s.goldSpent = [log](int a) { log("goldSpent", "", a); };
   s.cashPaid = [log](float p) { log("cashPaid", "", p); };

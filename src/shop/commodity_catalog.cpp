@@ -1,4 +1,5 @@
 #include "shop/commodity_catalog.hpp"
+#include "engine/json_text.hpp"
 
 #include <memory>
 
@@ -85,7 +86,7 @@ CommodityCatalog::CommodityCatalog() {
 void CommodityCatalog::LoadDefaults() {
   auto text = ReadDataFile(kDefaultsFile);
   if (!text) return;  // no defaults: prices stay unknown until the store reports
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  auto doc = ParseJson(*text);
   if (!doc.is_array()) {
     Log::Warning(std::string(kDefaultsFile) + ": not a JSON array of products; no default prices");
     return;

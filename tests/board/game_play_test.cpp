@@ -90,7 +90,7 @@ TEST(GamePlayTest, GroupSizeDecidesMoveAndBooster) {
     Board b(RedRow(c.size));
     EXPECT_EQ(b.Tap(0, 0), c.counts) << c.size;
     EXPECT_EQ(b.status.movesUsed, c.counts ? 1 : 0) << c.size;
-    EXPECT_EQ(b.g.mTargetList()[0].collected, c.counts ? c.size : 0) << c.size;
+    EXPECT_EQ(b.g.Goals().mTargetList()[0].collected, c.counts ? c.size : 0) << c.size;
     EXPECT_EQ(b.status.score, c.counts ? 10 * c.size : 0) << c.size;
     const ElementData* at = b.g.ElementOnCell({0, 0});
     ASSERT_TRUE(at);
@@ -256,7 +256,7 @@ TEST(GamePlayTest, LevelKindsBranchAtTheEnd) {
   {
     Board b(f, LevelKind::gold_level);
     ASSERT_TRUE(b.Tap(0, 0));
-    EXPECT_FALSE(b.g.AreTargetsComplete());
+    EXPECT_FALSE(b.g.Goals().AreTargetsComplete());
     EXPECT_EQ(b.g.Result(), GamePlay::Outcome::goldDone);
     EXPECT_EQ(b.screens.goldVictories, 1);
     EXPECT_EQ(b.screens.offers, 0);
@@ -337,7 +337,7 @@ TEST(GamePlayTest, CoversAndCurtainsKeepCubesOutOfGroups) {
   EXPECT_FALSE(b.Tap(2, 0));
   ASSERT_TRUE(b.Tap(0, 0));
   EXPECT_EQ(b.g.GetCell({2, 0})->curtainLock, 0);
-  EXPECT_TRUE(b.g.Regions()[0].open);
+  EXPECT_TRUE(b.g.Goals().Regions()[0].open);
 }
 
 struct RecordingEffects : BoardEffects {
@@ -382,7 +382,7 @@ TEST(GamePlayTest, DefaultEffectsFireBoostersByTheRules) {
   // A rocket clears its row; a bomb met on the way fires too.
   Board b(MakeLevel({"ybyby", "bybyb", "ybyby", "RyBby"}, "cube,blue,3,\n"));
   ASSERT_TRUE(b.Tap(0, 0));
-  EXPECT_GE(b.g.mTargetList()[0].collected, 3);
+  EXPECT_GE(b.g.Goals().mTargetList()[0].collected, 3);
   EXPECT_EQ(b.status.movesUsed, 1);
   EXPECT_EQ(b.status.effectCount, 0);
 }

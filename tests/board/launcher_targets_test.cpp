@@ -43,7 +43,7 @@ TEST(BallBasket, BallsGoToEmptyCellsWithoutCubesAndLowerTheGoalWithNeither) {
     g.Advance();
     EXPECT_EQ(Count(g, EItemType::ball_basket), 0);
     EXPECT_EQ(Count(g, EItemType::ball), 2);
-    EXPECT_EQ(g.mTargetList().front().required, 2);
+    EXPECT_EQ(g.Goals().mTargetList().front().required, 2);
   }
   {
     // Boxes everywhere else: no cube, and the only empty cell is the basket's own. The second
@@ -57,7 +57,7 @@ TEST(BallBasket, BallsGoToEmptyCellsWithoutCubesAndLowerTheGoalWithNeither) {
     g.Advance();
     EXPECT_EQ(Count(g, EItemType::ball), 1);
     EXPECT_EQ(g.ElementOnCell({1, 1})->kind, EItemType::ball);
-    EXPECT_EQ(g.mTargetList().front().required, 1);
+    EXPECT_EQ(g.Goals().mTargetList().front().required, 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -129,6 +130,50 @@ TEST(LevelToolsTest, SimAndCheckReadTheirOptionsStrictly) {
   std::string out;
   EXPECT_EQ(RunCli({"sim", file, "--seed", "18446744073709551615", "--json"}, &out), 0);
   EXPECT_EQ(nlohmann::json::parse(out)["runs"].size(), 1u);
+}
+
+TEST(LevelToolsTest, OutsideFilesNeverAbortTheJsonReport) {
+  // Not UTF-8: the file name and the texts the report quotes.
+  LevelFile level = test::MakeLevel({"rr"});
+  level.targetText = "10,\xff\xfe;junk\xc3";
+  level.dropText = "\xe9\xe9";
+  fs::path dir = fs::temp_directory_path() / ("pf-levels-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string odd = (dir / "zvkland_level_\xe9t\xe9.bytes").string();
+  std::ofstream(odd, std::ios::binary) << std::string(reinterpret_cast<const char*>(level.Write().data()), level.ByteSize());
+  std::string good = (dir / "zvkland_level_0001.bytes").string();
+  fs::copy_file(kLevels + "/zvkland_level_0001.bytes", good);
+  // Too large: refused before it is read, as is a device that never ends.
+  std::ofstream(dir / "zvkland_level_0002.bytes", std::ios::binary) << std::string(LevelFile::kMaxFileBytes + 1, '\0');
+
+  std::string out;
+  EXPECT_EQ(RunCli({"check", dir.string(), "--json"}, &out), 1);
+  std::istringstream lines(out);
+  int reports = 0;
+  for (std::string line; std::getline(lines, line); ++reports) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << line;
+    if (j["file"] == "zvkland_level_0002.bytes") EXPECT_NE(j["errors"].dump().find("too large"), std::string::npos) << line;
+  }
+  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(RunCli({"check", odd, "--json"}, &out), RunCli({"check", odd}));
+  EXPECT_NE(out.find("zvkland_level_\xef\xbf\xbdt"), std::string::npos) << out;
+  EXPECT_EQ(RunCli({"sim", good, "--seed", "1", "--json"}, &out), 0);
+  std::string renamed = (dir / "\xff.bytes").string();
+  fs::rename(good, renamed);
+  EXPECT_EQ(RunCli({"sim", renamed, "--seed", "1", "--json"}, &out), 0);
+  EXPECT_TRUE(nlohmann::json::parse(out, nullptr, false).is_object()) << out;
+
+  EXPECT_EQ(RunCli({"check", "/dev/zero", "--json"}, &out), 1);
+  EXPECT_NE(out.find("not a regular file"), std::string::npos) << out;
+  EXPECT_EQ(RunCli({"sim", "/dev/zero", "--seed", "1"}), 1);
+  GameStatus status;
+  GamePlay board(status);
+  BoardDriver driver(board);
+  std::string error;
+  EXPECT_FALSE(driver.StartLevelFile("/dev/zero", &error));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  fs::remove_all(dir);
 }
 
 TEST(LevelToolsTest, SimReplaysASeedExactly) {

@@ -22,12 +22,15 @@ struct RecordingEvents : BoardEvents {
   int tortoiseCharges = 0;
   int tortoiseUsed = 0;
   int timeBombs = 0;
+  std::vector<int> trails, openedRegions;
   void OnReport(std::string_view name, GridPos) override { reports.emplace_back(name); }
   void OnBoosterFired(EItemType kind, GridPos, const std::vector<GridPos>&) override { fired.push_back(kind); }
   void OnElementDestroyed(const ElementData& e) override { destroyed.push_back(e); }
   bool TortoiseHasCharges() override { return tortoiseCharges > tortoiseUsed; }
   void TortoiseUseCharge(GridPos) override { ++tortoiseUsed; }
   void OnTimeBombExploded(GridPos) override { ++timeBombs; }
+  void OnTrail(int slot, GridPos) override { trails.push_back(slot); }
+  void OnRegionOpened(int region) override { openedRegions.push_back(region); }
 };
 
 // Keeps goal flights in the air, as an animating view does, without taking over gravity.
@@ -66,7 +69,7 @@ struct BoardFixture {
     info.kind = kind;
     std::string error;
     EXPECT_TRUE(board.StartLevelFromFile(info, f, &error)) << error;
-    board.mTargetList().clear();
+    board.Goals().mTargetList().clear();
   }
   CellData* Cell(GridPos p) { return board.GetCell(p); }
   ElementData* At(GridPos p) { return board.ElementOnCell(p); }
@@ -85,9 +88,9 @@ struct BoardFixture {
     return id;
   }
   void AddTarget(EItemType kind, EColorType colour, int required) {
-    board.mTargetList().push_back({kind, colour, 0, 0, required});
+    board.Goals().mTargetList().push_back({kind, colour, 0, 0, required});
   }
-  std::vector<TargetData>& Targets() { return board.mTargetList(); }
+  std::vector<TargetData>& Targets() { return board.Goals().mTargetList(); }
   // Cubes painted from rows of letters (top row first): y r b g p o = colours, . = empty cell.
   void Paint(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size());

@@ -16,11 +16,11 @@ TEST(Counting, CollectedAtOnceArrivedWithTheFlight) {
   EXPECT_EQ(f.Targets()[0].collected, 2);
   EXPECT_EQ(f.Targets()[1].collected, 1);
   EXPECT_EQ(f.Targets()[0].arrived, 0);
-  EXPECT_EQ(f.damage.Counter().Slot(0).size(), 2u);
-  EXPECT_EQ(f.damage.Counter().Slot(1).size(), 1u);
-  f.damage.Counter().LandAllFlights();
+  EXPECT_EQ(f.board.Goals().Slot(0).size(), 2u);
+  EXPECT_EQ(f.board.Goals().Slot(1).size(), 1u);
+  f.board.Goals().LandAllFlights();
   EXPECT_EQ(f.Targets()[0].arrived, 2);
-  EXPECT_FALSE(f.damage.Counter().HasPending());
+  EXPECT_FALSE(f.board.Goals().HasPending());
 }
 
 TEST(Counting, FifthGoalIsNeverCountedAndZeroRequirementNeverDivides) {
@@ -30,7 +30,7 @@ TEST(Counting, FifthGoalIsNeverCountedAndZeroRequirementNeverDivides) {
   f.Add(EItemType::box, EColorType::none, {0, 0});
   f.damage.DamageCell({0, 0}, 1);
   EXPECT_EQ(f.Targets()[4].collected, 0) << "the goal panel has four slots";
-  EXPECT_EQ(f.damage.Counter().TargetFraction(0), 0.0f);
+  EXPECT_EQ(f.board.Goals().TargetFraction(0), 0.0f);
   EXPECT_FALSE(f.board.AddRegion({0, 0, 1, 1, std::vector<TargetData>(5, {EItemType::cube, EColorType::red, 0, 0, 1})}));
 }
 
@@ -47,7 +47,7 @@ TEST(Counting, ColourRules) {
                         {EItemType::balloon, EColorType::none, EColorType::red, false},
                         {EItemType::balloon, EColorType::yellow, EColorType::red, true},
                         {EItemType::box, EColorType::autoMax, EColorType::none, false}};
-  for (const Case& c : cases) EXPECT_EQ(GamePlay::TargetMatches({c.kind, c.target, 0, 0, 1}, c.kind, c.element), c.match);
+  for (const Case& c : cases) EXPECT_EQ(LevelGoals::TargetMatches({c.kind, c.target, 0, 0, 1}, c.kind, c.element), c.match);
 }
 
 TEST(Counting, RegionOpensWhenItsGoalsAreMetAndCountsAlongsideTheLevel) {
@@ -59,12 +59,14 @@ TEST(Counting, RegionOpensWhenItsGoalsAreMetAndCountsAlongsideTheLevel) {
   f.Add(EItemType::box, EColorType::none, {4, 1});
   f.damage.DamageCell({0, 0}, 1);
   EXPECT_EQ(f.Cell({4, 1})->curtainLock, 1);
+  EXPECT_TRUE(f.events.openedRegions.empty());
   f.damage.DamageCell({1, 0}, 1);
   EXPECT_EQ(f.Targets()[0].collected, 2);
-  EXPECT_TRUE(f.board.Regions()[0].open);
+  EXPECT_TRUE(f.board.Goals().Regions()[0].open);
+  EXPECT_EQ(f.events.openedRegions, std::vector<int>{0}) << "opened once, when its goals are met";
   EXPECT_EQ(f.Cell({4, 1})->curtainLock, 0);
-  f.damage.Counter().LandAllFlights();
-  EXPECT_EQ(f.board.Regions()[0].targets[0].arrived, 2);
+  f.board.Goals().LandAllFlights();
+  EXPECT_EQ(f.board.Goals().Regions()[0].targets[0].arrived, 2);
 }
 
 TEST(Counting, MultiPartElementsCountEachPart) {
@@ -113,7 +115,9 @@ TEST(Counting, GoldLowersAndTimeLimitedTrails) {
   t.Add(EItemType::box, EColorType::none, {0, 0});
   t.damage.DamageCell({0, 0}, 1);
   EXPECT_EQ(t.Targets()[0].collected, 1);
-  EXPECT_FALSE(t.damage.Counter().HasPending());
+  EXPECT_FALSE(t.board.Goals().HasPending());
+  EXPECT_EQ(t.events.trails, std::vector<int>{0});
+  EXPECT_TRUE(f.events.trails.empty());
 }
 
 TEST(Devices, DestroyedDevicesGiveOut) {

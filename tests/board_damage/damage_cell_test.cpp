@@ -191,7 +191,7 @@ TEST(LiveBoard, HitsRemovalsAndCountsGoThroughTheRules) {
   f.board.CountTargetHit(EItemType::grass, EColorType::none, {2, 2});
   EXPECT_EQ(f.Targets()[3].collected, 1);
   EXPECT_EQ(f.Targets()[3].arrived, 0) << "with views the piece flies to the panel first";
-  EXPECT_EQ(f.damage.Counter().Slot(3).size(), 1u);
+  EXPECT_EQ(f.board.Goals().Slot(3).size(), 1u);
 }
 
 }  // namespace pf::damage::test

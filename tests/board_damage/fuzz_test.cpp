@@ -104,13 +104,13 @@ TEST(Soak, SeededGamesTerminateWithEffectsAndLocksBackToZero) {
     ASSERT_NE(board.Result(), GamePlay::Outcome::playing) << "seed " << seed << " did not end";
     if (board.Result() == GamePlay::Outcome::won) {
       ++wins;
-      EndLevelBonus(board.Damage()).Run();
+      EndLevelBonus(board).Run();
       ASSERT_EQ(status.effectCount, 0) << "seed " << seed;
     } else {
       ++losses;
       timeBombs += status.lostByTimeBomb;
     }
-    for (const TargetData& t : board.mTargetList()) ASSERT_EQ(t.collected, t.arrived) << "seed " << seed;
+    for (const TargetData& t : board.Goals().mTargetList()) ASSERT_EQ(t.collected, t.arrived) << "seed " << seed;
   }
   EXPECT_GT(wins, 0);
   EXPECT_GT(losses, 0);

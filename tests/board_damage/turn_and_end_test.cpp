@@ -15,7 +15,7 @@ TEST(TurnObstacles, TurnCountDownToggle) {
   f.ById(bomb)->countdown = 2;
   const int penguin = f.Add(EItemType::penguin, EColorType::none, {2, 0});
   const int clock = f.Add(EItemType::clock, EColorType::none, {3, 0});
-  TurnObstacles turn(f.damage);
+  TurnObstacles turn(f.board);
   turn.Step();
   EXPECT_EQ(f.ById(compass)->dir, EDir::up);
   EXPECT_EQ(f.ById(penguin)->openStatus, EOpenStatus::close);
@@ -37,7 +37,7 @@ TEST(TurnObstacles, VirusSpreadsOnlyAfterAQuietMove) {
   f.Add(EItemType::virus, EColorType::none, {1, 1});
   f.Remove({0, 0});
   f.Add(EItemType::virus, EColorType::none, {0, 0});
-  TurnObstacles turn(f.damage);
+  TurnObstacles turn(f.board);
   f.damage.DamageCell({0, 0}, 1);  // one virus hit this move: none spreads
   turn.Step();
   EXPECT_EQ(f.Count(EItemType::virus), 1);
@@ -49,7 +49,7 @@ TEST(TurnObstacles, HopperSwapsWithANeighbourCube) {
   BoardFixture f(3, 1);
   f.Paint({"r.b"});
   const int pig = f.Add(EItemType::movingPig, EColorType::none, {1, 0});
-  TurnObstacles(f.damage).Step();
+  TurnObstacles(f.board).Step();
   const ElementData* moved = f.ById(pig);
   EXPECT_NE(moved->gridX, 1);
   EXPECT_EQ(f.At({1, 0})->kind, EItemType::cube);
@@ -80,7 +80,7 @@ TEST(EndLevelBonus, MissilesOnePerCubeThenEveryBoosterFires) {
   f.Paint({"r..b"});
   f.status.movesAllowed = 10;
   f.status.movesUsed = 7;
-  EndLevelBonus bonus(f.damage);
+  EndLevelBonus bonus(f.board);
   EXPECT_EQ(bonus.PickMissileTargets().size(), 2u);  // 3 moves, 2 cubes
   bonus.Run();
   EXPECT_EQ(f.status.movesAllowed, 8);
@@ -95,7 +95,7 @@ TEST(EndLevelBonus, SkipPaysBoostersMovesAndMissiles) {
   f.Add(EItemType::colorBall, EColorType::red, {1, 0});
   f.status.movesAllowed = 12;
   f.status.movesUsed = 9;
-  EndLevelBonus(f.damage).Skip(2);
+  EndLevelBonus(f.board).Skip(2);
   EXPECT_EQ(f.status.score, 100 + 200 + 100 * 3 + 100 * 2);
   EXPECT_EQ(f.status.movesAllowed, 9);
 }
@@ -103,7 +103,7 @@ TEST(EndLevelBonus, SkipPaysBoostersMovesAndMissiles) {
 TEST(ContinuePropPlacer, PlacesApartThenOneEveryHalfSecond) {
   BoardFixture f(6, 6);
   f.FillCubes();
-  ContinuePropPlacer placer(f.damage);
+  ContinuePropPlacer placer(f.board);
   placer.PlaceBoosters(1, 1, 1);
   ASSERT_EQ(placer.Picks().size(), 3u);
   EXPECT_EQ(f.status.inputLock, 1);

@@ -55,7 +55,7 @@ TEST(BallLauncher, WithNoCubeAndNoEmptyCellEachLostBallLowersTheGoal) {
   balls.LaunchBall(0.38f, 0.38f);
   balls.LaunchBall(0.38f, 0.38f);
   EXPECT_EQ(balls.PendingCount(), 0);
-  EXPECT_EQ(b.board.mTargetList()[0].required, 3);
+  EXPECT_EQ(b.board.Goals().mTargetList()[0].required, 3);
 }
 
 TEST(DeviceOverlays, ReplayWithFlightsInTheAirDropsThemAndNeverFreezes) {
@@ -177,13 +177,13 @@ TEST(BubbleDevices, ContainerThrowsFiveAndBoxMissilesRaiseTheGoal) {
 
   b.board.GetCell({0, 0})->bubble = 0;
   b.board.GetCell({3, 2})->bubble = 1;  // already bubbled: the missile changes nothing there
-  const int required = b.board.mTargetList()[0].required;
+  const int required = b.board.Goals().mTargetList()[0].required;
   bubbles.FireMissiles({{0, 0}, {3, 2}}, 1, 1);
   EXPECT_EQ(bubbles.PendingCount(), 2);
   Step(b, 2.f);
   EXPECT_FALSE(bubbles.HasPending());
   EXPECT_EQ(b.board.GetCell({0, 0})->bubble, 1);
-  EXPECT_EQ(b.board.mTargetList()[0].required, required + 1);
+  EXPECT_EQ(b.board.Goals().mTargetList()[0].required, required + 1);
 }
 
 TEST(GrassGenerator, SendsMissilesToExistingFreeCellsAndEachRaisesTheGoal) {
@@ -200,7 +200,7 @@ TEST(GrassGenerator, SendsMissilesToExistingFreeCellsAndEachRaisesTheGoal) {
     EXPECT_EQ(int(b.views.Devices().grass.size()), c.missiles);
     Step(b, 1.f);
     EXPECT_TRUE(b.views.Devices().grass.empty());
-    EXPECT_EQ(b.board.mTargetList()[0].required, 1 + c.missiles);
+    EXPECT_EQ(b.board.Goals().mTargetList()[0].required, 1 + c.missiles);
   }
 }
 

@@ -31,7 +31,8 @@ struct Goal {
 
 // Rows top first: y r b cubes, '.' an empty cell the refill fills (or an ice breaker's track),
 // 'D' the device or obstacle (its kind's default layers unless `layers` is set), X a wooden
-// box, S a shelf, W a cement wall; covers by letter in `covers` (same shape): c cage, h rope,
+// box, S a shelf, W a cement wall, H and V a rocket across and up, K a bomb, C a red colour
+// ball; covers by letter in `covers` (same shape): c cage, h rope,
 // u bubble.
 struct Fixture {
   const char* name;
@@ -79,6 +80,17 @@ const std::vector<Fixture>& Fixtures() {
       {"joins", EItemType::none,
        {"yyrrbby", "rSSWWyr", "bSSWWrb", "yyrrbSy", "rWbbySS", "WWyyrrb", "yyrrbby"},
        {{EItemType::shelf, 7}, {EItemType::cementWall, 7}}, 30},
+      // The boosters as the player watches them go off: a rocket each way at the bottom corners,
+      // a bomb, a red colour ball, and boxes in their way.
+      {"boosters", EItemType::none,
+       {"yyrrbbyyr", "rrbbyyrrb", "bbyyrrbby", "yyrXbbyyr", "rrbbyyCrb", "bbXyKrbby", "yyrrbbyXr", "rrbbyyrrb",
+        "HbyyXrbbV"},
+       {{EItemType::box, 4}, {EItemType::cube, 30, EColorType::red}}, 20},
+      // Won by the first tap on the red pair with moves to spare: the moves left become
+      // missiles, their rockets go off.
+      {"end_bonus", EItemType::none,
+       {"yybbyyb", "bbyybby", "yybbyyb", "bbyrrby", "yybbyyb", "bbyybby", "yybbyyb"},
+       {{EItemType::cube, 2, EColorType::red}}, 6},
   };
   return all;
 }
@@ -104,6 +116,15 @@ LevelFile Build(const Fixture& f) {
     if (ch == 'S') PlaceKind(c, EItemType::shelf, 0);
     if (ch == 'W') PlaceKind(c, EItemType::cementWall, 0);
     if (ch == 'L') PlaceKind(c, EItemType::balloonLauncher_left, 0);
+    if (ch == 'H' || ch == 'V') {
+      PlaceKind(c, EItemType::rocket, 0);
+      c.rocketType = uint8_t(ch == 'H' ? ERocketType::horizontal : ERocketType::vertical);
+    }
+    if (ch == 'K') PlaceKind(c, EItemType::bomb, 0);
+    if (ch == 'C') {
+      PlaceKind(c, EItemType::colorBall, 0);
+      c.colour = uint8_t(EColorType::red);
+    }
   });
   const int h = int(f.rows.size());
   for (LevelCellData& c : file.cells)

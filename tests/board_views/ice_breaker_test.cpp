@@ -118,10 +118,10 @@ TEST(IceBreaker, OnTheBoardFreedCellsOpenAsTheIceLeavesThemAndTheLastStepCountsO
 
   b.board.DamageCell({0, 1}, 1);
   EXPECT_TRUE(b.board.ElementAt(index) && b.board.ElementAt(index)->kind == EItemType::ice_breaker_left);
-  EXPECT_EQ(b.board.mTargetList()[0].collected, 0);
+  EXPECT_EQ(b.board.Goals().mTargetList()[0].collected, 0);
   b.RunUntilSettled();
   EXPECT_FALSE(b.board.ElementAt(index) && b.board.ElementAt(index)->kind == EItemType::ice_breaker_left);
-  EXPECT_EQ(b.board.mTargetList()[0].collected, 1);
+  EXPECT_EQ(b.board.Goals().mTargetList()[0].collected, 1);
   for (GridPos p : {GridPos{0, 1}, GridPos{1, 1}}) EXPECT_NE(b.board.ElementOnCell(p), nullptr);
   EXPECT_TRUE(b.board.IsBoardStable());
 }

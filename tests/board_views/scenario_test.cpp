@@ -5,32 +5,15 @@
 #include <filesystem>
 
 #include "board_views/game_play_item_manager.hpp"
-#include "engine/sdl/sdl_platform.hpp"
+#include "board_pictures.hpp"
 #include "views_fixture.hpp"
 
 namespace pf {
 namespace {
 
 using test::ViewedBoard;
+using test::KeepScreenshot;
 using test::ViewLevel;
-
-SdlPlatform& Headless() {
-  static SdlPlatform platform([] {
-    SdlPlatformOptions o;
-    o.headless = true;
-    return o;
-  }());
-  return platform;
-}
-
-// Keeps a frame under artefacts/ beside the test binary; true when it was written.
-bool KeepScreenshot(const BoardElementViews& views, const std::string& name) {
-  DrawList list;
-  views.BuildDrawList(list);
-  Headless().Renderer().Draw(list);
-  std::filesystem::create_directories("artefacts");
-  return Headless().Renderer().SaveScreenshot("artefacts/" + name + ".png");
-}
 
 int IndexOf(GamePlay& g, EItemType kind) {
   for (const ElementData& e : g.Elements())
@@ -59,22 +42,51 @@ TEST(BoardScenario, TapToSettledTakesTheFallTimeHeadless) {
     }
 }
 
-TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
+// What stands on the board or in the goals after a device did its part.
+enum class Outcome { balls, balloons, bread, bubbleCovers, grassCovers, goalCount };
+
+int Observed(ViewedBoard& b, Outcome what) {
+  int n = 0;
+  const BoardBounds& bounds = b.board.mBorder();
+  auto kind = [&](EItemType k) {
+    for (const ElementData& e : b.board.Elements()) n += e.alive && e.kind == k;
+  };
+  auto cells = [&](auto has) {
+    for (int x = bounds.minX; x <= bounds.maxX; ++x)
+      for (int y = bounds.minY; y <= bounds.maxY; ++y)
+        if (const CellData* c = b.board.GetCell({x, y}); c && c->exists && has(*c)) ++n;
+  };
+  switch (what) {
+    case Outcome::balls: kind(EItemType::ball); break;
+    case Outcome::balloons: kind(EItemType::balloon); break;
+    case Outcome::bread: kind(EItemType::bread); break;
+    case Outcome::bubbleCovers: cells([](const CellData& c) { return c.bubble > 0; }); break;
+    case Outcome::grassCovers: cells([](const CellData& c) { return c.grass > 0; }); break;
+    case Outcome::goalCount: n = b.board.Goals().mTargetList().front().collected; break;
+  }
+  return n;
+}
+
+TEST(BoardScenario, EachDeviceFixturePlaysToItsEndWithWhatItsDeviceDid) {
   struct Case {
     const char* name;
     EItemType kind;
     bool destroy;  // destroyed (else hit twice)
     EItemType goal;
+    Outcome what;
+    int least, most;  // how many of `what` the device left
   };
   const Case cases[] = {
-      {"ball_basket", EItemType::ball_basket, true, EItemType::ball},
-      {"rocket_box", EItemType::rocketBox, true, EItemType::cube},
-      {"bubble_container", EItemType::bubbleContainer, true, EItemType::bubble},
-      {"bubble_box", EItemType::bubbleBox_2_2, true, EItemType::bubble},
-      {"grass_generator", EItemType::grass_generator, true, EItemType::grass},
-      {"bread_machine", EItemType::breadMachine, false, EItemType::bread},
-      {"balloon_launcher", EItemType::balloonLauncher_right, false, EItemType::balloon},
-      {"bubble_cannon", EItemType::bubbleCannon_left, false, EItemType::bubble},
+      {"ball_basket", EItemType::ball_basket, true, EItemType::ball, Outcome::balls, 1, 3},
+      // Its three rockets each hit a cell of the open goal.
+      {"rocket_box", EItemType::rocketBox, true, EItemType::cube, Outcome::goalCount, 3, 3},
+      {"bubble_container", EItemType::bubbleContainer, true, EItemType::bubble, Outcome::bubbleCovers, 1, 25},
+      {"bubble_box", EItemType::bubbleBox_2_2, true, EItemType::bubble, Outcome::bubbleCovers, 1, 25},
+      {"grass_generator", EItemType::grass_generator, true, EItemType::grass, Outcome::grassCovers, 1, 25},
+      // Two hits bake one bread; each launcher hit sends one balloon, each cannon hit one bubble.
+      {"bread_machine", EItemType::breadMachine, false, EItemType::bread, Outcome::bread, 1, 1},
+      {"balloon_launcher", EItemType::balloonLauncher_right, false, EItemType::balloon, Outcome::balloons, 2, 2},
+      {"bubble_cannon", EItemType::bubbleCannon_left, false, EItemType::bubble, Outcome::bubbleCovers, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +96,7 @@ TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
     b.RunUntilSettled();
     const int device = IndexOf(b.board, c.kind);
     ASSERT_GE(device, 0);
+    const int before = Observed(b, c.what);
     if (c.destroy) {
       b.board.RemoveElement(device, true);
     } else {
@@ -101,37 +114,11 @@ TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
     EXPECT_FALSE(b.views.Devices().AnyPending());
     EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
     EXPECT_TRUE(b.board.IsBoardStable());
+    EXPECT_EQ(before, 0);
+    const int after = Observed(b, c.what);
+    EXPECT_GE(after, c.least);
+    EXPECT_LE(after, c.most);
   }
-}
-
-TEST(BoardScenario, GalleryHoldsOneOfEveryKindWithALook) {
-  // Every kind with a template, one per cell on a 9-wide board.
-  std::vector<EItemType> kinds;
-  for (int k = 1; k < kItemTypeCount - 1; ++k) {
-    ElementData e;
-    e.kind = EItemType(k);
-    e.colour = EColorType::blue;
-    if (!GamePlayItemManager::TemplateName(e).empty()) kinds.push_back(e.kind);
-  }
-  const int width = 9, height = int(kinds.size() + width - 1) / width;
-  std::vector<std::string> rows(size_t(height), std::string(size_t(width), 'r'));
-  ViewedBoard b;
-  ASSERT_TRUE(b.Start(ViewLevel(rows)));
-  b.RunUntilSettled();
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    const GridPos cell{int(i) % width, height - 1 - int(i) / width};
-    if (ElementData* e = b.board.ElementOnCell(cell)) b.board.RemoveElement(e->index, false);
-    const EColorType colour = kinds[i] == EItemType::cube ? EColorType::red : EColorType::blue;
-    const int index = b.board.CreateElement(kinds[i], colour, cell);
-    ASSERT_GE(index, 0) << ItemTypeName(kinds[i]);
-    b.views.OnElementCreated(*b.board.ElementAt(index));
-    EXPECT_NE(b.views.ViewAt(index), nullptr) << ItemTypeName(kinds[i]);
-  }
-  b.views.frame.pixelsPerUnit = 720.f / (width * 0.76f + 0.4f);
-  b.views.frame.originX = 0.2f * b.views.frame.pixelsPerUnit;
-  b.views.frame.originY = 1200;
-  for (int i = 0; i < 30; ++i) b.views.Update(1.f / 60);
-  EXPECT_TRUE(KeepScreenshot(b.views, "gallery"));
 }
 
 }  // namespace

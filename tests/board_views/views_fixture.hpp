@@ -56,7 +56,7 @@ struct ViewedBoard {
       const int i = board.CreateElement(kind, EColorType::none, cell);
       if (i >= 0) views.OnElementCreated(*board.ElementAt(i));
     }
-    if (!level.goals.empty()) board.mTargetList() = level.goals;
+    if (!level.goals.empty()) board.Goals().mTargetList() = level.goals;
     return true;
   }
   bool StartFile(const LevelFile& file) {

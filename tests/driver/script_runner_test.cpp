@@ -65,7 +65,7 @@ TEST(AppOptionsTest, ParsesAndRejects) {
   struct Case { std::vector<const char*> argv; const char* error; };  // error nullptr: accepted
   const Case cases[] = {
       {{"popfall", "--headless", "--script", "-", "--seed", "7", "--clock", "2026-12-30T12:00:00Z"}, nullptr},
-      {{"popfall", "--script", "x.txt"}, "--script needs --headless"},
+      {{"popfall", "--script", "x.txt", "--window", "360x640"}, nullptr},  // a script watched in a window
       {{"popfall", "--headless"}, "--headless needs --script"},
       {{"popfall", "--headless", "--list-windows"}, nullptr},
       {{"popfall", "--clock", "noon"}, "bad --clock"},

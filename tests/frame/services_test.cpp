@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "frame/services/asset_bundle_manager.hpp"
-#include "frame/services/date_text.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
@@ -15,17 +14,6 @@
 
 namespace pf {
 namespace {
-
-TEST(DateText, ReadsIsoAndOlderLocaleTexts) {
-  UnixSeconds iso = 0, t = 0;
-  ASSERT_TRUE(ReadDateLenient("2026-12-30T05:33:40Z", iso));
-  for (const char* text : {"2026/12/30 05:33:40", "12/30/2026 05:33:40", "2026-12-30 05:33:40"}) {
-    ASSERT_TRUE(ReadDateLenient(text, t)) << text;
-    EXPECT_EQ(t, iso) << text;
-  }
-  for (const char* text : {"", "yesterday", "13/45/2026", "2026/13/01"}) EXPECT_FALSE(ReadDateLenient(text, t)) << text;
-  EXPECT_EQ(WriteDate(iso), "2026-12-30T05:33:40Z");
-}
 
 class ServicesTest : public ::testing::Test {
  protected:
@@ -42,7 +30,7 @@ class ServicesTest : public ::testing::Test {
 
 TEST_F(ServicesTest, ServerTimeOffsetIsLiveThenSaved) {
   UnixSeconds server = 0;
-  ASSERT_TRUE(ReadDateLenient("2026-12-30T12:00:00Z", server));
+  ASSERT_TRUE(ParseIso8601("2026-12-30T12:00:00Z", server));
   clock->Set(static_cast<double>(server) + 125 * 60);  // local clock 125 min ahead
   double real = 1000;
   auto& sdk = SDKTimeManager::Instance();

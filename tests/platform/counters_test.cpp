@@ -203,10 +203,48 @@ TEST_F(AppOpenTest, ElapsedWindowsAndAClockSetBack) {
   EXPECT_FALSE(A().IsInFirstWeek());
   Start();
   EXPECT_EQ(A().DayNum(), 0) << "a clock set back never lowers the day";
-  Prefs().SetString("zvk_KeyFirstRunTime_AppOpenCountManager", "1.5.2024 10:00");  // a culture-bound form
+}
+
+TEST_F(AppOpenTest, AClockSetBackAddsNoOpenDay) {
   Start();
-  EXPECT_FALSE(A().IsNewPlayer() && A().IsFirstOpen());
-  EXPECT_FALSE(A().IsInFirstWeek()) << "unreadable reads as the earliest date";
+  clock->Set(kStart + 86400);
+  Start();
+  EXPECT_EQ(A().OpenDayCount(), 2);
+  clock->Set(kStart - 86400 * 2);
+  Start();
+  EXPECT_EQ(A().OpenDayCount(), 2) << "an earlier day is not a new one";
+  clock->Set(kStart + 86400 + 3600);
+  Start();
+  EXPECT_EQ(A().OpenDayCount(), 2) << "still the day of the last counted open";
+  clock->Set(kStart + 2 * 86400);
+  Start();
+  EXPECT_EQ(A().OpenDayCount(), 3);
+}
+
+TEST_F(AppOpenTest, FirstRunDateSavedInAnotherFormKeepsTheRetentionDays) {
+  // 2024-03-07 10:00 UTC as older saves wrote it in other locales; one also carries the day
+  // number an unreadable date once produced.
+  for (const char* saved : {"03/07/2024 10:00:00", "7.3.2024 10:00", "2024/03/07 10:00", "2024-03-07 10:00:00"}) {
+    SCOPED_TRACE(saved);
+    Prefs().DeleteAll();
+    clock->Set(kStart);
+    Prefs().SetString("zvk_KeyFirstRunTime_AppOpenCountManager", saved);
+    Prefs().SetInt("zvk_KeyDayNum_AppOpenCountManager", 739676);
+    clock->Set(kStart + 86400);
+    Start();
+    EXPECT_FALSE(A().IsNewPlayer());
+    EXPECT_EQ(A().GetDayIndex(), 1);
+    EXPECT_EQ(CountEvent("Retention_D1"), 2);
+  }
+  // Not a date at all: counted from now, not from year 1.
+  Prefs().DeleteAll();
+  Prefs().SetString("zvk_KeyFirstRunTime_AppOpenCountManager", "yesterday");
+  Start();
+  EXPECT_TRUE(A().IsInFirst24Hours());
+  EXPECT_FALSE(A().IsNewPlayer());
+  clock->Advance(3 * 86400);
+  Start();
+  EXPECT_EQ(CountEvent("Retention_D3"), 2);
 }
 
 TEST_F(AppOpenTest, PlayerFromBeforeTheNewPlayerKeyIsNotNew) {

@@ -116,6 +116,36 @@ TEST_F(RemoteConfigFileTest, MalformedFileChangesNothing) {
   EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 4);
 }
 
+TEST_F(RemoteConfigFileTest, DeeplyNestedConfigIsRefusedAndTheSavedFileSetAside) {
+  bridge->Remote().SetText("IS_levelControl", "4");
+  const std::string deep(80000, '[');
+  const std::string texts[] = {
+      "{\"I_IS_LEVELCONTROL\": " + deep + std::string(80000, ']') + "}",  // a value written out for the log line
+      "{\"online_params\": {\"version_update\": " + deep + "}}",
+      deep,
+  };
+  for (const auto& text : texts) {
+    EXPECT_FALSE(bridge->Fetcher().ApplyText(text, "the remote config server"));
+    auto path = Write(text);
+    EXPECT_FALSE(bridge->Fetcher().LoadRemoteConfigFile(path, true));
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the next start must not trip over it";
+  }
+  int set_aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    set_aside += entry.path().filename().string().rfind("remote_config.json.bad-", 0) == 0;
+  EXPECT_GE(set_aside, 1);
+  EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 4);
+
+  // A file named on the command line is the user's own: refused but left in place.
+  auto path = Write(texts[0]);
+  EXPECT_FALSE(bridge->Fetcher().LoadRemoteConfigFile(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  // Nesting a config really uses still reads.
+  EXPECT_TRUE(bridge->Fetcher().LoadRemoteConfigFile(
+      Write(R"({"online_params": {"a": {"b": [[{"c": [1, [2, [3]]]}]]}}, "I_IS_LEVELCONTROL": 6})")));
+  EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 6);
+}
+
 TEST_F(RemoteConfigTest, FetchOverHttpAppliesOnTheNextPumpAndFailuresKeepValues) {
   httplib::Server server;
   int requests = 0;

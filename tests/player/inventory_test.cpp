@@ -34,6 +34,12 @@ TEST_F(Inventory, SettersReportChangesButDoNotSave) {
   EXPECT_EQ(services.Named("userSet", "item_in_1")[0].params, 3);
   EXPECT_EQ(Strategy().Counter("coins_got"), 500);
   EXPECT_EQ(Strategy().Counter("coins_used"), 300);
+  inv.SetRandomPosBall(2);
+  inv.SetRandomPosBall(2);
+  inv.SetFreeCoupon(4);  // coupons are no resource
+  std::vector<std::pair<std::string, int>> resources;
+  for (const auto& c : services.Named("resource")) resources.emplace_back(c.name, c.params.get<int>());
+  EXPECT_EQ(resources, (std::vector<std::pair<std::string, int>>{{"coin", 500}, {"coin", -300}, {"hammer", 3}, {"ball", 2}}));
   EXPECT_FALSE(store->HasKey("zvk_KeyGold_PlayerDataManager"));
   Restart();
   EXPECT_EQ(Data().Inventory().gold, 0);

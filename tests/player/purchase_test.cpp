@@ -24,7 +24,7 @@ TEST_F(Purchase, PackGrantedSavedShownAndPricedFromTheCatalogue) {
   });
   Services().commodityPrice = [](int id) -> std::optional<float> { return id == 9 ? std::optional(14.49f) : std::nullopt; };
   int refreshed = 0;
-  Data().mAc_Refresh.push_back([&] { ++refreshed; });
+  Data().mAc_Refresh.ConnectForever([&] { ++refreshed; });
 
   Data().BuyShopItem(9);
   Restart();
@@ -101,7 +101,7 @@ TEST_F(Purchase, HolidayPackAndAdRemoval) {
     return p;
   });
   int banner = 0;
-  Data().mAc_Banner.push_back([&] { ++banner; });
+  Data().mAc_Banner.ConnectForever([&] { ++banner; });
   Data().BuyShopItem(32);
   EXPECT_EQ(Data().Inventory().GetRemoveAds(), 0) << "only commodities 0 and 13 remove adverts";
   EXPECT_EQ(services.Named("trackEvent", "pay_holidaypack").at(0).params["holidaypack_id"], "product_32");

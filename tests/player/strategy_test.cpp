@@ -107,3 +107,42 @@ TEST_F(Strategy_, UnlockTableAfterStartUp) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+using StrategyMarks = PlayerFixture;
+
+std::vector<std::string> EventsStartingWith(const RecordingPlayerServices& services, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& c : services.Named("designEvent"))
+    if (c.name.rfind(prefix, 0) == 0) out.push_back(c.name.substr(prefix.size()));
+  return out;
+}
+
+TEST_F(StrategyMarks, WatchedAdsAndPlayTimeReportEachMarkOnce) {
+  for (int i = 0; i < 31; ++i) Strategy().AddInterstitialCount();
+  for (int i = 0; i < 21; ++i) Strategy().AddRewardedCount();
+  EXPECT_EQ(EventsStartingWith(services, "IS_watched_"),
+            (std::vector<std::string>{"1", "2", "3", "5", "10", "15", "20", "25", "30"}));
+  EXPECT_EQ(EventsStartingWith(services, "RV_watched_"), (std::vector<std::string>{"2", "5", "10", "20"}));
+
+  Strategy().AddPlayTime(4 * 60 + 59);
+  EXPECT_TRUE(EventsStartingWith(services, "Session_time_").empty());
+  Strategy().AddPlayTime(1);
+  EXPECT_EQ(EventsStartingWith(services, "Session_time_"), std::vector<std::string>{"5"});
+  Strategy().AddPlayTime(26 * 60);  // one long stretch passes three marks
+  EXPECT_EQ(EventsStartingWith(services, "Session_time_"), (std::vector<std::string>{"5", "10", "20", "30"}));
+
+  // The totals are saved: after a restart nothing is reported again.
+  Restart();
+  Strategy().AddInterstitialCount();
+  Strategy().AddPlayTime(600);
+  EXPECT_TRUE(EventsStartingWith(services, "IS_watched_").empty());
+  EXPECT_TRUE(EventsStartingWith(services, "Session_time_").empty());
+  EXPECT_EQ(store->GetInt("zvk_KeyInterstitialNum_FeatureAndStrategyManager"), 32);
+  EXPECT_EQ(store->GetInt("zvk_KeyRewardedNum_FeatureAndStrategyManager"), 21);
+}
+
+}  // namespace
+}  // namespace pf

@@ -92,7 +92,7 @@ TEST(GameplayScenario, ALevelThatCannotBePlayedStopsTheScript) {
   const Case cases[] = {
       {"level-file /etc/passwd", "level-file /etc/passwd was not played: /etc/passwd rejected: header at offset 0"},
       {"level-file " + truncated, "level-file " + truncated + " was not played: " + truncated + " rejected: "},
-      {"level-file " + files.Path() + "/none.bytes", "was not played: cannot read " + files.Path() + "/none.bytes"},
+      {"level-file " + files.Path() + "/none.bytes", "was not played: " + files.Path() + "/none.bytes cannot be read"},
       {"level 3000", "level 3000 was not played: Level file missing: LevelData/zvkland_level_3000.bytes"},
       {"level 0", "no map level 0 (levels 1-"},
   };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -17,75 +18,10 @@ namespace {
 
 using nlohmann::json;
 using test::Headless;
+using test::HasEvent;
+using test::PlayOut;
 using test::PopfallSession;
 using test::SaveDir;
-
-bool IsBooster(const std::string& kind) { return kind != "cube" && (kind.find("rocket") != std::string::npos ||
-                                                                     kind.find("bomb") != std::string::npos ||
-                                                                     kind.find("colorBall") != std::string::npos); }
-
-// Same-colour cube groups, 4-neighbour, from the board's elements; the size of each cube's group.
-std::map<std::pair<int, int>, int> GroupSizes(const json& board) {
-  std::map<std::pair<int, int>, std::string> colour;
-  for (const json& e : board["elements"])
-    if (e["kind"] == "cube") colour[{e["x"].get<int>(), e["y"].get<int>()}] = e["colour"];
-  std::map<std::pair<int, int>, int> size;
-  for (const auto& [start, c] : colour) {
-    if (size.count(start)) continue;
-    std::vector<std::pair<int, int>> group{start}, stack{start};
-    std::set<std::pair<int, int>> seen{start};
-    while (!stack.empty()) {
-      auto [x, y] = stack.back();
-      stack.pop_back();
-      for (auto n : {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
-        auto it = colour.find(n);
-        if (it == colour.end() || it->second != c || !seen.insert(n).second) continue;
-        group.push_back(n);
-        stack.push_back(n);
-      }
-    }
-    for (auto p : group) size[p] = int(group.size());
-  }
-  return size;
-}
-
-// The cell to tap: a booster when there is one, else the largest group (or, playing to lose,
-// the smallest group that still costs a move).
-std::optional<std::pair<int, int>> PickTap(const json& board, bool toWin) {
-  std::optional<std::pair<int, int>> booster, best;
-  int bestSize = 0;
-  for (const json& e : board["elements"])
-    if (IsBooster(e["kind"])) booster = std::pair{e["x"].get<int>(), e["y"].get<int>()};
-  if (toWin && booster) return booster;
-  for (const auto& [cell, size] : GroupSizes(board)) {
-    if (size < 2) continue;
-    if (!best || (toWin ? size > bestSize : size < bestSize)) {
-      best = cell;
-      bestSize = size;
-    }
-  }
-  return best ? best : booster;
-}
-
-// Taps until the level ends; the last board.
-json PlayOut(PopfallSession& game, bool toWin, int maxTaps = 80) {
-  json board = game.Ask("board");
-  for (int i = 0; i < maxTaps && board.is_object() && board["result"] == "playing"; ++i) {
-    auto cell = PickTap(board, toWin);
-    if (!cell) break;
-    json tap = game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
-    if (tap.value("result", "playing") != "playing") {
-      board["result"] = tap["result"];
-      return board;
-    }
-    board = game.Ask("board");
-  }
-  return board;
-}
-
-bool HasEvent(const json& events, const std::string& name) {
-  return std::any_of(events.begin(), events.end(), [&](const json& e) { return e.value("name", "") == name; });
-}
 
 int CountProgression(const json& events, int status) {
   return int(std::count_if(events.begin(), events.end(),

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -69,6 +71,74 @@ TEST(SavesScenario, AKilledRunKeepsWhatItSet) {
   auto j = next.Json();
   ASSERT_EQ(j.size(), 1u) << next.out;
   EXPECT_EQ(j[0]["value"], 42);
+}
+
+
+std::string PrefsFile(const SaveDir& save) { return save.Path() + "/prefs.sqlite3"; }
+
+TEST(SavesScenario, SavesThatCannotBeWrittenAreReportedAndShownAndTheFileLeftAlone) {
+  SaveDir save;
+  ASSERT_EQ(RunPopfall(Headless(save), "pref set progress 12\n").status, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFile(save).c_str(), &other), SQLITE_OK);
+  // Another process holds the write lock for the whole run.
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 1);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto locked = RunPopfall(Headless(save), "frames 3\nwindows\npref get progress\ntap-node TextNotice\nframes 30\nwindows\n"
+                                              "pref set progress 13\n");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(locked.status, 2) << locked.out << locked.err;
+  EXPECT_NE(locked.err.find("not saved"), std::string::npos) << locked.err;
+  auto j = locked.Json();
+  ASSERT_EQ(j.size(), 3u) << locked.out;
+  EXPECT_NE(j[0]["windows"].dump().find("SavesNoticeWindow"), std::string::npos) << j[0];
+  EXPECT_EQ(j[1]["value"], 12) << "the saves open as they are";
+  EXPECT_EQ(j[2]["windows"].dump().find("SavesNoticeWindow"), std::string::npos) << "closed by a tap, for good";
+
+  auto after = RunPopfall(Headless(save), "pref get progress\n");
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.Json().at(0)["value"], 12);
+  for (const auto& entry : std::filesystem::directory_iterator(save.Path()))
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+TEST(SavesScenario, SavesLockedByAnotherProcessAreNotOpenedAndLeftAlone) {
+  SaveDir save;
+  ASSERT_EQ(RunPopfall(Headless(save), "pref set progress 12\n").status, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFile(save).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto locked = RunPopfall(Headless(save), "pref get progress\n");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.err.find("cannot open the saves"), std::string::npos) << locked.err;
+  auto after = RunPopfall(Headless(save), "pref get progress\n");
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.Json().at(0)["value"], 12) << "the player did not start again at level 1";
+}
+
+TEST(SavesScenario, TextThatIsNotUtf8NeverBreaksThePrefCommand) {
+  SaveDir save;
+  auto bad = RunPopfall(Headless(save), "pref set name caf\xe9\n");
+  EXPECT_EQ(bad.status, 2) << bad.out;
+  EXPECT_NE(bad.err.find("UTF-8"), std::string::npos) << bad.err;
+  auto next = RunPopfall(Headless(save), "pref get name\n");
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(next.Json().at(0)["exists"], false) << "refused before it was written";
+
+  // A value already saved that way (an older build, another tool) still reads, bytes replaced.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFile(save).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('raw', CAST(X'636166E9' AS TEXT))", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  auto raw = RunPopfall(Headless(save), "pref get raw\n");
+  ASSERT_EQ(raw.status, 0) << raw.err;
+  EXPECT_EQ(raw.Json().at(0)["value"], "caf\xef\xbf\xbd");
 }
 
 }  // namespace

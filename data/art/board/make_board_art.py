@@ -56,6 +56,21 @@ def shape(kind, fill):
                 f'<circle cx="64" cy="72" r="48" {s}/>')
     if kind == "diamond":
         return f'<polygon points="64,6 122,64 64,122 6,64" {s}/>'
+    if kind == "balloon":
+        # Round top, a knot below and a string: never a square, never a cube's heart.
+        return (f'<path d="M64 108 C58 116 52 122 58 126" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+                f'<ellipse cx="64" cy="54" rx="46" ry="50" {s}/>'
+                f'<polygon points="56,110 72,110 64,100" fill="{fill}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
+    if kind == "timebomb":
+        # A round bomb in its colour with a lit fuse; the dial carries the moves left.
+        return (f'<path d="M88 30 C96 16 108 14 114 20" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
+                f'<rect x="76" y="24" width="22" height="16" rx="4" transform="rotate(40 87 32)" fill="#8C93B0" stroke="{INK}" stroke-width="5"/>'
+                f'<circle cx="60" cy="72" r="50" {s}/>'
+                '<polygon points="114,6 117,15 126,16 119,22 121,31 114,26 107,31 109,22 102,16 111,15" fill="#FF8A1F" '
+                f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
+    if kind == "floe":
+        # An ice floe, so the penguin on it reads against the dark board.
+        return f'<ellipse cx="64" cy="100" rx="58" ry="22" {s}/>'
     if kind == "house":
         return f'<path d="M64 6 L122 54 L110 54 L110 120 L18 120 L18 54 L6 54 Z" {s}/>'
     raise ValueError(kind)
@@ -99,7 +114,34 @@ def emblem(kind, colour="#FFFFFF"):
     if kind == "coin":
         return f'<circle cx="64" cy="68" r="24" fill="#FFD54A" stroke="{INK}" stroke-width="4"/><rect x="58" y="54" width="12" height="28" rx="4" fill="#E8A317"/>'
     if kind == "flame":
-        return f'<path d="M64 36 C78 54 88 64 84 80 C80 94 48 94 44 80 C40 66 56 58 64 36 Z" {c}/>'
+        # Tongues of fire in orange and yellow: never the plain drop of the blue cube.
+        return (f'<path d="M64 32 C70 46 78 50 80 42 C90 56 94 70 86 84 C80 94 48 94 42 84 C34 70 40 56 48 48 C50 56 54 58 56 54 '
+                f'C54 44 58 38 64 32 Z" fill="#FF8A1F" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                '<path d="M64 60 C70 68 74 74 72 80 C70 88 58 88 56 80 C54 74 58 68 64 60 Z" fill="#FFE36E"/>')
+    if kind == "knot":
+        return ""
+    if kind == "bubbles":
+        return (f'<circle cx="54" cy="84" r="14" {c}/><circle cx="76" cy="64" r="10" {c}/>'
+                f'<circle cx="58" cy="50" r="7" {c}/>')
+    if kind == "dial":
+        # White dial with a ring of the six cube colours: any colour defuses a colourless bomb.
+        ring = "".join(
+            f'<path d="M{60 + 34 * math.cos(math.radians(a)):.1f} {72 + 34 * math.sin(math.radians(a)):.1f} '
+            f'A34 34 0 0 1 {60 + 34 * math.cos(math.radians(a + 60)):.1f} {72 + 34 * math.sin(math.radians(a + 60)):.1f}" '
+            f'fill="none" stroke="{col}" stroke-width="8"/>'
+            for a, col in zip(range(-90, 270, 60), ["#FFC21F", "#F03A3A", "#2F95F5", "#3CC452", "#9A4DF0", "#FF8A1F"]))
+        return (f'<circle cx="60" cy="72" r="30" fill="#FFFFFF" stroke="{INK}" stroke-width="4"/>'
+                + (ring if colour == "rainbow" else ""))
+    if kind == "penguin":
+        return (f'<ellipse cx="64" cy="62" rx="34" ry="46" fill="#1E2240" stroke="{INK}" stroke-width="5"/>'
+                f'<ellipse cx="64" cy="70" rx="24" ry="34" fill="#FFFFFF" stroke="{INK}" stroke-width="3"/>'
+                f'<ellipse cx="30" cy="70" rx="8" ry="20" transform="rotate(20 30 70)" fill="#1E2240" stroke="{INK}" stroke-width="4"/>'
+                f'<ellipse cx="98" cy="70" rx="8" ry="20" transform="rotate(-20 98 70)" fill="#1E2240" stroke="{INK}" stroke-width="4"/>'
+                '<circle cx="54" cy="40" r="6" fill="#FFFFFF"/><circle cx="74" cy="40" r="6" fill="#FFFFFF"/>'
+                f'<circle cx="55" cy="41" r="3" fill="{INK}"/><circle cx="73" cy="41" r="3" fill="{INK}"/>'
+                f'<polygon points="56,50 72,50 64,60" fill="#FF8A1F" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+                f'<ellipse cx="52" cy="108" rx="10" ry="5" fill="#FF8A1F" stroke="{INK}" stroke-width="3"/>'
+                f'<ellipse cx="76" cy="108" rx="10" ry="5" fill="#FF8A1F" stroke="{INK}" stroke-width="3"/>')
     if kind == "gear":
         teeth = "".join(f'<rect x="59" y="36" width="10" height="14" fill="{colour}" stroke="{INK}" stroke-width="3" '
                         f'transform="rotate({a} 64 68)"/>' for a in range(0, 360, 45))
@@ -125,7 +167,8 @@ def pips(n):
 def look(name, body_shape, fill, emb, emb_colour="#FFFFFF", layers=1, extra=""):
     top, bottom = fill
     gid = "g"
-    return svg(grad(gid, top, bottom) + shape(body_shape, f"url(#{gid})") + highlight()
+    shine = "" if body_shape == "floe" else highlight()
+    return svg(grad(gid, top, bottom) + shape(body_shape, f"url(#{gid})") + shine
                + emblem(emb, emb_colour) + pips(layers) + extra)
 
 
@@ -139,7 +182,7 @@ def write(rel, text):
 # kind: (shape, fill pair, emblem, layers, colour variants)
 P = lambda a, b: (a, b)
 KINDS = {
-    "balloon": ("drop", NONE_FILL, "heart", 1, True),
+    "balloon": ("balloon", NONE_FILL, "knot", 1, True),
     "pencil_box": ("box", P("#9EE6FF", "#3FA9D6"), "stripes", 1, False),
     "pencil": ("diamond", P("#FFE08A", "#F0B43A"), "triangle", 1, False),
     "box": ("box", P("#E0B07A", "#A86E3A"), "cross", 3, True),
@@ -155,17 +198,17 @@ KINDS = {
     "ufo": ("hex", P("#B8F0FF", "#4FC0E0"), "eye", 1, False),
     "movingPig": ("animal", P("#FFB0C0", "#E06A88"), "arrow", 1, False),
     "helicopter": ("circle", P("#A8E6A0", "#4FAE5A"), "gear", 1, False),
-    "magicPotion": ("jar", NONE_FILL, "star", 1, True),
+    "magicPotion": ("jar", NONE_FILL, "bubbles", 1, True),
     "virus": ("hex", P("#B6F07A", "#6AAE2A"), "eye", 1, False),
     "compass": ("circle", P("#F2E6C8", "#C8A870"), "arrow", 1, False),
     "windmill": ("circle", P("#FFFFFF", "#C8D0F0"), "ring", 1, False),
     "clock": ("circle", P("#E0E8FF", "#9AA8E0"), "clock", 2, False),
-    "penguin": ("animal", P("#8AA0C8", "#3A4A78"), "face", 1, False),
+    "penguin": ("floe", P("#F4FBFF", "#BFE6FA"), "penguin", 1, False),
     "bowling": ("jar", NONE_FILL, "dots", 3, True),
     "snowman": ("circle", P("#FFFFFF", "#C8E0F0"), "star", 3, False),
     "huoJian": ("shield", P("#F0F0F8", "#A8B0C8"), "arrow", 1, False),
     "dieHanTa": ("square", P("#FFF4E0", "#D8C8A8"), "stripes", 4, False),
-    "timeBomb": ("circle", NONE_FILL, "clock", 1, True),
+    "timeBomb": ("timebomb", NONE_FILL, "dial", 1, True),
     "chains": ("square", P("#D0D0D8", "#8A8A98"), "ring", 1, False),
     "grass": ("square", P("#9AE68A", "#4AB04A"), "leaf", 1, False),
     "bear": ("animal", P("#D8A878", "#9A6A3A"), "face", 1, False),
@@ -231,11 +274,15 @@ def element_svg(kind, colour=None, layers=1):
         fill = COLOURS[colour]
     if emb == "hex_dummy":
         emb = "gear"
-    text = look(kind, shp, fill, emb, layers=layers)
+    emb_colour = "rainbow" if kind == "timeBomb" and not colour else "#FFFFFF"
+    text = look(kind, shp, fill, emb, emb_colour, layers=layers)
     if kind in ROTATE and ROTATE[kind]:
         text = text.replace("<defs>", f'<g transform="rotate({ROTATE[kind]} 64 64)"><defs>', 1).replace(
             "\n</svg>", "</g>\n</svg>")
     return text
+
+
+LAYERED_COLOURS = ("box", "bowling")  # coloured kinds whose look shows the layers left
 
 
 def build_elements():
@@ -246,6 +293,9 @@ def build_elements():
         if coloured:
             for c in COLOURS:
                 write(f"elements/{kind}_{c}.svg", element_svg(kind, c, layers))
+                # Each layer's stage, so a coloured stack shows what it has left.
+                for n in range(1, layers + 1) if kind in LAYERED_COLOURS else ():
+                    write(f"elements/{kind}_{c}_{n}.svg", element_svg(kind, c, n))
 
 
 def build_cube_hints():
@@ -285,16 +335,71 @@ def build_covers():
     write("covers/cage_2.svg", svg(bars(6, "#8C93B0") + f'<rect x="6" y="56" width="116" height="14" rx="6" fill="#8C93B0" stroke="{INK}" stroke-width="3"/>'))
     rope = lambda w, c: (f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{INK}" stroke-width="{w + 6}" stroke-linecap="round"/>'
                          f'<path d="M6 30 C40 60 88 60 122 98" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-dasharray="14 6"/>')
-    write("covers/rope_1.svg", svg(rope(10, "#E8C890")))
-    write("covers/rope_2.svg", svg(rope(10, "#E8C890") + rope(10, "#C89A50").replace("M6 30 C40 60 88 60 122 98", "M6 98 C40 60 88 60 122 30")))
-    write("covers/grass.svg", svg("".join(f'<path d="M{8 + 16 * i} 124 Q{12 + 16 * i} 96 {16 + 16 * i} 84 Q{20 + 16 * i} 100 {24 + 16 * i} 124 Z" fill="#5AC85A" stroke="{INK}" stroke-width="3"/>' for i in range(7))
-                                  + '<rect x="0" y="110" width="128" height="18" fill="#3A983A"/>'))
-    net = "".join(f'<path d="M{x} 0 L{x + 64} 128" stroke="#B8B8C8" stroke-width="6"/><path d="M{x + 64} 0 L{x} 128" stroke="#B8B8C8" stroke-width="6"/>' for x in (-32, 32, 96))
-    write("covers/chain_net.svg", svg(f'<rect x="2" y="2" width="124" height="124" rx="8" fill="none" stroke="{INK}" stroke-width="4"/>' + net))
+    write("covers/rope_1.svg", svg(rope(14, "#E8C890")))
+    write("covers/rope_2.svg", svg(rope(14, "#E8C890") + rope(14, "#C89A50").replace("M6 30 C40 60 88 60 122 98", "M6 98 C40 60 88 60 122 30")))
+    # Covers lie over the element in their cell, so each keeps the middle of the cell (the
+    # cube's emblem) clear and owns the rim: grass a turf frame with blades, the chain net
+    # outlined chains corner to corner, the bubble a tinted dome with a strong ring.
+    blades = "".join(f'<path d="M{x} 126 Q{x + 4} {104 - 6 * (i % 2)} {x + 8} {96 - 8 * (i % 2)} Q{x + 12} {106} {x + 16} 126 Z" '
+                     f'fill="#6ED86A" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>' for i, x in enumerate(range(2, 114, 16)))
+    side = lambda flip: "".join(
+        f'<path d="M{2 if not flip else 126} {y} Q{20 if not flip else 108} {y + 4} {26 if not flip else 102} {y + 8} '
+        f'Q{16 if not flip else 112} {y + 12} {2 if not flip else 126} {y + 16} Z" fill="#6ED86A" stroke="{INK}" stroke-width="3" '
+        'stroke-linejoin="round"/>' for y in (14, 46, 78))
+    # Under the element the cell's ground turns to turf: hidden by a cube, seen on an empty cell.
+    write("covers/grass_ground.svg", svg('<rect x="4" y="4" width="120" height="120" rx="10" fill="#3A983A"/>'
+                                         + "".join(f'<path d="M{x} {y} l6 -14 l6 14" fill="none" stroke="#5AC85A" stroke-width="4" '
+                                                   'stroke-linecap="round" stroke-linejoin="round"/>'
+                                                   for x, y in ((30, 50), (70, 40), (48, 84), (86, 78)))))
+    write("covers/grass.svg", svg(f'<rect x="6" y="6" width="116" height="116" rx="16" fill="none" stroke="{INK}" stroke-width="16"/>'
+                                  '<rect x="6" y="6" width="116" height="116" rx="16" fill="none" stroke="#4AB04A" stroke-width="9"/>'
+                                  + side(False) + side(True) + blades))
+    links = lambda d: (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="13" stroke-linecap="round"/>'
+                       f'<path d="{d}" fill="none" stroke="#D8DCE8" stroke-width="7" stroke-linecap="round" stroke-dasharray="12 5"/>')
+    write("covers/chain_net.svg", svg(f'<rect x="5" y="5" width="118" height="118" rx="12" fill="none" stroke="{INK}" stroke-width="10"/>'
+                                      '<rect x="5" y="5" width="118" height="118" rx="12" fill="none" stroke="#D8DCE8" stroke-width="4"/>'
+                                      + links("M14 14 L114 114") + links("M114 14 L14 114")
+                                      + f'<circle cx="64" cy="64" r="12" fill="#A8AEC2" stroke="{INK}" stroke-width="5"/>'))
     write("covers/chain_join_h.svg", svg(f'<rect x="2" y="8" width="60" height="16" rx="8" fill="#B8B8C8" stroke="{INK}" stroke-width="3"/>', 64, 32))
     write("covers/chain_join_v.svg", svg(f'<rect x="8" y="2" width="16" height="60" rx="8" fill="#B8B8C8" stroke="{INK}" stroke-width="3"/>', 32, 64))
-    write("covers/bubble.svg", svg(f'<circle cx="64" cy="64" r="58" fill="#BDEBFF" fill-opacity="0.45" stroke="#6EC3FF" stroke-width="6"/>'
-                                   '<ellipse cx="44" cy="38" rx="16" ry="9" fill="#FFFFFF" fill-opacity="0.8"/>'))
+    write("covers/bubble.svg", svg('<circle cx="64" cy="64" r="58" fill="#BDEBFF" fill-opacity="0.35"/>'
+                                   f'<circle cx="64" cy="64" r="58" fill="none" stroke="{INK}" stroke-width="12"/>'
+                                   '<circle cx="64" cy="64" r="58" fill="none" stroke="#7FD0FF" stroke-width="7"/>'
+                                   '<path d="M26 52 A40 40 0 0 1 52 24" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" stroke-opacity="0.9"/>'
+                                   f'<circle cx="98" cy="96" r="9" fill="#E8F8FF" stroke="{INK}" stroke-width="3"/>'))
+
+
+def build_cover_icons():
+    # Goal icons of the covers are the covers as the board shows them, on a cell's ground, so
+    # a goal names what the player sees; the cage element wears the cage cover's bars.
+    def inner(rel):
+        text = open(os.path.join(OUT, rel)).read()
+        return text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")].strip()
+    ground = '<rect x="4" y="4" width="120" height="120" rx="14" fill="#34477E" stroke="#2A3A6A" stroke-width="4"/>'
+    icons = {"grass": ["covers/grass_ground.svg", "covers/grass.svg"], "chainNet": ["covers/chain_net.svg"],
+             "chains": ["covers/rope_1.svg"]}
+    for kind, parts in icons.items():
+        body = ground + "".join(inner(p) for p in parts)
+        for name in (kind, f"{kind}_1"):
+            write(f"elements/{name}.svg", svg(body))
+    for name, cover in (("cage", "cage_2"), ("cage_1", "cage_1"), ("cage_2", "cage_2")):
+        write(f"elements/{name}.svg", svg(ground + inner(f"covers/{cover}.svg")))
+
+
+def build_board_boosters():
+    # Boosters on the board fill their cell as a cube does: the rocket along its axis, the
+    # bomb with a pale rim so its dark body reads on the dark board.
+    body = (f'<path d="M34 30 L50 42 L50 86 L34 98 L18 104 L26 80 L26 48 L18 24 Z" fill="#F03A3A" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M8 50 C0 58 0 70 8 78 L26 78 L26 50 Z" fill="#FFB11F" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M24 32 L86 32 C108 32 120 52 124 64 C120 76 108 96 86 96 L24 96 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M96 35 C110 40 120 54 124 64 C120 74 110 88 96 93 Z" fill="#F03A3A" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<circle cx="66" cy="64" r="16" fill="#3FA9FF" stroke="{INK}" stroke-width="5"/>'
+            '<rect x="32" y="40" width="52" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.8"/>')
+    write("boosters/rocket_h.svg", svg(body))
+    write("boosters/rocket_v.svg", svg(f'<g transform="rotate(-90 64 64)">{body}</g>'))
+    base = open(os.path.join(OUT, "..", "boosters", "bomb.svg")).read()
+    rim = '<circle cx="64" cy="70" r="35" fill="none" stroke="#C8D2F5" stroke-width="5" stroke-opacity="0.9"/>'
+    write("boosters/bomb.svg", base.replace('<ellipse', rim + '<ellipse', 1))
 
 
 def build_teleports():
@@ -347,6 +452,18 @@ def build_effects():
     write("effects/color_ray.svg", svg('<rect x="0" y="56" width="128" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.85"/>', 128, 128))
     write("effects/synthesise.svg", svg('<circle cx="64" cy="64" r="54" fill="none" stroke="#FFF3A0" stroke-width="10" stroke-dasharray="18 10"/>'))
     write("effects/warp_gate.svg", svg('<ellipse cx="64" cy="64" rx="58" ry="24" fill="#C58CFF" fill-opacity="0.6"/>'))
+    # Booster effects in flight: the bomb's blast ring, a colour ball's flyer, and the crack and
+    # shards of an obstacle breaking apart.
+    write("effects/shockwave.svg", svg('<circle cx="64" cy="64" r="56" fill="none" stroke="#FFB11F" stroke-width="10" stroke-opacity="0.8"/>'
+                                       '<circle cx="64" cy="64" r="56" fill="none" stroke="#FFF3A0" stroke-width="4"/>'))
+    write("effects/ball_flyer.svg", svg('<circle cx="64" cy="64" r="40" fill="#FFFFFF" fill-opacity="0.45"/>'
+                                        f'<circle cx="64" cy="64" r="24" fill="#FFF3A0" stroke="{INK}" stroke-width="5"/>'
+                                        '<ellipse cx="56" cy="54" rx="9" ry="6" fill="#FFFFFF" fill-opacity="0.8"/>'))
+    write("effects/crack.svg", svg(f'<path d="M64 8 L56 40 L74 58 L50 84 L62 120" fill="none" stroke="{INK}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"/>'
+                                   f'<path d="M74 58 L104 50 L120 64" fill="none" stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>'
+                                   f'<path d="M50 84 L22 92" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'))
+    write("effects/shard.svg", svg(f'<polygon points="30,36 98,24 88,92 40,104" fill="#D89A52" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>'
+                                   '<polygon points="42,44 86,36 80,60 46,66" fill="#F2C27E"/>'))
 
 
 # Obstacles that join their neighbours of the same kind. The body fills the cell edge to edge
@@ -451,6 +568,8 @@ if __name__ == "__main__":
     build_cube_hints()
     build_cells()
     build_covers()
+    build_board_boosters()
+    build_cover_icons()
     build_teleports()
     build_curtains()
     build_devices()

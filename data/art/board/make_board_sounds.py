@@ -27,6 +27,11 @@ def sounds():
         "qox_sound_oven_destroy": s.mix(s.noise(0.3, 18, 0.9, 0.8), s.tone(s.glide(300, 90, 0.25), 0.3, s.triangle, 0.6)),
         "sound_chain_net": s.mix(s.tone(lambda t: 1760, 0.08, s.square, 0.3), s.tone(lambda t: 2349, 0.1, s.square, 0.25),
                                  offsets=[0, 0.05]),
+        # End-of-level missiles: a whoosh as a move leaves the counter, a pop as its cube turns.
+        "qox_sound_MoveNumToMissile": s.mix(s.tone(s.glide(600, 1500, 0.25), 0.28, s.sine, 0.6),
+                                            s.noise(0.28, 19, 0.35, 0.7)),
+        "qox_sound_jichuxiaochu": s.mix(s.tone(s.glide(900, 500, 0.08), 0.1, s.triangle, 0.8),
+                                        s.noise(0.12, 20, 0.4, 0.5)),
     }
 
 

@@ -13,10 +13,11 @@ std::string AppUsage() {
   const std::string min = std::to_string(SdlPlatformOptions::kMinWindowSide);
   return "usage: popfall [options]\n"
          "       popfall level check FILE|DIR [--json]\n"
-         "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]\n"
+         "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n"
          "options:\n"
          "  --headless            run without a window in fixed 1/60 s steps; needs --script\n"
-         "  --script FILE|-       run driver commands from FILE (or standard input); needs --headless\n"
+         "  --script FILE|-       run driver commands from FILE (or standard input); in a window they play\n"
+         "                        at real speed and the window stays open afterwards\n"
          "  --realtime            pace a headless run to the wall clock\n"
          "  --save-dir DIR        where saves live (default $XDG_DATA_HOME/popfall or ~/.local/share/popfall)\n"
          "  --data-dir DIR        where the game's data lives (default: the data/ folder of the build)\n"
@@ -99,10 +100,6 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       error = "unknown option: " + a;
       return false;
     }
-  }
-  if (!o.script.empty() && !o.headless) {
-    error = "--script needs --headless";
-    return false;
   }
   // Headless with nothing to run would set everything up and end at once.
   if (o.headless && o.script.empty() && !o.help && !o.list_windows) {

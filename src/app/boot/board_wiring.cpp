@@ -100,6 +100,7 @@ void BoardWiring::OnLevelWon(const LevelInfo& info, const GameStatus& s) {
     Platform().Native().SetSdkLevel(progress.CurrentLevel() + 1);
   }
   PlayerDataManager::Instance().SetPlayerInGame(false);
+  FeatureAndStrategyManager::Instance().CountLevelPassed();
   AnalyticsEvents& a = Platform().Analytics();
   a.LevelCompleted();
   a.TrackProgressionEvent(ProgressionStatus::Complete, LevelId(info), s.score);

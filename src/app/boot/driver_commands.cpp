@@ -1,4 +1,5 @@
 #include "app/boot/driver_commands.hpp"
+#include "engine/json_text.hpp"
 
 #include <climits>
 #include <cmath>
@@ -39,7 +40,7 @@ const UnixSeconds kLatestClock = FromCivil({9999, 12, 31, 23, 59, 59});
 
 GameApp& App();
 
-void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
 ManualWallClock& DriverClock() {
   auto* clock = dynamic_cast<ManualWallClock*>(&Wall());
@@ -210,10 +211,16 @@ void RegisterDriverCommands() {
                     std::strtol(a[2].c_str(), &end, 10);
                     type = !a[2].empty() && *end == '\0' ? "int" : "string";
                   }
+                  // Refused before anything is written: a saved value the answer cannot show
+                  // would also break every later `pref get`.
+                  if (!IsValidUtf8(key) || !IsValidUtf8(a[2])) throw ScriptError("pref set: key and value must be UTF-8 text");
                   if (type == "int") p.SetInt(key, ArgInt(a, 2, "integer"));
                   else if (type == "float") p.SetFloat(key, static_cast<float>(ArgDouble(a, 2, "number")));
                   else if (type == "string") p.SetString(key, a[2]);
                   else throw ScriptError("bad type: " + type);
+                  if (p.HasUnsavedChanges())
+                    throw ScriptError("pref set " + key + ": not saved (" + p.LastWriteError() +
+                                      "); kept for this run and retried with the next change");
                 }
                 ExpectArgs(a, 2, 4, "pref get KEY");
                 // The store is typed: a read of another type gives the fallback, so each
@@ -231,7 +238,7 @@ void RegisterDriverCommands() {
                 auto r = PlatformCommands::Events(Platform(), a);
                 if (!r.ok) throw ScriptError(r.text);
                 Platform().Log().ClearMemory();
-                Print(out, {{"events", json::parse(r.text, nullptr, false)}});
+                Print(out, {{"events", ParseJson(r.text)}});
               }});
   t.Register({"screenshot", "screenshot FILE.png", "save the current frame", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 1, 1, "screenshot FILE.png");
@@ -273,7 +280,7 @@ void RegisterDriverCommands() {
               }});
   PlatformCommand("callback", "callback METHOD [ARG]", "deliver a native message to the receiver",
                   PlatformCommands::Callback);
-  PlatformCommand("ads", "ads next paid|closed|unavailable", "how the next video ends", PlatformCommands::AdsNext);
+  PlatformCommand("ads", "ads next paid|closed|unavailable|pending", "how the next video ends", PlatformCommands::AdsNext);
   PlatformCommand("store", "store next success|cancel|error|pending", "how the next purchase ends",
                   PlatformCommands::StoreNext);
   PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);

@@ -15,6 +15,7 @@
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -41,6 +42,8 @@
 #include "platform/native/desktop_device.hpp"
 #include "platform/native/headless_device.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/feature_and_strategy_manager.hpp"
+#include "player/player_services.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -68,7 +71,7 @@ bool WritableDir(const std::string& dir, std::string& why) {
 // What the platform bridge needs from the rest of the game.
 PlatformHost MakeHost() {
   PlatformHost host;
-  host.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
+  host.levelInPlayNumber = [] { return GameplayScene::LevelInPlayIndex() + 1; };
   host.openWindow = [](const std::string& type, const nlohmann::json&) { PanelHelper::Instance().OpenWindow(type); };
   host.hideWindow = [](const std::string& type) { PanelHelper::Instance().HideWindow(type); };
   host.isWindowShown = [](const std::string& type) { return PanelHelper::Instance().IsOpen(type); };
@@ -168,6 +171,7 @@ bool GameApp::SetUp(std::ostream& err) {
   else device = std::make_shared<DesktopDevice>(device_settings);
   SetPlatform(std::make_shared<PlatformBridge>(device, MakeHost()));
   ConnectPlayerServices(Platform());
+  Services().levelInPlay = [] { return GameplayScene::LevelInPlayIndex(); };
   PlatformStartOptions start;
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
@@ -187,31 +191,48 @@ bool GameApp::SetUp(std::ostream& err) {
 }
 
 void GameApp::Step(int frames) {
+  // A script in a window is watched: its frames are shown and take their real time.
+  const bool window = !options_.headless;
   for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) {
     auto started = std::chrono::steady_clock::now();
     InputQueue input;
     input.swap(input_);
+    if (window) platform_->PollEvents(input);
     engine_->Step(kStepSeconds, input);
+    CountPlayTime(kStepSeconds);
     Platform().Pump();
     UpdateStandInOverlays();
+    UpdateSavesNotice();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
-    if (options_.realtime)
+    if (window) platform_->Present();
+    if (options_.realtime || window)
       std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
   }
 }
 
+void GameApp::CountPlayTime(double seconds) {
+  // Saved once a second rather than every frame; what a killed process had not saved is lost.
+  constexpr double kSaveEverySeconds = 1;
+  if (!StartupSteps::HasRun()) return;
+  uncountedPlaySeconds_ += seconds;
+  if (uncountedPlaySeconds_ < kSaveEverySeconds) return;
+  FeatureAndStrategyManager::Instance().AddPlayTime(uncountedPlaySeconds_);
+  uncountedPlaySeconds_ = 0;
+}
+
 int GameApp::Run(std::istream* script, std::ostream& out, std::ostream& err) {
   if (!SetUp(err)) return 1;
-  if (!options_.headless) return RunWindow();
+  if (!options_.headless && !script) return RunWindow();
   ScriptRunner runner(DriverCommands(), out, err);
   runner_ = &runner;
   RegisterDriverCommands();
   SetDriverApp(this);
   int status = 0;
   if (script) status = runner.Run(*script);
+  const bool keepWindow = !options_.headless && status == 0 && !runner.QuitRequested();
   SetDriverApp(nullptr);
   runner_ = nullptr;
-  return status;
+  return keepWindow ? RunWindow() : status;
 }
 
 int GameApp::RunWindow() {
@@ -220,8 +241,10 @@ int GameApp::RunWindow() {
     input.swap(input_);
     platform_->PollEvents(input);
     engine_->Step(SdlPlatform::kFrameSeconds, input);
+    CountPlayTime(SdlPlatform::kFrameSeconds);
     Platform().Pump();
     UpdateStandInOverlays();
+    UpdateSavesNotice();
     if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(SdlPlatform::kFrameSeconds);
     platform_->Present();
   }

@@ -32,12 +32,15 @@ class GameApp {
  private:
   bool SetUp(std::ostream& err);
   int RunWindow();
+  // After each frame: the time the game ran counts as play time once the managers loaded.
+  void CountPlayTime(double seconds);
 
   AppOptions options_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<Engine> engine_;
   InputQueue input_;
   ScriptRunner* runner_ = nullptr;
+  double uncountedPlaySeconds_ = 0;
 };
 
 // Registers every scene, window and start-up step of the game (app frame first, then the

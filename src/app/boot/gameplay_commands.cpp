@@ -1,7 +1,11 @@
 #include "app/boot/gameplay_commands.hpp"
+#include "engine/json_text.hpp"
 
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -12,6 +16,7 @@
 #include "frame/scenes/startup_steps.hpp"
 #include "board/tools/board_json.hpp"
 #include "board/tools/level_simulator.hpp"
+#include "board/tools/level_trace.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
@@ -81,6 +86,14 @@ json EnterLevel(const std::string& command, const std::string& what, const std::
   return {{"level", what}, {"started", true}, {"file", played.fileName}};
 }
 
+// Enters a level file; the game's name for it is the file's stem.
+json EnterLevelFile(const std::string& command, const std::string& path, std::optional<std::uint64_t> seed) {
+  const std::string name = LevelSimulator::InfoForFile(path).fileName;
+  return EnterLevel(
+      command, path, [&] { GameplayScene::PlayFileNext(path, seed); },
+      [&](const LevelInfo& l) { return l.fileName == name; });
+}
+
 GameplayScene& PlayingScene() {
   GameplayScene* s = GameplayScene::Current();
   if (!s || !s->Started()) throw ScriptError("no level is being played");
@@ -88,7 +101,89 @@ GameplayScene& PlayingScene() {
   return *s;
 }
 
-void Print(std::ostream& out, const json& j) { out << j.dump() << "\n"; }
+void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
+
+// The board would take the next tap (or the level has left).
+bool SceneAtRest() {
+  GameplayScene* s = GameplayScene::Current();
+  return !s || s->Settled();
+}
+
+struct TapResult {
+  bool move = false;
+  std::optional<LevelTrace::Step> step;  // none when the level had left before it settled
+};
+
+// Taps the screen point of a cell and waits until the board settles, as a player would.
+TapResult TapCell(GridPos cell) {
+  GameplayScene& scene = PlayingScene();
+  if (!scene.Board().GetCell(cell)) {
+    const BoardBounds& b = scene.Board().mBorder();
+    throw ScriptError("cell " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " is not on the board (x " +
+                      std::to_string(b.minX) + "-" + std::to_string(b.maxX) + ", y " + std::to_string(b.minY) + "-" +
+                      std::to_string(b.maxY) + ")");
+  }
+  const int movesBefore = scene.Board().Status().movesUsed;
+  const Vec2 p = scene.CellToScreen(cell);
+  Run("tap", {std::to_string(p.x), std::to_string(p.y)});
+  // The tap may end the level, and the scene then leaves: look it up each frame.
+  bool settled = StepUntil(SceneAtRest, kSettleWaitFrames);
+  if (!settled) throw ScriptError("the board did not settle after the tap");
+  TapResult r;
+  if (GameplayScene* s = GameplayScene::Current()) {
+    r.move = s->Board().Status().movesUsed != movesBefore;
+    r.step = LevelTrace::After(cell, s->Board());
+  }
+  return r;
+}
+
+LevelTrace ReadTrace(const std::string& path) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (path != "-") {
+    file.open(path);
+    if (!file) throw ScriptError("cannot read " + path);
+    in = &file;
+  }
+  std::string error;
+  auto trace = LevelTrace::Parse(*in, &error);
+  if (!trace) throw ScriptError(path + ": " + error);
+  return *trace;
+}
+
+// Plays a traced game in the running game, with its views and screens, from the same seed.
+json Replay(const std::string& path) {
+  const LevelTrace trace = ReadTrace(path);
+  EnterLevelFile("replay: level", trace.level, trace.seed);
+  json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
+  for (size_t i = 0; i < trace.steps.size(); ++i) {
+    const LevelTrace::Step& traced = trace.steps[i];
+    // A player waits for the board to come to rest before the next tap.
+    if (!StepUntil(SceneAtRest, kSettleWaitFrames))
+      throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
+    if (!GameplayScene::Current()) throw ScriptError("replay: the level left before tap " + std::to_string(i + 1));
+    const TapResult tap = TapCell(traced.cell);
+    const std::string difference =
+        tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";
+    if (!difference.empty())
+      throw ScriptError("replay: tap " + std::to_string(i + 1) + " differs: " + difference);
+    out["taps"] = i + 1;
+    out["result"] = tap.step->result;
+    out["moves_used"] = tap.step->movesUsed;
+  }
+  if (trace.steps.empty()) {
+    StepUntil(SceneAtRest, kSettleWaitFrames);
+    GameplayScene* s = GameplayScene::Current();
+    out["result"] = s ? BoardJson::OutcomeName(s->Board().Result()) : "playing";
+    out["moves_used"] = s ? s->Board().Status().movesUsed : 0;
+  }
+  const std::string result = out["result"];
+  const int moves = out["moves_used"];
+  if (result != trace.result || moves != trace.movesUsed)
+    throw ScriptError("replay: ended " + result + " after " + std::to_string(moves) + " moves, traced " +
+                      trace.result + " after " + std::to_string(trace.movesUsed));
+  return out;
+}
 
 }  // namespace
 
@@ -108,11 +203,7 @@ void RegisterGameplayCommands() {
   t.Register({"level-file", "level-file PATH", "play a level file; a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level-file PATH");
-                const std::string path = a[0];
-                const std::string name = LevelSimulator::InfoForFile(path).fileName;
-                Print(out, EnterLevel(
-                               "level-file", path, [path] { GameplayScene::PlayFileNext(path); },
-                               [name](const LevelInfo& l) { return l.fileName == name; }));
+                Print(out, EnterLevelFile("level-file", a[0], std::nullopt));
               }});
   t.Register({"board", "board", "the level being played: cells, elements, moves, goals and result",
               [](const ScriptArgs& a, std::ostream& out) {
@@ -123,31 +214,20 @@ void RegisterGameplayCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 2, 2, "tap-cell X Y");
                 GridPos cell{ArgInt(a, 0, "x"), ArgInt(a, 1, "y")};
-                GameplayScene& scene = PlayingScene();
-                if (!scene.Board().GetCell(cell)) {
-                  const BoardBounds& b = scene.Board().mBorder();
-                  throw ScriptError("cell " + a[0] + " " + a[1] + " is not on the board (x " + std::to_string(b.minX) +
-                                    "-" + std::to_string(b.maxX) + ", y " + std::to_string(b.minY) + "-" +
-                                    std::to_string(b.maxY) + ")");
-                }
-                const int movesBefore = scene.Board().Status().movesUsed;
-                const Vec2 p = scene.CellToScreen(cell);
-                Run("tap", {std::to_string(p.x), std::to_string(p.y)});
-                // The tap may end the level, and the scene then leaves: look it up each frame.
-                bool settled = StepUntil(
-                    [] {
-                      GameplayScene* s = GameplayScene::Current();
-                      return !s || s->Settled();
-                    },
-                    kSettleWaitFrames);
-                if (!settled) throw ScriptError("the board did not settle after the tap");
-                GameplayScene* s = GameplayScene::Current();
+                const TapResult tap = TapCell(cell);
                 json j = {{"cell", {{"x", cell.x}, {"y", cell.y}}}};
-                if (s) {
-                  j["move"] = s->Board().Status().movesUsed != movesBefore;
-                  j["result"] = BoardJson::OutcomeName(s->Board().Result());
+                if (tap.step) {
+                  j["move"] = tap.move;
+                  j["result"] = tap.step->result;
                 }
                 Print(out, j);
+              }});
+  t.Register({"replay", "replay TRACE|-",
+              "play the taps of a `level sim --trace` file (or of the lines that follow on standard input) as a "
+              "player would, stopping with an error at the first step that differs",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "replay TRACE|-");
+                Print(out, Replay(a[0]));
               }});
   t.Register({"video", "video PLACEMENT [UNIT]", "ask for a rewarded video as an offer button of that placement does",
               [](const ScriptArgs& a, std::ostream& out) {

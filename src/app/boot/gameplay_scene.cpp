@@ -28,6 +28,7 @@ namespace pf {
 
 GameplayScene* GameplayScene::sCurrent = nullptr;
 std::optional<std::string> GameplayScene::sPendingFile;
+std::optional<std::uint64_t> GameplayScene::sPendingSeed;
 
 namespace {
 constexpr int kBackgroundCameraDepth = -1;  // the background canvas draws before the board
@@ -37,6 +38,11 @@ constexpr int kBoardCameraDepth = 0;
 void GameplayScene::Register() {
   SceneRegistry::Register(kSceneName, kBuildIndex, Build);
   LoadScene::SetEnterFirstLevel([] { GamePlay::mLevelInfo = MapLevelInfo(0); });
+}
+
+int GameplayScene::LevelInPlayIndex() {
+  if (!sCurrent || !sCurrent->started_ || !GamePlay::mLevelInfo) return -1;
+  return GamePlay::mLevelInfo->levelIndex;
 }
 
 LevelInfo GameplayScene::MapLevelInfo(int index) {
@@ -113,6 +119,9 @@ void GameplayScene::OpenDeviceWindows() {
 }
 
 void GameplayScene::Start() {
+  // A replayed game's seed goes with its file.
+  if (sPendingFile && sPendingSeed) board_.Seed(*sPendingSeed);
+  sPendingSeed.reset();
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
@@ -126,14 +135,12 @@ void GameplayScene::Start() {
 }
 
 bool GameplayScene::StartPendingFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    screens_.ShowLevelError("cannot read " + path);
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(path, bytes, &why)) {
+    screens_.ShowLevelError(path + " " + why);
     return false;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  auto read = LevelFile::Read(bytes.str());
+  auto read = LevelFile::Read(bytes);
   if (!read.file) {
     screens_.ShowLevelError(path + " rejected: " + read.error);
     return false;
@@ -183,7 +190,7 @@ bool GameplayScene::Settled() const {
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.levelEndPending && !screens_.BonusRunning();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning();
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

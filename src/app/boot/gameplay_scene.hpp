@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,8 +32,14 @@ class GameplayScene final : public Component {
   static void Register();
   // The scene while it is loaded, else null.
   static GameplayScene* Current() { return sCurrent; }
-  // The next load of the scene plays this file instead of a map level.
-  static void PlayFileNext(std::string path) { sPendingFile = std::move(path); }
+  // Index of the level being played while one is loaded, else -1 (the map, a rejected file).
+  static int LevelInPlayIndex();
+  // The next load of the scene plays this file instead of a map level; with a seed (a replayed
+  // game) its board draws from that seed, not at random.
+  static void PlayFileNext(std::string path, std::optional<std::uint64_t> seed = std::nullopt) {
+    sPendingFile = std::move(path);
+    sPendingSeed = seed;
+  }
   // The map level with this index, set up the way the level preview hands it to the board.
   static LevelInfo MapLevelInfo(int index);
 
@@ -43,7 +50,7 @@ class GameplayScene final : public Component {
   const GamePlay& Board() const { return board_; }
   GameplayScreens& Screens() { return screens_; }
   bool LevelStarted() const { return started_; }
-  // Nothing moves, falls or fires and no end is on its way: the next tap would be decided.
+  // Nothing moves, falls, shuffles or fires and no end is on its way: the next tap would be decided.
   bool Settled() const;
   // The screen point a player taps for a cell.
   Vec2 CellToScreen(GridPos cell) const;
@@ -68,6 +75,7 @@ class GameplayScene final : public Component {
 
   static GameplayScene* sCurrent;
   static std::optional<std::string> sPendingFile;
+  static std::optional<std::uint64_t> sPendingSeed;
 
   GamePlay board_;
   BoardElementViews views_;

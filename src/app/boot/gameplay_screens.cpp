@@ -140,7 +140,7 @@ bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSel
 void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
   if (!strip_) return;
   levelText_ = board.Level().levelText.empty() ? std::to_string(board.Level().levelIndex + 1) : board.Level().levelText;
-  const auto& targets = board.mTargetList();
+  const auto& targets = board.Goals().mTargetList();
   const int shown = std::min<int>(int(targets.size()), kMaxGoals);
   const float left = -kGoalStep * float(shown - 1) / 2;
   for (int i = 0; i < kMaxGoals; ++i) {
@@ -169,7 +169,7 @@ void GameplayScreens::RefreshStrip(bool force) {
     shownMoves_ = moves;
     mTextMoves->SetText(Format("GameplayMoves", std::to_string(moves), mTextMoves));
   }
-  const auto& targets = board_.mTargetList();
+  const auto& targets = board_.Goals().mTargetList();
   for (size_t i = 0; i < goals_.size() && i < targets.size(); ++i) {
     Goal& g = goals_[i];
     const int left = std::max(0, targets[i].required - targets[i].collected);
@@ -186,14 +186,14 @@ bool GameplayScreens::BoardIdle() const {
 
 void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   bonusDone_ = std::move(done);
-  missiles_ = damage::EndLevelBonus(board_.Damage()).PickMissileTargets();
+  missiles_ = damage::EndLevelBonus(board_).PickMissileTargets();
   std::reverse(missiles_.begin(), missiles_.end());  // popped from the back in draw order
   missileTimer_ = 0;
   bonus_ = Bonus::missiles;
 }
 
 void GameplayScreens::UpdateBonus(float dt) {
-  damage::EndLevelBonus bonus(board_.Damage());
+  damage::EndLevelBonus bonus(board_);
   if (bonus_ == Bonus::missiles) {
     missileTimer_ -= dt;
     if (missileTimer_ > 0) return;

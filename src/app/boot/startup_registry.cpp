@@ -8,6 +8,8 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -71,11 +73,13 @@ void RegisterStartup() {
   // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
   //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
-  // Lists that windows of one scene fill are emptied on every switch.
+  // Lists that windows of one scene fill are emptied on every switch, and the scene's video
+  // offer ends with it: a video finished afterwards pays nothing.
   StartupSteps::Add("LevelManager.SwitchStarted", [] {
     LevelManager::Instance().SwitchStarted.ConnectForever([](int, int) {
-      PlayerDataManager::Instance().mAc_Refresh.clear();
-      PlayerDataManager::Instance().mAc_Banner.clear();
+      PlayerDataManager::Instance().mAc_Refresh.Clear();
+      PlayerDataManager::Instance().mAc_Banner.Clear();
+      Platform().Receiver().CancelPendingVideo();
     });
   });
 }

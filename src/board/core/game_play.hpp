@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,9 +14,14 @@
 #include "board/core/board_view.hpp"
 #include "board/core/cell_data.hpp"
 #include "board/core/drop_entry.hpp"
+#include "board/core/drop_table.hpp"
 #include "board/core/element_data.hpp"
+#include "board/core/fall_map.hpp"
 #include "board/core/game_status.hpp"
+#include "board/core/group_labeler.hpp"
+#include "board/core/level_goals.hpp"
 #include "board/core/target_data.hpp"
+#include "board/damage/damage_board.hpp"
 #include "board/files/level_file.hpp"
 #include "player/level_info.hpp"
 
@@ -30,7 +36,13 @@ class BoardEvents;
 // the end-of-move state machine. It holds no views and no time of its own: views, windows,
 // effects and the player state are reached through the interfaces it is given, and without
 // views a tap settles within the next Update.
-class GamePlay {
+// Its parts of the turn live in their own sources: game_play_start (level start),
+// game_play_input (taps), game_play_groups, game_play_gravity (falls and refill),
+// game_play_end_of_move, game_play_goals, game_play_shuffle and game_play_guides;
+// game_play.cpp keeps the cells, elements and board queries.
+//
+// The damage rules reach it only through DamageBoard.
+class GamePlay final : public damage::DamageBoard {
  public:
   enum class Outcome { playing, won, lost, goldDone };
 
@@ -55,7 +67,7 @@ class GamePlay {
   // whichever effects are set.
   damage::BoardDamage& Damage() { return *damage_; }
   void Seed(uint64_t seed) { rng_.Seed(seed); }
-  BoardRandom& Random() { return rng_; }
+  BoardRandom& Random() override { return rng_; }
 
   // Starts mLevelInfo (or the given record) from the data folder. replay 1 restarts in the
   // same scene. A missing or rejected file shows ShowLevelError and returns false.
@@ -95,104 +107,110 @@ class GamePlay {
   GameStatus& Status() { return status_; }
   const GameStatus& Status() const { return status_; }
   Outcome Result() const { return outcome_; }
-  const BoardBounds& mBorder() const { return border_; }
-  std::vector<TargetData>& mTargetList() { return targets_; }
-  const std::vector<TargetData>& mTargetList() const { return targets_; }
-  std::vector<BoardRegion>& Regions() { return regions_; }
-  const std::vector<DropEntry>& Drops() const { return drops_; }
-  int DropNumber() const { return dropNumber_; }
+  const BoardBounds& mBorder() const override { return border_; }
+  // The level's goals and the curtains' goals, with their counting rules.
+  LevelGoals& Goals() override { return goals_; }
+  const LevelGoals& Goals() const { return goals_; }
+  const std::vector<DropEntry>& Drops() const { return drops_.Entries(); }
+  int DropNumber() const { return drops_.DropNumber(); }
 
-  CellData* GetCell(GridPos p);
-  const CellData* GetCell(GridPos p) const;
-  std::vector<ElementData>& Elements() { return elements_; }
-  const std::vector<ElementData>& Elements() const { return elements_; }
+  CellData* GetCell(GridPos p) override;
+  const CellData* GetCell(GridPos p) const override;
+  std::vector<ElementData>& Elements() override { return elements_; }
+  const std::vector<ElementData>& Elements() const override { return elements_; }
   // The element at an index, or none for -1, a freed slot or an index past the end.
-  ElementData* ElementAt(int index);
-  const ElementData* ElementAt(int index) const;
-  ElementData* ElementOnCell(GridPos p);
-  const ElementData* ElementOnCell(GridPos p) const;
+  ElementData* ElementAt(int index) override;
+  const ElementData* ElementAt(int index) const override;
+  ElementData* ElementOnCell(GridPos p) override;
+  int AliveOfKind(EItemType kind) const override { return aliveOfKind_[KindSlot(kind)]; }
+  const ElementData* ElementOnCell(GridPos p) const override;
   bool IsShelf(GridPos p) const;
   bool IsCementWall(GridPos p) const;
 
-  void BeginEffect() { ++status_.effectCount; }
-  void EndEffect();
+  void BeginEffect() override { ++status_.effectCount; }
+  void EndEffect() override;
   void BeginInputLock() { ++status_.inputLock; }
   void EndInputLock();
   void LockCells(const std::vector<GridPos>& cells, bool unlock);
-  void HoldCells(const std::vector<GridPos>& cells, bool release);
+  void HoldCells(const std::vector<GridPos>& cells, bool release) override;
   bool IsBoardStable() const;
   bool IsColumnTop(int x, int y) const;
   int GetCellTeleportKind(GridPos p) const;
-  bool AreTargetsComplete() const;
-  bool IsTargetKindDone(EItemType kind) const;
-  void ReduceTargetRequired(EItemType kind);
-  float GetMissingTargetFraction() const;
   int GetContinuePrice(int currentMainLevelBase = 0) const;
-  std::vector<GridPos> GetEmptyCells() const;
-  std::vector<GridPos> BubbleTargetCells() const;
+  std::vector<GridPos> GetEmptyCells() const override;
+  std::vector<GridPos> BubbleTargetCells() const override;
   std::vector<GridPos> GetTargetCells(EItemType kind) const;
   std::vector<ElementData*> FindElementsOfKind(EItemType kind, bool includeBusy, bool includeCovered,
                                                bool includeChained);
   std::vector<ElementData*> FindCubesOfColor(EColorType colour, bool includeCovered, bool includeChained);
-  bool NeedMoreBalloons(int inFlight = 0) const;
-  bool NeedMoreBubbles(int inFlight = 0) const;
-  void RefreshElementView(int index);
+  bool NeedMoreBalloons(int inFlight = 0) const override;
+  bool NeedMoreBubbles(int inFlight = 0) const override;
+  void RefreshElementView(int index) override;
   void AddBigRocketPower(int index);
 
   // Groups.
   std::vector<int> FindGroup(GridPos start) const;         // same-colour cubes, element indexes
   std::vector<int> FindBoosterGroup(GridPos start) const;  // touching boosters
+  // The same into a buffer the caller keeps, so a search allocates nothing once it is warm.
+  void FindGroup(GridPos start, std::vector<int>& out) const;
+  void FindBoosterGroup(GridPos start, std::vector<int>& out) const;
   bool HasAnyGroup() const;
   bool HasAnyBooster() const;
+  // Counts every cube's group (ElementData::groupSize) in one pass.
   void RefreshGroupSizes();
+  // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
+  // order of their first cell, row by row from the bottom, left to right.
+  int GroupOf(GridPos p) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
 
   // Creation, removal and counting, shared with the effects.
   int CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers = -1, int size = 1);
-  int CreatePropElement(EItemType kind, EColorType colour, GridPos cell, bool flag = false);
+  int CreatePropElement(EItemType kind, EColorType colour, GridPos cell, bool flag = false) override;
   // Places an element with its kind's defaults (size 0 and layers -1 keep them) and shows it;
   // -1 when the footprint leaves the board or is taken.
-  int PlaceElement(EItemType kind, EColorType colour, GridPos anchor, int size = 0, int layers = -1);
+  int PlaceElement(EItemType kind, EColorType colour, GridPos anchor, int size = 0, int layers = -1) override;
   // Swaps two single-cell elements (hoppers).
   bool SwapElements(GridPos a, GridPos b);
   // Removes an element from the board. With count it is destroyed by the damage rules: its goal,
   // its score, the bubble under it and what its breaking sets off.
-  void RemoveElement(int index, bool count);
+  void RemoveElement(int index, bool count) override;
   // One hit by the damage rules: the cover first, then the element.
   void DamageCell(GridPos cell, int damage);
   bool TriggerProp(int index);
   bool TriggerFirstProp(const std::vector<int>& indexes);
+  // Counts a destroyed element against the goals (flights, trails and curtains included).
   void CountTargetHit(EItemType kind, EColorType colour);
   void CountTargetHit(EItemType kind, EColorType colour, GridPos at);
-  // Goal pieces fly to the panel (and land later) only while views animate.
-  bool FliesGoals() const { return view_->AnimatesMoves(); }
-  // Views that animate finish some removals themselves (the ice breaker's last step).
-  bool ViewsAnimate() const { return view_->AnimatesMoves(); }
+  // Views that animate fly goal pieces (they land later) and finish some removals themselves
+  // (the ice breaker's last step).
+  bool ViewsAnimate() const override { return view_->AnimatesMoves(); }
+  void AddScore(int points) override { status_.score += points; }
   // Adds a curtain, closing its cells until its goals are met; false past four goals or when
   // a cell is missing.
   bool AddRegion(BoardRegion region);
   // Opens a curtain whose goals are met.
-  void OpenRegion(int region);
+  void OpenRegion(int region) override;
   DropEntry RollDrop();
   bool ShuffleCubes();
-  void MarkUnsettled() { needsSettle_ = true; }
+  void MarkUnsettled() override { needsSettle_ = true; }
   // Drops and refills until nothing moves; true when anything moved or appeared.
   bool Settle();
 
-  static bool TargetMatches(const TargetData& t, EItemType kind, EColorType colour);
-
  private:
   int CellIndex(GridPos p) const;
+  static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
-  void BuildGravity();
   void ResolveRandoms(ElementData& e);
-  EColorType RandomCubeColour();
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
+  void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
+  // Colour balls the level placed without a colour take the most common cube colour of the
+  // board as it first stands (after the opening refill).
+  void ColourStartBalls();
   void AfterMove();
   bool PostMoveWaiting() const;
   bool ShuffleRecolourFallback();
@@ -203,18 +221,16 @@ class GamePlay {
   BoardBounds border_;
   std::vector<CellData> cells_;  // dense over border_
   std::vector<uint8_t> shelfGrid_, cementWallGrid_;
-  std::vector<int> source_;      // the cell each cell is fed from, -1 none
-  std::vector<int> fillOrder_;   // existing cells, lowest row first
+  FallMap fall_;
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
-  std::vector<TargetData> targets_;
-  std::vector<BoardRegion> regions_;
-  std::vector<DropEntry> drops_;
-  std::vector<EColorType> cubeColours_;
-  int dropNumber_ = 0;
+  std::array<int, kItemTypeCount> aliveOfKind_{};
+  LevelGoals goals_;
+  DropTable drops_;
   BoardRandom rng_;
   bool needsSettle_ = false;
   bool groupsStale_ = false;  // the board moved since group sizes were last counted
+  bool startBallsPending_ = false;
   int settledMove_ = 0;
   float idleTime_ = 0;
   bool hintShown_ = false;
@@ -222,6 +238,10 @@ class GamePlay {
   mutable std::vector<uint32_t> visit_;
   mutable uint32_t visitStamp_ = 0;
   mutable std::vector<int> stack_;
+  mutable std::vector<uint8_t> groupKeys_;  // per cell: the colour a cube groups by, 0 none
+  GroupLabeler labeler_;
+  std::vector<int> tapGroup_;
+  std::vector<GridPos> tapCells_;
 
   BoardView nullView_;
   BoardScreens nullScreens_;
@@ -235,5 +255,41 @@ class GamePlay {
 
   static GamePlay* sInstance;
 };
+
+// The accessors every search and hit goes through, inline: they run for each cell of each move.
+inline int GamePlay::CellIndex(GridPos p) const {
+  if (!border_.Contains(p)) return -1;
+  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
+}
+
+inline CellData* GamePlay::GetCell(GridPos p) {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline const CellData* GamePlay::GetCell(GridPos p) const {
+  const int i = CellIndex(p);
+  return i >= 0 && cells_[size_t(i)].exists ? &cells_[size_t(i)] : nullptr;
+}
+
+inline ElementData* GamePlay::ElementAt(int index) {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline const ElementData* GamePlay::ElementAt(int index) const {
+  if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
+  return &elements_[size_t(index)];
+}
+
+inline ElementData* GamePlay::ElementOnCell(GridPos p) {
+  CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
+
+inline const ElementData* GamePlay::ElementOnCell(GridPos p) const {
+  const CellData* c = GetCell(p);
+  return c ? ElementAt(c->elementIndex) : nullptr;
+}
 
 }  // namespace pf

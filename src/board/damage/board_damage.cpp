@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "board/core/game_play.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/effects/booster_effects.hpp"
 #include "board/rules/element_rule_table.hpp"
@@ -15,13 +14,10 @@ constexpr std::array<GridPos, 4> kSides{GridPos{1, 0}, GridPos{-1, 0}, GridPos{0
 
 }  // namespace
 
-BoardDamage::BoardDamage(GamePlay& board, BoardEvents& events)
-    : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()), mCounter(board, events) {}
+BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
+    : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()) {}
 
-void BoardDamage::SetEvents(BoardEvents& events) {
-  mEvents = &events;
-  mCounter.SetEvents(events);
-}
+void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
 
 void BoardDamage::Reset() {
   mNextSource = 1;
@@ -31,14 +27,13 @@ void BoardDamage::Reset() {
   mVirusHit = false;
   mBoostersFired = 0;
   mGroupColour = EColorType::none;
-  mCounter.Reset();
 }
 
 HitSource BoardDamage::NewSource(HitOrigin origin, EColorType colour, bool tortoise) {
   return HitSource{mNextSource++, origin, colour, tortoise};
 }
 
-void BoardDamage::AddScore(int points) { mGame.Status().score += points; }
+void BoardDamage::AddScore(int points) { mGame.AddScore(points); }
 
 void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
   DamageCell(cell, damage, NewSource(HitOrigin::tool, EColorType::none, tortoiseCredit));
@@ -47,12 +42,26 @@ void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
 void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
   // The tortoise's credit asks about the goal before this piece is counted.
   const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
-                      !mGame.IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
-  mCounter.CountTargetHit(kind, colour, at, mGame.FliesGoals());
+                      !mGame.Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
+  CountGoal(kind, colour, at);
   if (credit) mEvents->TortoiseUseCharge(at);
 }
 
+void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
+  if (kind == EItemType::none) return;
+  mEvents->OnCounted(kind, colour, at);
+  LevelGoals& goals = mGame.Goals();
+  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
+  if (counted.trail) mEvents->OnTrail(counted.slot, at);
+  if (!counted.reachedGoal) return;
+  for (int r : goals.MetRegions()) {
+    mGame.OpenRegion(r);
+    mEvents->OnRegionOpened(r);
+  }
+}
+
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
+  ++mHitsLanded;
   mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
   mGame.MarkUnsettled();
@@ -107,6 +116,7 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
   }
   element.lastHitSource = source.id;
   element.hit = true;
+  ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
 
   switch (rule.onHit) {
@@ -247,7 +257,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e) {
       // Seeking rockets go for cells whose goal is still open, else anywhere with something.
       std::vector<GridPos> goals;
       for (const ElementData& other : mGame.Elements()) {
-        if (other.alive && !mGame.IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
+        if (other.alive && !mGame.Goals().IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
           goals.push_back(other.Pos());
         }
       }
@@ -276,7 +286,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e) {
           cells.push_back(*p);
           from.erase(std::find(from.begin(), from.end(), *p));
         } else {
-          mGame.ReduceTargetRequired(EItemType::ball);
+          mGame.Goals().ReduceTargetRequired(EItemType::ball);
         }
       }
       mEvents->OnDevice(rule.onHit, e, cells);
@@ -432,14 +442,14 @@ int BoardDamage::HitCell(GridPos p, EItemType newKind, EColorType colour, bool f
   if (newKind != EItemType::none && cell->ropeLevel > 0) {
     cell->ropeLevel = 0;
     CoverHit(p, EItemType::chains, 0);
-    mCounter.CountTargetHit(EItemType::chains, EColorType::none, p, mGame.FliesGoals());
+    CountGoal(EItemType::chains, EColorType::none, p);
     AddScore(kChainsScore);
   }
   if (e) Destroy(*e, nullptr, count);
   if (cell->bubble > 0) {
     cell->bubble = 0;
     CoverHit(p, EItemType::bubble, 0);
-    if (count) mCounter.CountTargetHit(EItemType::bubble, EColorType::none, p, mGame.FliesGoals());
+    if (count) CountGoal(EItemType::bubble, EColorType::none, p);
   }
   if (newKind == EItemType::none) return -1;
   return CreatePropElement(newKind, colour, p, flag);
@@ -460,7 +470,7 @@ void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
   if (!e) {
     mGame.PlaceElement(kind, EColorType::none, p);
   } else if (kind == EItemType::ball) {
-    mGame.ReduceTargetRequired(EItemType::ball);
+    mGame.Goals().ReduceTargetRequired(EItemType::ball);
   }
 }
 
@@ -470,9 +480,7 @@ void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
   cell->bubble = 1;
   mEvents->OnCoverHit(p, EItemType::bubble, 1);
   if (goalFlag) {
-    for (auto& t : mGame.mTargetList()) {
-      if (t.kind == EItemType::bubble) ++t.required;
-    }
+    mGame.Goals().RaiseTargetRequired(EItemType::bubble);
   }
 }
 
@@ -482,9 +490,7 @@ void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
   cell->grass = 1;
   mEvents->OnCoverHit(p, EItemType::grass, 1);
   if (goalFlag) {
-    for (auto& t : mGame.mTargetList()) {
-      if (t.kind == EItemType::grass) ++t.required;
-    }
+    mGame.Goals().RaiseTargetRequired(EItemType::grass);
   }
 }
 
@@ -680,6 +686,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
 }
 
 void BoardDamage::FeedBigRocket(EColorType colour) {
+  if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
     if (e.alive && e.kind == EItemType::big_rocket && e.colour == colour && e.layers > 0 &&

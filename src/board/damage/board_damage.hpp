@@ -7,10 +7,9 @@
 #include "board/core/cell_data.hpp"
 #include "board/core/element_data.hpp"
 #include "board/damage/board_events.hpp"
-#include "board/damage/target_counter.hpp"
+#include "board/damage/damage_board.hpp"
 
 namespace pf {
-class GamePlay;
 class ElementRuleTable;
 }  // namespace pf
 
@@ -27,7 +26,8 @@ struct HitSource {
   bool tortoiseCredit = false;
 };
 
-// Hits, covers, destruction, counting, device reactions and booster firing on the live board.
+// Hits, covers, destruction, counting, device reactions and booster firing on the live board,
+// reached through DamageBoard.
 // All effects resolve at once: views replay them from the events and the board's view notices.
 class BoardDamage {
  public:
@@ -38,7 +38,7 @@ class BoardDamage {
   static constexpr int kContainerBubbles = 5;
   static constexpr int kNuclearRadius = 4;  // 9 x 9 around the device's centre
 
-  BoardDamage(GamePlay& board, BoardEvents& events);
+  BoardDamage(DamageBoard& board, BoardEvents& events);
 
   // A new level: effect ids, queued boosters and the frame start again.
   void Reset();
@@ -92,11 +92,14 @@ class BoardDamage {
   // Devices that keep covers off their cells.
   static bool BlocksCovers(EItemType kind);
 
-  TargetCounter& Counter() { return mCounter; }
-  GamePlay& Board() { return mGame; }
+  // Counts a destroyed element or part against the goals and reports it; a curtain whose goals
+  // are met opens.
+  void CountGoal(EItemType kind, EColorType colour, GridPos at);
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
   int BoostersFired() const { return mBoostersFired; }
+  // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
+  long HitsLanded() const { return mHitsLanded; }
 
  private:
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
@@ -117,16 +120,16 @@ class BoardDamage {
   std::vector<GridPos> FreeCubeCells() const;
   std::optional<GridPos> PickCell(const std::vector<GridPos>& cells);
 
-  GamePlay& mGame;
+  DamageBoard& mGame;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
-  TargetCounter mCounter;
   uint32_t mNextSource = 1;
   int mFrame = 1;
   std::deque<int> mPending;
   bool mRunning = false;
   bool mVirusHit = false;
   int mBoostersFired = 0;
+  long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
 };
 

@@ -8,15 +8,6 @@
 
 namespace pf::damage {
 
-// A goal flight waiting in one of the four slots of the goal panel.
-struct CollectFlight {
-  EItemType kind = EItemType::none;
-  int slot = -1;  // level target index, -1 for a region-only or gold piece
-  GridPos from;
-  int region = -1;
-  int regionTarget = -1;
-};
-
 // What the damage code tells the rest of the game: views, flights, devices, the pets and the
 // seasonal collectors. Every hook has a do-nothing default so a headless run needs none.
 class BoardEvents {
@@ -40,6 +31,8 @@ class BoardEvents {
   virtual bool TortoiseHasCharges() { return false; }
   virtual void TortoiseUseCharge(GridPos at) {}
   virtual void OnTimeBombExploded(GridPos at) {}
+  // An end-of-level missile is sent to the cell (its cube becomes a rocket).
+  virtual void OnBonusMissile(GridPos cell) {}
 };
 
 }  // namespace pf::damage

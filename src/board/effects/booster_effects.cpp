@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdlib>
 
-#include "board/core/game_play.hpp"
+#include "board/damage/damage_board.hpp"
 
 namespace pf::damage {
 namespace {
 
 // Every existing cell of the board, row by row from the bottom, that passes keep.
 template <typename Keep>
-std::vector<GridPos> CellsWhere(const GamePlay& board, Keep keep) {
+std::vector<GridPos> CellsWhere(const DamageBoard& board, Keep keep) {
   std::vector<GridPos> cells;
   const BoardBounds& b = board.mBorder();
   for (int y = b.minY; y <= b.maxY; ++y) {
@@ -23,20 +23,20 @@ std::vector<GridPos> CellsWhere(const GamePlay& board, Keep keep) {
 
 }  // namespace
 
-std::vector<GridPos> BoosterEffects::Rocket(const GamePlay& board, GridPos at, bool vertical) {
+std::vector<GridPos> BoosterEffects::Rocket(const DamageBoard& board, GridPos at, bool vertical) {
   return CellsWhere(board, [&](int x, int y) { return vertical ? x == at.x : y == at.y; });
 }
 
-std::vector<GridPos> BoosterEffects::Square(const GamePlay& board, GridPos at, int radius) {
+std::vector<GridPos> BoosterEffects::Square(const DamageBoard& board, GridPos at, int radius) {
   return CellsWhere(board, [&](int x, int y) { return std::abs(x - at.x) <= radius && std::abs(y - at.y) <= radius; });
 }
 
-std::vector<GridPos> BoosterEffects::Cross(const GamePlay& board, GridPos at, int halfWidth) {
+std::vector<GridPos> BoosterEffects::Cross(const DamageBoard& board, GridPos at, int halfWidth) {
   return CellsWhere(board,
                     [&](int x, int y) { return std::abs(y - at.y) <= halfWidth || std::abs(x - at.x) <= halfWidth; });
 }
 
-std::vector<GridPos> BoosterEffects::CubesOfColour(const GamePlay& board, EColorType colour) {
+std::vector<GridPos> BoosterEffects::CubesOfColour(const DamageBoard& board, EColorType colour) {
   std::vector<GridPos> cells;
   for (const ElementData& e : board.Elements()) {
     if (e.alive && e.kind == EItemType::cube && e.colour == colour) cells.push_back(e.Pos());
@@ -44,11 +44,11 @@ std::vector<GridPos> BoosterEffects::CubesOfColour(const GamePlay& board, EColor
   return cells;
 }
 
-std::vector<GridPos> BoosterEffects::Everything(const GamePlay& board) {
+std::vector<GridPos> BoosterEffects::Everything(const DamageBoard& board) {
   return CellsWhere(board, [](int, int) { return true; });
 }
 
-EColorType BoosterEffects::MostCommonCubeColour(const GamePlay& board) {
+EColorType BoosterEffects::MostCommonCubeColour(const DamageBoard& board) {
   std::array<int, kColorTypeCount> counts{};
   for (const ElementData& e : board.Elements()) {
     if (e.alive && e.kind == EItemType::cube && !e.firing && IsCubeColour(e.colour)) {

@@ -5,11 +5,9 @@
 #include "board/core/grid_pos.hpp"
 #include "board/item_types.hpp"
 
-namespace pf {
-class GamePlay;
-}
-
 namespace pf::damage {
+
+class DamageBoard;
 
 // The cells each booster and combination reaches. Only cells that exist are listed, the
 // origin included (it still holds covers to break).
@@ -19,14 +17,14 @@ class BoosterEffects {
   static constexpr int kBombBombRadius = 3;   // 7 x 7
   static constexpr int kRocketBombHalf = 1;   // 3 rows and 3 columns
 
-  static std::vector<GridPos> Rocket(const GamePlay& board, GridPos at, bool vertical);
-  static std::vector<GridPos> Square(const GamePlay& board, GridPos at, int radius);
+  static std::vector<GridPos> Rocket(const DamageBoard& board, GridPos at, bool vertical);
+  static std::vector<GridPos> Square(const DamageBoard& board, GridPos at, int radius);
   // Rows and columns through the origin, halfWidth either side.
-  static std::vector<GridPos> Cross(const GamePlay& board, GridPos at, int halfWidth);
-  static std::vector<GridPos> CubesOfColour(const GamePlay& board, EColorType colour);
-  static std::vector<GridPos> Everything(const GamePlay& board);
+  static std::vector<GridPos> Cross(const DamageBoard& board, GridPos at, int halfWidth);
+  static std::vector<GridPos> CubesOfColour(const DamageBoard& board, EColorType colour);
+  static std::vector<GridPos> Everything(const DamageBoard& board);
   // The colour with the most free cubes; ties go to the lower colour; none without cubes.
-  static EColorType MostCommonCubeColour(const GamePlay& board);
+  static EColorType MostCommonCubeColour(const DamageBoard& board);
   // The report class of a fired combination, empty for a single booster.
   static std::string_view ComboClass(int balls, int bombs, int rockets);
 };

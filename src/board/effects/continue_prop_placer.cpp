@@ -7,8 +7,10 @@
 
 namespace pf::damage {
 
+ContinuePropPlacer::ContinuePropPlacer(GamePlay& board) : mBoard(board), mDamage(board.Damage()) {}
+
 void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   mKinds.clear();
   mPicks.clear();
   for (int i = 0; i < rockets; ++i) mKinds.push_back(EItemType::rocket);
@@ -37,7 +39,7 @@ void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) 
 
 bool ContinuePropPlacer::Update(float seconds) {
   if (!mActive) return false;
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   mWait -= seconds;
   while (mActive && mWait <= 0.0f) {
     const GridPos cell = mPicks[mPicks.size() - mKinds.size()];

@@ -3,6 +3,10 @@
 
 #include "board/damage/board_damage.hpp"
 
+namespace pf {
+class GamePlay;
+}
+
 namespace pf::damage {
 
 // The continue offer's boosters: picks cubes apart from each other, then turns them into
@@ -13,7 +17,7 @@ class ContinuePropPlacer {
   static constexpr float kInterval = 0.5f;
   static constexpr int kRedraws = 4;
 
-  explicit ContinuePropPlacer(BoardDamage& damage) : mDamage(damage) {}
+  explicit ContinuePropPlacer(GamePlay& board);
 
   void PlaceBoosters(int rockets, int bombs, int colourBalls);
   // Advances the placer; false once every booster is placed (the busy mark is released).
@@ -21,6 +25,7 @@ class ContinuePropPlacer {
   const std::vector<GridPos>& Picks() const { return mPicks; }
 
  private:
+  GamePlay& mBoard;
   BoardDamage& mDamage;
   std::vector<GridPos> mPicks;
   std::vector<EItemType> mKinds;

@@ -40,6 +40,6 @@ bool DamageBoardEffects::ApplyAimedBooster(GamePlay& board, AimedBooster booster
   }
 }
 
-void DamageBoardEffects::PerTurnStep(GamePlay& board) { damage::TurnObstacles(board.Damage()).Step(); }
+void DamageBoardEffects::PerTurnStep(GamePlay& board) { damage::TurnObstacles(board).Step(); }
 
 }  // namespace pf

@@ -5,6 +5,8 @@
 
 namespace pf::damage {
 
+EndLevelBonus::EndLevelBonus(GamePlay& board) : mBoard(board), mDamage(board.Damage()) {}
+
 void EndLevelBonus::SortByGravity(std::vector<ElementData>& list, EDir direction) {
   auto ahead = [direction](const ElementData& a, const ElementData& b) {
     switch (direction) {
@@ -21,7 +23,7 @@ void EndLevelBonus::SortByGravity(std::vector<ElementData>& list, EDir direction
 }
 
 std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   std::vector<GridPos> pool;
   for (const ElementData& e : board.Elements()) {
     if (e.alive && e.kind == EItemType::cube) pool.push_back(e.Pos());
@@ -36,14 +38,15 @@ std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
 }
 
 void EndLevelBonus::MissileHit(GridPos cell) {
-  GameStatus& status = mDamage.Board().Status();
+  GameStatus& status = mBoard.Status();
   --status.movesAllowed;
   status.movesLeft = status.movesAllowed - status.movesUsed;
+  mDamage.Events().OnBonusMissile(cell);
   mDamage.HitCell(cell, EItemType::rocket, EColorType::none, false, false);
 }
 
 std::vector<int> EndLevelBonus::BoosterIds() {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   std::vector<ElementData> boosters;
   for (EItemType kind : {EItemType::rocket, EItemType::bomb, EItemType::colorBall}) {
     for (const ElementData& e : board.Elements()) {
@@ -71,7 +74,7 @@ void EndLevelBonus::Run() {
 }
 
 void EndLevelBonus::Skip(int missilesInFlight) {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   GameStatus& status = board.Status();
   for (const ElementData& e : board.Elements()) {
     if (e.alive && (e.kind == EItemType::rocket || e.kind == EItemType::bomb || e.kind == EItemType::colorBall)) {

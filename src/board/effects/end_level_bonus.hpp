@@ -3,6 +3,10 @@
 
 #include "board/damage/board_damage.hpp"
 
+namespace pf {
+class GamePlay;
+}
+
 namespace pf::damage {
 
 // After a win: the moves left become missiles that turn cubes into rockets, then every booster
@@ -11,7 +15,7 @@ class EndLevelBonus {
  public:
   static constexpr int kMissileScore = 100;  // a rocket's score value
 
-  explicit EndLevelBonus(BoardDamage& damage) : mDamage(damage) {}
+  explicit EndLevelBonus(GamePlay& board);
 
   // Draws one cube per remaining move (each cube at most once); the cells to aim at.
   std::vector<GridPos> PickMissileTargets();
@@ -28,6 +32,7 @@ class EndLevelBonus {
 
  private:
   std::vector<int> BoosterIds();
+  GamePlay& mBoard;
   BoardDamage& mDamage;
 };
 

@@ -6,6 +6,9 @@
 #include "board/rules/element_rule_table.hpp"
 
 namespace pf::damage {
+
+TurnObstacles::TurnObstacles(GamePlay& board) : mBoard(board), mDamage(board.Damage()) {}
+
 namespace {
 
 constexpr std::array<GridPos, 4> kSides{GridPos{0, 1}, GridPos{1, 0}, GridPos{0, -1}, GridPos{-1, 0}};
@@ -30,10 +33,12 @@ bool TakeableCube(const GamePlay& board, GridPos p) {
 }  // namespace
 
 void TurnObstacles::Step() {
-  GamePlay& board = mDamage.Board();
+  GamePlay& board = mBoard;
   GameStatus& status = board.Status();
   // Snapshot: an element moved or made this step does not act twice.
-  std::vector<int> ids;
+  // Kept between steps (a step object lives for one step): no allocation after every move.
+  thread_local std::vector<int> ids;
+  ids.clear();
   for (const ElementData& e : board.Elements()) {
     if (e.alive) ids.push_back(e.index);
   }
@@ -84,8 +89,9 @@ void TurnObstacles::Step() {
 }
 
 void TurnObstacles::Spread() {
-  GamePlay& board = mDamage.Board();
-  std::vector<GridPos> options;
+  GamePlay& board = mBoard;
+  thread_local std::vector<GridPos> options;
+  options.clear();
   for (const ElementData& e : board.Elements()) {
     if (!e.alive || e.kind != EItemType::virus) continue;
     for (GridPos d : kSides) {

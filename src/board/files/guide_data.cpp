@@ -1,11 +1,16 @@
 #include "board/files/guide_data.hpp"
 
 #include "board/files/byte_buffer.hpp"
+#include "board/files/level_file.hpp"
 
 namespace pf {
 
 GuideReadResult GuideData::Read(std::string_view bytes) {
   GuideReadResult result;
+  if (bytes.size() > LevelFile::kMaxFileBytes) {
+    result.error = "file of " + std::to_string(bytes.size()) + " bytes, too large for a guide";
+    return result;
+  }
   ByteBuffer buf;
   buf.InitRead(bytes);
   GuideData g;

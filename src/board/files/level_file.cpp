@@ -1,6 +1,7 @@
 #include "board/files/level_file.hpp"
 
 #include "board/files/byte_buffer.hpp"
+#include "engine/file_read.hpp"
 
 namespace pf {
 namespace {
@@ -53,8 +54,16 @@ bool ReadCell(FieldReader& r, LevelCellData& c) {
 
 }  // namespace
 
+bool ReadLevelFileBytes(const std::string& path, std::string& out, std::string* why) {
+  return ReadFileAtMost(path, LevelFile::kMaxFileBytes, out, why);
+}
+
 LevelReadResult LevelFile::Read(std::string_view bytes) {
   LevelReadResult result;
+  if (bytes.size() > kMaxFileBytes) {
+    result.error = "file of " + std::to_string(bytes.size()) + " bytes, too large for a level";
+    return result;
+  }
   ByteBuffer buf;
   buf.InitRead(bytes);
   FieldReader r(buf, result.error);

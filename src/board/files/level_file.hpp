@@ -32,6 +32,8 @@ struct LevelCurtain {
 // missing altogether (converted files end after the six integers).
 struct LevelFile {
   static constexpr size_t kMaxTextBytes = 8192;  // target and drop texts are a few lines
+  // Level and guide files are a few KB; anything near this is not one.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
 
   std::string header = "zvkland";
   std::vector<LevelCellData> cells;
@@ -54,5 +56,9 @@ struct LevelReadResult {
   std::optional<LevelFile> file;
   std::string error;  // "<field> at offset <n>" when refused
 };
+
+// The bytes of a level or guide file given by path. Refused before anything is read when it
+// is not a regular file or is over LevelFile::kMaxFileBytes; `why` says which.
+bool ReadLevelFileBytes(const std::string& path, std::string& out, std::string* why = nullptr);
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #include "board/rules/element_rule_table.hpp"
+#include "engine/json_text.hpp"
 
 #include <fstream>
 #include <sstream>
@@ -55,7 +56,7 @@ ElementRule SafeDefault(EItemType kind) {
 bool ElementRuleTable::LoadFromText(std::string_view text) {
   for (int i = 0; i < kItemTypeCount; ++i) mRules[i] = SafeDefault(static_cast<EItemType>(i));
   mLoaded = false;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = ParseJson(text);
   if (doc.is_discarded() || !doc.contains("kinds") || !doc["kinds"].is_array()) {
     Log::Error("element rules: not a rule table");
     return false;

@@ -41,14 +41,12 @@ bool BoardDriver::StartMapLevel(int number, std::string* error) {
 }
 
 bool BoardDriver::StartLevelFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot read " + path;
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(path, bytes, &why)) {
+    if (error) *error = path + " " + why;
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  auto read = LevelFile::Read(ss.str());
+  auto read = LevelFile::Read(bytes);
   if (!read.file) {
     if (error) *error = path + " rejected: " + read.error;
     return false;

@@ -60,7 +60,7 @@ nlohmann::json BoardJson::Board(const GamePlay& g) {
           {"continue_count", s.continueCount},
           {"cells", std::move(cells)},
           {"elements", std::move(elements)},
-          {"targets", Targets(g.mTargetList())}};
+          {"targets", Targets(g.Goals().mTargetList())}};
 }
 
 nlohmann::json BoardJson::Report(const LevelReport& r) {

@@ -8,33 +8,36 @@
 namespace pf {
 
 std::optional<GridPos> LevelBot::ChooseTap(const GamePlay& g, Kind kind, BoardRandom& rng) {
+  // Kept from call to call: choosing a tap allocates nothing once warm.
+  thread_local std::vector<GridPos> taps;
+  thread_local std::vector<int> boosters;
+  taps.clear();
   const BoardBounds& b = g.mBorder();
-  std::vector<GridPos> taps;
   std::optional<GridPos> best;
   long bestScore = -1;
-  std::vector<int> seenGroup(g.Elements().size(), 0);
-  int groupId = 0;
+  // The board's own group count: groups are numbered in the order this scan meets their first
+  // cell, so a group seen before has a number no higher than the last one taken.
+  int lastGroup = -1;
   for (int y = b.minY; y <= b.maxY; ++y)
     for (int x = b.minX; x <= b.maxX; ++x) {
       const CellData* c = g.GetCell({x, y});
       if (!c || c->HoldsElement()) continue;
       const ElementData* e = g.ElementAt(c->elementIndex);
-      if (!e || seenGroup[size_t(e->index)]) continue;
+      if (!e) continue;
       long score;
       if (KindRules::Get(e->kind).booster) {
-        std::vector<int> group = g.FindBoosterGroup({x, y});
-        if (group.empty()) continue;
+        g.FindBoosterGroup({x, y}, boosters);
+        if (boosters.empty()) continue;
         // Boosters outrank any cube group.
-        score = 1'000'000'000L + long(group.size()) * 10 + int(e->kind);
+        score = 1'000'000'000L + long(boosters.size()) * 10 + int(e->kind);
       } else if (e->kind == EItemType::cube && e->groupSize >= BoardRules::kMinGroup) {
-        std::vector<int> group = g.FindGroup({x, y});
-        ++groupId;
-        for (int i : group) seenGroup[size_t(i)] = groupId;
+        const int group = g.GroupOf({x, y});
+        if (group <= lastGroup) continue;
+        lastGroup = group;
         int needed = 0;
-        for (const auto& t : g.mTargetList())
-          if (!t.Done() && GamePlay::TargetMatches(t, EItemType::cube, e->colour))
-            needed = int(group.size());
-        score = long(needed) * 1000 + long(group.size());
+        for (const auto& t : g.Goals().mTargetList())
+          if (!t.Done() && LevelGoals::TargetMatches(t, EItemType::cube, e->colour)) needed = e->groupSize;
+        score = long(needed) * 1000 + long(e->groupSize);
       } else {
         continue;
       }

@@ -1,4 +1,5 @@
 #include "board/tools/level_cli.hpp"
+#include "engine/json_text.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -21,15 +22,6 @@ namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool ReadWhole(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 // Every warning and error line starts with its file, so a directory run can be grepped; a file
 // that did not read shows no board figures (they would all be zero).
@@ -57,7 +49,7 @@ int Usage(const std::string& problem, const char* usage) {
 }
 
 constexpr const char* kCheckUsage = "popfall level check FILE|DIR [--json]";
-constexpr const char* kSimUsage = "popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json]";
+constexpr const char* kSimUsage = "popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]";
 constexpr int kMaxRuns = 100000;
 
 int Check(const std::vector<std::string>& args) {
@@ -91,18 +83,18 @@ int Check(const std::vector<std::string>& args) {
   int rejected = 0;
   for (const auto& p : files) {
     std::string name = p.stem().string();
-    std::string bytes;
+    std::string bytes, why;
     LevelReport r;
-    if (!ReadWhole(p, bytes)) {
+    if (!ReadLevelFileBytes(p.string(), bytes, &why)) {
       r.file = p.filename().string();
-      r.errors.push_back("cannot be read");
+      r.errors.push_back(why);
     } else {
       r = name.rfind("guide_", 0) == 0 ? LevelValidator::CheckGuideBytes(bytes, name)
                                        : LevelValidator::CheckBytes(bytes, name);
       r.file = p.filename().string();
     }
     rejected += r.Ok() ? 0 : 1;
-    if (json) std::cout << BoardJson::Report(r).dump() << "\n";
+    if (json) std::cout << DumpJson(BoardJson::Report(r)) << "\n";
     else PrintReport(r);
   }
   if (directory) {
@@ -125,12 +117,15 @@ int Sim(const std::vector<std::string>& args) {
   int runs = 1;
   LevelBot::Kind bot = LevelBot::Kind::greedy;
   bool json = false;
+  bool trace = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool takesValue = a == "--seed" || a == "--runs" || a == "--bot";
     if (takesValue && i + 1 >= args.size()) return Usage(a + " needs a value", kSimUsage);
     if (a == "--json") {
       json = true;
+    } else if (a == "--trace") {
+      trace = true;
     } else if (a == "--seed") {
       if (!ParseNumber(std::string_view(args[++i]), seed))
         return Usage("bad --seed (want a whole number 0-18446744073709551615): " + args[i], kSimUsage);
@@ -152,9 +147,10 @@ int Sim(const std::vector<std::string>& args) {
   }
   if (file.empty()) return Usage("no FILE", kSimUsage);
   if (!haveSeed) return Usage("no --seed", kSimUsage);
-  std::string bytes;
-  if (!ReadWhole(file, bytes)) {
-    std::cerr << file << ": cannot be read\n";
+  if (trace && (runs != 1 || json)) return Usage("--trace prints one run: it takes neither --runs nor --json", kSimUsage);
+  std::string bytes, why;
+  if (!ReadLevelFileBytes(file, bytes, &why)) {
+    std::cerr << file << ": " << why << "\n";
     return 1;
   }
   auto read = LevelFile::Read(bytes);
@@ -164,6 +160,18 @@ int Sim(const std::vector<std::string>& args) {
   }
   // The board's own log lines would drown the report.
   Log::SetMinimumLevel(LogLevel::Error);
+  if (trace) {
+    LevelTrace t;
+    t.level = file;
+    std::string error;
+    LevelSimulator::PlayOnce(LevelSimulator::InfoForFile(file), *read.file, seed, bot, &error, &t);
+    if (!error.empty()) {
+      std::cerr << file << ": " << error << "\n";
+      return 1;
+    }
+    std::cout << t.ToText();
+    return 0;
+  }
   auto start = std::chrono::steady_clock::now();
   auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -173,7 +181,7 @@ int Sim(const std::vector<std::string>& args) {
   }
   double mps = seconds > 0 ? summary.moves / seconds : 0;
   if (json) {
-    std::cout << LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot).dump() << "\n";
+    std::cout << DumpJson(LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot)) << "\n";
     std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {

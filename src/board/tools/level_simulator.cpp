@@ -20,7 +20,7 @@ LevelInfo LevelSimulator::InfoForFile(const std::string& path) {
 }
 
 LevelSimulator::Run LevelSimulator::PlayOnce(const LevelInfo& info, const LevelFile& file, uint64_t seed,
-                                             LevelBot::Kind bot, std::string* error) {
+                                             LevelBot::Kind bot, std::string* error, LevelTrace* trace) {
   Run run;
   run.seed = seed;
   GameStatus status;
@@ -34,12 +34,17 @@ LevelSimulator::Run LevelSimulator::PlayOnce(const LevelInfo& info, const LevelF
     auto tap = LevelBot::ChooseTap(board, bot, botRng);
     if (!tap || !board.HandleBoardTap(*tap)) break;
     board.Advance();
+    if (trace) trace->Add(*tap, board);
   }
   run.result = board.Result() == GamePlay::Outcome::playing ? GamePlay::Outcome::lost : board.Result();
   run.movesUsed = status.movesUsed;
   run.movesAllowed = status.movesAllowed;
-  run.targets = board.mTargetList();
+  run.targets = board.Goals().mTargetList();
   run.score = status.score;
+  if (trace) {
+    trace->seed = seed;
+    trace->End(board);
+  }
   return run;
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/files/level_file.hpp"
 #include "board/tools/level_bot.hpp"
+#include "board/tools/level_trace.hpp"
 #include "player/level_info.hpp"
 
 namespace pf {
@@ -31,8 +32,9 @@ class LevelSimulator {
   };
 
   static LevelInfo InfoForFile(const std::string& path);
+  // With a trace, each tap is added to it as it settles.
   static Run PlayOnce(const LevelInfo& info, const LevelFile& file, uint64_t seed, LevelBot::Kind bot,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, LevelTrace* trace = nullptr);
   static Summary Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs, LevelBot::Kind bot);
   static nlohmann::json ToJson(const Summary& s, const std::string& file, uint64_t seed, LevelBot::Kind bot);
 };

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/file_read.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -31,31 +31,40 @@ static_assert(kApplicationId == 1346785362);
 
 std::string SqlError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// One-row, one-column integer or text query; false on any error.
-bool QueryInt(sqlite3* db, const char* sql, long long& out) {
-  sqlite3_stmt* st = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
-  if (ok) out = sqlite3_column_int64(st, 0);
-  sqlite3_finalize(st);
-  return ok;
+// Errors of the moment or of the machine (another process's lock, a read-only or full disk,
+// I/O, memory) say nothing about the file's content: such a file is never moved aside. The
+// rest (corrupt, not a database, a schema that is not ours) mean the file itself is bad.
+bool IsDamage(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_PERM:
+    case SQLITE_READONLY: case SQLITE_NOMEM: case SQLITE_FULL: case SQLITE_AUTH: case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return rc != SQLITE_OK;
+  }
 }
 
-bool QueryText(sqlite3* db, const char* sql, std::string& out) {
+// One-row, one-column integer or text query: SQLITE_OK, or the error.
+int QueryInt(sqlite3* db, const char* sql, long long& out) {
   sqlite3_stmt* st = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
-  if (ok) {
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) out = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return rc == SQLITE_ROW ? SQLITE_OK : rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+}
+
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     out = text ? text : "";
   }
   sqlite3_finalize(st);
-  return ok;
-}
-
-std::string Stamp() {
-  CivilTime c = Wall().UtcCivil();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return buf;
+  return rc == SQLITE_ROW ? SQLITE_OK : rc == SQLITE_DONE ? SQLITE_ERROR : rc;
 }
 
 bool FolderWritable(const fs::path& folder, std::string* error) {
@@ -81,9 +90,10 @@ bool FolderWritable(const fs::path& folder, std::string* error) {
 
 }  // namespace
 
-std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error) {
+std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error,
+                                                           int busy_timeout_ms) {
   if (!FolderWritable(fs::path(path).parent_path(), error)) return nullptr;
-  std::shared_ptr<SqlitePreferences> store(new SqlitePreferences(path));
+  std::shared_ptr<SqlitePreferences> store(new SqlitePreferences(path, busy_timeout_ms));
   if (!store->OpenFile(error)) return nullptr;
   return store;
 }
@@ -108,14 +118,23 @@ bool SqlitePreferences::OpenFile(std::string* error) {
       Close();
       return false;
     }
+    sqlite3_busy_timeout(db_, busy_ms_);
     std::string why;
     Check check = Inspect(&why);
     if (check == Check::Fresh && !CreateSchema(error)) {
       Close();
       return false;
     }
-    if (check != Check::Damaged && Load(&why)) return Prepare(error);
+    if (check != Check::Damaged && check != Check::Unavailable) {
+      int rc = Load(&why);
+      if (rc == SQLITE_OK) return Prepare(error);
+      if (!IsDamage(rc)) check = Check::Unavailable;
+    }
     Close();
+    if (check == Check::Unavailable) {
+      if (error) *error = "cannot open preferences " + path_ + " (" + why + "); the file is left as it is";
+      return false;
+    }
     if (attempt == 1 || !MoveAside(why, error)) {
       if (error && error->empty()) *error = "preferences " + path_ + " unusable: " + why;
       return false;
@@ -127,10 +146,11 @@ bool SqlitePreferences::OpenFile(std::string* error) {
 SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
   // Only reads until the file is known to be ours: a foreign file is moved aside untouched.
   long long app_id = 0, tables = 0;
-  if (!QueryInt(db_, "PRAGMA application_id", app_id) ||
-      !QueryInt(db_, "SELECT count(*) FROM sqlite_master", tables)) {
+  int rc = QueryInt(db_, "PRAGMA application_id", app_id);
+  if (rc == SQLITE_OK) rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master", tables);
+  if (rc != SQLITE_OK) {
     *why = SqlError(db_);
-    return Check::Damaged;
+    return IsDamage(rc) ? Check::Damaged : Check::Unavailable;
   }
   Check result = Check::Ok;
   if (app_id == 0 && tables == 0) {
@@ -139,17 +159,35 @@ SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
     *why = "not a preferences file of this game";
     return Check::Damaged;
   } else {
+    long long has_table = 0;
+    rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", has_table);
+    if (rc == SQLITE_OK && has_table == 0) {
+      *why = "no preferences table";
+      return Check::Damaged;
+    }
     std::string verdict;
-    if (!QueryText(db_, "PRAGMA quick_check", verdict) || verdict != "ok") {
+    rc = QueryText(db_, "PRAGMA quick_check", verdict);
+    if (rc != SQLITE_OK && !IsDamage(rc)) {
+      *why = SqlError(db_);
+      return Check::Unavailable;
+    }
+    if (rc != SQLITE_OK || verdict != "ok") {
       *why = "integrity check failed: " + (verdict.empty() ? SqlError(db_) : verdict);
       return Check::Damaged;
     }
   }
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    // Readable but not writable: the saves load and every change waits as unsaved.
+    Log::Warning("preferences " + path_ + " is read-only; changes cannot be saved");
+    *why = "the file is read-only";
+    return result == Check::Fresh ? Check::Unavailable : result;
+  }
   char* message = nullptr;
-  if (sqlite3_exec(db_, kSetup, nullptr, nullptr, &message) != SQLITE_OK) {
+  rc = sqlite3_exec(db_, kSetup, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
     *why = message ? message : SqlError(db_);
     sqlite3_free(message);
-    return Check::Damaged;
+    return IsDamage(rc) ? Check::Damaged : Check::Unavailable;
   }
   return result;
 }
@@ -164,11 +202,11 @@ bool SqlitePreferences::CreateSchema(std::string* error) {
   return true;
 }
 
-bool SqlitePreferences::Load(std::string* why) {
+int SqlitePreferences::Load(std::string* why) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+  if (int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &st, nullptr); rc != SQLITE_OK) {
     *why = SqlError(db_);
-    return false;
+    return rc;
   }
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -197,9 +235,9 @@ bool SqlitePreferences::Load(std::string* why) {
   if (rc != SQLITE_DONE) {
     *why = SqlError(db_);
     cache_.clear();
-    return false;
+    return rc;
   }
-  return true;
+  return SQLITE_OK;
 }
 
 bool SqlitePreferences::Prepare(std::string* error) {
@@ -216,12 +254,10 @@ bool SqlitePreferences::Prepare(std::string* error) {
 }
 
 bool SqlitePreferences::MoveAside(const std::string& why, std::string* error) {
-  std::string target = path_ + ".corrupt-" + Stamp();
-  std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + Stamp() + "-" + std::to_string(n);
-  fs::rename(path_, target, ec);
-  if (ec) {
-    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + ec.message();
+  std::string failure;
+  std::string target = SetFileAside(path_, "corrupt", &failure);
+  if (target.empty()) {
+    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + failure;
     return false;
   }
   // The journal files belong to the damaged file; left behind they could be replayed into the new one.
@@ -253,29 +289,69 @@ std::string SqlitePreferences::GetString(std::string_view key, std::string_view 
 
 bool SqlitePreferences::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
 
+void SqlitePreferences::NoteFailure(const std::string& what) {
+  if (write_error_.empty())
+    Log::Error("preferences: could not save " + what + ": " + SqlError(db_) +
+               "; kept for this run and written with the next change that succeeds");
+  write_error_ = what + ": " + SqlError(db_);
+  // The lock was already waited for once; later changes fail fast instead of each freezing
+  // the game for the whole timeout, until a write gets through again.
+  sqlite3_busy_timeout(db_, 0);
+}
+
+bool SqlitePreferences::WriteKey(const std::string& key) {
+  auto it = cache_.find(key);
+  sqlite3_stmt* st = it == cache_.end() ? remove_ : upsert_;
+  sqlite3_reset(st);
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (it != cache_.end()) {
+    const Value& value = it->second;
+    if (auto* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int(st, 2, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_double(st, 2, *f);
+    } else {
+      const auto& text = std::get<std::string>(value);
+      sqlite3_bind_text(st, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+  }
+  bool ok = sqlite3_step(st) == SQLITE_DONE;
+  if (!ok) NoteFailure(key);
+  sqlite3_reset(st);
+  return ok;
+}
+
+bool SqlitePreferences::RetryUnsaved() {
+  if (!HasUnsavedChanges()) return true;
+  if (clear_pending_) {
+    sqlite3_reset(clear_);
+    bool ok = sqlite3_step(clear_) == SQLITE_DONE;
+    if (!ok) NoteFailure("the deletion of every key");
+    sqlite3_reset(clear_);
+    if (!ok) return false;
+    clear_pending_ = false;
+  }
+  while (!unsaved_.empty()) {
+    if (!WriteKey(*unsaved_.begin())) return false;
+    unsaved_.erase(unsaved_.begin());
+  }
+  write_error_.clear();
+  sqlite3_busy_timeout(db_, busy_ms_);
+  Log::Info("preferences: the unsaved changes are written");
+  return true;
+}
+
 void SqlitePreferences::Store(std::string_view key, Value value) {
   auto it = cache_.find(key);
-  if (it != cache_.end() && it->second == value) return;  // already on disk
-  sqlite3_reset(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (auto* i = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 2, *i);
-  } else if (auto* f = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert_, 2, *f);
-  } else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-  }
-  if (sqlite3_step(upsert_) != SQLITE_DONE) {
-    // The game keeps the value for this run; the log says it was not saved.
-    Log::Error("preferences: could not save " + std::string(key) + ": " + SqlError(db_));
-  }
-  sqlite3_reset(upsert_);
+  bool same = it != cache_.end() && it->second == value;
+  if (same && !HasUnsavedChanges()) return;  // already on disk
   if (it != cache_.end()) {
     it->second = std::move(value);
   } else {
     cache_.emplace(std::string(key), std::move(value));
   }
+  // Earlier failures go first, so the file never holds a newer value under an older one.
+  if (!RetryUnsaved() || (!same && !WriteKey(std::string(key)))) unsaved_.emplace(key);
 }
 
 void SqlitePreferences::SetInt(std::string_view key, int value) { Store(key, value); }
@@ -284,19 +360,16 @@ void SqlitePreferences::SetString(std::string_view key, std::string_view value) 
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
   auto it = cache_.find(key);
-  if (it == cache_.end()) return;
-  sqlite3_reset(remove_);
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(remove_) != SQLITE_DONE) Log::Error("preferences: could not delete " + std::string(key) + ": " + SqlError(db_));
-  sqlite3_reset(remove_);
-  cache_.erase(it);
+  if (it == cache_.end() && unsaved_.find(key) == unsaved_.end()) return;
+  if (it != cache_.end()) cache_.erase(it);
+  if (!RetryUnsaved() || !WriteKey(std::string(key))) unsaved_.emplace(key);
 }
 
 void SqlitePreferences::DeleteAll() {
-  sqlite3_reset(clear_);
-  if (sqlite3_step(clear_) != SQLITE_DONE) Log::Error("preferences: could not delete all: " + SqlError(db_));
-  sqlite3_reset(clear_);
   cache_.clear();
+  unsaved_.clear();
+  clear_pending_ = true;
+  RetryUnsaved();
 }
 
 std::shared_ptr<PreferencesStore> OpenSqlitePreferences(const std::string& path, std::string* error) {

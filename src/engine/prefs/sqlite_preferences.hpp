@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,14 +14,21 @@ struct sqlite3_stmt;
 namespace pf {
 
 // The preferences store on disk: one SQLite file, every set committed before it returns
-// (WAL journal), reads served from a cache loaded at open. A file that is not a readable store
-// of ours is moved aside to "<name>.corrupt-<timestamp>" (never deleted) and a fresh store starts.
+// (WAL journal), reads served from a cache loaded at open. A file SQLite reports as corrupt or
+// not a database, or one that is not a store of ours, is moved aside to
+// "<name>.corrupt-<timestamp>" (never deleted) and a fresh store starts. A file that is only
+// busy (locked by another process) is waited for and then left alone: Open fails.
+// A change that cannot be written stays in the cache and is retried with every later change.
 class SqlitePreferences final : public PreferencesStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // How long a lock held by another process is waited for, at open and on each write.
+  static constexpr int kBusyTimeoutMs = 3000;
 
-  // Null, with the reason in `error`, when the folder cannot be created or written.
-  static std::shared_ptr<SqlitePreferences> Open(const std::string& path, std::string* error = nullptr);
+  // Null, with the reason in `error`, when the folder cannot be created or written or the file
+  // cannot be opened (locked, unreadable) without being damaged.
+  static std::shared_ptr<SqlitePreferences> Open(const std::string& path, std::string* error = nullptr,
+                                                 int busy_timeout_ms = kBusyTimeoutMs);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -34,6 +42,8 @@ class SqlitePreferences final : public PreferencesStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool HasUnsavedChanges() const override { return clear_pending_ || !unsaved_.empty(); }
+  std::string LastWriteError() const override { return HasUnsavedChanges() ? write_error_ : std::string(); }
 
   const std::string& Path() const { return path_; }
   // Where the last damaged file went; empty when the file opened cleanly.
@@ -41,17 +51,22 @@ class SqlitePreferences final : public PreferencesStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
-  enum class Check { Ok, Fresh, Damaged };
+  enum class Check { Ok, Fresh, Damaged, Unavailable };
 
-  explicit SqlitePreferences(std::string path) : path_(std::move(path)) {}
+  SqlitePreferences(std::string path, int busy_timeout_ms) : path_(std::move(path)), busy_ms_(busy_timeout_ms) {}
   bool OpenFile(std::string* error);
   Check Inspect(std::string* why);
   bool CreateSchema(std::string* error);
   bool Prepare(std::string* error);
-  bool Load(std::string* why);
+  int Load(std::string* why);  // SQLITE_OK or the error
   void Close();
   bool MoveAside(const std::string& why, std::string* error);
   void Store(std::string_view key, Value value);
+  // Writes the cached value of the key, or deletes the row when the key is gone.
+  bool WriteKey(const std::string& key);
+  // Writes what earlier failures left unsaved; false when it still fails.
+  bool RetryUnsaved();
+  void NoteFailure(const std::string& what);
   template <class T>
   T Get(std::string_view key, T fallback) const;
 
@@ -62,6 +77,10 @@ class SqlitePreferences final : public PreferencesStore {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
   std::map<std::string, Value, std::less<>> cache_;
+  int busy_ms_;
+  std::set<std::string, std::less<>> unsaved_;  // keys whose row on disk is out of date
+  bool clear_pending_ = false;                   // a DeleteAll that did not reach the disk
+  std::string write_error_;
 };
 
 // The store for SetPrefs: null with a clear error when the folder cannot be created or written.

@@ -1,4 +1,5 @@
 #include "engine/resources/resources.hpp"
+#include "engine/json_text.hpp"
 
 #include <unordered_map>
 
@@ -35,7 +36,7 @@ std::shared_ptr<const nlohmann::json> Resources::Json(const std::string& path) {
   if (auto it = j.find(path); it != j.end()) return it->second;
   std::shared_ptr<const nlohmann::json> parsed;
   if (auto text = Text(path)) {
-    auto value = nlohmann::json::parse(*text, nullptr, false);
+    auto value = ParseJson(*text);
     if (value.is_discarded())
       Log::WarnOnce("json:" + path, "unreadable JSON resource: " + path);
     else

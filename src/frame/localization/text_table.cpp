@@ -1,4 +1,5 @@
 #include "frame/localization/text_table.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ TextTable TextTable::LoadFolder(const std::string& relative_folder) {
 }
 
 bool TextTable::AddJson(std::string_view json, const std::string& source) {
-  nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json root = ParseJson(json);
   if (root.is_discarded() || !root.is_object()) {
     Log::Error("text table " + source + " is not a JSON object; its texts are left out");
     return false;

@@ -8,6 +8,7 @@
 #include "frame/windows/curtain_cover_window.hpp"
 #include "frame/windows/loading_window.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "frame/windows/saves_notice_window.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/ui/canvas.hpp"
@@ -79,6 +80,7 @@ void BuildMapPlaceholder(Node& root) {
 void RegisterAppWindows() {
   PanelHelper::RegisterWindow("LoadingWindow", LoadingWindow::Fill);
   PanelHelper::RegisterWindow(CurtainCoverWindow::kType, CurtainCoverWindow::Fill);
+  PanelHelper::RegisterWindow(SavesNoticeWindow::kType, SavesNoticeWindow::Fill);
 }
 
 }  // namespace pf

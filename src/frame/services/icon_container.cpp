@@ -1,4 +1,5 @@
 #include "frame/services/icon_container.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ std::string Lookup(const std::map<std::string, std::string, std::less<>>& m, std
 void IconContainer::LoadTable(const std::string& relative_path) {
   auto text = ReadDataFile(relative_path);
   if (!text) return;  // logged by the reader
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = ParseJson(*text);
   if (!json.is_object()) {
     Log::Error("icon table " + relative_path + " is not a JSON object");
     return;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frame/app_bridge.hpp"
-#include "frame/services/date_text.hpp"
+#include "player/saved_values.hpp"
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
 
@@ -21,12 +21,12 @@ void SDKTimeManager::RequestServerTime() {
 }
 
 void SDKTimeManager::OnServerTime(const std::string& date) {
-  UnixSeconds t = 0;
-  if (!ReadDateLenient(date, t)) {
+  auto t = ParseDateText(date);
+  if (!t) {
     Log::Warning("server time not readable: " + date);
     return;
   }
-  server_utc_ = t;
+  server_utc_ = *t;
   arrived_real_ = real_time_();
   Prefs().SetInt(kKeyTimeSpan, GetTimeOffsetMinutes());
 }
@@ -41,7 +41,7 @@ int SDKTimeManager::GetTimeOffsetMinutes() const {
 std::string SDKTimeManager::GetTimeText() const {
   std::string offset = std::to_string(GetTimeOffsetMinutes());
   if (!server_utc_) return "No server time obtained  time difference:" + offset + "minute";
-  return "Server time:" + WriteDate(*server_utc_) + "  time difference:" + offset + "minute";
+  return "Server time:" + FormatIso8601(*server_utc_) + "  time difference:" + offset + "minute";
 }
 
 }  // namespace pf

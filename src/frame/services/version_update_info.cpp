@@ -1,4 +1,5 @@
 #include "frame/services/version_update_info.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -32,12 +33,12 @@ std::string VersionUpdateInfo::ToJson() const {
   j["version_code"] = version_code;
   j["status"] = status;
   EachPrize(const_cast<VersionUpdateInfo&>(*this), [&](const char* name, int& n) { j[name] = n; });
-  return j.dump();
+  return DumpJson(j);
 }
 
 bool VersionUpdateInfo::FromJson(std::string_view text, VersionUpdateInfo& out) {
   out = {};
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j = ParseJson(text);
   if (j.is_discarded() || !j.is_object()) return false;
   auto read = [&](const char* name, int& field) {
     auto it = j.find(name);

@@ -1,4 +1,5 @@
 #include "platform/analytics/analytics_events.hpp"
+#include "engine/json_text.hpp"
 
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
@@ -23,13 +24,13 @@ const std::string kEmpty;
 
 AnalyticsEvents::AnalyticsEvents(PlatformBridge& bridge) : bridge_(bridge) {
   if (auto text = ReadDataFile("platform/milestones.json")) {
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = ParseJson(*text);
     if (doc.is_object() && doc["milestones"].is_array()) {
       for (const auto& row : doc["milestones"]) {
         if (!row.is_array() || row.size() != 2 || !row[0].is_string() || !row[1].is_string() ||
             !IsToken(row[0].get<std::string>()) || names_.count(row[0].get<std::string>()) ||
             tokens_.count(row[1].get<std::string>())) {
-          Log::Warning("platform/milestones.json: bad or repeated row skipped: " + row.dump());
+          Log::Warning("platform/milestones.json: bad or repeated row skipped: " + DumpJson(row));
           continue;
         }
         names_[row[0].get<std::string>()] = row[1].get<std::string>();
@@ -40,7 +41,7 @@ AnalyticsEvents::AnalyticsEvents(PlatformBridge& bridge) : bridge_(bridge) {
     }
   }
   if (auto text = ReadDataFile("platform/tokens.json")) {
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = ParseJson(*text);
     if (doc.is_object()) {
       for (const auto& [key, value] : doc.items()) {
         std::vector<std::string> list;

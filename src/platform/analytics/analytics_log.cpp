@@ -1,4 +1,5 @@
 #include "platform/analytics/analytics_log.hpp"
+#include "engine/json_text.hpp"
 
 #include <filesystem>
 
@@ -22,7 +23,7 @@ void AnalyticsLog::Rotate() {
 
 void AnalyticsLog::Record(nlohmann::json event) {
   if (!path_.empty() && !failed_) {
-    std::string line = event.dump();
+    std::string line = DumpJson(event);
     line += '\n';
     if (!out_.is_open()) {
       std::error_code ec;

@@ -1,7 +1,9 @@
 #include "platform/analytics/app_open_count_manager.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/log.hpp"
 #include "engine/preferences.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/analytics/tracking_events.hpp"
@@ -84,9 +86,24 @@ void AppOpenCountManager::Load() {
     Prefs().SetInt(kNewPlayerKey, 1);
     ScheduleWelcomeNotification();
   } else {
-    first_run_time_ = SavedDate::Read(kFirstRunKey);
+    if (SavedDate::Has(kFirstRunKey)) {
+      first_run_time_ = SavedDate::Read(kFirstRunKey);
+    } else {
+      // Not a date at all: counting from year 1 would put every retention day out of reach.
+      first_run_time_ = now;
+      SavedDate::Write(kFirstRunKey, now);
+    }
     is_new_player_ = Prefs().GetInt(kNewPlayerKey);
     ScheduleReturnNotifications();
+  }
+  // A day number no open since the first run could reach comes from a bad first-run date;
+  // kept, it would block the retention events for ever. Each event has its own sent mark, so
+  // counting again from 0 sends none twice.
+  long long at_last_open = SavedDate::Read(kLastOpenKey) - SavedDate::LocalMidnight(first_run_time_);
+  if (day_num_ > 0 && day_num_ > std::max(0LL, at_last_open / kDay)) {
+    Log::Warning("app open day number " + std::to_string(day_num_) + " cannot be reached from the first run; counted again");
+    day_num_ = 0;
+    Prefs().SetInt(kDayNumKey, 0);
   }
   UpdateDayNum();
   bridge_.Tracking().UserSetOnce(TrackingProperties{{"first_login_time", FormatIso8601(first_run_time_)}});
@@ -95,7 +112,8 @@ void AppOpenCountManager::Load() {
   Prefs().SetInt(kOpenCountKey, app_open_count_);
   open_day_count_ = Prefs().GetInt(kOpenDayCountKey);
   last_open_time_ = SavedDate::Read(kLastOpenKey);
-  if (!SavedDate::SameLocalDay(now, last_open_time_)) {
+  // Only a later calendar day counts: a clock set back never adds an open day.
+  if (SavedDate::LocalDayNumber(now) > SavedDate::LocalDayNumber(last_open_time_)) {
     last_open_time_ = now;
     SavedDate::Write(kLastOpenKey, now);
     ++open_day_count_;

@@ -1,4 +1,5 @@
 #include "platform/analytics/tracking_events.hpp"
+#include "engine/json_text.hpp"
 
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
@@ -22,16 +23,16 @@ void TrackingEvents::TrackEvent(const std::string& name, TrackingProperties& pro
   if (!properties.contains("current_start_times")) properties["current_start_times"] = bridge_.AppOpen().AppOpenCount();
   if (!properties.contains("ab_test_value"))
     properties["ab_test_value"] = bridge_.Native().GetAbTestConfigType() == 2 ? "B" : "A";
-  std::string text = properties.dump();
+  std::string text = DumpJson(properties);
   CallNativeVoidArgs("TrackEvent", {name, text});
-  bridge_.Log().Record({{"channel", "tracking"}, {"name", name}, {"properties", nlohmann::json::parse(text)}});
+  bridge_.Log().Record({{"channel", "tracking"}, {"name", name}, {"properties", ParseJson(text)}});
 }
 
 void TrackingEvents::SendUser(const char* method, const TrackingProperties& properties) {
   if (!enabled_) return;
-  std::string text = properties.dump();
+  std::string text = DumpJson(properties);
   CallNativeVoidArgs(method, {text});
-  bridge_.Log().Record({{"channel", "user"}, {"name", method}, {"properties", nlohmann::json::parse(text)}});
+  bridge_.Log().Record({{"channel", "user"}, {"name", method}, {"properties", ParseJson(text)}});
 }
 
 void TrackingEvents::CallNativeVoidArgs(const std::string& method, const NativeArgs& args) {

@@ -1,4 +1,5 @@
 #include "platform/native/game_interface_manager.hpp"
+#include "engine/json_text.hpp"
 
 #include <climits>
 #include <map>
@@ -224,7 +225,7 @@ void GameInterfaceManager::ShowPurchaseError(const std::string& message) {
 
 void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
   if (text.empty()) return;
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  auto doc = ParseJson(text);
   if (!doc.is_array()) {
     Log::Warning("SetCommodityInfo: not a JSON array of products; prices unchanged");
     return;

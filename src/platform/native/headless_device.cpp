@@ -5,7 +5,7 @@ namespace pf {
 void HeadlessDevice::OnVideoShown(const std::string&) {
   if (next_video_ == ScriptedVideo::closed)
     PostVideoClosed();
-  else
+  else if (next_video_ != ScriptedVideo::pending)
     PostVideoPaid();
   next_video_ = ScriptedVideo::paid;
 }

@@ -3,12 +3,13 @@
 
 namespace pf {
 
-enum class ScriptedVideo { paid, closed, unavailable };
+enum class ScriptedVideo { paid, closed, unavailable, pending };
 enum class ScriptedPurchase { success, cancel, error, pending };
 
 // The device of the headless driver and the tests: each video or purchase ends at once the
 // way the script said for it (then back to paid / success); the result reaches the game as a
-// queued message, delivered at the bridge's next pump.
+// queued message, delivered at the bridge's next pump. A pending one stays on screen until the
+// script delivers its end itself, or never.
 class HeadlessDevice final : public StandInDevice {
  public:
   using StandInDevice::StandInDevice;

@@ -41,6 +41,13 @@ class NativeBridge {
   void SetAbTestGameMode(const std::string& mode) { CallNativeVoidArgs("SetAbTestGameMode", {mode}); }
   void SetAbTestConfigType(int group) { CallNativeVoidArgs("SetAbTestConfigType", {group}); }
   void SetFirebaseEvent(const std::string& name);
+  // What the player state tells the phone's side when it changes.
+  void ReportGold(int gold) { CallNativeVoidArgs("SetGoldNum", {gold}); }
+  void ReportTotalCash(float total);
+  void ReportRemoveAds(bool removed) { CallNativeVoidArgs("SetRemoveAds", {removed ? 1 : 0}); }
+  void SetInfiniteLifeEnd(const std::string& end) { CallNativeVoidArgs("SetInfiniteLifeEnd", {end}); }
+  void ReportLevelResult(int index, int stars, int best) { CallNativeVoidArgs("SetLevelResult", {index, stars, best}); }
+  void ReportLoginDays(int days) { CallNativeVoidArgs("SetLoginDays", {days}); }
   // Booster-use counts in the game status's order.
   using BoosterUses = std::array<int, 7>;
   void TrackEventWin(int level, int score, int moves_left, int moves_used, int extra_moves, const BoosterUses& uses,
@@ -72,11 +79,8 @@ class NativeBridge {
   void ShowInterstitial();
   void ShowPauseInterstitial();
   void ShowFailInterstitial();
-  void ShowPauseInterstitialExtra() { HasRemovedAds(); }
-  void ShowFailInterstitialExtra() { HasRemovedAds(); }
   bool IsRewardedVideoReady(const std::string& placement);
   void ShowRewardedVideo(const std::string& placement);
-  bool AreAdsEnabled() const { return true; }
   int BannerGateCount() const { return banner_gate_count_; }
   void SetBannerGateCount(int count) { banner_gate_count_ = count; }
   void AddBannerGate(int delta) { banner_gate_count_ += delta; }
@@ -118,7 +122,6 @@ class NativeBridge {
   void LogoutOtherAccount() {}
   std::string GetOtherAccountInfo() const { return {}; }
   void SetPrivacyConsent(const std::string&) {}
-  void SetInfiniteLifeEnd(const std::string&) {}
 
  private:
   void Upload(const char* field, int value);

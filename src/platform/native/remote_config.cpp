@@ -1,4 +1,5 @@
 #include "platform/native/remote_config.hpp"
+#include "engine/json_text.hpp"
 
 #include <climits>
 
@@ -88,7 +89,7 @@ bool DVR::Set(const std::string& name, const nlohmann::json& value) {
   }
   if (!fits) {
     Log::WarnOnce(std::string("remote-bad:") + var->remoteName,
-                  std::string("remote config: bad value for ") + var->remoteName + " (" + value.dump() +
+                  std::string("remote config: bad value for ") + var->remoteName + " (" + DumpJson(value).substr(0, 200) +
                       "); previous value kept");
     return false;
   }
@@ -101,7 +102,7 @@ bool DVR::SetText(const std::string& name, const std::string& text) {
   if (!var) return Set(name, text);
   if (var->kind == K::text) return Set(name, text);
   // Whole numbers and true/false only; "12abc" or "1e3" is not a value.
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  auto parsed = ParseJson(text);
   if (parsed.is_discarded() || parsed.is_number_float()) parsed = text;
   return Set(name, parsed);
 }

@@ -1,10 +1,11 @@
 #include "platform/native/remote_config_fetcher.hpp"
+#include "engine/json_text.hpp"
 
-#include <fstream>
+#include <filesystem>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/file_read.hpp"
 #include "engine/log.hpp"
 #include "platform/native/remote_config.hpp"
 #include "platform/native/stand_in_device.hpp"
@@ -15,9 +16,11 @@ namespace pf {
 RemoteConfigFetcher::~RemoteConfigFetcher() { WaitForFetch(); }
 
 bool RemoteConfigFetcher::ApplyText(const std::string& text, const std::string& source) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  std::string why = "not a JSON object";
+  auto doc = ParseJson(text, &why);
   if (!doc.is_object()) {
-    Log::WarnOnce("remote-source:" + source, "remote config from " + source + " is not a JSON object; nothing changed");
+    if (!doc.is_discarded()) why = "not a JSON object";
+    Log::WarnOnce("remote-source:" + source, "remote config from " + source + " is " + why + "; nothing changed");
     return false;
   }
   if (doc.contains("online_params")) {
@@ -25,7 +28,7 @@ bool RemoteConfigFetcher::ApplyText(const std::string& text, const std::string& 
     StandInDevice* device = bridge_.StandIn();
     if (params.is_object() && device) {
       for (const auto& [key, value] : params.items())
-        device->SetOnlineParam(key, value.is_string() ? value.get<std::string>() : value.dump());
+        device->SetOnlineParam(key, value.is_string() ? value.get<std::string>() : DumpJson(value));
     } else if (!params.is_object()) {
       Log::WarnOnce("remote-online:" + source, "remote config from " + source + ": online_params is not an object");
     }
@@ -35,12 +38,22 @@ bool RemoteConfigFetcher::ApplyText(const std::string& text, const std::string& 
   return true;
 }
 
-bool RemoteConfigFetcher::LoadRemoteConfigFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ApplyText(text.str(), path);
+bool RemoteConfigFetcher::LoadRemoteConfigFile(const std::string& path, bool setAsideWhenBad) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  std::string text, why;
+  bool applied = false;
+  if (ReadFileAtMost(path, kMaxAnswerBytes, text, &why)) {
+    applied = ApplyText(text, path);
+  } else {
+    Log::WarnOnce("remote-source:" + path, "remote config file " + path + " " + why + "; nothing changed");
+  }
+  if (applied || !setAsideWhenBad) return applied;
+  std::string failure;
+  std::string target = SetFileAside(path, "bad", &failure);
+  if (target.empty()) Log::Warning("remote config file " + path + " could not be set aside: " + failure);
+  else Log::Info("remote config file set aside as " + target);
+  return false;
 }
 
 bool RemoteConfigFetcher::StartFetch(const std::string& url) {

@@ -22,8 +22,10 @@ class RemoteConfigFetcher {
   explicit RemoteConfigFetcher(PlatformBridge& bridge) : bridge_(bridge) {}
   ~RemoteConfigFetcher();
 
-  // True when the file was read and was a JSON object.
-  bool LoadRemoteConfigFile(const std::string& path);
+  // True when the file was read and was a JSON object. A file that is there but unusable (not
+  // JSON, nested too deep, too large) changes nothing; with `setAsideWhenBad` it is renamed to
+  // "<path>.bad-<time>" so the next start does not trip over it again.
+  bool LoadRemoteConfigFile(const std::string& path, bool setAsideWhenBad = false);
   // Applies one JSON text; false (logged once) when it is not a JSON object.
   bool ApplyText(const std::string& text, const std::string& source);
   // Starts a GET of an "http://host[:port]/path" address; false when the address is unusable.

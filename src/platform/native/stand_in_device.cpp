@@ -1,4 +1,5 @@
 #include "platform/native/stand_in_device.hpp"
+#include "engine/json_text.hpp"
 
 #include <cstdio>
 
@@ -33,7 +34,7 @@ std::vector<StoreProduct> LoadStandInCatalog() {
   std::vector<StoreProduct> out;
   auto text = ReadDataFile("platform/store_catalog.json");
   if (!text) return out;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  auto doc = ParseJson(*text);
   if (!doc.is_object() || !doc["products"].is_array()) {
     Log::Warning("platform/store_catalog.json: not a product list; the stand-in store is empty");
     return out;
@@ -100,6 +101,8 @@ bool StandInDevice::IsRewardedVideoAvailable() { return VideoReady(); }
 
 void StandInDevice::ShowRewardedVideo(const std::string& placement) {
   Record("ShowRewardedVideoAd", {placement});
+  // The phone's side counts every video it shows, watched to the end or not.
+  Post(kReceiverObject, "ShowVideo_Num_Add");
   OnVideoShown(placement);
 }
 
@@ -129,7 +132,7 @@ void StandInDevice::InitializeStore() {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& p : settings_.catalog)
     list.push_back({{"id", p.id}, {"sku", p.sku}, {"currency", p.currencyCode}, {"price_text", p.priceText}, {"price", p.price}});
-  Post(kSdkGlueObject, "OnProductsRetrieved", list.dump());
+  Post(kSdkGlueObject, "OnProductsRetrieved", DumpJson(list));
 }
 
 std::vector<StoreProduct> StandInDevice::StoreCatalog() { return settings_.catalog; }
@@ -171,13 +174,16 @@ void StandInDevice::PostVideoPaid() { Post(kSdkGlueObject, "OnRewardedVideoAdRew
 void StandInDevice::PostVideoClosed() { Post(kReceiverObject, "PlayVideoComplete", "false"); }
 
 void StandInDevice::PostPurchaseSuccess(const StoreProduct& product) {
+  // The phone's side reports the verified order by catalogue index before the store's success.
+  for (std::size_t i = 0; i < settings_.catalog.size(); ++i)
+    if (settings_.catalog[i].id == product.id) Post(kReceiverObject, "BuyCoinsVerify", std::to_string(i));
   Post(kSdkGlueObject, "OnPurchaseSuccessForProduct",
-       nlohmann::json{{"id", product.id}, {"currency", product.currencyCode}, {"price", product.price}}.dump());
+       DumpJson(nlohmann::json{{"id", product.id}, {"currency", product.currencyCode}, {"price", product.price}}));
 }
 
 void StandInDevice::PostPurchaseFailed(bool cancelled, const std::string& message) {
   Post(kSdkGlueObject, "OnPurchaseFailedWithError",
-       nlohmann::json{{"code", cancelled ? "PlayerCancelled" : "StoreError"}, {"message", message}}.dump());
+       DumpJson(nlohmann::json{{"code", cancelled ? "PlayerCancelled" : "StoreError"}, {"message", message}}));
 }
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #include "platform/native/tessar_sdk.hpp"
+#include "engine/json_text.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +52,8 @@ bool TessarSdk::OnSdkEvent(const std::string& event, const std::string& arg) {
 
 std::string TessarSdk::BuildPriceList(const std::string& products_json) {
   nlohmann::json out = nlohmann::json::array();
-  auto doc = nlohmann::json::parse(products_json, nullptr, false);
-  if (!doc.is_array()) return out.dump();
+  auto doc = ParseJson(products_json);
+  if (!doc.is_array()) return DumpJson(out);
   for (const auto& p : doc) {
     if (!p.is_object()) continue;
     std::string currency = JsonText(p, "currency");
@@ -61,7 +62,7 @@ std::string TessarSdk::BuildPriceList(const std::string& products_json) {
     double price = JsonNumber(p, "price");
     out.push_back({{"productId", JsonText(p, "sku")}, {"price_currency_code", code}, {"price", price}});
   }
-  return out.dump();
+  return DumpJson(out);
 }
 
 int TessarSdk::FindCatalogIndex(const std::string& product_id) {
@@ -74,7 +75,7 @@ int TessarSdk::FindCatalogIndex(const std::string& product_id) {
 }
 
 void TessarSdk::OnPurchaseSuccessForProduct(const std::string& arg) {
-  auto doc = nlohmann::json::parse(arg, nullptr, false);
+  auto doc = ParseJson(arg);
   if (!doc.is_object() || !doc.contains("id") || !doc["id"].is_string()) {
     Log::Warning("purchase success without a product id ignored");
     return;
@@ -95,7 +96,7 @@ void TessarSdk::OnPurchaseSuccessForProduct(const std::string& arg) {
 }
 
 void TessarSdk::OnPurchaseFailedWithError(const std::string& arg) {
-  auto doc = nlohmann::json::parse(arg, nullptr, false);
+  auto doc = ParseJson(arg);
   std::string code = JsonText(doc, "code");
   std::string message = doc.is_object() ? JsonText(doc, "message") : arg;
   if (code == "PlayerCancelled")

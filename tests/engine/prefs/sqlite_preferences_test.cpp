@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <chrono>
 
 namespace pf {
 namespace {
@@ -108,8 +110,17 @@ TEST_F(SqlitePreferencesTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
     f.seekp(1024);
     f << std::string(16384, '\xff');
   };
+  auto ours_without_table = [](const std::string& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA application_id=1346785362; CREATE TABLE other(v);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  };
   struct Case { const char* name; std::function<void(const std::string&)> make; };
-  const Case cases[] = {{"garbage", write_garbage}, {"foreign", write_foreign_db}, {"wrecked", truncate_ours}};
+  const Case cases[] = {{"garbage", write_garbage},
+                        {"foreign", write_foreign_db},
+                        {"wrecked", truncate_ours},
+                        {"no table", ours_without_table}};
   for (const auto& c : cases) {
     fs::remove_all(dir / "save");
     fs::create_directories(dir / "save");
@@ -146,6 +157,73 @@ TEST_F(SqlitePreferencesTest, KilledProcessKeepsItsLastSet) {
   EXPECT_EQ(store->GetInt("before"), 1);
   EXPECT_EQ(store->GetInt("counter"), 50);
   EXPECT_EQ(store->GetString("last"), "written");
+}
+
+// Another process's connection holding the file: an exclusive lock keeps out readers too, a
+// write transaction only writers.
+struct OtherConnection {
+  explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+  ~OtherConnection() { sqlite3_close(db); }
+  void Run(const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+  sqlite3* db = nullptr;
+};
+
+TEST_F(SqlitePreferencesTest, LockedFileIsNeverTakenForDamage) {
+  { Open()->SetInt("zvk_level", 42); }
+  {
+    OtherConnection other(path);
+    other.Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value WHERE 0; ");
+    std::string error;
+    EXPECT_EQ(SqlitePreferences::Open(path, &error, 50), nullptr);
+    EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+    for (const auto& entry : fs::directory_iterator(dir / "save"))
+      EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    other.Run("COMMIT");
+  }
+  EXPECT_EQ(Open()->GetInt("zvk_level"), 42) << "the player keeps their progress";
+
+  // A lock that goes within the wait is waited for.
+  OtherConnection other(path);
+  other.Run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value WHERE 0; ");
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    other.Run("COMMIT");
+    sqlite3_close(other.db);  // the other process ends
+    other.db = nullptr;
+  });
+  std::string error;
+  auto store = SqlitePreferences::Open(path, &error, 5000);
+  release.join();
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("zvk_level"), 42);
+}
+
+TEST_F(SqlitePreferencesTest, ChangesThatCannotBeWrittenAreKeptAndWrittenWithTheNextChange) {
+  auto store = SqlitePreferences::Open(path, nullptr, 20);
+  ASSERT_TRUE(store);
+  store->SetInt("kept", 1);
+  store->SetInt("gone", 1);
+  {
+    OtherConnection other(path);
+    other.Run("BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 0);");  // holds the write lock
+    store->SetInt("kept", 2);
+    store->SetString("text", "new");
+    store->DeleteKey("gone");
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_FALSE(store->LastWriteError().empty());
+    EXPECT_EQ(store->GetInt("kept"), 2) << "the run goes on with the new values";
+    EXPECT_FALSE(store->HasKey("gone"));
+    other.Run("ROLLBACK");
+  }
+  store->SetInt("trigger", 1);  // the next change writes the earlier ones first
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_TRUE(store->LastWriteError().empty());
+  store = nullptr;
+  auto again = Open();
+  EXPECT_EQ(again->GetInt("kept"), 2);
+  EXPECT_EQ(again->GetString("text"), "new");
+  EXPECT_FALSE(again->HasKey("gone"));
+  EXPECT_EQ(again->GetInt("trigger"), 1);
 }
 
 TEST_F(SqlitePreferencesTest, UnusableFolderGivesNullAndAReason) {

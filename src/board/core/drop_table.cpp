@@ -1,0 +1,47 @@
+#include "board/core/drop_table.hpp"
+
+#include <algorithm>
+
+#include "board/core/board_rules.hpp"
+#include "board/files/level_texts.hpp"
+
+namespace pf {
+
+void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
+  drops_.clear();
+  for (const auto& d : LevelTexts::ParseDropLines(dropText))
+    if (d.ok && d.entry.weight > 0) drops_.push_back(d.entry);
+  if (drops_.empty()) drops_ = BoardRules::FallbackDrops();
+  cubeColours_.clear();
+  for (const auto& d : drops_)
+    if (d.kind == EItemType::cube && IsCubeColour(d.colour) &&
+        std::find(cubeColours_.begin(), cubeColours_.end(), d.colour) == cubeColours_.end())
+      cubeColours_.push_back(d.colour);
+  if (cubeColours_.empty())
+    cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
+  dropNumber_ = std::min(dropNumber, moves);
+}
+
+DropEntry DropTable::Roll(int movesUsed, BoardRandom& rng) const {
+  // The opening moves draw evenly from the first entries, so a level's first moves are the
+  // designer's; then the weights decide.
+  if (dropNumber_ >= 1 && movesUsed <= dropNumber_) {
+    int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
+    return drops_[size_t(rng.NextInt(n))];
+  }
+  int total = 0;
+  for (const auto& d : drops_) total += std::max(0, d.weight);
+  int r = rng.NextInt(total);
+  for (const auto& d : drops_) {
+    if (d.weight <= 0) continue;
+    if (r < d.weight) return d;
+    r -= d.weight;
+  }
+  return drops_.front();
+}
+
+EColorType DropTable::RandomCubeColour(BoardRandom& rng) const {
+  return cubeColours_[size_t(rng.NextInt(int(cubeColours_.size())))];
+}
+
+}  // namespace pf

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "board/core/board_random.hpp"
+#include "board/core/drop_entry.hpp"
+
+namespace pf {
+
+// What refills the board: the level's weighted drop entries, the opening moves that draw
+// evenly from the first entries, and the cube colours random cubes take.
+class DropTable {
+ public:
+  // The level's drop lines with a weight, else the fallback table.
+  void Build(const std::string& dropText, int dropNumber, int moves);
+
+  // The entry for the next element to fall in after movesUsed moves.
+  DropEntry Roll(int movesUsed, BoardRandom& rng) const;
+  // One of the level's cube colours (the four basic ones when it drops no coloured cube).
+  EColorType RandomCubeColour(BoardRandom& rng) const;
+
+  const std::vector<DropEntry>& Entries() const { return drops_; }
+  int DropNumber() const { return dropNumber_; }
+
+ private:
+  std::vector<DropEntry> drops_;
+  std::vector<EColorType> cubeColours_;
+  int dropNumber_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,141 @@
+#include "board/core/game_play.hpp"
+
+#include <algorithm>
+
+#include "board/core/board_rules.hpp"
+#include "board/core/kind_rules.hpp"
+
+namespace pf {
+
+// Gravity and refill: falls along the columns and teleports, drops from the level's table,
+// walkers collected at the bottom, cell locks and holds.
+
+bool GamePlay::CellBlocksFall(const CellData& c) const {
+  if (c.Locked() || c.HoldsElement()) return true;
+  const ElementData* e = ElementAt(c.elementIndex);
+  return e && (e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
+}
+
+DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
+
+bool GamePlay::Settle() {
+  const bool paths = view_ != &nullView_;
+  const bool animate = view_->AnimatesMoves();
+  bool any = false;
+  std::vector<GridPos> path;
+  for (size_t pass = 0; pass <= cells_.size(); ++pass) {
+    bool changed = false;
+    for (int ci : fall_.FillOrder()) {
+      CellData& c = cells_[size_t(ci)];
+      if (c.elementIndex >= 0 || c.Locked() || c.HoldsElement()) continue;
+      if (paths) path.assign(1, c.Pos());
+      int s = fall_.Source(ci);
+      int last = ci;
+      size_t steps = 0;
+      int mover = -1;
+      while (s >= 0 && steps++ < cells_.size()) {
+        const CellData& sc = cells_[size_t(s)];
+        if (CellBlocksFall(sc)) break;
+        if (paths) path.push_back(sc.Pos());
+        if (sc.elementIndex >= 0) {
+          mover = sc.elementIndex;
+          break;
+        }
+        last = s;
+        s = fall_.Source(s);
+      }
+      ElementData* e = nullptr;
+      if (mover >= 0) {
+        e = &elements_[size_t(mover)];
+        cells_[size_t(CellIndex(e->Pos()))].elementIndex = -1;
+        e->gridX = c.gridX;
+        e->gridY = c.gridY;
+        c.elementIndex = mover;
+      } else if (s < 0 && IsColumnTop(cells_[size_t(last)].gridX, cells_[size_t(last)].gridY)) {
+        DropEntry d = RollDrop();
+        int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
+        e = &elements_[size_t(i)];
+        if (d.kind == EItemType::rocket) e->rocketDir = ERocketType::randomDir;
+        ResolveRandoms(*e);
+        view_->OnElementCreated(*e);
+        if (paths) {
+          const CellData& top = cells_[size_t(last)];
+          path.push_back({top.gridX, top.gridY + 1});
+        }
+      } else {
+        continue;
+      }
+      e->groupSize = 0;
+      if (animate) e->busy = true;
+      if (paths) {
+        std::reverse(path.begin(), path.end());
+        view_->OnElementFell(*e, path);
+      }
+      changed = true;
+    }
+    if (!changed) break;
+    any = true;
+  }
+  // Always: a hop, a spread or a cover gone changes groups without anything falling.
+  RefreshGroupSizes();
+  return any;
+}
+
+bool GamePlay::CollectWalkers() {
+  bool any = false;
+  for (auto& e : elements_) {
+    if (!e.alive || e.busy || !KindRules::Get(e.kind).collectAtBottom) continue;
+    bool lowest = true;
+    for (int y = e.gridY - 1; y >= border_.minY; --y)
+      if (GetCell({e.gridX, y})) {
+        lowest = false;
+        break;
+      }
+    if (lowest) {
+      RemoveElement(e.index, true);
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool GamePlay::IsColumnTop(int x, int y) const {
+  if (!GetCell({x, y})) return false;
+  for (int yy = y + 1; yy <= border_.maxY; ++yy)
+    if (GetCell({x, yy})) return false;
+  return true;
+}
+
+int GamePlay::GetCellTeleportKind(GridPos p) const {
+  const CellData* c = GetCell(p);
+  return c ? c->teleportKind : 0;
+}
+
+bool GamePlay::IsBoardStable() const {
+  for (const CellData& c : cells_)
+    if (c.exists && (c.lockCount > 0 || c.holdCount > 0)) return false;
+  for (const auto& e : elements_)
+    if (e.alive && e.busy) return false;
+  return status_.movingCount <= 0;
+}
+
+void GamePlay::LockCells(const std::vector<GridPos>& cells, bool unlock) {
+  for (GridPos p : cells)
+    if (CellData* c = GetCell(p)) c->lockCount = unlock ? std::max(0, c->lockCount - 1) : c->lockCount + 1;
+  if (unlock) needsSettle_ = true;
+}
+
+void GamePlay::HoldCells(const std::vector<GridPos>& cells, bool release) {
+  for (GridPos p : cells)
+    if (CellData* c = GetCell(p)) c->holdCount = release ? std::max(0, c->holdCount - 1) : c->holdCount + 1;
+  if (release) needsSettle_ = true;
+}
+
+void GamePlay::EndEffect() {
+  status_.effectCount = std::max(0, status_.effectCount - 1);
+  if (status_.effectCount == 0) needsSettle_ = true;
+}
+
+void GamePlay::EndInputLock() { status_.inputLock = std::max(0, status_.inputLock - 1); }
+
+}  // namespace pf

@@ -1,0 +1,161 @@
+#include "board/core/game_play.hpp"
+
+#include <algorithm>
+
+#include "board/core/board_rules.hpp"
+#include "board/core/grid_neighbours.hpp"
+#include "board/core/kind_rules.hpp"
+
+namespace pf {
+
+// Groups: same-colour cube groups, touching boosters, group sizes and the idle hint.
+
+bool GamePlay::CubeGroupable(const CellData& c, const ElementData* e) const {
+  return e && e->kind == EItemType::cube && !e->busy && IsCubeColour(e->colour) && !c.HoldsElement();
+}
+
+std::vector<int> GamePlay::FindGroup(GridPos start) const {
+  std::vector<int> out;
+  FindGroup(start, out);
+  return out;
+}
+
+void GamePlay::FindGroup(GridPos start, std::vector<int>& out) const {
+  out.clear();
+  const CellData* c0 = GetCell(start);
+  if (!c0) return;
+  const ElementData* e0 = ElementAt(c0->elementIndex);
+  if (!CubeGroupable(*c0, e0)) return;
+  uint32_t stamp = ++visitStamp_;
+  stack_.clear();
+  stack_.push_back(CellIndex(start));
+  visit_[size_t(stack_.back())] = stamp;
+  while (!stack_.empty()) {
+    int ci = stack_.back();
+    stack_.pop_back();
+    const CellData& c = cells_[size_t(ci)];
+    out.push_back(c.elementIndex);
+    for (GridPos d : kNeighbours) {
+      int ni = CellIndex(Add(c.Pos(), d));
+      if (ni < 0 || visit_[size_t(ni)] == stamp) continue;
+      const CellData& n = cells_[size_t(ni)];
+      if (!n.exists) continue;
+      const ElementData* ne = ElementAt(n.elementIndex);
+      if (!CubeGroupable(n, ne) || ne->colour != e0->colour) continue;
+      visit_[size_t(ni)] = stamp;
+      stack_.push_back(ni);
+    }
+  }
+}
+
+std::vector<int> GamePlay::FindBoosterGroup(GridPos start) const {
+  std::vector<int> out;
+  FindBoosterGroup(start, out);
+  return out;
+}
+
+void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
+  out.clear();
+  auto isBooster = [&](const CellData& c) {
+    const ElementData* e = ElementAt(c.elementIndex);
+    return e && !e->busy && KindRules::Get(e->kind).booster && !c.HoldsElement();
+  };
+  const CellData* c0 = GetCell(start);
+  if (!c0 || !isBooster(*c0)) return;
+  uint32_t stamp = ++visitStamp_;
+  // Breadth first, in the stack's buffer: the order of the set is the order it fires in.
+  std::vector<int>& queue = stack_;
+  queue.assign(1, CellIndex(start));
+  visit_[size_t(queue[0])] = stamp;
+  for (size_t q = 0; q < queue.size(); ++q) {
+    const CellData& c = cells_[size_t(queue[q])];
+    if (std::find(out.begin(), out.end(), c.elementIndex) == out.end()) out.push_back(c.elementIndex);
+    for (GridPos d : kNeighbours) {
+      int ni = CellIndex(Add(c.Pos(), d));
+      if (ni < 0 || visit_[size_t(ni)] == stamp || !cells_[size_t(ni)].exists || !isBooster(cells_[size_t(ni)]))
+        continue;
+      visit_[size_t(ni)] = stamp;
+      queue.push_back(ni);
+    }
+  }
+}
+
+void GamePlay::FillGroupKeys() const {
+  // CubeGroupable, spelled out over the raw arrays: this runs over every cell a few times a move.
+  groupKeys_.resize(cells_.size());
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    const CellData& c = cells_[i];
+    uint8_t key = 0;
+    if (c.exists && c.elementIndex >= 0 && c.elementIndex < count && !c.HoldsElement()) {
+      const ElementData& e = elements[c.elementIndex];
+      if (e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour)) key = uint8_t(e.colour);
+    }
+    groupKeys_[i] = key;
+  }
+}
+
+bool GamePlay::HasAnyGroup() const {
+  FillGroupKeys();
+  const int w = border_.Width();
+  const int n = int(groupKeys_.size());
+  for (int i = 0; i < n; ++i) {
+    const uint8_t k = groupKeys_[size_t(i)];
+    if (k == 0) continue;
+    if ((i + 1) % w != 0 && groupKeys_[size_t(i + 1)] == k) return true;
+    if (i + w < n && groupKeys_[size_t(i + w)] == k) return true;
+  }
+  return false;
+}
+
+bool GamePlay::HasAnyBooster() const {
+  for (const CellData& c : cells_) {
+    if (!c.exists || c.HoldsElement()) continue;
+    const ElementData* e = ElementAt(c.elementIndex);
+    if (e && KindRules::Get(e->kind).booster) return true;
+  }
+  return false;
+}
+
+void GamePlay::RefreshGroupSizes() {
+  for (auto& e : elements_) e.groupSize = 0;
+  // One labelling pass over the whole board instead of one search per group.
+  FillGroupKeys();
+  labeler_.Label(groupKeys_, border_.Width());
+  for (size_t i = 0; i < cells_.size(); ++i)
+    if (const int g = labeler_.GroupOf(int(i)); g != GroupLabeler::kNoGroup)
+      elements_[size_t(cells_[i].elementIndex)].groupSize = labeler_.SizeOf(g);
+}
+
+int GamePlay::GroupOf(GridPos p) const {
+  const int i = CellIndex(p);
+  // Before the first count of a board the labels may still be another board's.
+  if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
+  return labeler_.GroupOf(i);
+}
+
+std::vector<int> GamePlay::LargestGroup() const {
+  std::vector<int> best;
+  for (const CellData& c : cells_) {
+    if (!c.exists) continue;
+    const ElementData* e = ElementAt(c.elementIndex);
+    if (e && CubeGroupable(c, e) && e->groupSize > int(best.size())) {
+      std::vector<int> g = FindGroup(c.Pos());
+      if (g.size() > best.size()) best = std::move(g);
+    }
+  }
+  return int(best.size()) >= BoardRules::kMinGroup ? best : std::vector<int>{};
+}
+
+void GamePlay::ShowIdleHint(float dt) {
+  if (outcome_ != Outcome::playing || hintShown_) return;
+  idleTime_ += dt;
+  if (idleTime_ < BoardRules::kIdleHintSeconds) return;
+  std::vector<int> g = LargestGroup();
+  if (g.empty()) return;
+  view_->ShowHighlight(g);
+  hintShown_ = true;
+}
+
+}  // namespace pf

@@ -1,0 +1,161 @@
+#include "board/core/level_goals.hpp"
+
+#include <algorithm>
+
+namespace pf {
+
+void LevelGoals::Start(std::vector<TargetData> targets, LevelKind kind) {
+  Clear();
+  targets_ = std::move(targets);
+  kind_ = kind;
+}
+
+void LevelGoals::Clear() {
+  targets_.clear();
+  regions_.clear();
+  for (auto& slot : slots_) slot.clear();
+  unslotted_.clear();
+}
+
+bool LevelGoals::TargetMatches(const TargetData& t, EItemType kind, EColorType colour) {
+  if (t.kind != kind) return false;
+  if (kind == EItemType::cube)
+    return t.colour == colour || t.colour == EColorType::none || t.colour == EColorType::autoMax;
+  // Coloured kinds: a colourless goal takes the colourless ones, a coloured goal any colour.
+  if (t.colour == EColorType::none) return colour == EColorType::none;
+  return colour != EColorType::none;
+}
+
+LevelGoals::Counted LevelGoals::CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
+  if (kind == EItemType::none) return {};
+  if (kind == EItemType::gold_element) {
+    // Gold pieces lower the counters: what is left to show grows by one per piece.
+    for (auto& t : targets_) {
+      if (t.kind == kind) {
+        --t.collected;
+        --t.arrived;
+        break;
+      }
+    }
+    return {};
+  }
+  int slot = -1;
+  for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {
+    const TargetData& t = targets_[i];
+    if (t.collected < t.required && TargetMatches(t, kind, colour)) {
+      slot = static_cast<int>(i);
+      break;
+    }
+  }
+  if (kind_ == LevelKind::time_limited_level) {
+    if (slot < 0) return {};
+    ++targets_[size_t(slot)].collected;
+    return {slot, true, false};
+  }
+  int region = -1, regionTarget = -1;
+  for (size_t r = 0; r < regions_.size() && region < 0; ++r) {
+    if (regions_[r].open) continue;
+    for (size_t i = 0; i < regions_[r].targets.size(); ++i) {
+      const TargetData& t = regions_[r].targets[i];
+      if (t.collected < t.required && TargetMatches(t, kind, colour)) {
+        region = static_cast<int>(r);
+        regionTarget = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  if (slot < 0 && region < 0) return {};
+  if (slot >= 0) ++targets_[size_t(slot)].collected;
+  if (region >= 0) ++regions_[size_t(region)].targets[size_t(regionTarget)].collected;
+  const CollectFlight flight{kind, slot, at, region, regionTarget};
+  if (fly) {
+    (slot >= 0 ? slots_[size_t(slot)] : unslotted_).push_back(flight);
+  } else {
+    AddTargetProgress(flight);
+  }
+  return {slot, false, true};
+}
+
+void LevelGoals::AddTargetProgress(const CollectFlight& flight) {
+  if (flight.slot >= 0 && flight.slot < static_cast<int>(targets_.size())) ++targets_[size_t(flight.slot)].arrived;
+  if (flight.region >= 0 && flight.region < static_cast<int>(regions_.size()) && flight.regionTarget >= 0 &&
+      flight.regionTarget < static_cast<int>(regions_[size_t(flight.region)].targets.size())) {
+    ++regions_[size_t(flight.region)].targets[size_t(flight.regionTarget)].arrived;
+  }
+}
+
+void LevelGoals::LandAllFlights() {
+  for (auto& slot : slots_) {
+    while (!slot.empty()) {
+      AddTargetProgress(slot.front());
+      slot.pop_front();
+    }
+  }
+  while (!unslotted_.empty()) {
+    AddTargetProgress(unslotted_.front());
+    unslotted_.pop_front();
+  }
+}
+
+bool LevelGoals::HasPending() const {
+  if (!unslotted_.empty()) return true;
+  return std::any_of(slots_.begin(), slots_.end(), [](const auto& s) { return !s.empty(); });
+}
+
+std::vector<int> LevelGoals::MetRegions() const {
+  std::vector<int> met;
+  for (size_t r = 0; r < regions_.size(); ++r) {
+    const BoardRegion& region = regions_[r];
+    if (!region.open &&
+        std::all_of(region.targets.begin(), region.targets.end(), [](const TargetData& t) { return t.Done(); }))
+      met.push_back(int(r));
+  }
+  return met;
+}
+
+bool LevelGoals::AreTargetsComplete() const {
+  if (kind_ == LevelKind::gold_level) return false;
+  for (const auto& t : targets_)
+    if (t.kind != EItemType::gold_element && !t.Done()) return false;
+  return true;
+}
+
+bool LevelGoals::IsTargetKindDone(EItemType kind) const {
+  for (const auto& t : targets_)
+    if (t.kind == kind && !t.Done()) return false;
+  return true;
+}
+
+void LevelGoals::ReduceTargetRequired(EItemType kind) {
+  for (auto& t : targets_)
+    if (t.kind == kind) t.required = std::max(0, t.required - 1);
+}
+
+void LevelGoals::RaiseTargetRequired(EItemType kind) {
+  for (auto& t : targets_)
+    if (t.kind == kind) ++t.required;
+}
+
+const TargetData* LevelGoals::FirstTargetOf(EItemType kind, bool colourlessOnly) const {
+  for (const auto& t : targets_)
+    if (t.kind == kind && (!colourlessOnly || t.colour == EColorType::none)) return &t;
+  return nullptr;
+}
+
+float LevelGoals::GetMissingTargetFraction() const {
+  int got = 0, need = 0;
+  for (const auto& t : targets_) {
+    got += std::clamp(t.collected, 0, std::max(0, t.required));
+    need += std::max(0, t.required);
+  }
+  return std::clamp(1.f - float(got) / float(1 + need), 0.f, 1.f);
+}
+
+float LevelGoals::TargetFraction(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(targets_.size())) return 0.0f;
+  const TargetData& t = targets_[size_t(slot)];
+  if (t.required <= 0) return 0.0f;  // a goal of zero never divides
+  return std::clamp(static_cast<float>(t.collected) / static_cast<float>(t.required), 0.0f, 1.0f);
+}
+
+}  // namespace pf
