@@ -76,6 +76,14 @@ TEST(GameplayScenario, LevelCommandsPlayWhatTheyNameEvenFirstOnAFreshProfile) {
       EXPECT_EQ(j[1]["moves_allowed"], c.movesAllowed);
     }
   }
+  // A replayed game enters its level file the same way.
+  auto trace = RunPopfall("level sim '" + renamed + "' --seed 1 --trace");
+  ASSERT_EQ(trace.status, 0) << trace.err;
+  const std::string traceFile = files.Path() + "/game.trace";
+  std::ofstream(traceFile) << trace.out;
+  SaveDir save;
+  auto replay = RunPopfall(Headless(save), "replay " + traceFile + "\n");
+  EXPECT_EQ(replay.status, 0) << replay.err;
 }
 
 TEST(GameplayScenario, ALevelThatCannotBePlayedStopsTheScript) {
