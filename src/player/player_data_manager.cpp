@@ -95,7 +95,7 @@ void PlayerDataManager::Load() {
   auto start = ReadSavedDate(kInfiniteLifeStart);
   hasInfiniteStart_ = start.has_value();
   infiniteStart_ = start.value_or(0);
-  const auto maxEnd = now + static_cast<UnixSeconds>(kMaxInfiniteLifeHours * kSecondsPerHour);
+  const auto maxEnd = now + static_cast<UnixSeconds>(kMaxInfiniteLifeAheadHours * kSecondsPerHour);
   if (hasInfiniteStart_ && infiniteEnd_ > maxEnd && GetInfiniteLifeEnd() > maxEnd) {
     Log::Warning("unlimited lives saved to end " + FormatIso8601(infiniteEnd_) + ", past what a purchase grants; cut to " +
                  FormatIso8601(maxEnd));

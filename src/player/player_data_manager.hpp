@@ -17,9 +17,11 @@ class PlayerDataManager {
  public:
   static constexpr int MaxLive = 5;
   static constexpr int LiveRestoreTime = 900;  // seconds per life
-  // The most unlimited-life time one purchase grants (the largest pack); a saved end further
-  // ahead than this at start-up is a damaged value and is cut back to it.
+  // The most unlimited-life time one purchase grants (the largest pack).
   static constexpr float kMaxInfiniteLifeHours = 72;
+  // Purchases stack, so a saved end is damaged only when it lies further ahead than many of
+  // the largest packs bought back to back; at start-up it is cut back to this.
+  static constexpr float kMaxInfiniteLifeAheadHours = kMaxInfiniteLifeHours * 10;
   static constexpr float kNonPayerLimit = 0.1f;
   static constexpr int kNoviceCommodity = 7;
   static constexpr int kRemoveAdsCommodityA = 0;

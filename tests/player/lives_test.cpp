@@ -123,9 +123,9 @@ TEST_F(Lives, BuyLivesChargesClampsAndRestartsTheTimer) {
   EXPECT_EQ(Data().Inventory().lives, 5);
 }
 
-TEST_F(Lives, UnlimitedLivesSavedFarAheadAreCutToWhatAPurchaseGrants) {
+TEST_F(Lives, UnlimitedLivesSavedFarAheadAreCutToWhatPurchasesGrant) {
   const auto now = static_cast<UnixSeconds>(kStart);
-  const long long cap = static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeHours) * 3600;
+  const long long cap = static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeAheadHours) * 3600;
   store->SetString("zvk_KeyInfiniteLifeStart_PlayerDataManager", FormatIso8601(now - 60));
   store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", "9999-12-31T00:00:00Z");
   Restart();
@@ -135,6 +135,15 @@ TEST_F(Lives, UnlimitedLivesSavedFarAheadAreCutToWhatAPurchaseGrants) {
   store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", FormatIso8601(now + 24 * 3600));
   Restart();
   EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), 24 * 3600);
+  // Two of the largest packs bought back to back survive a restart whole.
+  store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", FormatIso8601(now - 60));
+  Restart();
+  Data().AddInfiniteLife(PlayerDataManager::kMaxInfiniteLifeHours);
+  Data().AddInfiniteLife(PlayerDataManager::kMaxInfiniteLifeHours);
+  const long long twoPacks = static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeHours) * 2 * 3600;
+  EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), twoPacks);
+  Restart();
+  EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), twoPacks);
 }
 
 TEST_F(Lives, UnreadableSavedTimesReadAsNow) {

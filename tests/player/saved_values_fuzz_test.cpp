@@ -60,7 +60,7 @@ TEST_F(SavedValuesFuzz, DamagedSavedValuesLoadCleanAndPrintAsJson) {
       Data().RefreshLives();
       Progress().SetStars(static_cast<int>(m.Next(ProgressManager::kLevelCount)), 1);
       EXPECT_GE(Data().InfiniteLifeSecondsLeft(), 0);
-      EXPECT_LE(Data().InfiniteLifeSecondsLeft(), static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeHours) * 3600 + 3600);
+      EXPECT_LE(Data().InfiniteLifeSecondsLeft(), static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeAheadHours) * 3600 + 3600);
       EXPECT_LE(Progress().GetTotalStars(), 3 * ProgressManager::kLevelCount);
       EXPECT_FALSE(DumpJson(PlayerStateJson()).empty());
     } catch (const std::exception& e) {
