@@ -115,5 +115,12 @@ TEST(ReplayScenario, AStepThatDiffersStopsTheReplayWithTheStep) {
   EXPECT_NE(run.err.find("replay: tap 1 differs"), std::string::npos) << run.err;
 }
 
+TEST(ReplayScenario, ATraceThatIsNoFileIsRefusedBeforeItIsRead) {
+  SaveDir save;
+  auto run = RunPopfall(Headless(save), "replay /dev/zero\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace pf

@@ -1,4 +1,5 @@
 #include "app/boot/gameplay_commands.hpp"
+#include "engine/file_read.hpp"
 #include "engine/json_text.hpp"
 
 #include <fstream>
@@ -137,12 +138,16 @@ TapResult TapCell(GridPos cell) {
   return r;
 }
 
+// A trace is a line a tap; this is far beyond any level's moves.
+constexpr std::size_t kMaxTraceBytes = 4u << 20;
+
 LevelTrace ReadTrace(const std::string& path) {
-  std::ifstream file;
+  std::istringstream file;
   std::istream* in = &std::cin;
   if (path != "-") {
-    file.open(path);
-    if (!file) throw ScriptError("cannot read " + path);
+    std::string text, why;
+    if (!ReadFileAtMost(path, kMaxTraceBytes, text, &why)) throw ScriptError("cannot read " + path + ": " + why);
+    file.str(std::move(text));
     in = &file;
   }
   std::string error;
