@@ -270,7 +270,12 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       }
     // A booster stays until its own effect starts (a moment after an effect reaches it, or its
     // turn among boosters set off together).
-    const float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    if (e.kind == EItemType::nuclear_device) {
+      // It shakes with its door shut until its blast.
+      delay += EffectPlayer::kNuclearClose;
+      v.Shake();
+    }
     if (delay > 0) {
       // The effect has not got here yet: the element stays on screen until it does.
       ElementView* raw = views_[size_t(e.index)].get();
@@ -278,7 +283,7 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       doomed_.push_back(std::move(views_[size_t(e.index)]));
       play_.Later(delay, [this, raw, fx, fxX, fxY] {
         if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
-        raw->MarkDestroyed();
+        EndDoomed(raw);
       });
       return;
     }
@@ -327,6 +332,12 @@ void BoardElementViews::OnElementRefreshed(const ElementData& e) {
   });
 }
 
+void BoardElementViews::EndDoomed(const ElementView* view) {
+  // Only while it is still kept (a level change or its own end may have let it go).
+  for (auto& v : doomed_)
+    if (v.get() == view) v->MarkDestroyed();
+}
+
 void BoardElementViews::WhenReached(GridPos cell, std::function<void()> action) {
   if (const float delay = play_.DelayTo(cell); delay > 0) play_.Later(delay, std::move(action));
   else action();
@@ -353,7 +364,7 @@ void BoardElementViews::PlayBooster(EItemType kind, GridPos at, const std::vecto
       ElementView* raw = f.view.get();
       if (f.cell == at) {
         doomed_.push_back(std::move(f.view));
-        play_.Later(delay, [raw] { raw->MarkDestroyed(); });
+        play_.Later(delay, [this, raw] { EndDoomed(raw); });
       } else {
         raw->PlayGatherTo(at.x, at.y);
         leaving_.push_back(std::move(f.view));
@@ -394,7 +405,9 @@ void BoardElementViews::PlayDestroyed(const ElementData& e) {
   // A cleared group pops once; cubes an effect takes go with the effect's own sound.
   if (e.kind == EItemType::cube && play_.DelayTo(e.Pos()) <= 0) throttle_.PlayThrottled("sound_clear", 0.05f);
   if (!Breaks(e.kind) || lastRemoved_.index != e.index) return;
-  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, play_.DelayTo(e.Pos()));
+  const float delay = play_.DelayTo(e.Pos());
+  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, delay);
+  play_.Later(delay, [this] { throttle_.PlayThrottled("sound_obstacle_break", 0.05f); });
   lastRemoved_ = {};
 }
 

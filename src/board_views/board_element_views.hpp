@@ -135,6 +135,7 @@ class BoardElementViews : public BoardView {
   void HoldWhileBusy();
   // Runs now, or when the effect under way reaches the cell.
   void WhenReached(GridPos cell, std::function<void()> action);
+  void EndDoomed(const ElementView* view);
 
   GamePlay* board_ = nullptr;
   std::function<void(const std::string&)> playSound_;

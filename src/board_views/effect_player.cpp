@@ -78,7 +78,7 @@ bool EffectPlayer::IsCombination(EItemType kind) {
 
 void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds,
                         float delay) {
-  const float t0 = StartFor(kind, at) + delay;
+  const float t0 = StartFor(kind, at) + delay + (kind == EItemType::nuclear_device ? kNuclearClose : 0.f);
   if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
     burstTime_ = now_;
     burstStart_ = t0;
@@ -101,10 +101,10 @@ void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& 
       Rockets(at, true, true, half, t0, bounds, half ? 1.3f : 1.f);
       for (GridPos p : cells) {
         const int dx = std::abs(p.x - at.x), dy = std::abs(p.y - at.y);
-        int d = 1 << 20;
+        // Along whichever band of the cross the cell lies in.
+        int d = dx + dy;
         if (dy <= half) d = std::min(d, dx);
         if (dx <= half) d = std::min(d, dy);
-        if (d == 1 << 20) d = dx + dy;
         Schedule(p, t0 + float(d) / kRocketCellsPerSecond);
       }
       if (half) sound("sound_bomb", 0);
@@ -117,15 +117,15 @@ void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& 
       for (GridPos p : cells)
         if (std::abs(p.x - at.x) + std::abs(p.y - at.y) > std::abs(last.x - at.x) + std::abs(last.y - at.y)) last = p;
       const float dx = float((last.x > at.x) - (last.x < at.x)), dy = float((last.y > at.y) - (last.y < at.y));
-      const float cells_ = float(std::max(std::abs(last.x - at.x), std::abs(last.y - at.y)) + 2);
+      const float reach = float(std::max(std::abs(last.x - at.x), std::abs(last.y - at.y)) + 2);
       Shot s;
       s.sprite = "art/boosters/rocket_h.svg";
       s.start = t0;
-      s.duration = cells_ / kRocketCellsPerSecond;
+      s.duration = reach / kRocketCellsPerSecond;
       s.fromX = s.trailFromX = CentreX(at);
       s.fromY = s.trailFromY = CentreY(at);
-      s.toX = s.fromX + dx * cells_ * kCell;
-      s.toY = s.fromY + dy * cells_ * kCell;
+      s.toX = s.fromX + dx * reach * kCell;
+      s.toY = s.fromY + dy * reach * kCell;
       s.fromScale = s.toScale = 1.4f;
       s.rot = Degrees(dx, dy);
       s.trail = true;

@@ -28,6 +28,8 @@ class EffectPlayer {
   static constexpr float kBreakSeconds = 0.45f; // shards of a broken obstacle
   // The boosters of a combination gather into the tapped one before it goes off.
   static constexpr float kComboGather = 0.4f;
+  // A nuclear device closes its door and goes off a second later.
+  static constexpr float kNuclearClose = 1.f;
   static bool IsCombination(EItemType kind);
   // Boosters set off together, none by another (the end-of-level bonus), go one after another.
   static constexpr float kBoosterInterval = 0.35f;

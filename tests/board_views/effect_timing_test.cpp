@@ -157,6 +157,7 @@ TEST(EffectTiming, ABoxBreaksApartInStagesAndALayerLostChipsIt) {
   }
   EXPECT_GT(crackFrame, 0) << "the box never showed its cracked stage";
   EXPECT_GT(shardFrame, crackFrame) << "the shards fly after the crack";
+  EXPECT_EQ(b.Count("sound_obstacle_break"), 1);
   b.RunUntilSettled();
 
   // A rocket through the two-layer box takes one layer: it chips and stays.

@@ -197,6 +197,11 @@ void GameplayScene::Update(const FrameClock& clock) {
   const float dt = float(clock.Delta());
   playTime_ += dt;
   if (started_) {
+    if (screens_.BonusRunning() && mGameCamera)
+      if (auto moves = screens_.MovesScreenPoint()) {
+        const Vec2 p = mGameCamera->ScreenToWorld(*moves);
+        views_.SetMissileOrigin(p.x, p.y);
+      }
     views_.Update(dt);
     board_.Update(dt);
   }

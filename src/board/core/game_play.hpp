@@ -36,12 +36,13 @@ class BoardEvents;
 // the end-of-move state machine. It holds no views and no time of its own: views, windows,
 // effects and the player state are reached through the interfaces it is given, and without
 // views a tap settles within the next Update.
+//
 // Its parts of the turn live in their own sources: game_play_start (level start),
 // game_play_input (taps), game_play_groups, game_play_gravity (falls and refill),
-// game_play_end_of_move, game_play_goals, game_play_shuffle and game_play_guides;
-// game_play.cpp keeps the cells, elements and board queries.
-//
-// The damage rules reach it only through DamageBoard.
+// game_play_end_of_move, game_play_goals (curtains and counting), game_play_shuffle and
+// game_play_guides; game_play.cpp keeps the cells, elements and board queries. The goals
+// are a LevelGoals, the refill draws from a DropTable and falls follow a FallMap. The damage
+// rules reach the board only through DamageBoard.
 class GamePlay final : public damage::DamageBoard {
  public:
   enum class Outcome { playing, won, lost, goldDone };

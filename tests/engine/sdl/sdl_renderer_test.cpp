@@ -47,7 +47,10 @@ class FixtureDataTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     old_data_ = DataDir();
-    dir_ = std::filesystem::path(::testing::TempDir()) / "pf_sdl_fixture";
+    // One folder per test: CTest runs these tests side by side, and a file being rewritten
+    // by one of them must not be read half-written by another.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("pf_sdl_fixture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
     // 30x30: a 10-pixel red frame around a blue middle, for nine-slice.
     std::ofstream(dir_ / "frame.svg")
