@@ -11,10 +11,7 @@ namespace pf {
 namespace {
 
 bool DayExists(int year, int month, int day, int min_year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < min_year || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return year >= min_year && year <= 9999 && DateExists(year, month, day);
 }
 
 // "a<sep>b<sep>c[ h:m[:s]]" with nothing after it.

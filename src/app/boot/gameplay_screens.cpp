@@ -242,7 +242,8 @@ void GameplayScreens::EndWith(const char* key) {
 }
 
 void GameplayScreens::ShowLevelError(std::string_view message) {
-  Log::Warning("level not played: " + std::string(message));
+  levelError_ = std::string(message);
+  Log::Warning("level not played: " + levelError_);
   EndWith("GameplayLevelRejected");
 }
 

@@ -46,6 +46,8 @@ class GameplayScreens : public BoardScreens {
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
+  // Why the level was not played ("" while none was refused): the driver's answer.
+  const std::string& LevelError() const { return levelError_; }
 
  private:
   enum class Bonus { none, missiles, boosters };
@@ -72,6 +74,7 @@ class GameplayScreens : public BoardScreens {
   int shownMoves_ = -1;
   std::string levelText_;
   const char* noticeKey_ = nullptr;
+  std::string levelError_;
 
   Bonus bonus_ = Bonus::none;
   std::vector<GridPos> missiles_;

@@ -4,19 +4,13 @@
 #include <sstream>
 
 #include "board/tools/board_json.hpp"
+#include "engine/number_text.hpp"
 
 namespace pf {
 
 namespace {
 
 bool IsResult(const std::string& r) { return r == "playing" || r == "win" || r == "lose" || r == "gold_done"; }
-
-template <class T>
-bool ParseNumber(const std::string& word, T& out) {
-  const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && p == end;
-}
 
 bool ParseGoal(const std::string& word, std::pair<int, int>& out) {
   const size_t slash = word.find('/');
