@@ -139,6 +139,36 @@ TEST(GamePlayTest, FixedElementsAndLockedCellsBlockTheirColumn) {
   EXPECT_EQ(Rows(g), (std::vector<std::string>{"y", "y", "r"}));
 }
 
+TEST(GamePlayTest, CoveredCellsFillButHoldWhatIsInThem) {
+  // Column 0: a caged empty cell over an open one; column 1: two roped cells, one a level 2
+  // rope; column 2: a caged cell at the top of its column.
+  LevelFile f = MakeLevel({"...", "...", "..."}, "cube,red,1,\n", "cube,yellow,1,100,\n");
+  f.cells[3].cage = 1;   // (0,1)
+  f.cells[7].chain = 2;  // (1,0)
+  f.cells[4].chain = 1;  // (1,1)
+  f.cells[2].cage = 2;   // (2,2)
+  {
+    Board b(f);
+    EXPECT_EQ(Rows(b.g), (std::vector<std::string>{"yyy", "yyy", "yyy"})) << "the opening fill reaches every cell";
+  }
+
+  // A caged cube stays in its cell: the cell under it is not fed until the cage is gone.
+  LevelFile held = MakeLevel({"r", "b", "."}, "cube,red,1,\n", "cube,yellow,1,100,\n");
+  held.cells[1].cage = 1;
+  Board b(held);
+  EXPECT_EQ(Rows(b.g), (std::vector<std::string>{"r", "b", "."}));
+}
+
+TEST(GamePlayTest, ClocksAndPenguinsFallWithTheBoard) {
+  for (EItemType kind : {EItemType::clock, EItemType::penguin}) {
+    LevelFile f = MakeLevel({".", "?", "."}, "cube,red,1,\n", "cube,yellow,1,100,\n");
+    f.cells[1].kind = int(kind);
+    f.cells[1].layers = uint8_t(KindRules::Get(kind).defaultLayers);
+    Board b(f);
+    EXPECT_EQ(Rows(b.g), (std::vector<std::string>{"y", "y", "?"})) << ItemTypeName(kind);
+  }
+}
+
 TEST(GamePlayTest, RollDropFollowsTheOpeningMovesThenTheWeights) {
   LevelFile f = MakeLevel({"rb"}, "cube,red,1,\n",
                           "cube,red,1,1,\ncube,blue,1,1,\ncube,yellow,1,1,\ncube,green,1,100000,\ncube,purple,1,0,\n");

@@ -220,6 +220,31 @@ TEST(LevelToolsTest, GreedyBotWinsObstacleLevelsOftenButNotAlways) {
   }
 }
 
+// A player sees every cage and rope on a cube, and no board starts with holes the refill
+// cannot reach (under boxes, clocks, snowmen ...). Only a closed curtain hides empty cells.
+TEST(LevelToolsTest, EveryMapLevelStartsWithEveryCellFilled) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  for (int n = 1; n <= 60; ++n) {
+    const std::string name = LevelPaths::MapLevelName(n - 1);
+    auto bytes = ReadDataFile("LevelData/" + name + LevelPaths::kExtension);
+    ASSERT_TRUE(bytes) << name;
+    auto read = LevelFile::Read(*bytes);
+    ASSERT_TRUE(read.file) << name;
+    GameStatus status;
+    GamePlay board(status);
+    ASSERT_TRUE(board.StartLevelFromFile(LevelSimulator::InfoForFile(name), *read.file)) << name;
+    board.Advance();
+    const BoardBounds& b = board.mBorder();
+    for (int y = b.minY; y <= b.maxY; ++y)
+      for (int x = b.minX; x <= b.maxX; ++x) {
+        const CellData* c = board.GetCell({x, y});
+        if (!c || c->curtainLock > 0) continue;
+        EXPECT_TRUE(board.ElementOnCell({x, y})) << name << " (" << x << "," << y << ") starts empty"
+                                                 << (c->cageLevel || c->ropeLevel ? " under a cover" : "");
+      }
+  }
+}
+
 TEST(LevelToolsTest, FirstLevelGuideHighlightsItsFirstGroup) {
   auto bytes = ReadDataFile("LevelData/guide_0001.bytes");
   ASSERT_TRUE(bytes);

@@ -10,6 +10,8 @@
 // its footprint '.'), O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear.
 // Obstacles take their kind's default layers. An optional "covers" list of rows of the same
 // shape lays covers: c/C cage 1/2, h/H rope 1/2, g grass, n chain net, u bubble, '.' none.
+// A '.' cell the opening fill cannot reach (below an element that never falls) is written as a
+// cube of a random drop colour, so every board starts full.
 // With --tune a level whose "moves" is "auto" gets the fewest moves at which the greedy bot
 // wins "tune_rate" of 200 seeds.
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/game_play.hpp"
 #include "board/core/kind_rules.hpp"
 #include "board/files/guide_data.hpp"
 #include "board/files/level_file.hpp"
@@ -156,6 +159,20 @@ LevelFile Build(const json& spec) {
   return f;
 }
 
+// The board's own opening fill decides which empty cells it reaches; the rest get a random cube.
+void FillUnreachedCells(LevelFile& f, const LevelInfo& info) {
+  GameStatus status;
+  GamePlay board(status);
+  if (!board.StartLevelFromFile(info, f)) return;
+  board.Advance();
+  for (auto& c : f.cells) {
+    const CellData* cell = board.GetCell({c.x, c.y});
+    if (c.kind != int(EItemType::none) || !cell || cell->Locked() || board.ElementOnCell({c.x, c.y})) continue;
+    c.kind = int(EItemType::cube);
+    c.colour = uint8_t(EColorType::autoMax);
+  }
+}
+
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -180,6 +197,7 @@ int main(int argc, char** argv) {
     std::string name = LevelPaths::MapLevelName(number - 1);
     LevelFile f = Build(spec);
     LevelInfo info = LevelSimulator::InfoForFile(name);
+    FillUnreachedCells(f, info);
     if (tune && spec.at("moves").is_string()) {
       double rate = spec.value("tune_rate", 0.75);
       for (int moves = 5; moves <= 60; ++moves) {

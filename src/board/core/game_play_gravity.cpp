@@ -10,10 +10,12 @@ namespace pf {
 // Gravity and refill: falls along the columns and teleports, drops from the level's table,
 // walkers collected at the bottom, cell locks and holds.
 
+// A cage or rope holds the element in its cell, so a held element stops its column; an empty
+// covered cell holds nothing, and falls pass through it and fill it like any other cell.
 bool GamePlay::CellBlocksFall(const CellData& c) const {
-  if (c.Locked() || c.HoldsElement()) return true;
+  if (c.Locked()) return true;
   const ElementData* e = ElementAt(c.elementIndex);
-  return e && (e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
+  return e && (c.HoldsElement() || e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
 }
 
 DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
@@ -27,7 +29,7 @@ bool GamePlay::Settle() {
     bool changed = false;
     for (int ci : fall_.FillOrder()) {
       CellData& c = cells_[size_t(ci)];
-      if (c.elementIndex >= 0 || c.Locked() || c.HoldsElement()) continue;
+      if (c.elementIndex >= 0 || c.Locked()) continue;
       if (paths) path.assign(1, c.Pos());
       int s = fall_.Source(ci);
       int last = ci;
