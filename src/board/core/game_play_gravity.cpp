@@ -83,8 +83,11 @@ bool GamePlay::Settle() {
 
 bool GamePlay::CollectWalkers() {
   bool any = false;
+  // Most elements are cubes: their rule is looked up once, not once per cube.
+  const bool cubesWalk = KindRules::Get(EItemType::cube).collectAtBottom;
   for (auto& e : elements_) {
-    if (!e.alive || e.busy || !KindRules::Get(e.kind).collectAtBottom) continue;
+    if (!e.alive || e.busy) continue;
+    if (e.kind == EItemType::cube ? !cubesWalk : !KindRules::Get(e.kind).collectAtBottom) continue;
     bool lowest = true;
     for (int y = e.gridY - 1; y >= border_.minY; --y)
       if (GetCell({e.gridX, y})) {
