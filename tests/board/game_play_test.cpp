@@ -370,6 +370,20 @@ TEST(GamePlayTest, KindCountsFollowCreationRemovalAndRestart) {
   EXPECT_EQ(b.g.AliveOfKind(EItemType::cube), 7);
 }
 
+TEST(GamePlayTest, LockedAndHeldCellsKeepTheBoardUnstableUntilReleased) {
+  Board b(MakeLevel({"ybyb", "rrrb"}, "cube,red,9,\n"));
+  EXPECT_TRUE(b.g.IsBoardStable());
+  b.g.LockCells({{0, 0}, {1, 0}}, false);
+  b.g.HoldCells({{3, 1}}, false);
+  EXPECT_FALSE(b.g.IsBoardStable());
+  EXPECT_FALSE(b.Tap(0, 0));
+  b.g.LockCells({{0, 0}, {1, 0}}, true);
+  EXPECT_FALSE(b.g.IsBoardStable()) << "still held";
+  b.g.HoldCells({{3, 1}}, true);
+  EXPECT_TRUE(b.g.IsBoardStable());
+  EXPECT_TRUE(b.Tap(0, 0));
+}
+
 struct RecordingEffects : BoardEffects {
   std::vector<std::vector<int>> fired;
   std::vector<size_t> neighbourHits;

@@ -236,6 +236,8 @@ class GamePlay final : public damage::DamageBoard {
   mutable std::vector<uint32_t> visit_;
   mutable uint32_t visitStamp_ = 0;
   mutable std::vector<int> stack_;
+  mutable bool mayBeHeld_ = false;  // a cell may be locked or held (IsBoardStable)
+  mutable bool mayBeBusy_ = false;  // an element may be busy (IsBoardStable)
   mutable std::vector<uint8_t> groupKeys_;  // GroupKey of every cell
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
