@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   pf::AppOptions options;
   std::string error;
   if (!pf::ParseAppOptions(argc, argv, options, error)) {
-    std::cerr << "popfall: " << error << "\n" << pf::AppUsage();
+    std::cerr << "popfall: " << error << " (see popfall --help)\n";
     return 2;
   }
   if (options.help) {

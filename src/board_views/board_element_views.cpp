@@ -93,7 +93,8 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
   host.playSound = [this](const std::string& n) { Sound(n); };
   host.spawnEffect = [this](const std::string& n, float x, float y) { SpawnEffect(n, x, y); };
   devices_ = std::make_unique<DeviceOverlays>(host);
-  play_.playSound = [this](const std::string& n) { Sound(n); };
+  // A colour ball's rockets all go off within a few frames: one sound of a kind at a time.
+  play_.playSound = [this](const std::string& n) { throttle_.PlayThrottled(n, 0.06f); };
 }
 
 BoardElementViews::~BoardElementViews() = default;
@@ -146,6 +147,7 @@ void BoardElementViews::ResetViews() {
   play_.Reset();
   holding_ = false;
   doomed_.clear();
+  fired_.clear();
   lastRemoved_ = {};
   views_.clear();
   leaving_.clear();
@@ -268,7 +270,12 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       }
     // A booster stays until its own effect starts (a moment after an effect reaches it, or its
     // turn among boosters set off together).
-    const float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    if (e.kind == EItemType::nuclear_device) {
+      // It shakes with its door shut until its blast.
+      delay += EffectPlayer::kNuclearClose;
+      v.Shake();
+    }
     if (delay > 0) {
       // The effect has not got here yet: the element stays on screen until it does.
       ElementView* raw = views_[size_t(e.index)].get();
@@ -276,11 +283,17 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       doomed_.push_back(std::move(views_[size_t(e.index)]));
       play_.Later(delay, [this, raw, fx, fxX, fxY] {
         if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
-        raw->MarkDestroyed();
+        EndDoomed(raw);
       });
       return;
     }
     if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
+    if (IsBoosterView(e.kind)) {
+      // Kept for the rest of the frame: a combination gathers its boosters in.
+      views_[size_t(e.index)]->Detach();
+      fired_.push_back({std::move(views_[size_t(e.index)]), e.Pos()});
+      return;
+    }
     if (e.kind == EItemType::cube) {
       // A cleared cube lingers until the end of the frame: a booster made from its group
       // gathers it in; otherwise it goes. A colour ball's target finishes its swing first.
@@ -319,6 +332,12 @@ void BoardElementViews::OnElementRefreshed(const ElementData& e) {
   });
 }
 
+void BoardElementViews::EndDoomed(const ElementView* view) {
+  // Only while it is still kept (a level change or its own end may have let it go).
+  for (auto& v : doomed_)
+    if (v.get() == view) v->MarkDestroyed();
+}
+
 void BoardElementViews::WhenReached(GridPos cell, std::function<void()> action) {
   if (const float delay = play_.DelayTo(cell); delay > 0) play_.Later(delay, std::move(action));
   else action();
@@ -336,7 +355,24 @@ void BoardElementViews::HoldWhileBusy() {
 
 void BoardElementViews::PlayBooster(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {
   if (!board_) return;
-  play_.Fire(kind, at, cells, board_->mBorder());
+  float delay = 0;
+  if (EffectPlayer::IsCombination(kind) && fired_.size() > 1) {
+    // The partners fly into the tapped booster, which goes off once they are in.
+    delay = EffectPlayer::kComboGather;
+    for (Fired& f : fired_) {
+      if (!f.view) continue;
+      ElementView* raw = f.view.get();
+      if (f.cell == at) {
+        doomed_.push_back(std::move(f.view));
+        play_.Later(delay, [this, raw] { EndDoomed(raw); });
+      } else {
+        raw->PlayGatherTo(at.x, at.y);
+        leaving_.push_back(std::move(f.view));
+      }
+    }
+    fired_.clear();
+  }
+  play_.Fire(kind, at, cells, board_->mBorder(), delay);
   HoldWhileBusy();
 }
 
@@ -366,8 +402,12 @@ void BoardElementViews::PlayLayerHit(const ElementData& e) {
 }
 
 void BoardElementViews::PlayDestroyed(const ElementData& e) {
+  // A cleared group pops once; cubes an effect takes go with the effect's own sound.
+  if (e.kind == EItemType::cube && play_.DelayTo(e.Pos()) <= 0) throttle_.PlayThrottled("sound_clear", 0.05f);
   if (!Breaks(e.kind) || lastRemoved_.index != e.index) return;
-  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, play_.DelayTo(e.Pos()));
+  const float delay = play_.DelayTo(e.Pos());
+  play_.Break(lastRemoved_.x, lastRemoved_.y, lastRemoved_.size, lastRemoved_.look, delay);
+  play_.Later(delay, [this] { throttle_.PlayThrottled("sound_obstacle_break", 0.05f); });
   lastRemoved_ = {};
 }
 
@@ -537,6 +577,7 @@ bool BoardElementViews::Animating() const {
 void BoardElementViews::Update(float dt) {
   throttle_.Advance(dt);
   play_.Update(dt);
+  fired_.clear();
   for (auto& v : doomed_) v->Update(dt);
   doomed_.erase(std::remove_if(doomed_.begin(), doomed_.end(), [](const auto& v) { return v->Destroyed(); }), doomed_.end());
   if (holding_ && !play_.Busy()) {

@@ -135,6 +135,7 @@ class BoardElementViews : public BoardView {
   void HoldWhileBusy();
   // Runs now, or when the effect under way reaches the cell.
   void WhenReached(GridPos cell, std::function<void()> action);
+  void EndDoomed(const ElementView* view);
 
   GamePlay* board_ = nullptr;
   std::function<void(const std::string&)> playSound_;
@@ -148,6 +149,12 @@ class BoardElementViews : public BoardView {
   ElementView* updating_ = nullptr;
   std::vector<std::unique_ptr<ElementView>> dying_;
   std::vector<std::unique_ptr<ElementView>> doomed_;  // removed, shown until the effect arrives
+  // Boosters that went off this frame; a combination gathers them, else they go next frame.
+  struct Fired {
+    std::unique_ptr<ElementView> view;
+    GridPos cell;
+  };
+  std::vector<Fired> fired_;
   EffectPlayer play_;
   bool holding_ = false;
   bool missileOriginSet_ = false;

@@ -66,8 +66,19 @@ float EffectPlayer::StartFor(EItemType kind, GridPos at) const {
   return now_;
 }
 
-void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds) {
-  const float t0 = StartFor(kind, at);
+bool EffectPlayer::IsCombination(EItemType kind) {
+  switch (kind) {
+    case EItemType::rocket_rocket: case EItemType::rocket_bomb: case EItemType::bomb_bomb:
+    case EItemType::colorBall_2: case EItemType::colorBall_rocket: case EItemType::colorBall_bomb:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds,
+                        float delay) {
+  const float t0 = StartFor(kind, at) + delay + (kind == EItemType::nuclear_device ? kNuclearClose : 0.f);
   if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
     burstTime_ = now_;
     burstStart_ = t0;
@@ -90,10 +101,10 @@ void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& 
       Rockets(at, true, true, half, t0, bounds, half ? 1.3f : 1.f);
       for (GridPos p : cells) {
         const int dx = std::abs(p.x - at.x), dy = std::abs(p.y - at.y);
-        int d = 1 << 20;
+        // Along whichever band of the cross the cell lies in.
+        int d = dx + dy;
         if (dy <= half) d = std::min(d, dx);
         if (dx <= half) d = std::min(d, dy);
-        if (d == 1 << 20) d = dx + dy;
         Schedule(p, t0 + float(d) / kRocketCellsPerSecond);
       }
       if (half) sound("sound_bomb", 0);
@@ -106,15 +117,15 @@ void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& 
       for (GridPos p : cells)
         if (std::abs(p.x - at.x) + std::abs(p.y - at.y) > std::abs(last.x - at.x) + std::abs(last.y - at.y)) last = p;
       const float dx = float((last.x > at.x) - (last.x < at.x)), dy = float((last.y > at.y) - (last.y < at.y));
-      const float cells_ = float(std::max(std::abs(last.x - at.x), std::abs(last.y - at.y)) + 2);
+      const float reach = float(std::max(std::abs(last.x - at.x), std::abs(last.y - at.y)) + 2);
       Shot s;
       s.sprite = "art/boosters/rocket_h.svg";
       s.start = t0;
-      s.duration = cells_ / kRocketCellsPerSecond;
+      s.duration = reach / kRocketCellsPerSecond;
       s.fromX = s.trailFromX = CentreX(at);
       s.fromY = s.trailFromY = CentreY(at);
-      s.toX = s.fromX + dx * cells_ * kCell;
-      s.toY = s.fromY + dy * cells_ * kCell;
+      s.toX = s.fromX + dx * reach * kCell;
+      s.toY = s.fromY + dy * reach * kCell;
       s.fromScale = s.toScale = 1.4f;
       s.rot = Degrees(dx, dy);
       s.trail = true;
@@ -233,7 +244,12 @@ void EffectPlayer::Flyers(EItemType kind, GridPos at, const std::vector<GridPos>
   const float x = CentreX(at), y = CentreY(at);
   float last = t0 + kBallCharge;
   int i = 0;
-  for (GridPos p : cells) {
+  // Nearest targets first, so the flyers spread out from the ball.
+  std::vector<GridPos> order(cells);
+  std::stable_sort(order.begin(), order.end(), [at](GridPos a, GridPos b) {
+    return std::abs(a.x - at.x) + std::abs(a.y - at.y) < std::abs(b.x - at.x) + std::abs(b.y - at.y);
+  });
+  for (GridPos p : order) {
     if (p == at) continue;
     Shot f;
     f.sprite = kFx + "ball_flyer.svg";
@@ -275,10 +291,15 @@ void EffectPlayer::Missile(GridPos cell, float fromX, float fromY) {
   m.fromY = fromY;
   m.toX = CentreX(cell);
   m.toY = CentreY(cell);
+  // Straight to the cube, shrinking as it goes, its flame behind it.
   m.fromScale = 1.3f;
   m.toScale = 0.5f;
+  m.scaleEase = Ease::OutCubic;
   m.rot = Degrees(m.toX - fromX, m.toY - fromY);
   m.ease = Ease::OutSine;
+  m.trail = true;
+  m.trailFromX = fromX;
+  m.trailFromY = fromY;
   shots_.push_back(m);
   Schedule(cell, now_ + kMissileSeconds);
   if (playSound) {
@@ -383,10 +404,10 @@ void EffectPlayer::AppendDraw(DrawList& list, const BoardFrame& frame) const {
     c.sprite.sprite = sprite;
     list.commands.push_back(std::move(c));
   };
-  // Trails and rays under the heads and flyers.
-  for (int pass = 0; pass < 2; ++pass)
+  // Trails and rays, then what breaks, then the heads and flyers on top.
+  for (int pass = 0; pass < 3; ++pass)
     for (const Shot& s : shots_) {
-      if (now_ < s.start) continue;
+      if (now_ < s.start || (pass == 1 && s.holds) || (pass == 2 && !s.holds)) continue;
       const float p = s.duration > 0 ? std::min(1.f, (now_ - s.start) / s.duration) : 1.f;
       const float e = EaseValue(s.ease, p);
       const float t = now_ - s.start;
@@ -411,7 +432,7 @@ void EffectPlayer::AppendDraw(DrawList& list, const BoardFrame& frame) const {
         }
         continue;
       }
-      const float scale = s.fromScale + (s.toScale - s.fromScale) * p;
+      const float scale = s.fromScale + (s.toScale - s.fromScale) * EaseValue(s.scaleEase, p);
       quad(s.sprite, x, y, s.size, scale, scale, s.rot + s.spin * t, alpha);
     }
 }

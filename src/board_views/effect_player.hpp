@@ -26,6 +26,11 @@ class EffectPlayer {
   static constexpr float kChainDelay = 0.05f;   // a booster reached by an effect goes off after
   static constexpr float kMissileSeconds = 1.f; // an end-of-level missile's flight
   static constexpr float kBreakSeconds = 0.45f; // shards of a broken obstacle
+  // The boosters of a combination gather into the tapped one before it goes off.
+  static constexpr float kComboGather = 0.4f;
+  // A nuclear device closes its door and goes off a second later.
+  static constexpr float kNuclearClose = 1.f;
+  static bool IsCombination(EItemType kind);
   // Boosters set off together, none by another (the end-of-level bonus), go one after another.
   static constexpr float kBoosterInterval = 0.35f;
 
@@ -44,7 +49,7 @@ class EffectPlayer {
   // A booster (or a combination, a big rocket, a nuclear blast) went off at `at` hitting
   // `cells`. It starts now, or when an effect under way reaches `at` (a booster set off by
   // another waits for it).
-  void Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds);
+  void Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds, float delay = 0);
   // An end-of-level missile from (fromX, fromY) in board units to the cell.
   void Missile(GridPos cell, float fromX, float fromY);
   // An obstacle breaking apart at the board point: its look swells and cracks, shards fly.
@@ -71,6 +76,7 @@ class EffectPlayer {
     float rot = 0, spin = 0;  // degrees, degrees per second
     float fall = 0;           // downward pull in board units per second squared (shards)
     Ease ease = Ease::Linear;
+    Ease scaleEase = Ease::Linear;
     bool trail = false;       // a rocket's flame back to where it started
     float trailFromX = 0, trailFromY = 0;
     bool ray = false;         // a colour ball's beam from its start to the flyer

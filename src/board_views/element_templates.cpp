@@ -212,7 +212,7 @@ bool ElementTemplates::Build(ElementView& v) {
     }
     case K::rocket:
     case K::bomb: {
-      const std::string body = kind == K::bomb ? "art/boosters/bomb.svg"
+      const std::string body = kind == K::bomb ? "art/board/boosters/bomb.svg"
                                : d->rocketDir == ERocketType::vertical ? "art/board/boosters/rocket_v.svg"
                                                                        : "art/board/boosters/rocket_h.svg";
       ViewLook& glow = v.AddLook("art/board/boosters/glow.svg", false);  // 0: tGlow
@@ -300,7 +300,7 @@ bool ElementTemplates::Build(ElementView& v) {
       if (kind == K::timeBomb) {
         // The moves left, in the bomb's colour, on its dial.
         ViewLook& count = v.AddLook("", true);
-        count.textSize = 0.3f;
+        count.textSize = 0.24f;
         count.t.y = -0.02f;
         auto redraw = std::move(v.mAc_Refresh);
         v.mAc_Refresh = [&v, redraw] {

@@ -68,32 +68,50 @@ UnixSeconds FromCivil(const CivilTime& c) {
          c.hour * 3600 + c.minute * 60 + c.second;
 }
 
+bool DateExists(int year, int month, int day) {
+  static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 bool ParseIso8601(const std::string& text, UnixSeconds& out) {
+  // Fixed-width digit fields only: sscanf's "%2d" would take " 5", "-1" or "+9".
+  std::size_t pos = 0;
+  auto digits = [&](int width, int& value) {
+    if (pos + static_cast<std::size_t>(width) > text.size()) return false;
+    value = 0;
+    for (int i = 0; i < width; ++i) {
+      const char ch = text[pos++];
+      if (ch < '0' || ch > '9') return false;
+      value = value * 10 + (ch - '0');
+    }
+    return true;
+  };
+  auto literal = [&](char ch) {
+    if (pos >= text.size() || text[pos] != ch) return false;
+    ++pos;
+    return true;
+  };
   CivilTime c;
-  int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &c.year, &c.month, &c.day, &consumed) != 3) return false;
-  std::size_t pos = static_cast<std::size_t>(consumed);
+  if (!digits(4, c.year) || !literal('-') || !digits(2, c.month) || !literal('-') || !digits(2, c.day)) return false;
   if (pos < text.size() && (text[pos] == 'T' || text[pos] == ' ')) {
-    int n = 0;
-    if (std::sscanf(text.c_str() + pos + 1, "%2d:%2d%n", &c.hour, &c.minute, &n) != 2) return false;
-    pos += 1 + static_cast<std::size_t>(n);
-    if (pos < text.size() && text[pos] == ':') {
-      if (std::sscanf(text.c_str() + pos + 1, "%2d%n", &c.second, &n) != 1) return false;
-      pos += 1 + static_cast<std::size_t>(n);
-    }
+    ++pos;
+    if (!digits(2, c.hour) || !literal(':') || !digits(2, c.minute)) return false;
+    if (literal(':') && !digits(2, c.second)) return false;
   }
-  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 || c.second > 60) return false;
+  // Only dates that exist: 2026-02-30 or 24:00 are refused, not rolled over.
+  if (!DateExists(c.year, c.month, c.day) || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
   int offset = 0;
-  if (pos < text.size()) {
-    if (text[pos] == 'Z' && pos + 1 == text.size()) {
-    } else if (text[pos] == '+' || text[pos] == '-') {
-      int oh = 0, om = 0;
-      if (std::sscanf(text.c_str() + pos + 1, "%2d:%2d", &oh, &om) != 2) return false;
-      offset = (oh * 3600 + om * 60) * (text[pos] == '-' ? -1 : 1);
-    } else {
-      return false;
-    }
+  if (literal('Z')) {
+  } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    const int sign = text[pos++] == '-' ? -1 : 1;
+    int oh = 0, om = 0;
+    // Real offsets run from -12:00 to +14:00.
+    if (!digits(2, oh) || !literal(':') || !digits(2, om) || oh > 14 || om > 59) return false;
+    offset = sign * (oh * 3600 + om * 60);
   }
+  if (pos != text.size()) return false;
   out = FromCivil(c) - offset;
   return true;
 }

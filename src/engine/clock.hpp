@@ -54,6 +54,8 @@ WallClock& Wall();
 void SetWall(std::shared_ptr<WallClock> clock);
 
 CivilTime ToCivil(UnixSeconds t);
+// The day is on the calendar: 2028-02-29 is, 2026-02-29 and 2026-04-31 are not.
+bool DateExists(int year, int month, int day);
 UnixSeconds FromCivil(const CivilTime& c);  // weekday ignored
 // "2026-12-30T05:33:40Z" (a trailing Z or +hh:mm offset accepted; no offset means UTC). False when unreadable.
 bool ParseIso8601(const std::string& text, UnixSeconds& out);

@@ -1,8 +1,11 @@
 #include "engine/file_read.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "engine/clock.hpp"
 
 namespace pf {
 
@@ -28,6 +31,23 @@ bool ReadFileAtMost(const std::string& path, std::size_t max_bytes, std::string&
   out.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return fail("cannot be read");
   return true;
+}
+
+std::string SetFileAside(const std::string& path, const std::string& tag, std::string* why) {
+  namespace fs = std::filesystem;
+  CivilTime c = Wall().UtcCivil();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  const std::string base = path + "." + tag + "-" + stamp;
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  if (ec) {
+    if (why) *why = ec.message();
+    return {};
+  }
+  return target;
 }
 
 }  // namespace pf

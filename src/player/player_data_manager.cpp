@@ -95,6 +95,13 @@ void PlayerDataManager::Load() {
   auto start = ReadSavedDate(kInfiniteLifeStart);
   hasInfiniteStart_ = start.has_value();
   infiniteStart_ = start.value_or(0);
+  const auto maxEnd = now + static_cast<UnixSeconds>(kMaxInfiniteLifeHours * kSecondsPerHour);
+  if (hasInfiniteStart_ && infiniteEnd_ > maxEnd && GetInfiniteLifeEnd() > maxEnd) {
+    Log::Warning("unlimited lives saved to end " + FormatIso8601(infiniteEnd_) + ", past what a purchase grants; cut to " +
+                 FormatIso8601(maxEnd));
+    infiniteEnd_ = maxEnd;
+    SaveLifeTimes();
+  }
   inGame_ = Prefs().GetInt(kPlayerInGame, 0) == 1;
   RefreshLives();
   if (inGame_) {

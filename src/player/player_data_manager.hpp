@@ -17,6 +17,9 @@ class PlayerDataManager {
  public:
   static constexpr int MaxLive = 5;
   static constexpr int LiveRestoreTime = 900;  // seconds per life
+  // The most unlimited-life time one purchase grants (the largest pack); a saved end further
+  // ahead than this at start-up is a damaged value and is cut back to it.
+  static constexpr float kMaxInfiniteLifeHours = 72;
   static constexpr float kNonPayerLimit = 0.1f;
   static constexpr int kNoviceCommodity = 7;
   static constexpr int kRemoveAdsCommodityA = 0;

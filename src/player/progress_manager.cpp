@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -120,15 +121,14 @@ void ProgressManager::BuildLevels() {
 
 void ProgressManager::Load() {
   BuildLevels();
-  auto& p = Prefs();
-  auto stars = ParseIntList(p.GetString(kStarsKey), ',', levels_.size());
-  auto scores = ParseIntList(p.GetString(kScoresKey), ',', levels_.size());
-  auto fails = ParseIntList(p.GetString(kFailCountsKey), ',', levels_.size());
-  auto variants = ParseIntList(p.GetString(kVariantsKey), ',', levels_.size());
-  for (std::size_t i = 0; i < stars.size(); ++i) levels_[i].stars = std::clamp(stars[i], 0, kMaxStars);
-  for (std::size_t i = 0; i < scores.size(); ++i) levels_[i].bestScore = std::max(scores[i], 0);
-  for (std::size_t i = 0; i < fails.size(); ++i) levels_[i].failCount = std::max(fails[i], 0);
-  for (std::size_t i = 0; i < variants.size(); ++i) levels_[i].variant = std::max(variants[i], 0);
+  auto stars = ReadSavedIntList(kStarsKey, levels_.size(), 0, kMaxStars);
+  auto scores = ReadSavedIntList(kScoresKey, levels_.size(), 0, INT_MAX);
+  auto fails = ReadSavedIntList(kFailCountsKey, levels_.size(), 0, INT_MAX);
+  auto variants = ReadSavedIntList(kVariantsKey, levels_.size(), 0, INT_MAX);
+  for (std::size_t i = 0; i < stars.size(); ++i) levels_[i].stars = stars[i];
+  for (std::size_t i = 0; i < scores.size(); ++i) levels_[i].bestScore = scores[i];
+  for (std::size_t i = 0; i < fails.size(); ++i) levels_[i].failCount = fails[i];
+  for (std::size_t i = 0; i < variants.size(); ++i) levels_[i].variant = variants[i];
   Recompute(false);
   ReloadLevelTables();
 }

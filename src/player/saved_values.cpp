@@ -11,10 +11,7 @@ namespace pf {
 namespace {
 
 bool DayExists(int year, int month, int day, int min_year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < min_year || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return year >= min_year && year <= 9999 && DateExists(year, month, day);
 }
 
 // "a<sep>b<sep>c[ h:m[:s]]" with nothing after it.
@@ -112,6 +109,38 @@ std::vector<int> ParseIntList(std::string_view text, char separator, std::size_t
     out.push_back(ParseWholeInt(piece).value_or(0));
     if (end == std::string_view::npos) break;
     start = end + 1;
+  }
+  return out;
+}
+
+std::vector<int> ReadSavedIntList(std::string_view key, std::size_t maxCount, int lo, int hi) {
+  const std::string text = Prefs().GetString(key);
+  std::vector<int> out;
+  if (text.empty()) return out;
+  std::size_t pieces = 0, unreadable = 0, outOfRange = 0;
+  for (std::size_t start = 0;; ++pieces) {
+    auto end = text.find(',', start);
+    auto piece = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (pieces < maxCount) {
+      auto v = ParseWholeInt(piece);
+      if (!v) ++unreadable;
+      else if (*v < lo || *v > hi) ++outOfRange;
+      out.push_back(v && *v >= lo && *v <= hi ? *v : 0);
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  ++pieces;
+  if (pieces > maxCount || unreadable || outOfRange) {
+    std::string what;
+    auto add = [&](std::size_t n, const std::string& text) {
+      if (n) what += (what.empty() ? "" : ", ") + std::to_string(n) + text;
+    };
+    add(pieces > maxCount ? pieces - maxCount : 0, " entries past the last of " + std::to_string(maxCount) + " dropped");
+    add(unreadable, " unreadable entries read as 0");
+    add(outOfRange, " entries outside " + std::to_string(lo) + ".." + std::to_string(hi) + " read as 0");
+    Log::Warning("saved list " + std::string(key) + " cleaned: " + what);
+    Prefs().SetString(key, JoinIntList(out, ','));
   }
   return out;
 }

@@ -29,6 +29,10 @@ int ReadSavedCount(std::string_view key, int fallback = 0);
 // pieces are kept. An empty text is an empty list.
 std::vector<int> ParseIntList(std::string_view text, char separator, std::size_t maxCount);
 std::string JoinIntList(const std::vector<int>& values, char separator);
+// The comma-joined list under the key, at most maxCount entries; an entry that is not a whole
+// number in lo..hi (lo <= 0) reads as 0: a star count of 9 is as damaged as "x". When anything
+// had to be cleaned one warning says what and the cleaned list is saved back.
+std::vector<int> ReadSavedIntList(std::string_view key, std::size_t maxCount, int lo, int hi);
 std::optional<int> ParseWholeInt(std::string_view text);
 
 }  // namespace pf

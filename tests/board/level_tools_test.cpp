@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,14 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 const std::string kLevels = std::string(POPFALL_SOURCE_DIR) + "/data/LevelData";
 
-int RunCli(std::vector<std::string> args, std::string* out = nullptr) {
+int RunCli(std::vector<std::string> args, std::string* out = nullptr, std::string* err = nullptr) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  std::ostringstream captured;
+  std::ostringstream captured, captured_err;
   auto* old = std::cout.rdbuf(captured.rdbuf());
+  auto* old_err = std::cerr.rdbuf(captured_err.rdbuf());
   int rc = RunLevelCommand(int(argv.size()), argv.data());
   std::cout.rdbuf(old);
+  std::cerr.rdbuf(old_err);
   if (out) *out = captured.str();
+  if (err) *err = captured_err.str();
   return rc;
 }
 
@@ -54,6 +60,8 @@ TEST(LevelToolsTest, CheckReportsEveryFileAndFailsOnARejectedOne) {
     for (const char* key : {"file", "bounds", "cells", "targets", "moves", "warnings", "errors"})
       EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_TRUE(j["errors"].empty()) << line;
+    // The shipped levels leave their cells to the start refill: that is not "few cubes".
+    EXPECT_EQ(j["warnings"].dump().find("cube cells"), std::string::npos) << line;
     (j["kind"] == "guide" ? guides : levels)++;
   }
   EXPECT_GE(levels, 60);
@@ -63,11 +71,65 @@ TEST(LevelToolsTest, CheckReportsEveryFileAndFailsOnARejectedOne) {
   bad.moves = 0;
   std::string path = WriteTemp("zvkland_level_9999.bytes", bad.Write());
   EXPECT_EQ(RunCli({"check", path}, &out), 1);
-  EXPECT_NE(out.find("REJECTED"), std::string::npos);
+  EXPECT_NE(out.find("zvkland_level_9999.bytes: REJECTED  bounds x 0-1 y 0-0"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nzvkland_level_9999.bytes: error: moves 0"), std::string::npos) << out;
   auto truncated = bad.Write();
   truncated.resize(30);
-  EXPECT_EQ(RunCli({"check", WriteTemp("zvkland_level_9998.bytes", truncated), "--json"}, &out), 1);
+  const std::string truncatedPath = WriteTemp("zvkland_level_9998.bytes", truncated);
+  EXPECT_EQ(RunCli({"check", truncatedPath, "--json"}, &out), 1);
   EXPECT_NE(out.find("unreadable: cell count"), std::string::npos) << out;
+  // A file that did not read has no bounds, cells or moves to show.
+  EXPECT_EQ(RunCli({"check", truncatedPath}, &out), 1);
+  EXPECT_EQ(out.rfind("zvkland_level_9998.bytes: REJECTED\nzvkland_level_9998.bytes: error: unreadable: cell count", 0), 0u)
+      << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+}
+
+TEST(LevelToolsTest, CheckOfADirectoryCountsWhatItSkipped) {
+  fs::path dir = fs::temp_directory_path() / ("popfall_check_dir_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "sub.bytes");
+  fs::copy_file(kLevels + "/zvkland_level_0001.bytes", dir / "zvkland_level_0001.bytes");
+  std::ofstream(dir / "notes.txt") << "x";
+  std::string out, err;
+  EXPECT_EQ(RunCli({"check", dir.string()}, &out), 0) << out;
+  EXPECT_NE(out.find(": 1 files checked, 1 ok, 0 rejected, 2 skipped (not .bytes files)\n"), std::string::npos) << out;
+  // Under --json the summary stays off standard output.
+  EXPECT_EQ(RunCli({"check", dir.string(), "--json"}, &out, &err), 0);
+  EXPECT_TRUE(nlohmann::json::parse(out).is_object()) << out;
+  EXPECT_NE(err.find("2 skipped"), std::string::npos) << err;
+  fs::remove_all(dir);
+}
+
+TEST(LevelToolsTest, SimAndCheckReadTheirOptionsStrictly) {
+  const std::string file = kLevels + "/zvkland_level_0005.bytes";
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"sim", file, "--seed", "abc"}, "bad --seed"},
+      {{"sim", file, "--seed", "-1"}, "bad --seed"},
+      {{"sim", file, "--seed", "18446744073709551616"}, "bad --seed"},
+      {{"sim", file, "--seed", "1", "--runs", "0"}, "bad --runs"},
+      {{"sim", file, "--seed", "1", "--runs", "3x"}, "bad --runs"},
+      {{"sim", file, "--seed"}, "--seed needs a value"},
+      {{"sim", file, "--seed", "1", "--bot", "smart"}, "unknown bot smart"},
+      {{"sim", file, "--seed", "1", "--sed", "2"}, "unknown option --sed"},
+      {{"sim", file, file, "--seed", "1"}, "not also"},
+      {{"check", kLevels, "--jsn"}, "unknown option --jsn"},
+      {{"check", kLevels, kLevels}, "not also"},
+      {{"chek", kLevels}, "one of: check, sim"},
+  };
+  for (const Case& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunCli(c.args, &out, &err), 2) << c.message;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_TRUE(out.empty()) << out;
+  }
+  std::string out;
+  EXPECT_EQ(RunCli({"sim", file, "--seed", "18446744073709551615", "--json"}, &out), 0);
+  EXPECT_EQ(nlohmann::json::parse(out)["runs"].size(), 1u);
 }
 
 TEST(LevelToolsTest, OutsideFilesNeverAbortTheJsonReport) {

@@ -108,8 +108,38 @@ TEST(LevelValidatorTest, WarningsDoNotReject) {
   f.curtains.push_back({0, 0, 1, 1, {{0, 0, 0}}});
   LevelReport r = LevelValidator::Check(f, "x");
   EXPECT_TRUE(r.Ok()) << r.errors[0];
-  for (const char* w : {"only 4 cube cells", "100 moves", "played as down", "not on the board", "opens at the start"})
+  // Four cubes and the two empty cells the refill fills.
+  for (const char* w : {"only 6 cube cells", "100 moves", "played as down", "not on the board", "opens at the start"})
     EXPECT_TRUE(HasMessage(r.warnings, w)) << w;
+}
+
+TEST(LevelValidatorTest, CubeCellsCountWhatTheStartRefillFills) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* drops;
+    const char* warning;  // nullptr: no cube warning
+  };
+  const Case cases[] = {
+      {"empty cells refilled with cubes", {"...", "...", "..."}, "cube,red,1,100,\n", nullptr},
+      {"refill drops no cubes", {"...", "...", "..."}, "balloon,none,1,100,\n", "only 0 cube cells"},
+      {"few cells", {"r..", " . "}, "cube,red,1,100,\n", "only 4 cube cells"},
+  };
+  for (const Case& c : cases) {
+    LevelFile f = test::MakeLevel(c.rows, "cube,red,1,\n", c.drops);
+    LevelReport r = LevelValidator::Check(f, "x");
+    const bool warned = HasMessage(r.warnings, "cube cells");
+    EXPECT_EQ(warned, c.warning != nullptr) << c.name;
+    if (c.warning) EXPECT_TRUE(HasMessage(r.warnings, c.warning)) << c.name;
+  }
+  // A big element's footprint is not refilled.
+  LevelFile big = test::MakeLevel({"...", "...", "..."}, "cube,red,1,\n", "cube,red,1,100,\n");
+  for (auto& cell : big.cells)
+    if (cell.x == 0 && cell.y == 0) {
+      cell.kind = int(EItemType::bear);
+      cell.size = 3;
+    }
+  EXPECT_TRUE(HasMessage(LevelValidator::Check(big, "x").warnings, "only 0 cube cells"));
 }
 
 TEST(LevelValidatorTest, GoalsCountLikeTheLevelChecker) {

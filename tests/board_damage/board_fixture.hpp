@@ -22,12 +22,15 @@ struct RecordingEvents : BoardEvents {
   int tortoiseCharges = 0;
   int tortoiseUsed = 0;
   int timeBombs = 0;
+  std::vector<int> trails, openedRegions;
   void OnReport(std::string_view name, GridPos) override { reports.emplace_back(name); }
   void OnBoosterFired(EItemType kind, GridPos, const std::vector<GridPos>&) override { fired.push_back(kind); }
   void OnElementDestroyed(const ElementData& e) override { destroyed.push_back(e); }
   bool TortoiseHasCharges() override { return tortoiseCharges > tortoiseUsed; }
   void TortoiseUseCharge(GridPos) override { ++tortoiseUsed; }
   void OnTimeBombExploded(GridPos) override { ++timeBombs; }
+  void OnTrail(int slot, GridPos) override { trails.push_back(slot); }
+  void OnRegionOpened(int region) override { openedRegions.push_back(region); }
 };
 
 // Keeps goal flights in the air, as an animating view does, without taking over gravity.

@@ -59,9 +59,11 @@ TEST(Counting, RegionOpensWhenItsGoalsAreMetAndCountsAlongsideTheLevel) {
   f.Add(EItemType::box, EColorType::none, {4, 1});
   f.damage.DamageCell({0, 0}, 1);
   EXPECT_EQ(f.Cell({4, 1})->curtainLock, 1);
+  EXPECT_TRUE(f.events.openedRegions.empty());
   f.damage.DamageCell({1, 0}, 1);
   EXPECT_EQ(f.Targets()[0].collected, 2);
   EXPECT_TRUE(f.board.Goals().Regions()[0].open);
+  EXPECT_EQ(f.events.openedRegions, std::vector<int>{0}) << "opened once, when its goals are met";
   EXPECT_EQ(f.Cell({4, 1})->curtainLock, 0);
   f.board.Goals().LandAllFlights();
   EXPECT_EQ(f.board.Goals().Regions()[0].targets[0].arrived, 2);
@@ -114,6 +116,8 @@ TEST(Counting, GoldLowersAndTimeLimitedTrails) {
   t.damage.DamageCell({0, 0}, 1);
   EXPECT_EQ(t.Targets()[0].collected, 1);
   EXPECT_FALSE(t.board.Goals().HasPending());
+  EXPECT_EQ(t.events.trails, std::vector<int>{0});
+  EXPECT_TRUE(f.events.trails.empty());
 }
 
 TEST(Devices, DestroyedDevicesGiveOut) {

@@ -1,5 +1,5 @@
 // What a player sees on the board, checked in pixels: every kind's look changes its cell
-// against the plain board and against each cube, covers show over what they cover, and what
+// against the plain board, against each cube and against every other kind, covers show over what they cover, and what
 // falls in from above shows only once it is inside the board. The gallery of every kind is
 // kept as artefacts/gallery.png (the picture in docs/ is made from it).
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ struct Gallery {
     b.RunUntilSettled();
     b.views.frame.pixelsPerUnit = 720.f / (kWidth * 0.76f + 0.4f);
     b.views.frame.originX = 0.2f * b.views.frame.pixelsPerUnit;
-    b.views.frame.originY = 1200;
+    b.views.frame.originY = (1280 + height * 0.76f * b.views.frame.pixelsPerUnit) / 2;  // centred
     Clear();
     return true;
   }
@@ -70,7 +70,7 @@ struct Gallery {
   }
 };
 
-TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardAndEveryCube) {
+TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardEveryCubeAndEachOther) {
   Gallery g;
   ASSERT_TRUE(g.Start());
   const BoardPicture plain = Picture(g.b.views);
@@ -80,9 +80,12 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardAndEveryCube) {
     cubes.push_back(Picture(g.b.views));
     g.Clear();
   }
-  // Blue as a colour-keyed kind's colour, and the open colours a level file may give (none,
-  // any colour), which must still have a look.
-  for (EColorType colour : {EColorType::blue, EColorType::none, EColorType::autoMax}) {
+  // Each cube colour as a colour-keyed kind's colour, and the open colours a level file may
+  // give (none, any colour), which must still have a look.
+  std::vector<EColorType> colours(kCubeColours.begin(), kCubeColours.end());
+  colours.push_back(EColorType::none);
+  colours.push_back(EColorType::autoMax);
+  for (EColorType colour : colours) {
     SCOPED_TRACE(ColorTypeName(colour));
     g.Fill([&](size_t i) {
       ElementData e;
@@ -104,6 +107,9 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardAndEveryCube) {
       for (size_t c = 0; c < cubes.size(); ++c)
         EXPECT_GT(drawn.ChangedShare(cubes[c], g.b.views.frame, cell), kSeen)
             << name << " looks like the " << ColorTypeName(kCubeColours[c]) << " cube";
+      for (size_t j = 0; j < i && colour == EColorType::blue; ++j)
+        EXPECT_GT(drawn.ChangedShare(drawn, g.b.views.frame, cell, g.Cell(j)), kSeen)
+            << name << " looks like " << ItemTypeName(g.kinds[j]);
     }
     g.Clear();
   }

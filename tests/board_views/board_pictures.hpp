@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,33 +33,45 @@ struct BoardPicture {
   // Pixels of a cell's inner square (a tenth in from each side) that differ clearly from the
   // same pixels of `other`, as a share of that square.
   float ChangedShare(const BoardPicture& other, const BoardFrame& frame, GridPos cell) const {
+    return ChangedShare(other, frame, cell, cell);
+  }
+  // The same against another cell of `other` (two kinds side by side on one picture).
+  float ChangedShare(const BoardPicture& other, const BoardFrame& frame, GridPos cell, GridPos otherCell) const {
     const float inset = BoardFrame::kCell * 0.1f;
-    const Vec2 a = frame.ToCanvas(cell.x * BoardFrame::kCell + inset, (cell.y + 1) * BoardFrame::kCell - inset);
-    const Vec2 b = frame.ToCanvas((cell.x + 1) * BoardFrame::kCell - inset, cell.y * BoardFrame::kCell + inset);
+    auto corner = [&](GridPos p) {
+      const Vec2 c = frame.ToCanvas(p.x * BoardFrame::kCell + inset, (p.y + 1) * BoardFrame::kCell - inset);
+      return std::pair{int(c.x), int(c.y)};
+    };
+    const auto [x0, y0] = corner(cell);
+    const auto [ox, oy] = corner(otherCell);
+    const int side = int((BoardFrame::kCell - 2 * inset) * frame.pixelsPerUnit);
     int changed = 0, all = 0;
-    for (int y = int(a.y); y < int(b.y); ++y)
-      for (int x = int(a.x); x < int(b.x); ++x) {
+    for (int dy = 0; dy < side; ++dy)
+      for (int dx = 0; dx < side; ++dx) {
         ++all;
         int most = 0;
-        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(Channel(x, y, shift) - other.Channel(x, y, shift)));
+        for (int shift : {0, 8, 16})
+          most = std::max(most, std::abs(Channel(x0 + dx, y0 + dy, shift) - other.Channel(ox + dx, oy + dy, shift)));
         if (most > 40) ++changed;
       }
     return all ? float(changed) / float(all) : 0.f;
   }
 };
 
-inline BoardPicture Picture(const BoardElementViews& views) {
+inline void Draw(const BoardElementViews& views) {
   DrawList list;
   views.BuildDrawList(list);
   Headless().Renderer().Draw(list);
+}
+
+inline BoardPicture Picture(const BoardElementViews& views) {
+  Draw(views);
   return {Headless().Renderer().ReadPixels()};
 }
 
 // Keeps a frame under artefacts/ beside the test binary; true when it was written.
 inline bool KeepScreenshot(const BoardElementViews& views, const std::string& name) {
-  DrawList list;
-  views.BuildDrawList(list);
-  Headless().Renderer().Draw(list);
+  Draw(views);
   std::filesystem::create_directories("artefacts");
   return Headless().Renderer().SaveScreenshot("artefacts/" + name + ".png");
 }

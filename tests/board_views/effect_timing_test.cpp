@@ -62,7 +62,9 @@ TEST(EffectTiming, ARocketClearsEachCellAsItPassesAndTheBoardRefillsAfterIt) {
         lastHeadX = std::max(lastHeadX, float(x));
       }
     // Nothing falls into the row while the rocket is still on its way.
-    if (frame < 18) EXPECT_FALSE(b.board.IsBoardStable() && b.board.Status().effectCount == 0) << frame;
+    if (frame < 18) {
+      EXPECT_FALSE(b.board.IsBoardStable() && b.board.Status().effectCount == 0) << frame;
+    }
   }
   EXPECT_LE(goneAt[1], 4) << "the first cell goes as the rocket leaves";
   for (int x = 2; x <= 8; ++x) EXPECT_GE(goneAt[x], goneAt[x - 1]) << "cell " << x << " went before the one nearer";
@@ -73,6 +75,36 @@ TEST(EffectTiming, ARocketClearsEachCellAsItPassesAndTheBoardRefillsAfterIt) {
   EXPECT_GE(b.Count("sound_rocket"), 1);
   EXPECT_LT(b.RunUntilSettled(), 2000);
   for (int x = 0; x <= 8; ++x) EXPECT_NE(b.board.ElementOnCell({x, 0}), nullptr) << "refilled " << x;
+}
+
+TEST(EffectTiming, TwoRocketsGatherIntoTheTappedOneBeforeTheirCrossGoesOff) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "RRybyb"}, {{'R', EItemType::rocket}})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  int partnerSeen = 0, farGoneAt = 0;
+  for (int frame = 1; frame <= 60; ++frame) {
+    Step(b);
+    // The partner flies from its cell into the tapped one.
+    if (frame <= 20 && (DrawnAt(b, {1, 0}, "rocket_") || DrawnAt(b, {0, 0}, "rocket_"))) ++partnerSeen;
+    if (!farGoneAt && DrawnAt(b, {0, 3}, "cubes/") == 0) farGoneAt = frame;
+  }
+  EXPECT_GE(partnerSeen, 15);
+  EXPECT_GE(farGoneAt, 24) << "the cross went off before the rockets had gathered";
+  EXPECT_LE(farGoneAt, 40);
+}
+
+TEST(EffectTiming, TheSparkleOfANewBoosterGoesWithItWhenItIsFiredAtOnce) {
+  ViewedBoard b;
+  ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "rrrrrb"})));
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  ASSERT_EQ(b.board.ElementOnCell({0, 0})->kind, EItemType::rocket);
+  b.RunUntilSettled();
+  ASSERT_TRUE(b.board.HandleBoardTap({0, 0}));
+  for (int frame = 1; frame <= 30; ++frame) Step(b);
+  // The cell holds a plain cube again, or soon will: no sparkle of the booster left on it.
+  for (int y = 0; y < 3; ++y) EXPECT_EQ(DrawnAt(b, {0, y}, "synthesise.svg"), 0) << y;
 }
 
 TEST(EffectTiming, AColourBallsTargetsStayUntilTheirFlyerArrivesAndNothingFallsThroughThem) {
@@ -125,6 +157,7 @@ TEST(EffectTiming, ABoxBreaksApartInStagesAndALayerLostChipsIt) {
   }
   EXPECT_GT(crackFrame, 0) << "the box never showed its cracked stage";
   EXPECT_GT(shardFrame, crackFrame) << "the shards fly after the crack";
+  EXPECT_EQ(b.Count("sound_obstacle_break"), 1);
   b.RunUntilSettled();
 
   // A rocket through the two-layer box takes one layer: it chips and stays.
@@ -161,10 +194,12 @@ TEST(EffectTiming, BonusMissilesLandBeforeTheirRocketsShowAndTheRocketsGoOneAfte
   ASSERT_TRUE(b.Start(ViewLevel({"ybybyb", "bybyby", "ybybyb", "bybyby"})));
   b.RunUntilSettled();
   damage::EndLevelBonus bonus(b.board);
+  // The missiles leave the moves counter a few frames apart, as the bonus sends them.
   bonus.MissileHit({1, 0});
+  for (int frame = 1; frame <= 7; ++frame) Step(b);
   bonus.MissileHit({4, 3});
   ASSERT_EQ(b.board.ElementOnCell({1, 0})->kind, EItemType::rocket);
-  for (int frame = 1; frame <= 30; ++frame) Step(b);
+  for (int frame = 8; frame <= 30; ++frame) Step(b);
   // Half a second on, the missile is still on its way: the cube is there, the rocket is not.
   EXPECT_EQ(DrawnAt(b, {1, 0}, "cubes/"), 1);
   EXPECT_EQ(DrawnAt(b, {1, 0}, "rocket_"), 0);

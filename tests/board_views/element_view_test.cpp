@@ -4,6 +4,7 @@
 #include "board_views/element_view.hpp"
 #include "board_views/game_play_item_manager.hpp"
 #include "engine/data_dir.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 namespace {
@@ -285,6 +286,28 @@ TEST(SimpleLooks, LayerDuckAndStateRedraws) {
     EXPECT_TRUE(open0 && !close0);
     EXPECT_FALSE(v.mLooks[0].shown);
     EXPECT_TRUE(v.mLooks[1].shown);
+  }
+  {
+    // A time bomb's number follows its moves left in the bomb's colour; a bomb whose colour
+    // the file leaves open (any colour defuses it) shows the colourless look, not none.
+    auto els = make(EItemType::timeBomb, 1);
+    (*els)[0].colour = EColorType::red;
+    (*els)[0].countdown = 5;
+    ElementView v;
+    v.SetData(els.get(), 0);
+    ASSERT_TRUE(ElementTemplates::Build(v));
+    const ViewLook& number = v.mLooks.back();
+    EXPECT_EQ(number.text, "5");
+    EXPECT_EQ(number.textColour, UIHelper::GetCubeColor(EColorType::red));
+    EXPECT_TRUE(v.mLooks[size_t(EColorType::red)].shown);
+    (*els)[0].countdown = 4;
+    v.Refresh();
+    EXPECT_EQ(number.text, "4");
+    (*els)[0].colour = EColorType::autoMax;
+    v.Refresh();
+    v.Update(0.3f);
+    EXPECT_TRUE(v.mLooks[0].shown);
+    EXPECT_FALSE(v.mLooks[size_t(EColorType::red)].shown);
   }
 }
 

@@ -42,22 +42,51 @@ TEST(BoardScenario, TapToSettledTakesTheFallTimeHeadless) {
     }
 }
 
-TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
+// What stands on the board or in the goals after a device did its part.
+enum class Outcome { balls, balloons, bread, bubbleCovers, grassCovers, goalCount };
+
+int Observed(ViewedBoard& b, Outcome what) {
+  int n = 0;
+  const BoardBounds& bounds = b.board.mBorder();
+  auto kind = [&](EItemType k) {
+    for (const ElementData& e : b.board.Elements()) n += e.alive && e.kind == k;
+  };
+  auto cells = [&](auto has) {
+    for (int x = bounds.minX; x <= bounds.maxX; ++x)
+      for (int y = bounds.minY; y <= bounds.maxY; ++y)
+        if (const CellData* c = b.board.GetCell({x, y}); c && c->exists && has(*c)) ++n;
+  };
+  switch (what) {
+    case Outcome::balls: kind(EItemType::ball); break;
+    case Outcome::balloons: kind(EItemType::balloon); break;
+    case Outcome::bread: kind(EItemType::bread); break;
+    case Outcome::bubbleCovers: cells([](const CellData& c) { return c.bubble > 0; }); break;
+    case Outcome::grassCovers: cells([](const CellData& c) { return c.grass > 0; }); break;
+    case Outcome::goalCount: n = b.board.Goals().mTargetList().front().collected; break;
+  }
+  return n;
+}
+
+TEST(BoardScenario, EachDeviceFixturePlaysToItsEndWithWhatItsDeviceDid) {
   struct Case {
     const char* name;
     EItemType kind;
     bool destroy;  // destroyed (else hit twice)
     EItemType goal;
+    Outcome what;
+    int least, most;  // how many of `what` the device left
   };
   const Case cases[] = {
-      {"ball_basket", EItemType::ball_basket, true, EItemType::ball},
-      {"rocket_box", EItemType::rocketBox, true, EItemType::cube},
-      {"bubble_container", EItemType::bubbleContainer, true, EItemType::bubble},
-      {"bubble_box", EItemType::bubbleBox_2_2, true, EItemType::bubble},
-      {"grass_generator", EItemType::grass_generator, true, EItemType::grass},
-      {"bread_machine", EItemType::breadMachine, false, EItemType::bread},
-      {"balloon_launcher", EItemType::balloonLauncher_right, false, EItemType::balloon},
-      {"bubble_cannon", EItemType::bubbleCannon_left, false, EItemType::bubble},
+      {"ball_basket", EItemType::ball_basket, true, EItemType::ball, Outcome::balls, 1, 3},
+      // Its three rockets each hit a cell of the open goal.
+      {"rocket_box", EItemType::rocketBox, true, EItemType::cube, Outcome::goalCount, 3, 3},
+      {"bubble_container", EItemType::bubbleContainer, true, EItemType::bubble, Outcome::bubbleCovers, 1, 25},
+      {"bubble_box", EItemType::bubbleBox_2_2, true, EItemType::bubble, Outcome::bubbleCovers, 1, 25},
+      {"grass_generator", EItemType::grass_generator, true, EItemType::grass, Outcome::grassCovers, 1, 25},
+      // Two hits bake one bread; each launcher hit sends one balloon, each cannon hit one bubble.
+      {"bread_machine", EItemType::breadMachine, false, EItemType::bread, Outcome::bread, 1, 1},
+      {"balloon_launcher", EItemType::balloonLauncher_right, false, EItemType::balloon, Outcome::balloons, 2, 2},
+      {"bubble_cannon", EItemType::bubbleCannon_left, false, EItemType::bubble, Outcome::bubbleCovers, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +96,7 @@ TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
     b.RunUntilSettled();
     const int device = IndexOf(b.board, c.kind);
     ASSERT_GE(device, 0);
+    const int before = Observed(b, c.what);
     if (c.destroy) {
       b.board.RemoveElement(device, true);
     } else {
@@ -84,6 +114,10 @@ TEST(BoardScenario, EachDeviceFixturePlaysToItsEnd) {
     EXPECT_FALSE(b.views.Devices().AnyPending());
     EXPECT_EQ(b.views.Devices().FlyersInAir(), 0u);
     EXPECT_TRUE(b.board.IsBoardStable());
+    EXPECT_EQ(before, 0);
+    const int after = Observed(b, c.what);
+    EXPECT_GE(after, c.least);
+    EXPECT_LE(after, c.most);
   }
 }
 

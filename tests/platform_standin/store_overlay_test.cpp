@@ -1,5 +1,6 @@
 #include "engine/ui/text.hpp"
 #include "overlay_fixture.hpp"
+#include "platform/analytics/analytics_log.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/standin/stand_in_store_window.hpp"
 #include "player/pack_info.hpp"
@@ -50,6 +51,11 @@ TEST_F(StoreOverlayTest, SheetShowsTheCatalogueProductAndBuyGrantsItOnce) {
   EXPECT_FALSE(bridge->Receiver().PendingPurchase());
   EXPECT_FALSE(device->PendingPurchase());
   EXPECT_EQ(OpenedCount("PurchaseResultWindow"), 0);
+  // The phone's side verifies the order first: its purchase milestone and the all-purchases one.
+  int verified = 0;
+  for (const auto& e : bridge->Log().Events())
+    verified += e["name"] == "t_2_2_500_coin_iap_pay_499" || e["name"] == "t_2_2_all_iap_pay";
+  EXPECT_EQ(verified, 2);
 
   Seconds(1);
   EXPECT_FALSE(IsOpen(kStore)) << "an answered purchase does not come back";

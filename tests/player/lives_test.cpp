@@ -123,6 +123,20 @@ TEST_F(Lives, BuyLivesChargesClampsAndRestartsTheTimer) {
   EXPECT_EQ(Data().Inventory().lives, 5);
 }
 
+TEST_F(Lives, UnlimitedLivesSavedFarAheadAreCutToWhatAPurchaseGrants) {
+  const auto now = static_cast<UnixSeconds>(kStart);
+  const long long cap = static_cast<long long>(PlayerDataManager::kMaxInfiniteLifeHours) * 3600;
+  store->SetString("zvk_KeyInfiniteLifeStart_PlayerDataManager", FormatIso8601(now - 60));
+  store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", "9999-12-31T00:00:00Z");
+  Restart();
+  EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), cap);
+  EXPECT_EQ(store->GetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager"), FormatIso8601(now + cap));
+  // Time a purchase really gives is kept.
+  store->SetString("zvk_KeyInfiniteLifeEnd_PlayerDataManager", FormatIso8601(now + 24 * 3600));
+  Restart();
+  EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), 24 * 3600);
+}
+
 TEST_F(Lives, UnreadableSavedTimesReadAsNow) {
   store->SetInt("zvk_KeyLiveNum_PlayerDataManager", 3);
   store->SetString("zvk_KeyLiveRestoreTime_PlayerDataManager", "31-12-2025 at eleven");

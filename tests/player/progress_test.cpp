@@ -1,5 +1,6 @@
 #include "player_fixture.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,12 +66,26 @@ TEST_F(Progress_, CorruptSavedListsAreCleaned) {
   store->SetString("zvkland_KeyGameScore_ProgressManager", "100,-5,abc");
   store->SetInt("zvk_KeyNewLevelPet_ProgressManager", 12);
   Restart();
-  const int expected[] = {3, 0, 3, 0, 2, 0, 1, 0};
+  const int expected[] = {3, 0, 0, 0, 2, 0, 1, 0};  // a 9 is as damaged as an "x"
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Progress().GetLevel(i)->stars, expected[i]) << i;
   EXPECT_EQ(Progress().CurrentLevel(), 7);
   EXPECT_EQ(Progress().GetLevel(0)->bestScore, 100);
   EXPECT_EQ(Progress().GetLevel(1)->bestScore, 0);
   EXPECT_EQ(Progress().GetNewLevelPet(), 0);
+  // Saved back cleaned: one entry per level, the junk gone.
+  std::string saved = store->GetString("zvkland_KeyGameProgress_ProgressManager");
+  EXPECT_EQ(saved.rfind("3,0,0,0,2,0,1,0,", 0), 0u) << saved.substr(0, 40);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), ','), ProgressManager::kLevelCount - 1);
+  EXPECT_EQ(store->GetString("zvkland_KeyGameScore_ProgressManager"), "100,0,0");
+
+  store->SetString("zvkland_KeyGameProgress_ProgressManager", "9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9");
+  Restart();
+  EXPECT_EQ(Progress().CurrentLevel(), 0);
+  EXPECT_EQ(Progress().GetTotalStars(), 0);
+  // A list that reads whole is left as it was.
+  store->SetString("zvkland_KeyGameProgress_ProgressManager", "3,2");
+  Restart();
+  EXPECT_EQ(store->GetString("zvkland_KeyGameProgress_ProgressManager"), "3,2");
 }
 
 TEST_F(Progress_, RecordsScoresFailsAndVariantsSurviveRestart) {

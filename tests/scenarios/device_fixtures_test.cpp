@@ -85,41 +85,95 @@ std::optional<Cell> PickTap(const json& board) {
   return best;
 }
 
-// Taps until the level ends, checking that every tap settles; the result.
-std::string PlayOut(PopfallSession& game, const std::string& keepFrameAs = "", int maxTaps = 60) {
+// What a played level showed: its end, the last board, and every element kind and cell cover
+// that stood on the board after a tap (what the devices put there).
+struct Play {
+  std::string result;
+  json last;
+  std::set<std::string> kindsSeen, coversSeen;
+  int Collected(const std::string& kind) const {
+    int n = 0;
+    if (last.is_object())
+      for (const json& t : last["targets"])
+        if (t["kind"] == kind) n += t["collected"].get<int>();
+    return n;
+  }
+  void Saw(const json& board) {
+    if (!board.is_object()) return;
+    last = board;
+    for (const json& e : board["elements"]) kindsSeen.insert(e["kind"].get<std::string>());
+    for (const json& c : board["cells"])
+      for (const auto& [key, value] : c.items())
+        if (key != "x" && key != "y" && key != "element") coversSeen.insert(key);
+  }
+};
+
+// Taps until the level ends, checking that every tap settles.
+Play PlayOut(PopfallSession& game, const std::string& keepFrameAs = "", int maxTaps = 60) {
+  Play play;
   json board = game.Ask("board");
+  play.last = board;
   for (int i = 0; i < maxTaps && board.is_object() && board["result"] == "playing"; ++i) {
     ExpectGroupSizesCounted(board);
     auto cell = PickTap(board);
     if (!cell) {
       ADD_FAILURE() << "nothing to tap on a board still playing: " << board.dump();
-      return "stuck";
+      play.result = "stuck";
+      return play;
     }
     const std::string where = std::to_string(cell->first) + " " + std::to_string(cell->second);
     json tap = game.Ask("tap-cell " + where);
     if (!tap.is_object()) {
       ADD_FAILURE() << "the board never settled after tap " << i + 1 << " on " << where;
-      return "frozen";
+      play.result = "frozen";
+      return play;
     }
     if (i == 0 && !keepFrameAs.empty()) {
       game.Do("screenshot " + Artefact(keepFrameAs));
       EXPECT_TRUE(game.Ask("scene").is_object()) << "no frame kept as " << keepFrameAs;
     }
-    if (tap.value("result", "playing") != "playing") return tap["result"];
     board = game.Ask("board");
+    play.Saw(board);
+    if (tap.value("result", "playing") != "playing") {
+      play.result = tap["result"];
+      return play;
+    }
   }
-  return board.is_object() ? board["result"].get<std::string>() : "frozen";
+  play.result = board.is_object() ? board["result"].get<std::string>() : "frozen";
+  return play;
 }
 
-TEST(DeviceFixtures, EachFixturePlaysThroughTheDriverToItsEnd) {
+std::set<Cell> CellsWith(const json& board, const std::string& cover) {
+  std::set<Cell> cells;
+  for (const json& c : board["cells"])
+    if (c.contains(cover)) cells.insert(At(c));
+  return cells;
+}
+
+TEST(DeviceFixtures, EachFixturePlaysThroughTheDriverToAWinWithWhatItsDeviceDid) {
+  // Each fixture is won by the bot in a few taps. What its device or obstacle did shows on the
+  // board: what it throws stands on the board after a tap, what it is hit to clear is gone,
+  // the covers of the start are lifted from their cells, and each goal is counted in full.
   struct Case {
     const char* name;
     bool keepFrame;
+    const char* puts;     // an element kind or cover the device puts on the board ("" none)
+    const char* clears;   // an element kind gone at the end ("" none)
+    const char* lifts;    // a cover on the start board gone from those cells at the end
   };
   const Case cases[] = {
-      {"ball_launcher", true},   {"balloon_launcher", false}, {"bubble_cannon", true}, {"rocket_box", true},
-      {"bread_machine", false},  {"grass_generator", false},  {"ice_breaker", true},   {"box", false},
-      {"virus", false},          {"cage", true},              {"rope", false},         {"bubble", false},
+      {"ball_launcher", true, "ball", "", ""},
+      {"balloon_launcher", false, "balloon", "", ""},
+      {"bubble_cannon", true, "bubble", "", ""},
+      {"rocket_box", true, "", "rocketBox", ""},
+      {"bread_machine", false, "bread", "", ""},
+      {"grass_generator", false, "", "grass_generator", ""},
+      {"ice_breaker", true, "", "ice_breaker_up", ""},
+      {"box", false, "", "box", ""},
+      {"virus", false, "", "virus", ""},
+      {"cage", true, "", "", "cage"},
+      {"rope", false, "", "", "rope"},
+      {"bubble", false, "", "", "bubble"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,8 +182,30 @@ TEST(DeviceFixtures, EachFixturePlaysThroughTheDriverToItsEnd) {
     game.Do("seconds 5");
     json entered = game.Ask("level-file " + Fixture(c.name));
     ASSERT_EQ(entered["started"], true) << entered.dump();
-    const std::string result = PlayOut(game, c.keepFrame ? std::string("fixture_") + c.name : "");
-    EXPECT_TRUE(result == "win" || result == "lose") << result;
+    const json start = game.Ask("board");
+    ASSERT_TRUE(start.is_object());
+    const Play play = PlayOut(game, c.keepFrame ? std::string("fixture_") + c.name : "");
+    ASSERT_EQ(play.result, "win") << play.last.dump();
+    for (const json& t : play.last["targets"])
+      EXPECT_EQ(t["collected"], t["required"]) << t["kind"] << " not counted in full";
+    EXPECT_LE(play.last["moves_used"].get<int>(), play.last["moves_allowed"].get<int>());
+    Play atStart, atEnd;
+    atStart.Saw(start);
+    atEnd.Saw(play.last);
+    if (*c.puts) {
+      EXPECT_FALSE(atStart.kindsSeen.count(c.puts) || atStart.coversSeen.count(c.puts)) << c.puts << " already there";
+      EXPECT_TRUE(play.kindsSeen.count(c.puts) || play.coversSeen.count(c.puts)) << "no " << c.puts << " ever on the board";
+    }
+    if (*c.clears) {
+      EXPECT_TRUE(atStart.kindsSeen.count(c.clears));
+      EXPECT_FALSE(atEnd.kindsSeen.count(c.clears)) << c.clears << " still on the board";
+    }
+    if (*c.lifts) {
+      const std::set<Cell> before = CellsWith(start, c.lifts), after = CellsWith(play.last, c.lifts);
+      EXPECT_FALSE(before.empty());
+      for (Cell cell : before)
+        EXPECT_FALSE(after.count(cell)) << c.lifts << " left on " << cell.first << "," << cell.second;
+    }
     if (c.keepFrame) {
       EXPECT_TRUE(fs::exists(Artefact(std::string("fixture_") + c.name)));
     }
@@ -164,8 +240,11 @@ TEST(DeviceFixtures, ARestartWhileFlightsAreInTheAirPlaysTheNewLevel) {
   }
   for (const json& t : board["targets"]) EXPECT_EQ(t["collected"], 0);
 
-  const std::string result = PlayOut(game);
-  EXPECT_TRUE(result == "win" || result == "lose") << result;
+  // The replayed level counts its own balls and balloon only, in full.
+  const Play play = PlayOut(game);
+  ASSERT_EQ(play.result, "win") << play.last.dump();
+  for (const json& t : play.last["targets"])
+    EXPECT_EQ(t["collected"], t["required"]) << t["kind"] << " not counted in full";
   EXPECT_EQ(game.Finish(), 0);
 }
 

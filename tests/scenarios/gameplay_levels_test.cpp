@@ -13,41 +13,109 @@ using test::Headless;
 using test::RunPopfall;
 using test::SaveDir;
 
-TEST(GameplayScenario, UnplayableLevelsShowTheNoticeAndGoBackToTheMap) {
-  SaveDir save;
-  std::filesystem::create_directories(save.Path());
-  const std::string level1 = std::string(POPFALL_SOURCE_DIR) + "/data/LevelData/zvkland_level_0001.bytes";
-  const std::string bytes = test::ReadAll(level1);
-  ASSERT_GT(bytes.size(), 200u);
-  const std::string truncated = save.Path() + "/truncated.bytes";
-  std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+// A profile whose progress has passed the last shipped level: the map's play button then opens
+// a level without a file.
+void PassEveryShippedLevel(const SaveDir& save) {
+  std::string stars;
+  for (int i = 0; i < 60; ++i) stars += i ? ",3" : "3";
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n")
+                .status,
+            0);
+}
 
-  struct Case {
-    const char* name;
-    std::string command;
-  };
-  const Case cases[] = {
-      {"truncated file", "level-file " + truncated},
-      {"missing file", "level-file " + save.Path() + "/none.bytes"},
-      {"map level without a file", "level 3000"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto run = RunPopfall(Headless(save), "seconds 5\n" + c.command + "\ntree\nseconds 4\nscene\n");
-    ASSERT_EQ(run.status, 0) << run.err;
-    auto j = run.Json();
-    ASSERT_EQ(j.size(), 3u) << run.out;
-    EXPECT_EQ(j[0]["started"], false);
-    EXPECT_NE(j[1].dump().find("This level could not be opened"), std::string::npos);
-    EXPECT_EQ(j[2]["scene"], "level_Main");
-  }
+TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
+  SaveDir save;
+  PassEveryShippedLevel(save);
+  auto run = RunPopfall(Headless(save), "seconds 5\ntap-node ButtonPlay\nseconds 2\ntree\nseconds 4\nscene\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto j = run.Json();
+  ASSERT_EQ(j.size(), 2u) << run.out;
+  EXPECT_NE(j[0].dump().find("This level could not be opened"), std::string::npos);
+  EXPECT_EQ(j[1]["scene"], "level_Main");
 }
 
 TEST(GameplayScenario, TheRejectNoticeSpeaksThePlayersLanguage) {
   SaveDir save;
-  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\nlevel-file /nonexistent.bytes\ntree\n");
+  PassEveryShippedLevel(save);
+  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\ntap-node ButtonPlay\nseconds 2\ntree\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Dieses Level konnte nicht geöffnet werden"), std::string::npos) << run.out;
+}
+
+// On a fresh profile the game's own first switch goes into level 1; a level command given first
+// must still play what it names.
+TEST(GameplayScenario, LevelCommandsPlayWhatTheyNameEvenFirstOnAFreshProfile) {
+  SaveDir files;
+  std::filesystem::create_directories(files.Path());
+  const std::string levels = std::string(POPFALL_SOURCE_DIR) + "/data/LevelData/";
+  const std::string mine = files.Path() + "/mine.bytes";
+  std::filesystem::copy_file(levels + "zvkland_level_0005.bytes", mine);
+  // Named like a stock level, holding another one: the file is played, not the stock level.
+  const std::string renamed = files.Path() + "/zvkland_level_0005.bytes";
+  std::filesystem::copy_file(levels + "zvkland_level_0007.bytes", renamed);
+  struct Case {
+    std::string command;
+    const char* file;
+    int movesAllowed;  // levels 5 and 7 give 12 and 13
+  };
+  const Case cases[] = {
+      {"level 5", "zvkland_level_0005", 12},
+      {"level-file " + mine, "mine", 12},
+      {"level-file " + renamed, "zvkland_level_0005", 13},
+  };
+  for (const Case& c : cases) {
+    for (const char* before : {"", "seconds 5\n"}) {
+      SCOPED_TRACE(c.command + (*before ? " after the boot" : " first"));
+      SaveDir save;
+      auto run = RunPopfall(Headless(save), before + c.command + "\nboard\n");
+      ASSERT_EQ(run.status, 0) << run.err;
+      auto j = run.Json();
+      ASSERT_EQ(j.size(), 2u) << run.out;
+      EXPECT_EQ(j[0]["started"], true);
+      EXPECT_EQ(j[0]["file"], c.file);
+      EXPECT_EQ(j[1]["moves_allowed"], c.movesAllowed);
+    }
+  }
+  // A replayed game enters its level file the same way.
+  auto trace = RunPopfall("level sim '" + renamed + "' --seed 1 --trace");
+  ASSERT_EQ(trace.status, 0) << trace.err;
+  const std::string traceFile = files.Path() + "/game.trace";
+  std::ofstream(traceFile) << trace.out;
+  SaveDir save;
+  auto replay = RunPopfall(Headless(save), "replay " + traceFile + "\n");
+  EXPECT_EQ(replay.status, 0) << replay.err;
+}
+
+TEST(GameplayScenario, ALevelThatCannotBePlayedStopsTheScript) {
+  SaveDir files;
+  std::filesystem::create_directories(files.Path());
+  const std::string bytes = test::ReadAll(std::string(POPFALL_SOURCE_DIR) + "/data/LevelData/zvkland_level_0001.bytes");
+  ASSERT_GT(bytes.size(), 200u);
+  const std::string truncated = files.Path() + "/truncated.bytes";
+  std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+  struct Case {
+    std::string command;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"level-file /etc/passwd", "level-file /etc/passwd was not played: /etc/passwd rejected: header at offset 0"},
+      {"level-file " + truncated, "level-file " + truncated + " was not played: " + truncated + " rejected: "},
+      {"level-file " + files.Path() + "/none.bytes", "was not played: " + files.Path() + "/none.bytes cannot be read"},
+      {"level 3000", "level 3000 was not played: Level file missing: LevelData/zvkland_level_3000.bytes"},
+      {"level 0", "no map level 0 (levels 1-"},
+  };
+  for (const Case& c : cases) {
+    for (const char* before : {"", "seconds 5\n"}) {
+      SCOPED_TRACE(c.command + (*before ? " after the boot" : " first"));
+      SaveDir save;
+      auto run = RunPopfall(Headless(save), before + c.command + "\nboard\n");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_TRUE(run.Json().empty()) << run.out;
+      const std::string line = std::string("script:") + (*before ? "2" : "1") + ": ";
+      EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+  }
 }
 
 TEST(GameplayScenario, RepeatedVideoAndPurchaseAnswersPayOnce) {

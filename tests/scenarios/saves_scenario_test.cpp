@@ -103,6 +103,24 @@ TEST(SavesScenario, SavesThatCannotBeWrittenAreReportedAndShownAndTheFileLeftAlo
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
 }
 
+TEST(SavesScenario, SavesLockedByAnotherProcessAreNotOpenedAndLeftAlone) {
+  SaveDir save;
+  ASSERT_EQ(RunPopfall(Headless(save), "pref set progress 12\n").status, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFile(save).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto locked = RunPopfall(Headless(save), "pref get progress\n");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.err.find("cannot open the saves"), std::string::npos) << locked.err;
+  auto after = RunPopfall(Headless(save), "pref get progress\n");
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.Json().at(0)["value"], 12) << "the player did not start again at level 1";
+}
+
 TEST(SavesScenario, TextThatIsNotUtf8NeverBreaksThePrefCommand) {
   SaveDir save;
   auto bad = RunPopfall(Headless(save), "pref set name caf\xe9\n");

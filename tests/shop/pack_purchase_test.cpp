@@ -35,6 +35,8 @@ TEST_F(ShopPurchase, TableIsInShopOrderAndListPricesMatchTheCatalogue) {
     ASSERT_TRUE(c);
     EXPECT_FLOAT_EQ(p.mPrice, c->price) << p.mCommodityId;
     EXPECT_EQ(p.mRemoveAds, p.mCommodityId == 0);
+    // The start-up cap on a saved unlimited-life end is what the largest pack grants.
+    EXPECT_LE(p.mInfiniteLifeHours, PlayerDataManager::kMaxInfiniteLifeHours) << p.mCommodityId;
   }
   EXPECT_EQ(ids, (std::vector<int>{7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 0}));
   for (int none : {13, 22, -1, 41}) EXPECT_FALSE(PackTable::Instance().GetPack(none)) << none;

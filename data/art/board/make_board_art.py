@@ -114,7 +114,10 @@ def emblem(kind, colour="#FFFFFF"):
     if kind == "coin":
         return f'<circle cx="64" cy="68" r="24" fill="#FFD54A" stroke="{INK}" stroke-width="4"/><rect x="58" y="54" width="12" height="28" rx="4" fill="#E8A317"/>'
     if kind == "flame":
-        return f'<path d="M64 36 C78 54 88 64 84 80 C80 94 48 94 44 80 C40 66 56 58 64 36 Z" {c}/>'
+        # Tongues of fire in orange and yellow: never the plain drop of the blue cube.
+        return (f'<path d="M64 32 C70 46 78 50 80 42 C90 56 94 70 86 84 C80 94 48 94 42 84 C34 70 40 56 48 48 C50 56 54 58 56 54 '
+                f'C54 44 58 38 64 32 Z" fill="#FF8A1F" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                '<path d="M64 60 C70 68 74 74 72 80 C70 88 58 88 56 80 C54 74 58 68 64 60 Z" fill="#FFE36E"/>')
     if kind == "knot":
         return ""
     if kind == "bubbles":
@@ -366,17 +369,37 @@ def build_covers():
                                    f'<circle cx="98" cy="96" r="9" fill="#E8F8FF" stroke="{INK}" stroke-width="3"/>'))
 
 
+def build_cover_icons():
+    # Goal icons of the covers are the covers as the board shows them, on a cell's ground, so
+    # a goal names what the player sees; the cage element wears the cage cover's bars.
+    def inner(rel):
+        text = open(os.path.join(OUT, rel)).read()
+        return text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")].strip()
+    ground = '<rect x="4" y="4" width="120" height="120" rx="14" fill="#34477E" stroke="#2A3A6A" stroke-width="4"/>'
+    icons = {"grass": ["covers/grass_ground.svg", "covers/grass.svg"], "chainNet": ["covers/chain_net.svg"],
+             "chains": ["covers/rope_1.svg"]}
+    for kind, parts in icons.items():
+        body = ground + "".join(inner(p) for p in parts)
+        for name in (kind, f"{kind}_1"):
+            write(f"elements/{name}.svg", svg(body))
+    for name, cover in (("cage", "cage_2"), ("cage_1", "cage_1"), ("cage_2", "cage_2")):
+        write(f"elements/{name}.svg", svg(ground + inner(f"covers/{cover}.svg")))
+
+
 def build_board_boosters():
-    # Rockets on the board fill their cell along their axis as a cube does.
-    body = (f'<path d="M20 40 L20 88 L34 88 L34 40 Z" fill="#F03A3A" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
-            f'<path d="M30 22 L46 40 L46 88 L30 106 L22 106 L28 86 L28 42 L22 22 Z" fill="#F03A3A" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
-            f'<path d="M10 52 C2 58 2 70 10 76 L24 76 L24 52 Z" fill="#FFB11F" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-            f'<path d="M26 38 L88 38 C108 38 120 54 124 64 C120 74 108 90 88 90 L26 90 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
-            f'<path d="M96 40 C110 44 120 56 124 64 C120 72 110 84 96 88 Z" fill="#F03A3A" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-            f'<circle cx="66" cy="64" r="13" fill="#3FA9FF" stroke="{INK}" stroke-width="5"/>'
-            '<rect x="34" y="44" width="48" height="7" rx="3.5" fill="#FFFFFF" fill-opacity="0.8"/>')
+    # Boosters on the board fill their cell as a cube does: the rocket along its axis, the
+    # bomb with a pale rim so its dark body reads on the dark board.
+    body = (f'<path d="M34 30 L50 42 L50 86 L34 98 L18 104 L26 80 L26 48 L18 24 Z" fill="#F03A3A" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M8 50 C0 58 0 70 8 78 L26 78 L26 50 Z" fill="#FFB11F" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M24 32 L86 32 C108 32 120 52 124 64 C120 76 108 96 86 96 L24 96 Z" fill="#F2F4FF" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M96 35 C110 40 120 54 124 64 C120 74 110 88 96 93 Z" fill="#F03A3A" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<circle cx="66" cy="64" r="16" fill="#3FA9FF" stroke="{INK}" stroke-width="5"/>'
+            '<rect x="32" y="40" width="52" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.8"/>')
     write("boosters/rocket_h.svg", svg(body))
     write("boosters/rocket_v.svg", svg(f'<g transform="rotate(-90 64 64)">{body}</g>'))
+    base = open(os.path.join(OUT, "..", "boosters", "bomb.svg")).read()
+    rim = '<circle cx="64" cy="70" r="35" fill="none" stroke="#C8D2F5" stroke-width="5" stroke-opacity="0.9"/>'
+    write("boosters/bomb.svg", base.replace('<ellipse', rim + '<ellipse', 1))
 
 
 def build_teleports():
@@ -546,6 +569,7 @@ if __name__ == "__main__":
     build_cells()
     build_covers()
     build_board_boosters()
+    build_cover_icons()
     build_teleports()
     build_curtains()
     build_devices()

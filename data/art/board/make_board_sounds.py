@@ -32,6 +32,9 @@ def sounds():
                                             s.noise(0.28, 19, 0.35, 0.7)),
         "qox_sound_jichuxiaochu": s.mix(s.tone(s.glide(900, 500, 0.08), 0.1, s.triangle, 0.8),
                                         s.noise(0.12, 20, 0.4, 0.5)),
+        # An obstacle cracking open: a dry knock and splinters.
+        "sound_obstacle_break": s.mix(s.tone(s.glide(260, 120, 0.06), 0.08, s.triangle, 0.9),
+                                      s.noise(0.2, 21, 0.7, 0.35), offsets=[0, 0.02]),
     }
 
 

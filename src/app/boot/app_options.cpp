@@ -1,18 +1,21 @@
 #include "app/boot/app_options.hpp"
 
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 #include "engine/clock.hpp"
+#include "engine/number_text.hpp"
+#include "engine/sdl/sdl_platform.hpp"
 
 namespace pf {
 
 std::string AppUsage() {
+  const std::string min = std::to_string(SdlPlatformOptions::kMinWindowSide);
   return "usage: popfall [options]\n"
          "       popfall level check FILE|DIR [--json]\n"
          "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n"
          "options:\n"
-         "  --headless            run without a window in fixed 1/60 s steps\n"
+         "  --headless            run without a window in fixed 1/60 s steps; needs --script\n"
          "  --script FILE|-       run driver commands from FILE (or standard input); in a window they play\n"
          "                        at real speed and the window stays open afterwards\n"
          "  --realtime            pace a headless run to the wall clock\n"
@@ -21,7 +24,7 @@ std::string AppUsage() {
          "  --seed N              seed every random draw\n"
          "  --clock ISO8601       start the wall clock at this UTC time\n"
          "  --remote-config FILE  remote configuration overrides (default <save dir>/remote_config.json)\n"
-         "  --window WxH          start size of the window\n"
+         "  --window WxH          start size of the window (at least " + min + "x" + min + ")\n"
          "  --list-windows        print every window type that can be opened by name\n"
          "  --help                this text and the driver's commands\n";
 }
@@ -72,10 +75,9 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.remote_config = v;
     } else if (a == "--seed") {
       if (!(v = value(i, "--seed"))) return false;
-      char* end = nullptr;
-      unsigned long long s = std::strtoull(v, &end, 10);
-      if (!*v || *end) {
-        error = std::string("bad --seed: ") + v;
+      std::uint64_t s = 0;
+      if (!ParseNumber(std::string_view(v), s)) {
+        error = std::string("bad --seed (want a whole number 0-18446744073709551615): ") + v;
         return false;
       }
       o.seed = s;
@@ -89,14 +91,20 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.clock_utc = t;
     } else if (a == "--window") {
       if (!(v = value(i, "--window"))) return false;
-      if (std::sscanf(v, "%dx%d", &o.window_w, &o.window_h) != 2 || o.window_w < 100 || o.window_h < 100) {
-        error = std::string("bad --window (want WxH): ") + v;
+      if (!SdlPlatformOptions::ParseWindowSize(v, o.window_w, o.window_h)) {
+        const std::string min = std::to_string(SdlPlatformOptions::kMinWindowSide);
+        error = std::string("bad --window (want WIDTHxHEIGHT, at least ") + min + "x" + min + "): " + v;
         return false;
       }
     } else {
       error = "unknown option: " + a;
       return false;
     }
+  }
+  // Headless with nothing to run would set everything up and end at once.
+  if (o.headless && o.script.empty() && !o.help && !o.list_windows) {
+    error = "--headless needs --script FILE|-";
+    return false;
   }
   return true;
 }

@@ -31,6 +31,13 @@ namespace {
 
 using nlohmann::json;
 
+// The longest stretch one command runs; a longer wait is several commands.
+constexpr double kMaxRunSeconds = 86400;
+constexpr int kMaxRunFrames = static_cast<int>(kMaxRunSeconds) * 60;  // frames of 1/60 s
+// The wall clock stays within four-digit years.
+const UnixSeconds kEarliestClock = FromCivil({0, 1, 1, 0, 0, 0});
+const UnixSeconds kLatestClock = FromCivil({9999, 12, 31, 23, 59, 59});
+
 GameApp& App();
 
 void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
@@ -103,16 +110,18 @@ void RegisterDriverCommands() {
   if (done) return;
   done = true;
   auto& t = DriverCommands();
-  t.Register({"frames", "frames N", "run N frames of 1/60 s", [](const ScriptArgs& a, std::ostream&) {
+  t.Register({"frames", "frames N", "run N frames of 1/60 s (at most a day of them)",
+              [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 1, 1, "frames N");
                 int n = ArgInt(a, 0, "frame count");
-                if (n < 0) throw ScriptError("frame count must not be negative");
+                if (n < 0 || n > kMaxRunFrames)
+                  throw ScriptError("frame count out of range (0-" + std::to_string(kMaxRunFrames) + "): " + a[0]);
                 App().Step(n);
               }});
-  t.Register({"seconds", "seconds S", "run S seconds of frames", [](const ScriptArgs& a, std::ostream&) {
+  t.Register({"seconds", "seconds S", "run S seconds of frames (at most a day)", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 1, 1, "seconds S");
                 double s = ArgDouble(a, 0, "seconds");
-                if (s < 0 || s > 86400) throw ScriptError("seconds out of range: " + a[0]);
+                if (s < 0 || s > kMaxRunSeconds) throw ScriptError("seconds out of range (0-86400): " + a[0]);
                 App().Step(static_cast<int>(std::lround(s / GameApp::kStepSeconds)));
               }});
   t.Register({"clock", "clock set ISO8601 | clock advance SECONDS", "set or move the wall clock",
@@ -121,10 +130,16 @@ void RegisterDriverCommands() {
                 auto& clock = DriverClock();
                 if (a[0] == "set") {
                   UnixSeconds at = 0;
-                  if (!ParseIso8601(a[1], at)) throw ScriptError("bad time: " + a[1]);
+                  if (!ParseIso8601(a[1], at))
+                    throw ScriptError("bad time (want a date that exists, e.g. 2026-12-30T12:00:00Z): " + a[1]);
                   clock.Set(static_cast<double>(at));
                 } else if (a[0] == "advance") {
-                  clock.Advance(ArgDouble(a, 1, "seconds"));
+                  const double by = ArgDouble(a, 1, "seconds");
+                  // Kept to dates the clock can name, so the whole-second count never overflows.
+                  const double to = clock.NowExact() + by;
+                  if (!(to >= double(kEarliestClock) && to <= double(kLatestClock)))
+                    throw ScriptError("clock advance " + a[1] + " leaves the years 0000-9999");
+                  clock.Set(to);
                 } else {
                   throw ScriptError("usage: clock set ISO8601 | clock advance SECONDS");
                 }
@@ -149,7 +164,7 @@ void RegisterDriverCommands() {
               }});
   t.Register({"open", "open WINDOWTYPE", "open a window by its type name", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 1, 1, "open WINDOWTYPE");
-                if (!PanelHelper::HasTemplate(a[0])) throw ScriptError("unknown window type " + a[0]);
+                if (!PanelHelper::HasTemplate(a[0])) throw UnknownName("window type", a[0], PanelHelper::WindowTypes());
                 PanelHelper::Instance().OpenWindow(a[0]);
                 App().Step(1);
               }});
@@ -243,7 +258,11 @@ void RegisterDriverCommands() {
                 auto& loc = LocalizationManager::Instance();
                 if (a.size() == 1) {
                   LanguageType l{};
-                  if (!ParseLanguage(a[0], l)) throw ScriptError("unknown language " + a[0]);
+                  if (!ParseLanguage(a[0], l)) {
+                    std::vector<std::string> codes;
+                    for (const auto& info : kLanguages) codes.emplace_back(info.code);
+                    throw UnknownName("language", a[0], codes);
+                  }
                   loc.SetLanguage(l);
                   App().Step(1);
                 }

@@ -2,6 +2,7 @@
 #include "engine/json_text.hpp"
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,9 +15,11 @@
 #include "frame/scenes/scene_list.hpp"
 #include "frame/scenes/startup_steps.hpp"
 #include "board/tools/board_json.hpp"
+#include "board/tools/level_simulator.hpp"
 #include "board/tools/level_trace.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "platform/native/game_interface_manager.hpp"
+#include "platform/native/rewarded_video_placement.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/progress_manager.hpp"
 
@@ -56,9 +59,13 @@ bool AtMapOrLevel() {
 }
 
 // Switches into the gameplay scene the way the level preview does and waits until the level
-// is on screen (or its notice is).
-json EnterLevel(const std::string& what) {
+// is on screen. `choose` names the level only once the game is idle at the map or in a level:
+// set earlier, a switch of the game's own (the first run's way into level 1) would take it.
+// A level that does not start, or not as named, stops the script.
+json EnterLevel(const std::string& command, const std::string& what, const std::function<void()>& choose,
+                const std::function<bool(const LevelInfo&)>& isNamed) {
   if (!StepUntil(AtMapOrLevel, kReadyWaitFrames)) throw ScriptError("the game never reached the map or a level");
+  choose();
   GamePlay::mGameStatus.chosenBoosters.clear();
   LevelManager::Instance().LoadScene(Scenes().CurrentSceneIndex(), int(SceneId::GamePlay));
   bool entered = StepUntil(
@@ -67,11 +74,24 @@ json EnterLevel(const std::string& what) {
         return s && s->Started() && !LevelManager::Instance().Switching();
       },
       kSwitchWaitFrames);
-  if (!entered) throw ScriptError("the level scene never opened for " + what);
+  if (!entered) throw ScriptError("the level scene never opened for " + command + " " + what);
   GameplayScene* s = GameplayScene::Current();
-  json out = {{"level", what}, {"started", s->LevelStarted()}};
-  if (s->LevelStarted()) out["file"] = s->Board().Level().fileName;
-  return out;
+  if (!s->LevelStarted()) {
+    const std::string& why = s->Screens().LevelError();
+    throw ScriptError(command + " " + what + " was not played" + (why.empty() ? "" : ": " + why));
+  }
+  const LevelInfo& played = s->Board().Level();
+  if (!isNamed(played))
+    throw ScriptError(command + " " + what + " was not played: the game started " + played.fileName);
+  return {{"level", what}, {"started", true}, {"file", played.fileName}};
+}
+
+// Enters a level file; the game's name for it is the file's stem.
+json EnterLevelFile(const std::string& command, const std::string& path, std::optional<std::uint64_t> seed) {
+  const std::string name = LevelSimulator::InfoForFile(path).fileName;
+  return EnterLevel(
+      command, path, [&] { GameplayScene::PlayFileNext(path, seed); },
+      [&](const LevelInfo& l) { return l.fileName == name; });
 }
 
 GameplayScene& PlayingScene() {
@@ -83,6 +103,12 @@ GameplayScene& PlayingScene() {
 
 void Print(std::ostream& out, const json& j) { out << DumpJson(j) << "\n"; }
 
+// The board would take the next tap (or the level has left).
+bool SceneAtRest() {
+  GameplayScene* s = GameplayScene::Current();
+  return !s || s->Settled();
+}
+
 struct TapResult {
   bool move = false;
   std::optional<LevelTrace::Step> step;  // none when the level had left before it settled
@@ -91,16 +117,17 @@ struct TapResult {
 // Taps the screen point of a cell and waits until the board settles, as a player would.
 TapResult TapCell(GridPos cell) {
   GameplayScene& scene = PlayingScene();
+  if (!scene.Board().GetCell(cell)) {
+    const BoardBounds& b = scene.Board().mBorder();
+    throw ScriptError("cell " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " is not on the board (x " +
+                      std::to_string(b.minX) + "-" + std::to_string(b.maxX) + ", y " + std::to_string(b.minY) + "-" +
+                      std::to_string(b.maxY) + ")");
+  }
   const int movesBefore = scene.Board().Status().movesUsed;
   const Vec2 p = scene.CellToScreen(cell);
   Run("tap", {std::to_string(p.x), std::to_string(p.y)});
   // The tap may end the level, and the scene then leaves: look it up each frame.
-  bool settled = StepUntil(
-      [] {
-        GameplayScene* s = GameplayScene::Current();
-        return !s || s->Settled();
-      },
-      kSettleWaitFrames);
+  bool settled = StepUntil(SceneAtRest, kSettleWaitFrames);
   if (!settled) throw ScriptError("the board did not settle after the tap");
   TapResult r;
   if (GameplayScene* s = GameplayScene::Current()) {
@@ -127,16 +154,14 @@ LevelTrace ReadTrace(const std::string& path) {
 // Plays a traced game in the running game, with its views and screens, from the same seed.
 json Replay(const std::string& path) {
   const LevelTrace trace = ReadTrace(path);
-  GameplayScene::PlayFileNext(trace.level);
-  GameplayScene::SeedNext(trace.seed);
-  json entered = EnterLevel(trace.level);
-  if (!entered["started"].get<bool>()) throw ScriptError("replay: the level " + trace.level + " did not start");
+  EnterLevelFile("replay: level", trace.level, trace.seed);
   json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
   for (size_t i = 0; i < trace.steps.size(); ++i) {
     const LevelTrace::Step& traced = trace.steps[i];
     // A player waits for the board to come to rest before the next tap.
-    if (!StepUntil([] { return PlayingScene().Settled(); }, kSettleWaitFrames))
+    if (!StepUntil(SceneAtRest, kSettleWaitFrames))
       throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
+    if (!GameplayScene::Current()) throw ScriptError("replay: the level left before tap " + std::to_string(i + 1));
     const TapResult tap = TapCell(traced.cell);
     const std::string difference =
         tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";
@@ -146,8 +171,17 @@ json Replay(const std::string& path) {
     out["result"] = tap.step->result;
     out["moves_used"] = tap.step->movesUsed;
   }
-  const std::string result = out.value("result", "playing");
-  if (result != trace.result) throw ScriptError("replay: ended " + result + ", traced " + trace.result);
+  if (trace.steps.empty()) {
+    StepUntil(SceneAtRest, kSettleWaitFrames);
+    GameplayScene* s = GameplayScene::Current();
+    out["result"] = s ? BoardJson::OutcomeName(s->Board().Result()) : "playing";
+    out["moves_used"] = s ? s->Board().Status().movesUsed : 0;
+  }
+  const std::string result = out["result"];
+  const int moves = out["moves_used"];
+  if (result != trace.result || moves != trace.movesUsed)
+    throw ScriptError("replay: ended " + result + " after " + std::to_string(moves) + " moves, traced " +
+                      trace.result + " after " + std::to_string(trace.movesUsed));
   return out;
 }
 
@@ -159,16 +193,17 @@ void RegisterGameplayCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level N");
                 const int n = ArgInt(a, 0, "level number");
-                if (n < 1 || n > ProgressManager::Instance().LevelCount())
-                  throw ScriptError("no map level " + a[0]);
-                GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1);
-                Print(out, EnterLevel(a[0]));
+                const int count = ProgressManager::Instance().LevelCount();
+                if (n < 1 || n > count)
+                  throw ScriptError("no map level " + a[0] + " (levels 1-" + std::to_string(count) + ")");
+                Print(out, EnterLevel(
+                               "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
+                               [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
               }});
-  t.Register({"level-file", "level-file PATH", "play a level file; a rejected file shows its notice and goes back",
+  t.Register({"level-file", "level-file PATH", "play a level file; a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level-file PATH");
-                GameplayScene::PlayFileNext(a[0]);
-                Print(out, EnterLevel(a[0]));
+                Print(out, EnterLevelFile("level-file", a[0], std::nullopt));
               }});
   t.Register({"board", "board", "the level being played: cells, elements, moves, goals and result",
               [](const ScriptArgs& a, std::ostream& out) {
@@ -198,7 +233,11 @@ void RegisterGameplayCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 2, "video PLACEMENT [UNIT]");
                 auto placement = PlacementFromName(a[0]);
-                if (!placement) throw ScriptError("unknown placement " + a[0]);
+                if (!placement || *placement == RewardedVideoPlacement::autoMax) {
+                  std::vector<std::string> names;
+                  for (int i = 0; i < kPlacementCount; ++i) names.push_back(PlacementName(RewardedVideoPlacement(i)));
+                  throw UnknownName("placement", a[0], names);
+                }
                 auto& receiver = Platform().Receiver();
                 receiver.SetCurrentPlacement(*placement);
                 receiver.PlayVideoAds(a.size() > 1 ? a[1] : "tryagain");

@@ -119,10 +119,9 @@ void GameplayScene::OpenDeviceWindows() {
 }
 
 void GameplayScene::Start() {
-  if (sPendingSeed) {
-    board_.Seed(*sPendingSeed);
-    sPendingSeed.reset();
-  }
+  // A replayed game's seed goes with its file.
+  if (sPendingFile && sPendingSeed) board_.Seed(*sPendingSeed);
+  sPendingSeed.reset();
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
@@ -198,6 +197,11 @@ void GameplayScene::Update(const FrameClock& clock) {
   const float dt = float(clock.Delta());
   playTime_ += dt;
   if (started_) {
+    if (screens_.BonusRunning() && mGameCamera)
+      if (auto moves = screens_.MovesScreenPoint()) {
+        const Vec2 p = mGameCamera->ScreenToWorld(*moves);
+        views_.SetMissileOrigin(p.x, p.y);
+      }
     views_.Update(dt);
     board_.Update(dt);
   }

@@ -34,10 +34,12 @@ class GameplayScene final : public Component {
   static GameplayScene* Current() { return sCurrent; }
   // Index of the level being played while one is loaded, else -1 (the map, a rejected file).
   static int LevelInPlayIndex();
-  // The next load of the scene plays this file instead of a map level.
-  static void PlayFileNext(std::string path) { sPendingFile = std::move(path); }
-  // The next load of the scene seeds its board with this (a replayed game), not at random.
-  static void SeedNext(std::uint64_t seed) { sPendingSeed = seed; }
+  // The next load of the scene plays this file instead of a map level; with a seed (a replayed
+  // game) its board draws from that seed, not at random.
+  static void PlayFileNext(std::string path, std::optional<std::uint64_t> seed = std::nullopt) {
+    sPendingFile = std::move(path);
+    sPendingSeed = seed;
+  }
   // The map level with this index, set up the way the level preview hands it to the board.
   static LevelInfo MapLevelInfo(int index);
 

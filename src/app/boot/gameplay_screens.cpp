@@ -179,6 +179,13 @@ void GameplayScreens::RefreshStrip(bool force) {
   }
 }
 
+std::optional<Vec2> GameplayScreens::MovesScreenPoint() const {
+  if (!mTextMoves) return std::nullopt;
+  const RectF r = mTextMoves->GetNode().Rect()->ScreenBounds();
+  // The number sits at the right end of the text.
+  return Vec2{r.x + r.w - r.h * 0.5f, r.y + r.h * 0.5f};
+}
+
 bool GameplayScreens::BoardIdle() const {
   const GameStatus& s = board_.Status();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0;
@@ -235,7 +242,8 @@ void GameplayScreens::EndWith(const char* key) {
 }
 
 void GameplayScreens::ShowLevelError(std::string_view message) {
-  Log::Warning("level not played: " + std::string(message));
+  levelError_ = std::string(message);
+  Log::Warning("level not played: " + levelError_);
   EndWith("GameplayLevelRejected");
 }
 

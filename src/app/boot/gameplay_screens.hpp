@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/core/board_screens.hpp"
 #include "board/core/grid_pos.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace pf {
 
@@ -33,6 +35,8 @@ class GameplayScreens : public BoardScreens {
   void Update(float dt);
   // The bonus is playing or the level's end is being shown.
   bool BonusRunning() const { return bonus_ != Bonus::none; }
+  // Where the moves counter is on the screen: the end-of-level missiles leave from it.
+  std::optional<Vec2> MovesScreenPoint() const;
   bool Leaving() const { return leaveIn_ >= 0; }
   bool NoticeShown() const;
 
@@ -42,6 +46,8 @@ class GameplayScreens : public BoardScreens {
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
+  // Why the level was not played ("" while none was refused): the driver's answer.
+  const std::string& LevelError() const { return levelError_; }
 
  private:
   enum class Bonus { none, missiles, boosters };
@@ -68,6 +74,7 @@ class GameplayScreens : public BoardScreens {
   int shownMoves_ = -1;
   std::string levelText_;
   const char* noticeKey_ = nullptr;
+  std::string levelError_;
 
   Bonus bonus_ = Bonus::none;
   std::vector<GridPos> missiles_;

@@ -1,8 +1,8 @@
 #include "app/driver/command_table.hpp"
 
-#include <cerrno>
-#include <cstdlib>
 #include <sstream>
+
+#include "engine/number_text.hpp"
 
 namespace pf {
 
@@ -43,20 +43,22 @@ const std::string& ArgText(const ScriptArgs& args, std::size_t i, const char* wh
 
 int ArgInt(const ScriptArgs& args, std::size_t i, const char* what) {
   const std::string& text = ArgText(args, i, what);
-  errno = 0;
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L)
-    throw ScriptError(std::string("bad ") + what + ": " + text);
-  return static_cast<int>(v);
+  int v = 0;
+  if (!ParseNumber(text, v)) throw ScriptError(std::string("bad ") + what + ": " + text);
+  return v;
 }
 
 double ArgDouble(const ScriptArgs& args, std::size_t i, const char* what) {
   const std::string& text = ArgText(args, i, what);
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || v != v) throw ScriptError(std::string("bad ") + what + ": " + text);
+  double v = 0;
+  if (!ParseNumber(text, v)) throw ScriptError(std::string("bad ") + what + ": " + text);
   return v;
+}
+
+ScriptError UnknownName(const std::string& what, const std::string& name, const std::vector<std::string>& valid) {
+  std::string text = "unknown " + what + " " + name + "; one of:";
+  for (std::size_t i = 0; i < valid.size(); ++i) text += (i ? ", " : " ") + valid[i];
+  return ScriptError(text);
 }
 
 ScriptArgs SplitScriptLine(const std::string& line) {

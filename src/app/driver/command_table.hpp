@@ -37,11 +37,15 @@ class CommandTable {
 
 CommandTable& DriverCommands();
 
-// Argument helpers that throw ScriptError with a readable message.
+// Argument helpers that throw ScriptError with a readable message. Numbers are read whole and
+// finite ("3x", "inf" and "1e999" are refused).
 int ArgInt(const ScriptArgs& args, std::size_t i, const char* what);
 double ArgDouble(const ScriptArgs& args, std::size_t i, const char* what);
 const std::string& ArgText(const ScriptArgs& args, std::size_t i, const char* what);
 void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const std::string& usage);
+
+// "unknown WHAT NAME; one of: A, B, C" for a name outside a fixed list.
+ScriptError UnknownName(const std::string& what, const std::string& name, const std::vector<std::string>& valid);
 
 // Splits a script line into words; "double quotes" keep spaces. '#' starts a comment outside quotes.
 ScriptArgs SplitScriptLine(const std::string& line);

@@ -16,6 +16,7 @@
 #include "board/core/drop_entry.hpp"
 #include "board/core/drop_table.hpp"
 #include "board/core/element_data.hpp"
+#include "board/core/fall_map.hpp"
 #include "board/core/game_status.hpp"
 #include "board/core/group_labeler.hpp"
 #include "board/core/level_goals.hpp"
@@ -35,12 +36,13 @@ class BoardEvents;
 // the end-of-move state machine. It holds no views and no time of its own: views, windows,
 // effects and the player state are reached through the interfaces it is given, and without
 // views a tap settles within the next Update.
+//
 // Its parts of the turn live in their own sources: game_play_start (level start),
 // game_play_input (taps), game_play_groups, game_play_gravity (falls and refill),
-// game_play_end_of_move, game_play_goals, game_play_shuffle and game_play_guides;
-// game_play.cpp keeps the cells, elements and board queries.
-//
-// The damage rules reach it only through DamageBoard.
+// game_play_end_of_move, game_play_goals (curtains and counting), game_play_shuffle and
+// game_play_guides; game_play.cpp keeps the cells, elements and board queries. The goals
+// are a LevelGoals, the refill draws from a DropTable and falls follow a FallMap. The damage
+// rules reach the board only through DamageBoard.
 class GamePlay final : public damage::DamageBoard {
  public:
   enum class Outcome { playing, won, lost, goldDone };
@@ -200,7 +202,6 @@ class GamePlay final : public damage::DamageBoard {
   int CellIndex(GridPos p) const;
   static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
-  void BuildGravity();
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
@@ -209,6 +210,9 @@ class GamePlay final : public damage::DamageBoard {
   void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c) const;
   bool CollectWalkers();
+  // Colour balls the level placed without a colour take the most common cube colour of the
+  // board as it first stands (after the opening refill).
+  void ColourStartBalls();
   void AfterMove();
   bool PostMoveWaiting() const;
   bool ShuffleRecolourFallback();
@@ -219,8 +223,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardBounds border_;
   std::vector<CellData> cells_;  // dense over border_
   std::vector<uint8_t> shelfGrid_, cementWallGrid_;
-  std::vector<int> source_;      // the cell each cell is fed from, -1 none
-  std::vector<int> fillOrder_;   // existing cells, lowest row first
+  FallMap fall_;
   std::vector<ElementData> elements_;
   std::vector<int> freeSlots_;
   std::array<int, kItemTypeCount> aliveOfKind_{};
@@ -229,6 +232,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardRandom rng_;
   bool needsSettle_ = false;
   bool groupsStale_ = false;  // the board moved since group sizes were last counted
+  bool startBallsPending_ = false;
   int settledMove_ = 0;
   float idleTime_ = 0;
   bool hintShown_ = false;

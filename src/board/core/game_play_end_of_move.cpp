@@ -48,6 +48,7 @@ void GamePlay::EndOfMoveStep() {
     Settle();
     while (CollectWalkers()) Settle();
     needsSettle_ = false;
+    if (startBallsPending_) ColourStartBalls();
   }
   if (!IsBoardStable()) {
     // Settle counts groups while the fallen cubes are still busy (busy cubes join no group) and

@@ -25,11 +25,11 @@ bool GamePlay::Settle() {
   std::vector<GridPos> path;
   for (size_t pass = 0; pass <= cells_.size(); ++pass) {
     bool changed = false;
-    for (int ci : fillOrder_) {
+    for (int ci : fall_.FillOrder()) {
       CellData& c = cells_[size_t(ci)];
       if (c.elementIndex >= 0 || c.Locked() || c.HoldsElement()) continue;
       if (paths) path.assign(1, c.Pos());
-      int s = source_[size_t(ci)];
+      int s = fall_.Source(ci);
       int last = ci;
       size_t steps = 0;
       int mover = -1;
@@ -42,7 +42,7 @@ bool GamePlay::Settle() {
           break;
         }
         last = s;
-        s = source_[size_t(s)];
+        s = fall_.Source(s);
       }
       ElementData* e = nullptr;
       if (mover >= 0) {

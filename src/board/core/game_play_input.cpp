@@ -43,7 +43,10 @@ bool GamePlay::HandleBoardTap(GridPos pos) {
   bool cubeTap = false;
   if (s.aimedBooster != AimedBooster::none) {
     AimedBooster b = s.aimedBooster;
+    const long landed = damage_->HitsLanded();
     if (!effects_->ApplyAimedBooster(*this, b, pos)) return false;
+    // A booster that reached nothing is not spent and costs no move.
+    if (damage_->HitsLanded() == landed) return false;
     if (b == AimedBooster::hammer) ++s.hammerUsed;
     if (b == AimedBooster::crossRocket) ++s.crossRocketUsed;
     screens_->UseBooster(int(b), pos);

@@ -6,6 +6,7 @@
 #include "board/core/board_rules.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/damage/board_damage.hpp"
+#include "board/effects/booster_effects.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/files/level_texts.hpp"
 #include "board/files/level_validator.hpp"
@@ -113,6 +114,7 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
 }
 
 bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
+  startBallsPending_ = false;
   bool first = true;
   for (const auto& c : file.cells) {
     if (c.exists != 1) continue;
@@ -173,7 +175,12 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
     e.openStatus = EOpenStatus(r.openStatus);
     e.countdown = r.counter;
     e.rocketDir = ERocketType(r.rocketType);
-    ResolveRandoms(e);
+    if (kind == EItemType::colorBall && !IsCubeColour(e.colour)) {
+      e.colour = EColorType::none;
+      startBallsPending_ = true;
+    } else {
+      ResolveRandoms(e);
+    }
     int ci = CellIndex({r.x, r.y});
     if (kind == EItemType::shelf) shelfGrid_[size_t(ci)] = 1;
     if (kind == EItemType::cementWall) cementWallGrid_[size_t(ci)] = 1;
@@ -189,34 +196,19 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
         region.targets.push_back({EItemType(e.kind), EColorType(e.colour), 0, 0, e.count});
     AddRegion(std::move(region));
   }
-  BuildGravity();
+  fall_.Build(cells_, border_);
   RefreshGroupSizes();
   return true;
 }
 
-void GamePlay::BuildGravity() {
-  source_.assign(cells_.size(), -1);
-  fillOrder_.clear();
-  std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
-  for (size_t i = 0; i < cells_.size(); ++i)
-    if (cells_[i].exists && cells_[i].teleportKind == 1) entrance[size_t(cells_[i].teleportPair)] = int(i);
-  for (int y = border_.minY; y <= border_.maxY; ++y)
-    for (int x = border_.minX; x <= border_.maxX; ++x) {
-      int i = CellIndex({x, y});
-      const CellData& c = cells_[size_t(i)];
-      if (!c.exists) continue;
-      fillOrder_.push_back(i);
-      if (c.teleportKind == 2 && entrance[size_t(c.teleportPair)] >= 0) {
-        source_[size_t(i)] = entrance[size_t(c.teleportPair)];
-        continue;
-      }
-      // Falls continue across gaps in a column; what enters a teleport leaves at its exit.
-      for (int yy = y + 1; yy <= border_.maxY; ++yy) {
-        const CellData* above = GetCell({x, yy});
-        if (!above) continue;
-        if (above->teleportKind != 1) source_[size_t(i)] = CellIndex({x, yy});
-        break;
-      }
+void GamePlay::ColourStartBalls() {
+  startBallsPending_ = false;
+  const EColorType colour = damage::BoosterEffects::MostCommonCubeColour(*this);
+  if (colour == EColorType::none) return;  // no cubes: the ball picks its colour when it fires
+  for (auto& e : elements_)
+    if (e.alive && e.kind == EItemType::colorBall && !IsCubeColour(e.colour)) {
+      e.colour = colour;
+      view_->OnElementRefreshed(e);
     }
 }
 
@@ -229,8 +221,7 @@ void GamePlay::ClearBoard() {
   aliveOfKind_.fill(0);
   freeSlots_.clear();
   goals_.Clear();
-  source_.clear();
-  fillOrder_.clear();
+  fall_.Clear();
   border_ = {};
   needsSettle_ = false;
 }

@@ -19,6 +19,8 @@ struct BoardBounds {
   bool Contains(GridPos p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
   int32_t Width() const { return maxX - minX + 1; }
   int32_t Height() const { return maxY - minY + 1; }
+  // Row-major index of a cell inside, bottom row first; -1 outside.
+  int32_t IndexOf(GridPos p) const { return Contains(p) ? (p.y - minY) * Width() + (p.x - minX) : -1; }
 };
 
 }  // namespace pf

@@ -61,6 +61,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
 }
 
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
+  ++mHitsLanded;
   mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
   mGame.MarkUnsettled();
@@ -115,6 +116,7 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
   }
   element.lastHitSource = source.id;
   element.hit = true;
+  ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
 
   switch (rule.onHit) {

@@ -98,6 +98,8 @@ class BoardDamage {
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
   int BoostersFired() const { return mBoostersFired; }
+  // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
+  long HitsLanded() const { return mHitsLanded; }
 
  private:
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
@@ -127,6 +129,7 @@ class BoardDamage {
   bool mRunning = false;
   bool mVirusHit = false;
   int mBoostersFired = 0;
+  long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
 };
 

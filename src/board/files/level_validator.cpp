@@ -207,10 +207,6 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
     if (!marks.count(other)) err("teleport mark " + std::to_string(mark) + " has no partner");
   }
 
-  int cubes = int(std::count_if(cells.begin(), cells.end(),
-                                [](const LevelCellData& c) { return c.exists == 1 && c.kind == int(K::cube); }));
-  if (cubes <= BoardRules::kFewCubesWarning) warn("only " + std::to_string(cubes) + " cube cells");
-
   // Drops.
   std::vector<DropEntry> drops;
   for (const auto& d : LevelTexts::ParseDropLines(file.dropText)) {
@@ -229,6 +225,17 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
   }
   if (std::none_of(drops.begin(), drops.end(), [](const DropEntry& d) { return d.weight > 0; }))
     err("the drop table is empty");
+
+  // Cubes at the start: the file's cube cells and the empty board cells the first refill fills,
+  // when the drops hold cubes (most levels leave every cell empty for the refill).
+  const bool dropsCubes =
+      std::any_of(drops.begin(), drops.end(), [](const DropEntry& d) { return d.weight > 0 && d.kind == K::cube; });
+  int cubes = int(std::count_if(cells.begin(), cells.end(), [&](const LevelCellData& c) {
+    if (c.exists != 1) return false;
+    if (c.kind == int(K::cube)) return true;
+    return dropsCubes && c.kind == int(K::none) && !covered.count({c.x, c.y});
+  }));
+  if (cubes <= BoardRules::kFewCubesWarning) warn("only " + std::to_string(cubes) + " cube cells at the start");
 
   // Goals.
   auto lines = LevelTexts::ParseTargetLines(file.targetText);

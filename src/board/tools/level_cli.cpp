@@ -9,56 +9,78 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/files/level_validator.hpp"
 #include "board/tools/board_json.hpp"
 #include "board/tools/level_simulator.hpp"
 #include "engine/log.hpp"
+#include "engine/number_text.hpp"
 
 namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
 
-
+// Every warning and error line starts with its file, so a directory run can be grepped; a file
+// that did not read shows no board figures (they would all be zero).
 void PrintReport(const LevelReport& r) {
   std::cout << r.file << ": " << (r.Ok() ? "ok" : "REJECTED");
   if (r.isGuide) {
-    std::cout << "  guide, " << r.cells << " highlighted cells\n";
-  } else {
+    std::cout << "  guide";
+    if (r.cells > 0) std::cout << ", " << r.cells << " highlighted cells";
+  } else if (r.cells > 0) {
     std::cout << "  bounds x " << r.bounds.minX << "-" << r.bounds.maxX << " y " << r.bounds.minY << "-"
-              << r.bounds.maxY << ", " << r.cells << " cells, " << r.moves << " moves\n";
-    for (const auto& t : r.targets)
-      std::cout << "  goal " << (t.region >= 0 ? "curtain " + std::to_string(t.region) + " " : "")
-                << ItemTypeName(t.kind) << " " << ColorTypeName(t.colour) << ": required " << t.required
-                << ", provided " << t.provided << "\n";
+              << r.bounds.maxY << ", " << r.cells << " cells, " << r.moves << " moves";
   }
-  for (const auto& w : r.warnings) std::cout << "  warning: " << w << "\n";
-  for (const auto& e : r.errors) std::cout << "  error: " << e << "\n";
+  std::cout << "\n";
+  for (const auto& t : r.targets)
+    std::cout << "  goal " << (t.region >= 0 ? "curtain " + std::to_string(t.region) + " " : "")
+              << ItemTypeName(t.kind) << " " << ColorTypeName(t.colour) << ": required " << t.required
+              << ", provided " << t.provided << "\n";
+  for (const auto& w : r.warnings) std::cout << r.file << ": warning: " << w << "\n";
+  for (const auto& e : r.errors) std::cout << r.file << ": error: " << e << "\n";
 }
+
+int Usage(const std::string& problem, const char* usage) {
+  std::cerr << "popfall level: " << problem << "\nusage: " << usage << "\n";
+  return 2;
+}
+
+constexpr const char* kCheckUsage = "popfall level check FILE|DIR [--json]";
+constexpr const char* kSimUsage = "popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]";
+constexpr int kMaxRuns = 100000;
 
 int Check(const std::vector<std::string>& args) {
   std::string target;
   bool json = false;
   for (const auto& a : args) {
     if (a == "--json") json = true;
+    else if (a.rfind("--", 0) == 0) return Usage("unknown option " + a, kCheckUsage);
     else if (target.empty()) target = a;
+    else return Usage("one FILE or DIR, not also " + a, kCheckUsage);
   }
-  if (target.empty()) {
-    std::cerr << "usage: popfall level check FILE|DIR [--json]\n";
-    return 2;
-  }
+  if (target.empty()) return Usage("no FILE or DIR", kCheckUsage);
   std::vector<fs::path> files;
+  int skipped = 0;
   std::error_code ec;
-  if (fs::is_directory(target, ec)) {
-    for (const auto& entry : fs::directory_iterator(target, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".bytes") files.push_back(entry.path());
+  const bool directory = fs::is_directory(target, ec);
+  if (directory) {
+    for (const auto& entry : fs::directory_iterator(target, ec)) {
+      std::error_code type;
+      if (entry.is_regular_file(type) && entry.path().extension() == ".bytes") files.push_back(entry.path());
+      else ++skipped;
+    }
+    if (ec) {
+      std::cerr << target << ": cannot be listed: " << ec.message() << "\n";
+      return 1;
+    }
     std::sort(files.begin(), files.end());
   } else {
     files.push_back(target);
   }
-  bool anyRejected = false;
+  int rejected = 0;
   for (const auto& p : files) {
     std::string name = p.stem().string();
     std::string bytes, why;
@@ -71,15 +93,21 @@ int Check(const std::vector<std::string>& args) {
                                        : LevelValidator::CheckBytes(bytes, name);
       r.file = p.filename().string();
     }
-    anyRejected |= !r.Ok();
+    rejected += r.Ok() ? 0 : 1;
     if (json) std::cout << DumpJson(BoardJson::Report(r)) << "\n";
     else PrintReport(r);
+  }
+  if (directory) {
+    // Stays off standard output under --json, which holds one report per line.
+    std::ostream& summary = json ? std::cerr : std::cout;
+    summary << target << ": " << files.size() << " files checked, " << files.size() - size_t(rejected) << " ok, "
+            << rejected << " rejected, " << skipped << " skipped (not .bytes files)\n";
   }
   if (files.empty()) {
     std::cerr << "no level files in " << target << "\n";
     return 1;
   }
-  return anyRejected ? 1 : 0;
+  return rejected ? 1 : 0;
 }
 
 int Sim(const std::vector<std::string>& args) {
@@ -92,30 +120,34 @@ int Sim(const std::vector<std::string>& args) {
   bool trace = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool hasValue = i + 1 < args.size();
-    if (a == "--json") json = true;
-    else if (a == "--trace") trace = true;
-    else if (a == "--seed" && hasValue) {
-      seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+    const bool takesValue = a == "--seed" || a == "--runs" || a == "--bot";
+    if (takesValue && i + 1 >= args.size()) return Usage(a + " needs a value", kSimUsage);
+    if (a == "--json") {
+      json = true;
+    } else if (a == "--trace") {
+      trace = true;
+    } else if (a == "--seed") {
+      if (!ParseNumber(std::string_view(args[++i]), seed))
+        return Usage("bad --seed (want a whole number 0-18446744073709551615): " + args[i], kSimUsage);
       haveSeed = true;
-    } else if (a == "--runs" && hasValue) runs = std::max(1, std::atoi(args[++i].c_str()));
-    else if (a == "--bot" && hasValue) {
-      std::string b = args[++i];
-      if (b != "greedy" && b != "random") {
-        std::cerr << "unknown bot " << b << "\n";
-        return 2;
-      }
+    } else if (a == "--runs") {
+      if (!ParseNumber(std::string_view(args[++i]), runs) || runs < 1 || runs > kMaxRuns)
+        return Usage("bad --runs (want 1-" + std::to_string(kMaxRuns) + "): " + args[i], kSimUsage);
+    } else if (a == "--bot") {
+      const std::string& b = args[++i];
+      if (b != "greedy" && b != "random") return Usage("unknown bot " + b + "; one of: greedy, random", kSimUsage);
       bot = b == "greedy" ? LevelBot::Kind::greedy : LevelBot::Kind::random;
-    } else if (file.empty()) file = a;
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage("unknown option " + a, kSimUsage);
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return Usage("one FILE, not also " + a, kSimUsage);
+    }
   }
-  if (file.empty() || !haveSeed) {
-    std::cerr << "usage: popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n";
-    return 2;
-  }
-  if (trace && (runs != 1 || json)) {
-    std::cerr << "--trace prints one run: it takes neither --runs nor --json\n";
-    return 2;
-  }
+  if (file.empty()) return Usage("no FILE", kSimUsage);
+  if (!haveSeed) return Usage("no --seed", kSimUsage);
+  if (trace && (runs != 1 || json)) return Usage("--trace prints one run: it takes neither --runs nor --json", kSimUsage);
   std::string bytes, why;
   if (!ReadLevelFileBytes(file, bytes, &why)) {
     std::cerr << file << ": " << why << "\n";
@@ -169,16 +201,12 @@ int Sim(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunLevelCommand(int argc, char** argv) {
-  if (argc < 1) {
-    std::cerr << "usage: popfall level check|sim ...\n";
-    return 2;
-  }
+  if (argc < 1) return Usage("check or sim?", "popfall level check|sim ...");
   std::string command = argv[0];
   std::vector<std::string> args(argv + 1, argv + argc);
   if (command == "check") return Check(args);
   if (command == "sim") return Sim(args);
-  std::cerr << "unknown level command " << command << "\n";
-  return 2;
+  return Usage("unknown level command " + command + "; one of: check, sim", "popfall level check|sim ...");
 }
 
 }  // namespace pf

@@ -4,19 +4,13 @@
 #include <sstream>
 
 #include "board/tools/board_json.hpp"
+#include "engine/number_text.hpp"
 
 namespace pf {
 
 namespace {
 
 bool IsResult(const std::string& r) { return r == "playing" || r == "win" || r == "lose" || r == "gold_done"; }
-
-template <class T>
-bool ParseNumber(const std::string& word, T& out) {
-  const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && p == end;
-}
 
 bool ParseGoal(const std::string& word, std::pair<int, int>& out) {
   const size_t slash = word.find('/');
@@ -69,8 +63,10 @@ std::optional<LevelTrace> LevelTrace::Parse(std::istream& in, std::string* error
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     if (ended) return fail("nothing may follow the end");
-    if (w[0] == "level" && w.size() == 2 && !haveLevel) {
-      t.level = w[1];
+    if (w[0] == "level" && w.size() >= 2 && !haveLevel) {
+      // The path is the rest of the line, spaces and all.
+      const size_t from = line.find_first_not_of(" \t", line.find("level") + 5);
+      t.level = line.substr(from, line.find_last_not_of(" \t\r") + 1 - from);
       haveLevel = true;
     } else if (w[0] == "seed" && w.size() == 2 && !haveSeed) {
       if (!ParseNumber(w[1], t.seed)) return fail("bad seed " + w[1]);

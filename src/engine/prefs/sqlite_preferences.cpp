@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/file_read.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -31,9 +31,19 @@ static_assert(kApplicationId == 1346785362);
 
 std::string SqlError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// Only these say the file itself is bad; busy, locked, read-only or I/O errors say nothing
-// about its content, so such a file is never moved aside.
-bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+// Errors of the moment or of the machine (another process's lock, a read-only or full disk,
+// I/O, memory) say nothing about the file's content: such a file is never moved aside. The
+// rest (corrupt, not a database, a schema that is not ours) mean the file itself is bad.
+bool IsDamage(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_PERM:
+    case SQLITE_READONLY: case SQLITE_NOMEM: case SQLITE_FULL: case SQLITE_AUTH: case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return rc != SQLITE_OK;
+  }
+}
 
 // One-row, one-column integer or text query: SQLITE_OK, or the error.
 int QueryInt(sqlite3* db, const char* sql, long long& out) {
@@ -55,13 +65,6 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   }
   sqlite3_finalize(st);
   return rc == SQLITE_ROW ? SQLITE_OK : rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-}
-
-std::string Stamp() {
-  CivilTime c = Wall().UtcCivil();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return buf;
 }
 
 bool FolderWritable(const fs::path& folder, std::string* error) {
@@ -156,6 +159,12 @@ SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
     *why = "not a preferences file of this game";
     return Check::Damaged;
   } else {
+    long long has_table = 0;
+    rc = QueryInt(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", has_table);
+    if (rc == SQLITE_OK && has_table == 0) {
+      *why = "no preferences table";
+      return Check::Damaged;
+    }
     std::string verdict;
     rc = QueryText(db_, "PRAGMA quick_check", verdict);
     if (rc != SQLITE_OK && !IsDamage(rc)) {
@@ -166,6 +175,12 @@ SqlitePreferences::Check SqlitePreferences::Inspect(std::string* why) {
       *why = "integrity check failed: " + (verdict.empty() ? SqlError(db_) : verdict);
       return Check::Damaged;
     }
+  }
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    // Readable but not writable: the saves load and every change waits as unsaved.
+    Log::Warning("preferences " + path_ + " is read-only; changes cannot be saved");
+    *why = "the file is read-only";
+    return result == Check::Fresh ? Check::Unavailable : result;
   }
   char* message = nullptr;
   rc = sqlite3_exec(db_, kSetup, nullptr, nullptr, &message);
@@ -239,12 +254,10 @@ bool SqlitePreferences::Prepare(std::string* error) {
 }
 
 bool SqlitePreferences::MoveAside(const std::string& why, std::string* error) {
-  std::string target = path_ + ".corrupt-" + Stamp();
-  std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + Stamp() + "-" + std::to_string(n);
-  fs::rename(path_, target, ec);
-  if (ec) {
-    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + ec.message();
+  std::string failure;
+  std::string target = SetFileAside(path_, "corrupt", &failure);
+  if (target.empty()) {
+    if (error) *error = "cannot move damaged preferences " + path_ + " aside: " + failure;
     return false;
   }
   // The journal files belong to the damaged file; left behind they could be replayed into the new one.

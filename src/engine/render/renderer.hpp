@@ -34,6 +34,7 @@ struct RectF {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  friend bool operator==(const Affine&, const Affine&) = default;
 };
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
@@ -43,6 +44,7 @@ struct NineSlice {
   // Border widths in source-image pixels; all zero means a plain stretched sprite.
   float left = 0, top = 0, right = 0, bottom = 0;
   bool Active() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+  friend bool operator==(const NineSlice&, const NineSlice&) = default;
 };
 
 struct SpriteDraw {
@@ -52,6 +54,7 @@ struct SpriteDraw {
   FillMethod fill = FillMethod::None;
   float fill_amount = 1.f;  // 0..1
   bool fill_from_end = false;
+  friend bool operator==(const SpriteDraw&, const SpriteDraw&) = default;
 };
 
 struct TextDraw {
@@ -69,6 +72,7 @@ struct TextDraw {
   float outline_width = 2;
   bool shadow = false;
   Color shadow_color{0, 0, 0, 0.5f};
+  friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 // One entry of the frame's draw list, already in sorting order.
@@ -80,12 +84,14 @@ struct DrawCommand {
   SpriteDraw sprite;
   TextDraw text;
   RectF clip;  // PushClip: canvas-space rectangle intersected with the current clip
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
   std::vector<DrawCommand> commands;
   Color clear{0.12f, 0.16f, 0.28f, 1};
   void Clear() { commands.clear(); }
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // Measures text the way the backend will draw it, so layout (preferred size, best fit) agrees.

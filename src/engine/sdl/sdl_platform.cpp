@@ -12,22 +12,12 @@
 
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "engine/number_text.hpp"
 
 namespace pf {
 namespace {
 constexpr const char* kTitle = "Popfall";
 constexpr int kDesktopMargin = 80;  // room for the title bar and the task bar
-constexpr int kMinWindowSide = 64;
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-  int a = 0, b = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%dx%d%c", &a, &b, &tail) != 2) return false;
-  if (a < kMinWindowSide || b < kMinWindowSide) return false;
-  w = a;
-  h = b;
-  return true;
-}
 
 InputEvent Event(InputEvent::Kind kind, float x = 0, float y = 0) {
   InputEvent e;
@@ -39,26 +29,15 @@ InputEvent Event(InputEvent::Kind kind, float x = 0, float y = 0) {
 int gSdlUsers = 0;  // SDL is initialised once per process however many platforms come and go
 }  // namespace
 
-SdlPlatformOptions SdlPlatformOptions::FromArgs(int argc, const char* const* argv) {
-  SdlPlatformOptions o;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    std::string size;
-    if (arg == "--headless") {
-      o.headless = true;
-      continue;
-    }
-    if (arg == "--window" && i + 1 < argc) {
-      size = argv[++i];
-    } else if (arg.rfind("--window=", 0) == 0) {
-      size = arg.substr(9);
-    } else {
-      continue;
-    }
-    if (!ParseSize(size, o.window_w, o.window_h))
-      Log::Warning("--window wants WIDTHxHEIGHT (at least 64x64), got \"" + size + "\"; fitting the desktop");
-  }
-  return o;
+bool SdlPlatformOptions::ParseWindowSize(std::string_view text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int a = 0, b = 0;
+  if (!ParseNumber(text.substr(0, x), a) || !ParseNumber(text.substr(x + 1), b)) return false;
+  if (a < kMinWindowSide || b < kMinWindowSide) return false;
+  w = a;
+  h = b;
+  return true;
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : options_(options) {
@@ -113,12 +92,18 @@ void SdlPlatform::CreateHeadless() {
 }
 
 void SdlPlatform::CreateWindow() {
+  // Without a display SDL falls back to drivers that draw into memory: a window nobody sees,
+  // drawn in software at full speed.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev")
+    throw std::runtime_error("no display found (SDL video driver \"" + driver +
+                             "\"); run it on a desktop, or headless with --headless --script FILE|-");
   int w = options_.window_w, h = options_.window_h;
   if (w <= 0 || h <= 0) {
     // Portrait at the canvas's aspect, as tall as the desktop allows (never above the canvas).
     SDL_Rect usable{0, 0, options_.canvas_w, options_.canvas_h + kDesktopMargin};
     SDL_GetDisplayUsableBounds(0, &usable);
-    h = std::clamp(usable.h - kDesktopMargin, kMinWindowSide, options_.canvas_h);
+    h = std::clamp(usable.h - kDesktopMargin, SdlPlatformOptions::kMinWindowSide, options_.canvas_h);
     w = h * options_.canvas_w / options_.canvas_h;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -141,6 +126,12 @@ void SdlPlatform::PollEvents(InputQueue& out) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: out.push_back(Event(InputEvent::Kind::Quit)); break;
+      case SDL_WINDOWEVENT: window_dirty_ = true; break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_->Invalidate();
+        window_dirty_ = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           pointer_down_ = true;
@@ -181,12 +172,15 @@ void SdlPlatform::SaveScreenshotNow() {
 
 void SdlPlatform::Present() {
   if (options_.headless) return;
-  SDL_SetRenderTarget(sdl_renderer_, nullptr);
-  SDL_RenderSetClipRect(sdl_renderer_, nullptr);
-  SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_renderer_);
-  SDL_RenderCopy(sdl_renderer_, canvas_, nullptr, nullptr);
-  SDL_RenderPresent(sdl_renderer_);
+  if (renderer_->LastFrameChanged() || window_dirty_) {
+    window_dirty_ = false;
+    SDL_SetRenderTarget(sdl_renderer_, nullptr);
+    SDL_RenderSetClipRect(sdl_renderer_, nullptr);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    SDL_RenderCopy(sdl_renderer_, canvas_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_renderer_);
+  }
   // Vsync may run faster than 60 Hz (or be off): cap it here.
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
   const std::uint64_t budget = static_cast<std::uint64_t>(kFrameSeconds * static_cast<double>(freq));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/input_event.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -18,16 +19,17 @@ struct SdlPlatformOptions {
   int window_w = 0, window_h = 0;  // start size of the window; 0 = fit the desktop
   int canvas_w = 720, canvas_h = 1280;
 
-  // Reads "--headless" and "--window WxH" (also "--window=WxH"); other arguments are left to the game.
-  // A malformed size is logged and ignored.
-  static SdlPlatformOptions FromArgs(int argc, const char* const* argv);
+  static constexpr int kMinWindowSide = 100;
+  // "WIDTHxHEIGHT" in digits, both at least kMinWindowSide; false (w, h untouched) otherwise.
+  static bool ParseWindowSize(std::string_view text, int& w, int& h);
 };
 
 // Owns SDL, the window (or the headless surface) and the renderer; turns SDL events into
 // InputEvents in canvas coordinates and paces window frames to 60 per second.
 class SdlPlatform {
  public:
-  // Throws std::runtime_error when SDL, the window or the fonts cannot be had.
+  // Throws std::runtime_error when SDL, the window or the fonts cannot be had, and for a window
+  // when no display was found (SDL would fall back to drawing nowhere).
   explicit SdlPlatform(const SdlPlatformOptions& options);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
@@ -38,8 +40,8 @@ class SdlPlatform {
 
   // Appends the events since the last call. F12 saves a screenshot into the save folder at once.
   void PollEvents(InputQueue& out);
-  // Window: scales the drawn canvas onto the screen, then waits out the rest of the frame.
-  // Headless: nothing to show.
+  // Window: scales the drawn canvas onto the screen (only when it changed or the window asks to
+  // be drawn again), then waits out the rest of the frame. Headless: nothing to show.
   void Present();
 
   static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -57,6 +59,7 @@ class SdlPlatform {
   SDL_Texture* canvas_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   bool pointer_down_ = false;
+  bool window_dirty_ = true;  // shown, uncovered or resized since the last present
   bool sdl_held_ = false;
   std::uint64_t last_present_ = 0;
 };

@@ -50,6 +50,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width,
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::Draw(const DrawList& list) {
+  if (canvas_ && !stale_ && list == last_) {
+    last_changed_ = false;
+    return;
+  }
+  last_changed_ = true;
+  if (canvas_) {
+    last_ = list;
+    stale_ = false;
+  }
   if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
   clips_.clear();
   clip_empty_ = false;

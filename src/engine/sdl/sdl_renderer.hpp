@@ -25,7 +25,13 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height);
   ~SdlRenderer() override;
 
+  // With a canvas texture a frame equal to the last one is not drawn again: the texture still
+  // holds it (an idle screen then costs no rasterising).
   void Draw(const DrawList& list) override;
+  // The last Draw changed the canvas.
+  bool LastFrameChanged() const { return last_changed_; }
+  // The canvas lost its pixels (render targets reset): the next frame is drawn whatever it holds.
+  void Invalidate() { stale_ = true; }
   bool SaveScreenshot(const std::string& path) override;
   TextMeasurer* Measurer() override { return this; }
   int Width() const override { return width_; }
@@ -64,6 +70,9 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   TextBlock block_;
   std::vector<RectF> clips_;
   bool clip_empty_ = false;
+  DrawList last_;
+  bool stale_ = true;
+  bool last_changed_ = true;
 };
 
 }  // namespace pf

@@ -21,10 +21,11 @@ bool gOpenedHere = false;  // opened for a failure (not by hand from the driver)
 
 void SavesNoticeWindow::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Button* strip = ui::MakeButton(&window, "Strip", "art/app/saves_notice.svg", {0, kStripHeight}, {0.5f, 1});
+  // Canvas y grows downwards: anchor 0 is the top edge.
+  Button* strip = ui::MakeButton(&window, "Strip", "art/app/saves_notice.svg", {0, kStripHeight}, {0.5f, 0});
   auto* r = strip->GetNode().Rect();
-  r->SetAnchors({0, 1}, {1, 1});
-  r->SetPivot({0.5f, 1});
+  r->SetAnchors({0, 0}, {1, 0});
+  r->SetPivot({0.5f, 0});
   strip->GetNode().GetComponent<Image>()->SetSlice({24, 24, 24, 24});
   Node* label = ui::MakeNode(&strip->GetNode(), "TextNotice", {0.5f, 0.5f}, {640, kStripHeight - 30});
   auto* t = label->AddComponent<Text>();
@@ -58,7 +59,7 @@ void SavesNoticeWindow::OnEnable() {
   // Below the top safe-area margin (the notch).
   if (mStrip)
     if (auto* canvas = GetNode().GetComponent<Canvas>())
-      mStrip->Rect()->SetAnchoredPosition({0, -canvas->SafeInsets().top});
+      mStrip->Rect()->SetAnchoredPosition({0, canvas->SafeInsets().top});
   RefreshTexts();
 }
 

@@ -1,12 +1,10 @@
 #include "platform/native/remote_config_fetcher.hpp"
 #include "engine/json_text.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/clock.hpp"
 #include "engine/file_read.hpp"
 #include "engine/log.hpp"
 #include "platform/native/remote_config.hpp"
@@ -51,11 +49,9 @@ bool RemoteConfigFetcher::LoadRemoteConfigFile(const std::string& path, bool set
     Log::WarnOnce("remote-source:" + path, "remote config file " + path + " " + why + "; nothing changed");
   }
   if (applied || !setAsideWhenBad) return applied;
-  std::string target = path + ".bad-" + FormatIso8601(Wall().NowUtc());
-  std::replace(target.begin() + static_cast<std::ptrdiff_t>(path.size()), target.end(), ':', '-');
-  for (int n = 2; std::filesystem::exists(target, ec); ++n) target = target.substr(0, path.size() + 25) + "-" + std::to_string(n);
-  std::filesystem::rename(path, target, ec);
-  if (ec) Log::Warning("remote config file " + path + " could not be set aside: " + ec.message());
+  std::string failure;
+  std::string target = SetFileAside(path, "bad", &failure);
+  if (target.empty()) Log::Warning("remote config file " + path + " could not be set aside: " + failure);
   else Log::Info("remote config file set aside as " + target);
   return false;
 }

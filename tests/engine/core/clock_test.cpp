@@ -13,6 +13,18 @@ TEST(ClockTest, Iso8601RoundTripsAndRejectsGarbage) {
       {"2026-12-30", true, 1798588800},
       {"2026-13-01", false, 0},
       {"tomorrow", false, 0},
+      {"2028-02-29T00:00:00Z", true, 1835395200},  // a leap day exists
+      // Dates and offsets that do not exist are refused, never rolled over.
+      {"2026-02-29", false, 0},
+      {"2026-02-30", false, 0},
+      {"2026-04-31T00:00:00Z", false, 0},
+      {"2026-12-30T24:00:00Z", false, 0},
+      {"2026-12-30T12:00:00+99:99", false, 0},
+      {"2026-12-30T12:00:00+15:00", false, 0},
+      {"2026-12-30T12:00:00Zjunk", false, 0},
+      {"2026-12-30T-1:00:00Z", false, 0},
+      {"2026-12-30T 5:00:00Z", false, 0},
+      {"2026-12-30junk", false, 0},
   };
   for (const auto& c : cases) {
     UnixSeconds t = -1;

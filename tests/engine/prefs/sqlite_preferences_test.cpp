@@ -110,8 +110,17 @@ TEST_F(SqlitePreferencesTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
     f.seekp(1024);
     f << std::string(16384, '\xff');
   };
+  auto ours_without_table = [](const std::string& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA application_id=1346785362; CREATE TABLE other(v);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  };
   struct Case { const char* name; std::function<void(const std::string&)> make; };
-  const Case cases[] = {{"garbage", write_garbage}, {"foreign", write_foreign_db}, {"wrecked", truncate_ours}};
+  const Case cases[] = {{"garbage", write_garbage},
+                        {"foreign", write_foreign_db},
+                        {"wrecked", truncate_ours},
+                        {"no table", ours_without_table}};
   for (const auto& c : cases) {
     fs::remove_all(dir / "save");
     fs::create_directories(dir / "save");

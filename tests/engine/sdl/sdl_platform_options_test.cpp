@@ -1,35 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/sdl/sdl_platform.hpp"
 
 namespace pf {
 namespace {
 
-TEST(SdlPlatformOptions, ReadsHeadlessAndWindowSizeAndIgnoresTheRest) {
+TEST(SdlPlatformOptions, WindowSizeIsDigitsByDigitsAboveTheMinimum) {
   struct Case {
-    std::vector<const char*> args;
-    bool headless;
+    const char* text;
+    bool ok;
     int w, h;
   };
-  const std::vector<Case> cases = {
-      {{"popfall"}, false, 0, 0},
-      {{"popfall", "--headless", "--script", "x.txt"}, true, 0, 0},
-      {{"popfall", "--window", "360x640"}, false, 360, 640},
-      {{"popfall", "--window=540x960", "--headless"}, true, 540, 960},
-      {{"popfall", "--window", "big"}, false, 0, 0},
-      {{"popfall", "--window", "10x10"}, false, 0, 0},
-      {{"popfall", "--window", "360x640junk"}, false, 0, 0},
-      {{"popfall", "--window"}, false, 0, 0},
+  const Case cases[] = {
+      {"360x640", true, 360, 640},
+      {"100x100", true, 100, 100},
+      {"99x640", false, 0, 0},
+      {"720x1280junk", false, 0, 0},
+      {"big", false, 0, 0},
+      {"x640", false, 0, 0},
+      {" 360x640", false, 0, 0},
+      {"+360x640", false, 0, 0},
+      {"360x-640", false, 0, 0},
+      {"360x640x2", false, 0, 0},
+      {"99999999999x640", false, 0, 0},
   };
   for (const auto& c : cases) {
-    auto o = SdlPlatformOptions::FromArgs(static_cast<int>(c.args.size()), c.args.data());
-    EXPECT_EQ(o.headless, c.headless) << c.args.size();
-    EXPECT_EQ(o.window_w, c.w) << c.args.back();
-    EXPECT_EQ(o.window_h, c.h) << c.args.back();
-    EXPECT_EQ(o.canvas_w, 720);
-    EXPECT_EQ(o.canvas_h, 1280);
+    int w = 0, h = 0;
+    EXPECT_EQ(SdlPlatformOptions::ParseWindowSize(c.text, w, h), c.ok) << c.text;
+    EXPECT_EQ(w, c.w) << c.text;
+    EXPECT_EQ(h, c.h) << c.text;
   }
 }
 

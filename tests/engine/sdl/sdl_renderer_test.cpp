@@ -47,7 +47,10 @@ class FixtureDataTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     old_data_ = DataDir();
-    dir_ = std::filesystem::path(::testing::TempDir()) / "pf_sdl_fixture";
+    // One folder per test: CTest runs these tests side by side, and a file being rewritten
+    // by one of them must not be read half-written by another.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("pf_sdl_fixture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
     // 30x30: a 10-pixel red frame around a blue middle, for nine-slice.
     std::ofstream(dir_ / "frame.svg")
@@ -219,6 +222,45 @@ TEST_F(HeadlessTest, ColourTagsOutlineAndShadowPaintTheirColours) {
   EXPECT_GT(white_right, 1000);
   EXPECT_GT(green, 200);
   EXPECT_GT(blue, 200);
+}
+
+}  // namespace
+}  // namespace pf::testing
+
+namespace pf::testing {
+namespace {
+
+// The window's way of drawing: into a canvas texture that keeps its pixels between frames.
+TEST_F(HeadlessTest, AnUnchangedFrameIsNotDrawnAgainIntoTheCanvas) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  SDL_Texture* canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 720, 1280);
+  ASSERT_TRUE(canvas);
+  {
+    SdlRenderer renderer(sdl, canvas, 720, 1280);
+    DrawList red = Frame({Sprite({0, 0, 100, 100}, "", kRedColor)});
+    renderer.Draw(red);
+    EXPECT_TRUE(renderer.LastFrameChanged());
+    renderer.Draw(red);
+    EXPECT_FALSE(renderer.LastFrameChanged()) << "an idle screen costs no drawing";
+    auto pixels = renderer.ReadPixels();
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels[50 * 720 + 50], 0xFFFF0000u) << "the canvas still holds the frame";
+
+    DrawList moved = Frame({Sprite({200, 0, 100, 100}, "", kRedColor)});
+    renderer.Draw(moved);
+    EXPECT_TRUE(renderer.LastFrameChanged());
+    pixels = renderer.ReadPixels();
+    EXPECT_EQ(pixels[50 * 720 + 50], 0xFF000000u);
+    EXPECT_EQ(pixels[50 * 720 + 250], 0xFFFF0000u);
+    renderer.Invalidate();
+    renderer.Draw(moved);
+    EXPECT_TRUE(renderer.LastFrameChanged()) << "a reset canvas is drawn again";
+  }
+  SDL_DestroyTexture(canvas);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "board/core/fall_map.hpp"
+
+#include "board/core/board_rules.hpp"
+
+namespace pf {
+
+void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& border) {
+  auto index = [&](int x, int y) { return border.IndexOf({x, y}); };
+  source_.assign(cells.size(), -1);
+  fillOrder_.clear();
+  std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (cells[i].exists && cells[i].teleportKind == 1) entrance[size_t(cells[i].teleportPair)] = int(i);
+  for (int y = border.minY; y <= border.maxY; ++y)
+    for (int x = border.minX; x <= border.maxX; ++x) {
+      int i = index(x, y);
+      const CellData& c = cells[size_t(i)];
+      if (!c.exists) continue;
+      fillOrder_.push_back(i);
+      if (c.teleportKind == 2 && entrance[size_t(c.teleportPair)] >= 0) {
+        source_[size_t(i)] = entrance[size_t(c.teleportPair)];
+        continue;
+      }
+      // Falls continue across gaps in a column; what enters a teleport leaves at its exit.
+      for (int yy = y + 1; yy <= border.maxY; ++yy) {
+        const CellData& above = cells[size_t(index(x, yy))];
+        if (!above.exists) continue;
+        if (above.teleportKind != 1) source_[size_t(i)] = index(x, yy);
+        break;
+      }
+    }
+}
+
+void FallMap::Clear() {
+  source_.clear();
+  fillOrder_.clear();
+}
+
+}  // namespace pf

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "board/core/cell_data.hpp"
+#include "board/core/grid_pos.hpp"
+
+namespace pf {
+
+// Where each cell is fed from when the board falls: the next existing cell up its column (gaps
+// are crossed), or for a teleport exit its entrance; and the order cells fill in, lowest row
+// first. Built once per level from the cells; cell indexes are the board's dense row-major ones.
+class FallMap {
+ public:
+  void Build(const std::vector<CellData>& cells, const BoardBounds& border);
+  void Clear();
+  // The cell that feeds a cell, -1 for none (a column top or a cell under a teleport entrance).
+  int Source(int cellIndex) const { return source_[std::size_t(cellIndex)]; }
+  const std::vector<int>& FillOrder() const { return fillOrder_; }
+
+ private:
+  std::vector<int> source_;
+  std::vector<int> fillOrder_;
+};
+
+}  // namespace pf
