@@ -558,18 +558,20 @@ void BoardDamage::RunPending() {
     mGame.RemoveElement(index, false);
     mEvents->OnElementDestroyed(booster);
     ++mBoostersFired;
-    std::vector<GridPos> cells;
+    // Kept between boosters: nothing a hit sets off runs this loop again while it is in use.
+    std::vector<GridPos>& cells = mFiredCells;
+    cells.clear();
     switch (booster.kind) {
       case EItemType::rocket:
-        cells = BoosterEffects::Rocket(mGame, at, booster.rocketDir == ERocketType::vertical);
+        BoosterEffects::Rocket(mGame, at, booster.rocketDir == ERocketType::vertical, cells);
         break;
       case EItemType::bomb:
-        cells = BoosterEffects::Square(mGame, at, BoosterEffects::kBombRadius);
+        BoosterEffects::Square(mGame, at, BoosterEffects::kBombRadius, cells);
         break;
       case EItemType::colorBall: {
         const EColorType colour = IsCubeColour(booster.colour) ? booster.colour
                                                                : BoosterEffects::MostCommonCubeColour(mGame);
-        cells = BoosterEffects::CubesOfColour(mGame, colour);
+        BoosterEffects::CubesOfColour(mGame, colour, cells);
         ReportColourBallTargets(cells);
         cells.push_back(at);
         break;
