@@ -42,10 +42,12 @@ void TurnObstacles::Step() {
   for (const ElementData& e : board.Elements()) {
     if (e.alive) ids.push_back(e.index);
   }
+  // Most elements are cubes: their rule is looked up once, not once per cube.
+  const TurnAction cubeTurn = mDamage.Rules().Get(EItemType::cube).turn;
   for (int id : ids) {
     ElementData* e = board.ElementAt(id);
     if (!e) continue;
-    const TurnAction turn = mDamage.Rules().Get(e->kind).turn;
+    const TurnAction turn = e->kind == EItemType::cube ? cubeTurn : mDamage.Rules().Get(e->kind).turn;
     switch (turn) {
       case TurnAction::compass:
         e->dir = NextClockwise(e->dir);
@@ -90,6 +92,7 @@ void TurnObstacles::Step() {
 
 void TurnObstacles::Spread() {
   GamePlay& board = mBoard;
+  if (board.AliveOfKind(EItemType::virus) == 0) return;
   thread_local std::vector<GridPos> options;
   options.clear();
   for (const ElementData& e : board.Elements()) {
