@@ -16,6 +16,7 @@
 #include "frame/windows/window_base.hpp"
 #include "level_ui/booster_slot.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/game_window.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -68,6 +69,12 @@ BoosterBarWidget* BoosterBarWidget::Instance() { return gInstance; }
 
 void BoosterBarWidget::SetBoardBackground(Node* background) { gBoardBackground = background; }
 
+GamePlay* BoosterBarWidget::Board() const {
+  if (board_) return board_;
+  auto* hud = GetNode().GetComponentInParent<GameWindow>();
+  return hud ? hud->Board() : nullptr;
+}
+
 void BoosterBarWidget::Start() {
   if (!gInstance) gInstance = this;
   BuildOverlays();
@@ -105,11 +112,12 @@ void BoosterBarWidget::BuildOverlays() {
 }
 
 bool BoosterBarWidget::CanUseControls() const {
-  if (!board_) return false;
-  const GameStatus& s = board_->Status();
-  if (board_->Result() != GamePlay::Outcome::playing || s.levelOver || s.levelEndPending || s.petSkillRunning)
+  const GamePlay* board = Board();
+  if (!board) return false;
+  const GameStatus& s = board->Status();
+  if (board->Result() != GamePlay::Outcome::playing || s.levelOver || s.levelEndPending || s.petSkillRunning)
     return false;
-  if (s.effectCount > 0 || s.inputLock > 0 || s.movingCount > 0 || s.shuffleBusy || !board_->IsBoardStable())
+  if (s.effectCount > 0 || s.inputLock > 0 || s.movingCount > 0 || s.shuffleBusy || !board->IsBoardStable())
     return false;
   for (const char* guide : kHoldingGuides)
     if (PanelHelper::Instance().IsOpen(guide)) return false;
@@ -118,9 +126,10 @@ bool BoosterBarWidget::CanUseControls() const {
 
 int BoosterBarWidget::GetBoosterUseCost(AimedBooster booster) const {
   const int slot = SlotOf(booster);
-  if (slot < 0 || !board_) return 1;
+  const GamePlay* board = Board();
+  if (slot < 0 || !board) return 1;
   const int level = BoosterUnlock::GetUnlockLevel(kSlotKinds[slot], false);
-  const bool guided = ProgressManager::Instance().CurrentLevel() == level && board_->Level().levelIndex == level &&
+  const bool guided = ProgressManager::Instance().CurrentLevel() == level && board->Level().levelIndex == level &&
                       PanelHelper::Instance().IsOpen(kGuideWindows[slot]);
   return guided ? 0 : 1;
 }
@@ -129,7 +138,8 @@ bool BoosterBarWidget::Blocked() const { return mBlock && mBlock->ActiveSelf(); 
 
 void BoosterBarWidget::SelectBooster(ItemKind kind) {
   if (!CanUseControls()) return;
-  board_->GuideNext();
+  GamePlay* board = Board();
+  board->GuideNext();
   const AimedBooster booster = AimedFor(kind);
   if (booster == AimedBooster::none) return;
   if (OwnedCount(kind) < 1) {
@@ -139,7 +149,7 @@ void BoosterBarWidget::SelectBooster(ItemKind kind) {
     });
     return;
   }
-  GameStatus& s = board_->Status();
+  GameStatus& s = board->Status();
   if (s.aimedBooster == AimedBooster::none) {
     s.aimedBooster = booster;
     BeginBoosterAim(SlotOf(booster));
@@ -306,9 +316,10 @@ void BoosterBarWidget::Tick(float dt) {
 }
 
 void BoosterBarWidget::RefreshSlots() {
+  const GamePlay* board = Board();
   const int level = ProgressManager::Instance().CurrentLevel();
-  const bool gold = board_ && board_->Level().kind == LevelKind::gold_level;
-  const AimedBooster aimed = board_ ? board_->Status().aimedBooster : AimedBooster::none;
+  const bool gold = board && board->Level().kind == LevelKind::gold_level;
+  const AimedBooster aimed = board ? board->Status().aimedBooster : AimedBooster::none;
   // An aim the board ended on its own (a level end) lifts the dimming too.
   if (dimmed_ && aimed == AimedBooster::none) EndBoosterAim();
   for (int i = 0; i < 3; ++i)

@@ -41,9 +41,9 @@ class BoosterBarWidget : public Component {
   // The board's background, dimmed with the HUD while a booster is aimed (the scene sets it).
   static void SetBoardBackground(Node* background);
 
-  // The board whose boosters the slots arm.
+  // The board whose boosters the slots arm: the one bound, else the HUD's around the bar.
   void Bind(GamePlay* board) { board_ = board; }
-  GamePlay* Board() const { return board_; }
+  GamePlay* Board() const;
 
   // A tap on a slot: buys a pack when none is owned, else arms or disarms the booster.
   void SelectBooster(ItemKind kind);
