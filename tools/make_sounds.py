@@ -169,6 +169,8 @@ def build(out_dir):
     sounds["qox_5movesTip"] = mix(tip, tone(lambda t: note("C4"), 0.4, triangle, 0.4), offsets=[0, 0.2])
     sounds["qox_sound_create"] = mix(tone(glide(600, 1800, 0.18), 0.2, sine, 0.8), noise(0.2, 8, 0.3, 0.6),
                                      tone(lambda t: note("A6"), 0.25, sine, 0.4), offsets=[0, 0, 0.15])
+    sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
+                                              tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],
                                       112, 11)
     sounds["music_loading"] = music_loop([("F3", "A3", "C4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("A3", "C4", "E4")],

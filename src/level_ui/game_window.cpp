@@ -22,6 +22,7 @@
 #include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 
 namespace pf {
 namespace {
@@ -136,7 +137,7 @@ void GameWindow::Fill(Node& window) {
   br->SetPivot({0.5f, 1});
   br->SetSizeDelta({0, kBottomHeight});
   Node* bar = ui::MakeNode(bottom, "BoosterBar", {0.5f, 0.5f}, {480, 150});
-  (void)bar;
+  BoosterBarWidget::Build(*bar);
 
   Node* pet = ui::MakeNode(bottom, "PetGroup");
   Place(pet, {0, 0.5f}, {0, 0.5f}, {150, 160}, {0, 0});
@@ -427,19 +428,15 @@ std::optional<Vec2> GameWindow::PowerBarPoint() const {
 Node* GameWindow::BoosterBar() { return boosterBar_; }
 
 bool GameWindow::CanUseControls() const {
-  if (!board_) return false;
-  const GameStatus& s = board_->Status();
-  if (s.levelOver || s.petSkillRunning || s.effectCount > 0 || s.inputLock > 0) return false;
-  if (!board_->IsBoardStable()) return false;
-  auto& panels = PanelHelper::Instance();
-  for (const char* guide : {"TestBGuide_Cube", "TestBGuide_Prop", "TestBGuide_Combine"})
-    if (panels.IsOpen(guide)) return false;
-  return true;
+  // The booster bar keeps the one test of an idle board the HUD's buttons share.
+  auto* bar = boosterBar_ ? boosterBar_->GetComponent<BoosterBarWidget>() : nullptr;
+  return bar && bar->CanUseControls();
 }
 
 void GameWindow::OnEsc() {
   AudioManager::Instance().PlaySound(kClickSound);
   if ((mBlock && mBlock->ActiveSelf()) || !CanUseControls()) return;
+  if (BoosterBarWidget* bar = boosterBar_->GetComponent<BoosterBarWidget>(); bar && bar->Blocked()) return;
   if (board_->Status().aimedBooster != AimedBooster::none) return;
   // The quit confirmation comes with the exit screens; until then the key does nothing here.
   if (PanelHelper::HasTemplate(kQuitWindow)) PanelHelper::Instance().OpenWindow(kQuitWindow);

@@ -68,9 +68,10 @@ class GameWindow : public WindowBase {
   float CanvasScale() const;
   // The node the booster slots are built under.
   Node* BoosterBar();
-  // Puts the first three children of the booster bar where the power bar leaves room.
+  // Moves the booster slots (the bar's first three children) clear of the power bar when it
+  // shows, back to their own places when it does not.
   void ArrangeBoosterSlots();
-  static Vec2 BoosterSlotPosition(int slot, bool besidePowerBar);
+  static constexpr float kSlotsBesideBarShift = 110, kSlotsBesideBarSpacing = 0.8f;
 
   // The bar's share of the score target (0..1): a level without a score target shows a full
   // bar once anything is scored, an empty one before.
@@ -155,6 +156,7 @@ class GameWindow : public WindowBase {
   GamePlay* board_ = nullptr;
   Node* boosterBar_ = nullptr;
   std::function<std::optional<Vec2>(GridPos)> cellToScreen_;
+  std::array<std::optional<Vec2>, 3> slotBase_{};
   bool countOnLandings_ = false;
   float scoreFill_ = 0;
   int shownMoves_ = -1;

@@ -76,19 +76,18 @@ void GameWindow::SetupPowerBar() {
   UIHelper::SetUIColor(&GetNode(), {1, 1, 1, 1});
 }
 
-Vec2 GameWindow::BoosterSlotPosition(int slot, bool besidePowerBar) {
-  const float x0 = besidePowerBar ? -40.f : -150.f;
-  const float step = besidePowerBar ? 120.f : 150.f;
-  // The slots sit a little above the bar's centre (canvas y runs down).
-  return {x0 + step * float(slot), -35.f};
-}
-
 void GameWindow::ArrangeBoosterSlots() {
   if (!boosterBar_) return;
   const bool beside = HasPet() || ThiefLevel();
   const auto& slots = boosterBar_->Children();
-  for (std::size_t i = 0; i < slots.size() && i < 3; ++i)
-    if (RectTransform* r = slots[i]->Rect()) r->SetAnchoredPosition(BoosterSlotPosition(int(i), beside));
+  for (std::size_t i = 0; i < slots.size() && i < slotBase_.size(); ++i) {
+    RectTransform* r = slots[i]->Rect();
+    if (!r) continue;
+    if (!slotBase_[i]) slotBase_[i] = r->AnchoredPosition();
+    // Beside the power bar the slots close up and move right, clear of the bar.
+    const Vec2 base = *slotBase_[i];
+    r->SetAnchoredPosition(beside ? Vec2{base.x * kSlotsBesideBarSpacing + kSlotsBesideBarShift, base.y} : base);
+  }
 }
 
 void GameWindow::RefreshPower(int charge, int cap) {

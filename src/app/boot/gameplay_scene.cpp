@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -81,6 +82,7 @@ void GameplayScene::Build(Node& root) {
   image->SetColor(kBackground);
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
+  BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);
   scene->screens_.Build(root);
@@ -104,6 +106,7 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>
@@ -170,7 +173,7 @@ void GameplayScene::FitCamera() {
   const float insetTop = std::max(0.f, safe.y) / k;
   const float insetBottom = safe.h > 0 ? std::max(0.f, screen.y - (safe.y + safe.h)) / k : 0;
   const float top = (GameWindow::kTopHeight + insetTop) / canvas.y;
-  const float bottom = (GameWindow::kBottomHeight * kBottomShare + insetBottom) / canvas.y;
+  const float bottom = (GameWindow::kBottomHeight + insetBottom) / canvas.y;
   const float freeHeight = 1 - top - bottom;
   const float freeWidth = 1 - 2 * kSideMargin;
   // The visible world height that fits the board both ways.

@@ -23,9 +23,7 @@ class GameplayScene final : public Component {
  public:
   static constexpr const char* kSceneName = "level_GamePlay";
   static constexpr int kBuildIndex = 5;
-  // Parts of the portrait screen kept free around the board: the HUD takes the top, and the
-  // booster bar this share of the HUD's bottom group (the board may reach behind the rest).
-  static constexpr float kBottomShare = 0.85f;
+  // The HUD's top and bottom groups stay clear of the board; so does this share at the sides.
   static constexpr float kSideMargin = 0.04f;
   static constexpr Color kBackground{0.16f, 0.27f, 0.45f, 1};
 

@@ -27,7 +27,8 @@ class GameplayScreens : public BoardScreens {
   GameplayScreens(GamePlay& board, BoardElementViews& views);
   // Builds the notice under the scene's root.
   void Build(Node& root);
-  // Screen point of a cell's centre; the HUD's gift box starts there.
+  // Screen point of a cell's centre (the scene's board camera): the HUD's gift box starts
+  // there and the hammer strikes there.
   void SetCellToScreen(std::function<std::optional<Vec2>(GridPos)> fn) { cellToScreen_ = std::move(fn); }
   // One frame: the bonus, the way back to the map.
   void Update(float dt);
@@ -45,6 +46,8 @@ class GameplayScreens : public BoardScreens {
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
+  // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
+  void UseBooster(int kind, GridPos cell) override;
   // Why the level was not played ("" while none was refused): the driver's answer.
   const std::string& LevelError() const { return levelError_; }
 
