@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
+#include "level_ui/game_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -80,6 +82,7 @@ void GameplayScene::Build(Node& root) {
   image->SetColor(kBackground);
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
+  BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);
   scene->screens_.Build(root);
@@ -91,6 +94,10 @@ GameplayScene::GameplayScene()
       deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
+  screens_.SetCellToScreen([this](GridPos cell) -> std::optional<Vec2> {
+    if (!mGameCamera) return std::nullopt;
+    return CellToScreen(cell);
+  });
   views_.Attach(board_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
@@ -99,6 +106,7 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>
@@ -158,8 +166,15 @@ void GameplayScene::FitCamera() {
   Vec2 screen = Screen::Size();
   if (screen.x <= 0 || screen.y <= 0) screen = {Canvas::kDesignWidth, Canvas::kDesignHeight};
   const float aspect = screen.x / screen.y;
-  const float top = GameplayScreens::kStripHeight / Canvas::ReferenceSize(screen).y;
-  const float freeHeight = 1 - top - kBottomMargin;
+  // The HUD's top and bottom groups, with the safe-area insets they move by.
+  const Vec2 canvas = Canvas::ReferenceSize(screen);
+  const RectF safe = Screen::SafeArea();
+  const float k = canvas.y > 0 ? screen.y / canvas.y : 1;
+  const float insetTop = std::max(0.f, safe.y) / k;
+  const float insetBottom = safe.h > 0 ? std::max(0.f, screen.y - (safe.y + safe.h)) / k : 0;
+  const float top = (GameWindow::kTopHeight + insetTop) / canvas.y;
+  const float bottom = (GameWindow::kBottomHeight + insetBottom) / canvas.y;
+  const float freeHeight = 1 - top - bottom;
   const float freeWidth = 1 - 2 * kSideMargin;
   // The visible world height that fits the board both ways.
   const float visible = std::max((y1 - y0) / freeHeight, (x1 - x0) / (aspect * freeWidth));
