@@ -40,7 +40,7 @@ std::string TargetElement::IconFor(const TargetData& t) {
 TargetElement TargetElement::Build(Node& parent, const std::string& name, float size) {
   TargetElement e;
   e.node = ui::MakeNode(&parent, name, {0.5f, 0.5f}, {size, size});
-  e.mIcon = ui::MakeImage(e.node, "Icon", "", {0.5f, 0.4f}, {size * 0.66f, size * 0.66f});
+  e.mIcon = ui::MakeImage(e.node, "Icon", "", {0.5f, 0.36f}, {size * 0.6f, size * 0.6f});
   e.mIcon->SetRaycastTarget(false);
   Node* num = ui::MakeNode(e.node, "TextNum", {0.5f, 0.86f}, {size, size * 0.4f});
   e.mTextNum = num->AddComponent<Text>();
