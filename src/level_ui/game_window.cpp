@@ -19,7 +19,9 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
+#include "platform/standin/stand_in_banner_window.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
 #include "level_ui/booster_bar_widget.hpp"
@@ -228,14 +230,14 @@ void GameWindow::Awake() {
 }
 
 void GameWindow::Start() {
-  ApplySafeArea();
+  ApplySafeArea(BannerPossible());
   ApplyTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     ApplyTexts();
     ApplyLevelKind();
   });
   // A purchase that removes the adverts takes the banner away: the bottom groups come down.
-  PlayerDataManager::Instance().mAc_Banner.Connect(*this, [this] { ApplySafeArea(); });
+  PlayerDataManager::Instance().mAc_Banner.Connect(*this, [this] { ApplySafeArea(false); });
   Platform().Dispatch().Register(RewardedVideoPlacement::giftBoxInGame_Prop, [] {
     if (GameWindow* hud = Instance()) hud->OnGiftBoxRewarded();
   });
@@ -269,11 +271,17 @@ void GameWindow::Bind(GamePlay& board) {
   RefreshEveryFrame(0);
 }
 
-void GameWindow::ApplySafeArea() {
+float GameWindow::BottomLift(float bottomInset, bool bannerPossible) {
+  return bannerPossible ? 2 * bottomInset + StandInBannerWindow::kBannerHeight : bottomInset;
+}
+
+bool GameWindow::BannerPossible() { return Platform().Native().BannerAllowed(); }
+
+void GameWindow::ApplySafeArea(bool bannerPossible) {
   auto* canvas = GetNode().GetComponent<Canvas>();
   const Canvas::Insets in = canvas ? canvas->SafeInsets() : Canvas::Insets{};
   if (mTop) mTop->Rect()->SetAnchoredPosition({0, in.top});
-  if (mBottom) mBottom->Rect()->SetAnchoredPosition({0, -in.bottom});
+  if (mBottom) mBottom->Rect()->SetAnchoredPosition({0, -BottomLift(in.bottom, bannerPossible)});
 }
 
 void GameWindow::ApplyTexts() {

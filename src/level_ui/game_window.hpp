@@ -102,7 +102,11 @@ class GameWindow : public WindowBase {
   // The HUD's buttons answer only while the board is idle and the level is on.
   bool CanUseControls() const;
   void ApplyTexts();
-  void ApplySafeArea();
+  // Top group below the top inset; bottom groups above the bottom inset, and above a banner
+  // once more when one may show.
+  void ApplySafeArea(bool bannerPossible);
+  static float BottomLift(float bottomInset, bool bannerPossible);
+  static bool BannerPossible();
 
   // Template references.
   Node* mTop = nullptr;

@@ -11,6 +11,8 @@
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -18,6 +20,7 @@
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/platform_bridge.hpp"
+#include "platform/standin/stand_in_banner_window.hpp"
 #include "player/player_fixture.hpp"
 
 namespace pf {
@@ -241,6 +244,18 @@ TEST_F(HudFixture, TheBannerDropsInOnceWhenFiveMovesAreLeft) {
   s.movesUsed += 1;
   Frames(1);
   EXPECT_FALSE(hud.mMovesTip->ActiveSelf());
+}
+
+TEST_F(HudFixture, GroupsKeepClearOfTheNotchTheHomeBarAndABanner) {
+  Screen::SetSafeArea({0, 60, 720, 1280 - 60 - 40});
+  GameWindow& hud = Open();
+  EXPECT_FLOAT_EQ(hud.mTop->Rect()->AnchoredPosition().y, 60);
+  EXPECT_FLOAT_EQ(hud.mBottom->Rect()->AnchoredPosition().y, -40);
+  hud.ApplySafeArea(true);  // a banner may show: one more inset and the banner's height
+  EXPECT_FLOAT_EQ(hud.mBottom->Rect()->AnchoredPosition().y, -(80 + StandInBannerWindow::kBannerHeight));
+  PlayerDataManager::Instance().mAc_Banner.Emit();  // adverts removed by a purchase
+  EXPECT_FLOAT_EQ(hud.mBottom->Rect()->AnchoredPosition().y, -40);
+  Screen::ResetSafeArea();
 }
 
 TEST_F(HudFixture, EveryCallbackTheHudRegisteredGoesWithIt) {
