@@ -79,5 +79,42 @@ TEST(HudScenario, ShowsLevelMovesAndGoalsAndCountsThemDownThroughAPlayedLevel) {
   EXPECT_TRUE(counted) << "the goal never moved";
 }
 
+int Boosters(const json& board) {
+  int n = 0;
+  for (const json& e : board["elements"]) n += test::IsBooster(e["kind"]);
+  return n;
+}
+
+TEST(HudScenario, GiftBoxLandsAfterAFewTapsAndItsVideoPutsABoosterOnTheBoard) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.Do("seconds 1");
+  // The board releases the box on the third to fifth cube tap.
+  bool released = false;
+  for (int tap = 0; tap < 6 && !released; ++tap) {
+    json board = game.Ask("board");
+    auto cell = PickTap(board, false);
+    ASSERT_TRUE(cell);
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+    released = FindNode(game.Ask("tree GameWindow"), "GiftObj")->value("active", false);
+  }
+  ASSERT_TRUE(released);
+  game.Do("seconds 2");  // it flies to its button
+  const int before = Boosters(game.Ask("board"));
+  game.Ask("ads next paid");
+  game.Do("tap-node ButtonGift");
+  game.Do("seconds 3");
+  EXPECT_FALSE(FindNode(game.Ask("tree GameWindow"), "GiftObj")->value("active", true)) << "opened";
+  EXPECT_EQ(Boosters(game.Ask("board")), before + 1);
+  json events = game.Ask("events")["events"];
+  bool paid = false;
+  for (const json& e : events)
+    paid = paid || (e.value("name", "") == "ad_end" && e["properties"].value("view_reason", "") == "giftBoxInGame_Prop" &&
+                    e["properties"].value("view_complete", false));
+  EXPECT_TRUE(paid) << events.dump();
+}
+
 }  // namespace
 }  // namespace pf
