@@ -391,6 +391,14 @@ void GameWindow::ShowMovesTip() {
       .Run(mMovesTip);
 }
 
+void GameWindow::PlayMovesAddedEffect() {
+  Node* counter = mTextMoveNum ? mTextMoveNum->GetNode().Parent() : nullptr;
+  if (!counter) return;
+  Tweens().KillOwner(counter);
+  counter->SetLocalScale(1);
+  ShakeScale(*counter, 1.f, ShakeParams{0.5f, 10, 90, true}).Run();
+}
+
 std::optional<Vec2> GameWindow::CanvasPointOf(const Node* node) const {
   if (!node || !node->ActiveInHierarchy() || !node->Rect()) return std::nullopt;
   const RectF r = node->Rect()->ScreenBounds();

@@ -80,6 +80,8 @@ class GameWindow : public WindowBase {
   int StarsShown() const;
   // The banner when five moves are left.
   void ShowMovesTip();
+  // Moves were added (the level start's extra moves): the counter shakes.
+  void PlayMovesAddedEffect();
 
   // Power bar: shown with a pet (when the remote setting allows) or on a thief copy level.
   void SetupPowerBar();

@@ -246,6 +246,20 @@ TEST_F(HudFixture, TheBannerDropsInOnceWhenFiveMovesAreLeft) {
   EXPECT_FALSE(hud.mMovesTip->ActiveSelf());
 }
 
+TEST_F(HudFixture, AddedMovesShakeTheCounterBackToItsSize) {
+  GameWindow& hud = Open();
+  Node* counter = hud.mTextMoveNum->GetNode().Parent();
+  hud.PlayMovesAddedEffect();
+  bool shook = false;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    shook = shook || counter->LocalScale().x != 1.f;
+  }
+  EXPECT_TRUE(shook);
+  Frames(30);
+  EXPECT_FLOAT_EQ(counter->LocalScale().x, 1.f);
+}
+
 TEST_F(HudFixture, GroupsKeepClearOfTheNotchTheHomeBarAndABanner) {
   Screen::SetSafeArea({0, 60, 720, 1280 - 60 - 40});
   GameWindow& hud = Open();
