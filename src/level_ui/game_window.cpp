@@ -242,6 +242,8 @@ void GameWindow::OnEnable() {
 
 void GameWindow::OnDestroy() {
   Tweens().KillOwner(this);
+  board_ = nullptr;  // the board may already be gone with its scene
+  PayOwedGift();
   if (gInstance == this) {
     gInstance = nullptr;
     Platform().Dispatch().Unregister(RewardedVideoPlacement::giftBoxInGame_Prop);
@@ -442,8 +444,9 @@ bool GameWindow::CanUseControls() const {
 void GameWindow::OnEsc() {
   AudioManager::Instance().PlaySound(kClickSound);
   if ((mBlock && mBlock->ActiveSelf()) || !CanUseControls()) return;
-  if (BoosterBarWidget* bar = boosterBar_->GetComponent<BoosterBarWidget>(); bar && bar->Blocked()) return;
-  if (board_->Status().aimedBooster != AimedBooster::none) return;
+  if (BoosterBarWidget* bar = boosterBar_ ? boosterBar_->GetComponent<BoosterBarWidget>() : nullptr; bar && bar->Blocked())
+    return;
+  if (!board_ || board_->Status().aimedBooster != AimedBooster::none) return;
   // The quit confirmation comes with the exit screens; until then the key does nothing here.
   if (PanelHelper::HasTemplate(kQuitWindow)) PanelHelper::Instance().OpenWindow(kQuitWindow);
 }

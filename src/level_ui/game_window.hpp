@@ -151,6 +151,7 @@ class GameWindow : public WindowBase {
   void LayoutGoalPanel(int count);
   void OnGiftClick();
   void SetGiftButton(bool shown, bool tappable);
+  void PayOwedGift();
   void GiftObjOpen();
   void ShowBlockFor(float seconds);
   void OnEsc();
@@ -168,6 +169,9 @@ class GameWindow : public WindowBase {
   int shownMoves_ = -1;
   int powerCharge_ = 0, powerCap_ = 0;
   Gift gift_ = Gift::hidden;
+  Node* giftFlyer_ = nullptr;
+  bool giftOwed_ = false;  // paid, booster not yet delivered
+  EItemType giftKind_ = EItemType::rocket;
   std::string goalKey_ = "Goal";
 };
 

@@ -344,6 +344,31 @@ TEST_F(HudFixture, AGiftPayoutWithNoBoxOrNoCubeStillGivesTheBooster) {
   EXPECT_EQ(inv.randomPosRocket + inv.randomPosBomb + inv.randomPosBall, 2);
 }
 
+TEST_F(HudFixture, APaidBoxWhoseBoosterHadNotLandedIsKeptWhenTheLevelOrTheHudGoes) {
+  auto starts = [&] {
+    const PlayerInventory inv = Data().Inventory();
+    return inv.randomPosRocket + inv.randomPosBomb + inv.randomPosBall;
+  };
+  GameWindow& hud = Open();
+  hud.SetCellToScreen([](GridPos) { return std::optional<Vec2>(Vec2{360, 400}); });
+  hud.ShowGiftBox({1, 1});
+  Frames(90);
+  ASSERT_EQ(hud.GiftState(), GameWindow::Gift::landed);
+  hud.OnGiftBoxRewarded();
+  Frames(30);  // opened, the booster in the air
+  hud.Bind(board.board);  // the next level in the same scene
+  EXPECT_EQ(starts(), 1);
+  Frames(90);
+  EXPECT_EQ(starts(), 1) << "nothing lands afterwards";
+
+  hud.ShowGiftBox({1, 1});
+  Frames(90);
+  hud.OnGiftBoxRewarded();
+  PanelHelper::Instance().DestroyWindow(GameWindow::kType);  // before the box even opened
+  Frames(1);
+  EXPECT_EQ(starts(), 2);
+}
+
 TEST_F(HudFixture, TheGiftButtonDoesNothingUntilTheBoxHasLanded) {
   GameWindow& hud = Open();
   hud.mButtonGift->Click();
