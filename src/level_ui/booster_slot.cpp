@@ -132,6 +132,9 @@ PropElement* PropElement::Make(Node& parent, const char* name, BoosterBarWidget&
   slot->mTextNum->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   slot->mTextNum->GetNode().Rect()->SetSizeDelta({kBadge, kBadge});
   slot->mNumBG_Red = &Picture(bg, "NumBG_Red", "art/level_ui/booster_badge_red.svg", {0.85f, 0.85f}, {kBadge, kBadge})->GetNode();
+  // Badges centre on their anchor, like the count on them.
+  slot->mNumBG_Yellow->Rect()->SetPivot({0.5f, 0.5f});
+  slot->mNumBG_Red->Rect()->SetPivot({0.5f, 0.5f});
   slot->mTextPrice = Label(root, "TextPrice", 26);
   auto* pr = slot->mTextPrice->GetNode().Rect();
   pr->SetAnchors({0, 1}, {1, 1});

@@ -128,6 +128,8 @@ void BuyPropWindow::Awake() {
 }
 
 void BuyPropWindow::Start() {
+  // Opened by name with no booster (the driver): it sells the hammer.
+  if (!Row) Setup(ItemKind::prop_hammer, nullptr);
   ApplyTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     ApplyTexts();

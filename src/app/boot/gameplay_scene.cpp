@@ -97,7 +97,10 @@ GameplayScene::GameplayScene()
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
-  screens_.SetCellToScreen([this](GridPos cell) { return CellToScreen(cell); });
+  screens_.SetCellToScreen([this](GridPos cell) -> std::optional<Vec2> {
+    if (!mGameCamera) return std::nullopt;
+    return CellToScreen(cell);
+  });
 }
 
 GameplayScene::~GameplayScene() {

@@ -48,8 +48,8 @@ class GameplayScreens : public BoardScreens {
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;
-  // Where a cell is on the screen (the scene's board camera).
-  void SetCellToScreen(std::function<Vec2(GridPos)> cellToScreen) { cellToScreen_ = std::move(cellToScreen); }
+  // Screen point of a cell's centre; the HUD's gift box starts there.
+  void SetCellToScreen(std::function<std::optional<Vec2>(GridPos)> fn) { cellToScreen_ = std::move(fn); }
   // Why the level was not played ("" while none was refused): the driver's answer.
   const std::string& LevelError() const { return levelError_; }
 
@@ -85,7 +85,7 @@ class GameplayScreens : public BoardScreens {
   float missileTimer_ = 0;
   std::function<void()> bonusDone_;
   double leaveIn_ = -1;
-  std::function<Vec2(GridPos)> cellToScreen_;
+  std::function<std::optional<Vec2>(GridPos)> cellToScreen_;
 };
 
 }  // namespace pf
