@@ -105,7 +105,6 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
-  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>
