@@ -77,7 +77,11 @@ TEST(BoosterSlot, LookFollowsUnlockLevelCountAimAndGuide) {
     EXPECT_EQ(l.ring, c.ring) << c.what;
     EXPECT_EQ(l.tappable, c.tappable) << c.what;
   }
-  EXPECT_EQ(BoosterUnlock::GetUnlockLevel(ItemKind::prop_RandomPosBomb, false), BoosterUnlock::neverLevel);
+  // Other kinds never open, unless a test lowers the gate.
+  EXPECT_TRUE(SlotLook::For(K::prop_RandomPosBomb, 100000, false, 1, A::none, K::autoMax).locked);
+  BoosterUnlock::neverLevel = 5;
+  EXPECT_FALSE(SlotLook::For(K::prop_RandomPosBomb, 5, false, 1, A::none, K::autoMax).locked);
+  BoosterUnlock::neverLevel = INT_MAX;
 }
 
 TEST(BuyPropWindow, SourceTagsByPlace) {
@@ -226,6 +230,11 @@ TEST_F(BoosterFixture, HammerSlotWithoutHammersBuysOneAndArmsIt) {
   ReachLevel(9);
   SetCoins(700);
   BoosterBarWidget& bar = MakeBar();
+  Node* background = Scenes().ActiveScene()->Root().AddChild("Background");
+  Image* backdrop = background->AddComponent<Image>();
+  const Color blue{0.16f, 0.27f, 0.45f, 1};
+  backdrop->SetColor(blue);
+  BoosterBarWidget::SetBoardBackground(background);
   PropElement* hammer = bar.Slot(0);
   EXPECT_TRUE(hammer->Look().redBadge);
   EXPECT_TRUE(hammer->mNumBG_Red->ActiveSelf());
@@ -236,12 +245,17 @@ TEST_F(BoosterFixture, HammerSlotWithoutHammersBuysOneAndArmsIt) {
   Frames(1);
   EXPECT_TRUE(hammer->mSelectEffect->ActiveSelf());
   EXPECT_FALSE(bar.Slot(1)->Look().tappable);
-  // Tapping the armed slot again disarms it and lifts the dimming.
+  // Tapping the armed slot again disarms it and lifts the dimming; every colour comes back as
+  // it was (the board's background is not white).
   Image* iconOfCross = bar.Slot(1)->mActiveBG->GetComponent<Image>();
   EXPECT_LT(iconOfCross->GetColor().r, 0.5f);
+  EXPECT_FLOAT_EQ(hammer->mActiveBG->GetComponent<Image>()->GetColor().r, 1.f);  // the chosen slot stays lit
+  EXPECT_LT(backdrop->GetColor().b, blue.b);
   hammer->mBG->Click();
   EXPECT_EQ(board.board.Status().aimedBooster, AimedBooster::none);
   EXPECT_FLOAT_EQ(iconOfCross->GetColor().r, 1.f);
+  EXPECT_EQ(backdrop->GetColor(), blue);
+  BoosterBarWidget::SetBoardBackground(nullptr);
   EXPECT_EQ(Data().Inventory().hammer, 1);
 }
 
