@@ -165,6 +165,10 @@ def build(out_dir):
     sounds["qox_sound_StarMove"] = mix(tone(glide(420, 1600, 0.35), 0.36, sine, 0.7, 0.02, 0.1),
                                        noise(0.36, 6, 0.25, 0.7))
     sounds["qox_sound_boxDropDown"] = mix(tone(glide(140, 55, 0.2), 0.25, sine, 1.0, 0.002), noise(0.12, 7, 0.5, 0.85))
+    tip, _ = melody([("E5", 1), ("E5", 1), ("C5", 2)], 0.1, lambda p: square(p, 0.25), 0.6, gap=0.02)
+    sounds["qox_5movesTip"] = mix(tip, tone(lambda t: note("C4"), 0.4, triangle, 0.4), offsets=[0, 0.2])
+    sounds["qox_sound_create"] = mix(tone(glide(600, 1800, 0.18), 0.2, sine, 0.8), noise(0.2, 8, 0.3, 0.6),
+                                     tone(lambda t: note("A6"), 0.25, sine, 0.4), offsets=[0, 0, 0.15])
     sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
                                               tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],

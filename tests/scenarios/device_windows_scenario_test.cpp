@@ -20,11 +20,14 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndBackPasse
   const std::vector<std::string> topFirst = {"BallLauncherWindow", "RocketBoxWindow", "BalloonLauncherWindow",
                                              "BubbleCannonWindow", "BreadDropWindow"};
   const auto& windows = j[1]["windows"];
-  ASSERT_EQ(windows.size(), topFirst.size()) << windows;
+  ASSERT_EQ(windows.size(), topFirst.size() + 1) << windows;
+  // The HUD lies over them and takes the back key, which does nothing while no quit screen exists.
+  EXPECT_EQ(windows[0]["name"], "GameWindow");
+  EXPECT_TRUE(windows[0]["back_handler"].get<bool>());
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
-    EXPECT_EQ(windows[i]["name"], topFirst[i]);
-    EXPECT_FALSE(windows[i]["back_handler"].get<bool>()) << topFirst[i];
-    EXPECT_LT(windows[i]["sorting_order"].get<int>(), 10) << "under the HUD strip";
+    EXPECT_EQ(windows[i + 1]["name"], topFirst[i]);
+    EXPECT_FALSE(windows[i + 1]["back_handler"].get<bool>()) << topFirst[i];
+    EXPECT_LT(windows[i + 1]["sorting_order"].get<int>(), windows[0]["sorting_order"].get<int>()) << "under the HUD";
   }
   EXPECT_EQ(j[2]["windows"], windows);
 }
