@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -72,6 +73,7 @@ TEST(BoostersScenario, HammerBoughtWithCoinsIsAimedAndHitsTheTappedCell) {
   EXPECT_EQ(player["inventory"]["hammer"], 1);
   json events = game.Ask("events")["events"];
   EXPECT_EQ(PropsCost(events, 600), 1) << events.dump();
+  EXPECT_TRUE(test::HasEvent(events, "t_2_hammergame_item_iap_pay"));
 
   json board = game.Ask("board");
   const json cube = CubeOnBoard(board);
@@ -88,6 +90,7 @@ TEST(BoostersScenario, HammerBoughtWithCoinsIsAimedAndHitsTheTappedCell) {
   // The board counts an applied booster as its move (a hammer that reaches nothing costs none).
   EXPECT_EQ(board["moves_used"].get<int>(), movesBefore + 1);
   EXPECT_EQ(game.Ask("pref get zvk_KeyHammerNum_PlayerDataManager")["value"], 0);
+  EXPECT_TRUE(test::HasEvent(game.Ask("events")["events"], "t_2_hammer_item_use_act"));
   EXPECT_EQ(game.Finish(), 0);
 }
 
