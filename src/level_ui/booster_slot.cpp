@@ -106,10 +106,6 @@ Image* Picture(Node* parent, const char* name, const std::string& art, Vec2 anch
   return i;
 }
 
-std::string IconArt(ItemKind kind) {
-  if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(kind)) return BoosterCatalogue::PictureArt(row->pictureName);
-  return {};
-}
 }  // namespace
 
 PropElement* PropElement::Make(Node& parent, const char* name, BoosterBarWidget& bar) {
@@ -162,7 +158,7 @@ void PropElement::Refresh(ItemKind k, int currentLevel, bool goldLevel, AimedBoo
   kind = k;
   CreateSelectEffect();
   if (kindChanged && mIcon)
-    if (auto* icon = mIcon->GetComponent<Image>()) icon->SetSprite(IconArt(k));
+    if (auto* icon = mIcon->GetComponent<Image>()) icon->SetSprite(BoosterCatalogue::Instance().IconArt(k));
   // A kind without a row keeps the price it had.
   if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(k); row && mTextPrice)
     mTextPrice->SetText(std::to_string(row->price));

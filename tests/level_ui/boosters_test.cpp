@@ -4,6 +4,7 @@
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/button.hpp"
@@ -205,6 +206,8 @@ TEST_F(BoosterFixture, DialogDoubleTapOnBuyPaysOnce) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->mHammer->ActiveSelf());
   EXPECT_FALSE(dialog->mCrossRocket->ActiveSelf());
+  for (Node* icon : {dialog->mHammer, dialog->mPetPower, dialog->mFerrisWheel})
+    EXPECT_TRUE(Resources::SpriteExists(icon->GetComponent<Image>()->Sprite())) << icon->Name();
   dialog->mButtonBuy->Click();
   dialog->mButtonBuy->Click();
   dialog->Buy_Click();
