@@ -36,9 +36,10 @@ int PropsCost(const json& events, int amount) {
   return n;
 }
 
-json CubeOnBoard(const json& board) {
+// A cube, one of a group that a tap clears when `group` is set.
+json CubeOnBoard(const json& board, bool group = false) {
   for (const json& e : board["elements"])
-    if (e["kind"] == "cube") return e;
+    if (e["kind"] == "cube" && (!group || e.value("groupSize", 0) >= 2)) return e;
   return json();
 }
 
@@ -81,8 +82,7 @@ TEST(BoostersScenario, HammerBoughtWithCoinsIsAimedAndHitsTheTappedCell) {
   const int x = cube["x"], y = cube["y"];
   const int movesBefore = board["moves_used"];
   json tap = game.Ask("tap-cell " + std::to_string(x) + " " + std::to_string(y));
-  game.Do("seconds 2");  // the strike flies out and back
-  board = game.Ask("board");
+  board = game.Ask("board");  // tap-cell waits for the strike to fly out and back
   EXPECT_NE(ElementAt(board, x, y), cube["index"].get<int>()) << tap.dump();  // the cube was hit
   player = game.Ask("player");
   EXPECT_EQ(player["inventory"]["hammer"], 0);
@@ -91,6 +91,12 @@ TEST(BoostersScenario, HammerBoughtWithCoinsIsAimedAndHitsTheTappedCell) {
   EXPECT_EQ(board["moves_used"].get<int>(), movesBefore + 1);
   EXPECT_EQ(game.Ask("pref get zvk_KeyHammerNum_PlayerDataManager")["value"], 0);
   EXPECT_TRUE(test::HasEvent(game.Ask("events")["events"], "t_2_hammer_item_use_act"));
+  // The next tap is a move again (the strike's block is gone).
+  const json next = CubeOnBoard(board, true);
+  ASSERT_FALSE(next.is_null());
+  json played = game.Ask("tap-cell " + next["x"].dump() + " " + next["y"].dump());
+  EXPECT_EQ(played["move"], true) << played.dump();
+  EXPECT_EQ(game.Ask("board")["moves_used"].get<int>(), movesBefore + 2);
   EXPECT_EQ(game.Finish(), 0);
 }
 
