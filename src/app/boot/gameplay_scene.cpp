@@ -106,7 +106,6 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
-  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>
@@ -204,8 +203,10 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // The hammer's strike holds every tap until it is back.
+  const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked());
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

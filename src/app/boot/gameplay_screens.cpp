@@ -166,9 +166,7 @@ void GameplayScreens::ShowLevelError(std::string_view message) {
 void GameplayScreens::UseBooster(int kind, GridPos cell) {
   BoosterBarWidget* bar = BoosterBarWidget::Instance();
   if (!bar) return;
-  std::optional<Vec2> screen;
-  if (cellToScreen_) screen = cellToScreen_(cell);
-  bar->UseBooster(kind, cell, screen);
+  bar->UseBooster(kind, cell, cellToScreen_ ? cellToScreen_(cell) : std::nullopt);
 }
 
 void GameplayScreens::Update(float dt) {
