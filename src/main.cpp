@@ -1,3 +1,38 @@
+// Two executables are built from this file (see CMakeLists.txt). `popfall_game` is the game.
+// `popfall` is the front every caller runs: it plays `popfall level ...` itself and links only
+// the board, so the level tools start without loading SDL and the ~90 shared libraries behind
+// it (about 20 ms a start); any other command line it hands to the game beside it by exec, with
+// the same argv and pid, so exit codes, signals and standard streams pass straight through.
+#ifdef POPFALL_FRONT
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "board/tools/level_cli.hpp"
+
+int main(int argc, char** argv) {
+  // A bare `popfall level` goes to the game, whose option parser reports it.
+  if (argc > 2 && std::string_view(argv[1]) == "level") return pf::RunLevelCommand(argc - 2, argv + 2);
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    std::cerr << "popfall: cannot find the game beside this program (/proc/self/exe: " << ec.message() << ")\n";
+    return 1;
+  }
+  const std::string game = (self.parent_path() / POPFALL_GAME_FILE).string();
+  execv(game.c_str(), argv);
+  std::cerr << "popfall: cannot start the game " << game << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+#else
+
 #include <fstream>
 #include <iostream>
 
@@ -45,3 +80,5 @@ int main(int argc, char** argv) {
   pf::GameApp app(options);
   return app.Run(script, std::cout, std::cerr);
 }
+
+#endif
