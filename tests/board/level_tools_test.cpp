@@ -185,6 +185,12 @@ TEST(LevelToolsTest, SimReplaysASeedExactly) {
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
   auto j = nlohmann::json::parse(a);
+  // Written by hand, the text is still what the JSON library writes for those values.
+  EXPECT_EQ(j.dump() + "\n", a);
+  std::string twoGoals;
+  ASSERT_EQ(RunCli({"sim", kLevels + "/zvkland_level_0060.bytes", "--seed", "3", "--runs", "3", "--json"}, &twoGoals), 0);
+  EXPECT_EQ(nlohmann::json::parse(twoGoals).dump() + "\n", twoGoals);
+  EXPECT_EQ(nlohmann::json::parse(twoGoals)["runs"][0]["targets"].size(), 2u);
   ASSERT_EQ(j["runs"].size(), 5u);
   for (const char* key : {"result", "moves_used", "targets", "score"}) EXPECT_TRUE(j["runs"][0].contains(key)) << key;
   EXPECT_GE(j["win_rate"].get<double>(), 0.0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "popfall_run.hpp"
@@ -27,6 +28,7 @@ TEST(DriverMessages, AnOptionErrorIsOneLinePointingAtHelp) {
        "popfall: bad --window (want WIDTHxHEIGHT, at least 100x100): 720x1280junk (see popfall --help)\n"},
       {"--headless --seed 1", "popfall: --headless needs --script FILE|- (see popfall --help)\n"},
       {"--seed -1", "popfall: bad --seed (want a whole number 0-18446744073709551615): -1 (see popfall --help)\n"},
+      {"level", "popfall: level needs check or sim (see popfall --help)\n"},
   };
   for (const Case& c : cases) {
     auto run = RunPopfall(c.args);
@@ -47,6 +49,29 @@ TEST(DriverMessages, AWindowWithoutADisplaySaysSoAndEnds) {
   int raw = std::system(play.c_str());
   EXPECT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
+}
+
+TEST(DriverMessages, TheLevelToolsRunWithoutTheGameAndAMissingGameIsOneError) {
+  // popfall plays `level` itself and hands everything else to the game beside it.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("popfall_front_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path front = dir / "popfall";
+  std::filesystem::copy_file(POPFALL_BINARY, front, std::filesystem::copy_options::overwrite_existing);
+  const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+  auto run = [&](const std::string& args) {
+    int raw = std::system(("'" + front.string() + "' " + args + " >'" + out + "' 2>'" + err + "'").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  EXPECT_EQ(run("level check '" + std::string(POPFALL_SOURCE_DIR) + "/data/LevelData/zvkland_level_0001.bytes'"), 0);
+  EXPECT_NE(test::ReadAll(out).find("zvkland_level_0001.bytes: ok"), std::string::npos);
+  for (const char* args : {"--help", "--list-windows", "--headless --script -"}) {
+    EXPECT_EQ(run(args), 1) << args;
+    const std::string e = test::ReadAll(err);
+    EXPECT_EQ(e.rfind("popfall: cannot start the game " + (dir / "").string(), 0), 0u) << e;
+    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(DriverMessages, OutOfRangeTimesAndCellsStopTheScript) {

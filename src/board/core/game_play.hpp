@@ -76,6 +76,9 @@ class GamePlay final : public damage::DamageBoard {
   bool StartLevel(const LevelInfo& info, int replay = 0);
   // Starts a level from its file contents; used by GameStart, the tools and the driver.
   bool StartLevelFromFile(const LevelInfo& info, const LevelFile& file, std::string* error = nullptr);
+  // The same for a file StartLevelFromFile has already accepted: a run of many games on one
+  // file checks it once.
+  void StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, std::string* error = nullptr);
   void ClearBoard();
 
   // Pointer released on a cell. True when the tap counted as a move.

@@ -57,6 +57,11 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
     screens_->ShowLevelError(msg);
     return false;
   }
+  StartAcceptedLevel(info, file, error);
+  return true;
+}
+
+void GamePlay::StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, std::string* error) {
   ClearBoard();
   levelInfo_ = info;
   outcome_ = Outcome::playing;
@@ -110,7 +115,6 @@ bool GamePlay::StartLevelFromFile(const LevelInfo& info, const LevelFile& file, 
         CheckGuide();
     });
   }
-  return true;
 }
 
 bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {

@@ -184,7 +184,7 @@ int Sim(const std::vector<std::string>& args) {
   }
   double mps = seconds > 0 ? summary.moves / seconds : 0;
   if (json) {
-    std::cout << DumpJson(LevelSimulator::ToJson(summary, fs::path(file).filename().string(), seed, bot)) << "\n";
+    std::cout << LevelSimulator::JsonText(summary, fs::path(file).filename().string(), seed, bot) << "\n";
     std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {
