@@ -69,7 +69,13 @@ TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
   for (std::size_t i = 0; i < types.size(); ++i) {
     const auto& opened = j[1 + 2 * i]["windows"];
     ASSERT_FALSE(opened.empty()) << types[i];
-    EXPECT_EQ(opened[0]["name"], types[i]);
+    // The level's goal and power flights stay drawn over every window they fly across.
+    size_t top = 0;
+    while (top + 1 < opened.size() && (opened[top]["name"] == "ItemCollectWindow" ||
+                                       opened[top]["name"] == "BigRocketPowerCollectWindow") &&
+           opened[top]["name"] != types[i])
+      ++top;
+    EXPECT_EQ(opened[top]["name"], types[i]);
     open.erase(types[i]);
     EXPECT_EQ(names(j[2 + 2 * i]["windows"]), open) << types[i];
   }

@@ -13,6 +13,7 @@
 #include "app/boot/map_stand_in.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
+#include "level_ui/flight_windows.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/windows/saves_notice_window.hpp"
@@ -103,6 +104,7 @@ void RegisterGameContent() {
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
+  RegisterFlightWindows();
   RegisterMapStandIn();
 }
 

@@ -89,9 +89,11 @@ GameplayScene::GameplayScene()
     : views_([](const std::string& sound) { AudioManager::Instance().PlaySound(sound); }),
       screens_(board_, views_),
       deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
+      boardEvents_(views_),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
   views_.Attach(board_);
+  board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
@@ -110,7 +112,7 @@ void GameplayScene::OpenDeviceWindow() {
 }
 
 void GameplayScene::OpenDeviceWindows() {
-  // The board's order of opening; the item-collect and big-rocket windows come with the HUD.
+  // The board's order of opening, after the goal and rocket-power flights.
   OpenDeviceWindow<BreadDropWindow>();
   OpenDeviceWindow<BubbleCannonWindow>();
   OpenDeviceWindow<BalloonLauncherWindow>();
@@ -122,6 +124,7 @@ void GameplayScene::Start() {
   // A replayed game's seed goes with its file.
   if (sPendingFile && sPendingSeed) board_.Seed(*sPendingSeed);
   sPendingSeed.reset();
+  OpenFlightWindows(*this);
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
@@ -190,7 +193,15 @@ bool GameplayScene::Settled() const {
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !FlightsDecidePending();
+}
+
+bool GameplayScene::FlightsDecidePending() const {
+  if (deviceScreens_.ItemCollectPending() || deviceScreens_.BigRocketPowerPending()) return true;
+  // The last piece has just landed: the board decides the level on its next step.
+  const GameStatus& s = board_.Status();
+  const bool outOfMoves = board_.Level().kind != LevelKind::time_limited_level && s.movesUsed >= s.movesAllowed;
+  return board_.Goals().AreTargetsComplete() || outOfMoves;
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

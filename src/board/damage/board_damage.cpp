@@ -245,7 +245,7 @@ void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool co
   mGame.RemoveElement(element.index, false);
   mEvents->OnElementDestroyed(copy);
   if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
-  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour);
+  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
   OnDestroyedDevice(copy);
 }
 
@@ -685,7 +685,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
   HitArea(EItemType::nuclear_device, centre, BoosterEffects::Square(mGame, centre, kNuclearRadius));
 }
 
-void BoardDamage::FeedBigRocket(EColorType colour) {
+void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
@@ -697,6 +697,7 @@ void BoardDamage::FeedBigRocket(EColorType colour) {
   if (!best) return;
   ++best->power;
   --best->layers;
+  mEvents->OnBigRocketFed(*best, from);
   if (best->layers >= 1) {
     mGame.RefreshElementView(best->index);
     return;

@@ -27,6 +27,8 @@ class BoardEvents {
   virtual void OnTrail(int targetIndex, GridPos at) {}
   // Every counted element, for the pets' power and the seasonal collectors.
   virtual void OnCounted(EItemType kind, EColorType colour, GridPos at) {}
+  // A cleared cube gave a unit of power to a big rocket (already taken by the rocket).
+  virtual void OnBigRocketFed(const ElementData& rocket, GridPos from) {}
   // The tortoise's strike credit.
   virtual bool TortoiseHasCharges() { return false; }
   virtual void TortoiseUseCharge(GridPos at) {}
