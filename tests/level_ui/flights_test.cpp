@@ -4,6 +4,7 @@
 
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/motion/tween.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -86,6 +87,7 @@ class FlightsTest : public ::testing::Test {
     ASSERT_NE(power, nullptr);
   }
   void TearDown() override {
+    Tweens().KillAll();  // the scene goes without ending its nodes' tweens
     Scenes().Reset();
     PanelHelper::ResetForTest();
   }
