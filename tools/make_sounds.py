@@ -168,6 +168,8 @@ def build(out_dir):
     # A bird flying off to the goal panel: two quick rising chirps.
     sounds["qox_sound_bird_collect"] = mix(tone(glide(1800, 2600, 0.06), 0.07, sine, 0.7, 0.003),
                                            tone(glide(2000, 3000, 0.07), 0.08, sine, 0.6, 0.003), offsets=[0, 0.09])
+    sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
+                                              tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],
                                       112, 11)
     sounds["music_loading"] = music_loop([("F3", "A3", "C4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("A3", "C4", "E4")],

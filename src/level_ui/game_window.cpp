@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/windows/cover_layout.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 
 namespace pf {
 namespace {
@@ -15,6 +16,7 @@ void GameWindow::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   Node* bar = window.AddChild("BoosterBar");
   bar->GetOrAddComponent<RectTransform>();
+  BoosterBarWidget::Build(*bar);
   window.AddComponent<GameWindow>();
 }
 

@@ -15,6 +15,8 @@
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
 #include "app/driver/script_runner.hpp"
+#include "level_ui/booster_catalogue.hpp"
+#include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
@@ -105,6 +107,8 @@ void RegisterGameContent() {
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
   RegisterFlightWindows();
+  BoosterCatalogue::Instance().Load();
+  BuyPropWindow::RegisterWindows();
   RegisterMapStandIn();
 }
 

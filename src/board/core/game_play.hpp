@@ -208,7 +208,7 @@ class GamePlay final : public damage::DamageBoard {
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   void FillGroupKeys() const;
-  bool CellBlocksFall(const CellData& c) const;
+  bool CellBlocksFall(const CellData& c, bool cubesFall) const;
   bool CollectWalkers();
   // Colour balls the level placed without a colour take the most common cube colour of the
   // board as it first stands (after the opening refill).

@@ -12,15 +12,19 @@ namespace pf {
 
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-bool GamePlay::CellBlocksFall(const CellData& c) const {
+bool GamePlay::CellBlocksFall(const CellData& c, bool cubesFall) const {
   if (c.Locked()) return true;
   const ElementData* e = ElementAt(c.elementIndex);
-  return e && (c.HoldsElement() || e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
+  if (!e) return false;
+  const bool falls = e->kind == EItemType::cube ? cubesFall : KindRules::Get(e->kind).falls;
+  return c.HoldsElement() || e->busy || e->size > 1 || !falls;
 }
 
 DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
 bool GamePlay::Settle() {
+  // Most elements are cubes: their rule is looked up once a settle, not at every step.
+  const bool cubesFall = KindRules::Get(EItemType::cube).falls;
   const bool paths = view_ != &nullView_;
   const bool animate = view_->AnimatesMoves();
   bool any = false;
@@ -37,7 +41,7 @@ bool GamePlay::Settle() {
       int mover = -1;
       while (s >= 0 && steps++ < cells_.size()) {
         const CellData& sc = cells_[size_t(s)];
-        if (CellBlocksFall(sc)) break;
+        if (CellBlocksFall(sc, cubesFall)) break;
         if (paths) path.push_back(sc.Pos());
         if (sc.elementIndex >= 0) {
           mover = sc.elementIndex;

@@ -39,15 +39,24 @@ void TurnObstacles::Step() {
   // Kept between steps (a step object lives for one step): no allocation after every move.
   thread_local std::vector<int> ids;
   ids.clear();
-  for (const ElementData& e : board.Elements()) {
-    if (e.alive) ids.push_back(e.index);
-  }
   // Most elements are cubes: their rule is looked up once, not once per cube.
   const TurnAction cubeTurn = mDamage.Rules().Get(EItemType::cube).turn;
+  for (ElementData& e : board.Elements()) {
+    if (!e.alive) continue;
+    const TurnAction turn = e.kind == EItemType::cube ? cubeTurn : mDamage.Rules().Get(e.kind).turn;
+    if (turn != TurnAction::none) {
+      ids.push_back(e.index);
+      continue;
+    }
+    // Nothing to do but forget this move's hits; no step hits anything, so doing it here, before
+    // the others act, is the same as doing it in its turn.
+    if (!e.hit) e.hitCount = 0;
+    e.hit = false;
+  }
   for (int id : ids) {
     ElementData* e = board.ElementAt(id);
     if (!e) continue;
-    const TurnAction turn = e->kind == EItemType::cube ? cubeTurn : mDamage.Rules().Get(e->kind).turn;
+    const TurnAction turn = mDamage.Rules().Get(e->kind).turn;
     switch (turn) {
       case TurnAction::compass:
         e->dir = NextClockwise(e->dir);
