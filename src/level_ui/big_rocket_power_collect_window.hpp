@@ -35,6 +35,9 @@ class BigRocketPowerCollectWindow : public WindowBase {
   static constexpr const char* kLandSound = "qox_sound_button_clicked";
 
   static void Fill(Node& window);
+  ~BigRocketPowerCollectWindow() override {
+    if (sInstance == this) sInstance = nullptr;
+  }
   static BigRocketPowerCollectWindow* Instance() { return sInstance; }
 
   void SetBoard(CollectBoardLink link) { link_ = std::move(link); }

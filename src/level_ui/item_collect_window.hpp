@@ -52,6 +52,9 @@ class ItemCollectWindow : public WindowBase {
   static constexpr const char* kBirdSound = "qox_sound_bird_collect";
 
   static void Fill(Node& window);
+  ~ItemCollectWindow() override {
+    if (sInstance == this) sInstance = nullptr;
+  }
   static ItemCollectWindow* Instance() { return sInstance; }
 
   void SetBoard(CollectBoardLink link);

@@ -47,4 +47,9 @@ void OpenFlightWindows(GameplayScene& scene) {
     if (auto* w = node->GetComponent<BigRocketPowerCollectWindow>()) w->SetBoard(link);
 }
 
+void ForgetFlightWindows() {
+  if (ItemCollectWindow* w = ItemCollectWindow::Instance()) w->SetBoard({});
+  if (BigRocketPowerCollectWindow* w = BigRocketPowerCollectWindow::Instance()) w->SetBoard({});
+}
+
 }  // namespace pf

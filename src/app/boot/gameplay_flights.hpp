@@ -26,5 +26,7 @@ class GameplayBoardEvents final : public BoardViewEvents {
 
 // Opens the two flight overlays for the scene's board (the level's order: before the devices).
 void OpenFlightWindows(GameplayScene& scene);
+// The scene's board is going: the overlays keep no pointer to it.
+void ForgetFlightWindows();
 
 }  // namespace pf

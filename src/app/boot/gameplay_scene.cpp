@@ -104,6 +104,7 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  ForgetFlightWindows();
   BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
