@@ -9,17 +9,11 @@
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/audio/audio_manager.hpp"
-#include "frame/windows/cover_layout.hpp"
+#include "level_ui/flight_layer.hpp"
 #include "level_ui/collect_kind.hpp"
 
 namespace pf {
 namespace {
-
-std::optional<FlightPoint> ToFlight(const Node* layer, std::optional<Vec2> screen) {
-  if (!screen || !layer || !layer->Rect()) return std::nullopt;
-  const Vec2 local = layer->Rect()->ScreenToLocal(*screen);
-  return FlightPoint{local.x, -local.y};
-}
 
 // The flyer of one unit: the curve, then the credit.
 class RocketPowerCollectElement final : public Component {
@@ -46,18 +40,13 @@ class RocketPowerCollectElement final : public Component {
 }  // namespace
 
 void BigRocketPowerCollectWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* layer = window.AddChild("Content");
-  auto* r = layer->AddComponent<RectTransform>();
-  r->SetAnchors({0, 0}, {1, 1});
-  r->SetPivot({0, 0});
-  r->SetSizeDelta({0, 0});
+  flight_layer::Make(window, kSortingOrder);
   window.AddComponent<BigRocketPowerCollectWindow>();
 }
 
 void BigRocketPowerCollectWindow::Awake() {
   sInstance = this;
-  layer_ = GetNode().Find("Content");
+  layer_ = GetNode().Find(flight_layer::kLayerName);
 }
 
 void BigRocketPowerCollectWindow::OnDestroy() {
@@ -74,10 +63,8 @@ float BigRocketPowerCollectWindow::PowerDuration(FlightPoint p0, FlightPoint end
 
 void BigRocketPowerCollectWindow::AddFlight(RocketPowerFlightData flight) {
   flight.level = level_;
-  if (link_.cellToScreen) {
-    if (auto p = ToFlight(layer_, link_.cellToScreen(flight.from))) flight.uiStart = *p;
-    if (auto p = ToFlight(layer_, link_.cellToScreen(flight.to))) flight.uiEnd = *p;
-  }
+  if (auto p = flight_layer::CellPoint(layer_, link_, flight.from)) flight.uiStart = *p;
+  if (auto p = flight_layer::CellPoint(layer_, link_, flight.to)) flight.uiEnd = *p;
   if (flight.delay > 0) {
     delayed_.push_back(flight);
   } else {
@@ -109,15 +96,6 @@ size_t BigRocketPowerCollectWindow::FlyersInAir() const {
   return layer_->Children().size();  // a landed flyer goes at the end of its frame
 }
 
-float BigRocketPowerCollectWindow::BoardZoom() const {
-  if (!link_.cellToScreen) return 1;
-  const auto a = ToFlight(layer_, link_.cellToScreen(GridPos{0, 0}));
-  const auto b = ToFlight(layer_, link_.cellToScreen(GridPos{1, 0}));
-  if (!a || !b) return 1;
-  const float cell = FlightDistance(*a, *b);
-  return cell > 0 ? cell / kLookSize : 1;
-}
-
 void BigRocketPowerCollectWindow::LateUpdate(const FrameClock& clock) {
   const float dt = float(clock.Delta());
   for (size_t i = delayed_.size(); i-- > 0;) {
@@ -145,17 +123,12 @@ void BigRocketPowerCollectWindow::Launch(const RocketPowerFlightData& flight, in
     OnFlightArrived(flight);
     return;
   }
-  Node* node = layer_->AddChild("Power");
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->SetAnchor({0, 0});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({kLookSize, kLookSize});
-  PlaceOnFlightPoint(*node, flight.uiStart);
+  Node* node = flight_layer::MakeFlyer(*layer_, "Power", flight.uiStart, kLookSize);
   node->AddComponent<Image>()->SetSprite(CollectItemLook(EItemType::cube, EColorType(flight.colour)));
   auto* flyer = node->AddComponent<RocketPowerCollectElement>();
   flyer->mRoot = this;
   flyer->flight = flight;
-  flyer->SetData(flight.uiEnd, k, BoardZoom());
+  flyer->SetData(flight.uiEnd, k, flight_layer::BoardZoom(layer_, link_, kLookSize));
 }
 
 void BigRocketPowerCollectWindow::OnFlightArrived(const RocketPowerFlightData& flight) {

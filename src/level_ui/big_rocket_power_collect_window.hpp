@@ -61,7 +61,6 @@ class BigRocketPowerCollectWindow : public WindowBase {
   void Queue(RocketPowerFlightData flight);
   void LaunchBatch(std::vector<RocketPowerFlightData>& queue);
   void Launch(const RocketPowerFlightData& flight, int k);
-  float BoardZoom() const;
 
   static inline BigRocketPowerCollectWindow* sInstance = nullptr;
   CollectBoardLink link_;

@@ -13,7 +13,6 @@
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/audio/audio_manager.hpp"
-#include "frame/windows/cover_layout.hpp"
 #include "level_ui/game_window.hpp"
 
 namespace pf {
@@ -190,18 +189,13 @@ class CollectFlyer final : public Component {
 }  // namespace
 
 void ItemCollectWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* layer = window.AddChild("Content");
-  auto* r = layer->AddComponent<RectTransform>();
-  r->SetAnchors({0, 0}, {1, 1});
-  r->SetPivot({0, 0});
-  r->SetSizeDelta({0, 0});
+  flight_layer::Make(window, kSortingOrder);
   window.AddComponent<ItemCollectWindow>();
 }
 
 void ItemCollectWindow::Awake() {
   sInstance = this;
-  layer_ = GetNode().Find("Content");
+  layer_ = GetNode().Find(flight_layer::kLayerName);
   templates_ = BuildFlyerTemplates();
 }
 
@@ -221,12 +215,6 @@ FlightPoint ItemCollectWindow::SpringControl(FlightPoint p0, FlightPoint end, in
 
 FlightPoint ItemCollectWindow::HopControl(FlightPoint p0, FlightPoint end) {
   return {(p0.x + end.x) / 2, p0.y < end.y ? end.y + 200 : p0.y + 500};
-}
-
-std::optional<FlightPoint> ItemCollectWindow::ScreenToFlight(std::optional<Vec2> screen) const {
-  if (!screen || !layer_ || !layer_->Rect()) return std::nullopt;
-  const Vec2 local = layer_->Rect()->ScreenToLocal(*screen);
-  return FlightPoint{local.x, -local.y};
 }
 
 void ItemCollectWindow::AddCollectFlight(CollectFlightData flight) {
@@ -267,26 +255,16 @@ const FlyerTemplate* ItemCollectWindow::GetTemplate(int kind) const {
   return t.look.empty() ? nullptr : &t;
 }
 
-float ItemCollectWindow::BoardZoom() const {
-  // The copy starts at the piece's size on the board.
-  if (!link_.cellToScreen || !link_.board) return 1;
-  const auto a = ScreenToFlight(link_.cellToScreen(GridPos{0, 0}));
-  const auto b = ScreenToFlight(link_.cellToScreen(GridPos{1, 0}));
-  if (!a || !b) return 1;
-  const float cell = FlightDistance(*a, *b);
-  return cell > 0 ? cell / kLookSize : 1;
-}
-
 FlightPoint ItemCollectWindow::TargetPoint(const CollectFlightData& flight) const {
   if (flight.regionIndex >= 0 && flight.regionTargetIndex >= 0) {
     // The curtain's goals sit on its top edge.
-    if (link_.board && link_.cellToScreen) {
+    if (link_.board) {
       const auto& regions = link_.board->Goals().Regions();
       if (flight.regionIndex < int(regions.size())) {
         const BoardRegion& r = regions[size_t(flight.regionIndex)];
         const int count = std::max<int>(1, int(r.targets.size()));
         const int column = r.gridX + (r.width * (2 * flight.regionTargetIndex + 1)) / (2 * count);
-        if (auto p = ScreenToFlight(link_.cellToScreen(GridPos{column, r.gridY + r.height - 1}))) return *p;
+        if (auto p = flight_layer::CellPoint(layer_, link_, GridPos{column, r.gridY + r.height - 1})) return *p;
       }
     }
     return {};
@@ -309,8 +287,7 @@ void ItemCollectWindow::TakeBoardFlights() {
     d.cell = f.from;
     d.item = f.kind;
     d.colour = f.colour;
-    if (link_.cellToScreen)
-      if (auto p = ScreenToFlight(link_.cellToScreen(f.from))) d.uiPosition = *p;
+    if (auto p = flight_layer::CellPoint(layer_, link_, f.from)) d.uiPosition = *p;
     d.level = level_;
     if (d.kind == CollectKind::none) {
       // Counted where it stands: lands at once.
@@ -351,12 +328,7 @@ void ItemCollectWindow::Launch(CollectFlightData flight, int k, float lowest) {
   const float base = toRegion ? kRegionSizeBase : kGoalSizeBase;
   const float endScale = tpl->scaledByBase ? base * tpl->endScale : tpl->endScale;
 
-  Node* node = layer_->AddChild("Flyer");
-  auto* rect = node->AddComponent<RectTransform>();
-  rect->SetAnchor({0, 0});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({kLookSize, kLookSize});
-  PlaceOnFlightPoint(*node, flight.uiPosition);
+  Node* node = flight_layer::MakeFlyer(*layer_, "Flyer", flight.uiPosition, kLookSize);
   node->SetAsLastSibling();
   Node* look = node->AddChild("Look");
   auto* lr = look->AddComponent<RectTransform>();
@@ -372,7 +344,7 @@ void ItemCollectWindow::Launch(CollectFlightData flight, int k, float lowest) {
   flyer->tpl = *tpl;
   flyer->look = look;
   if (flight.kind == CollectKind::bird) AudioManager::Instance().PlaySound(kBirdSound);
-  flyer->SetData(TargetPoint(flight), k, lowest, endScale, tpl->peak, BoardZoom(), toRegion);
+  flyer->SetData(TargetPoint(flight), k, lowest, endScale, tpl->peak, flight_layer::BoardZoom(layer_, link_, kLookSize), toRegion);
 }
 
 void ItemCollectWindow::OnFlightArrived(const CollectFlightData& flight) {

@@ -9,6 +9,7 @@
 #include "frame/windows/window_base.hpp"
 #include "level_ui/collect_kind.hpp"
 #include "level_ui/curve_flight.hpp"
+#include "level_ui/flight_layer.hpp"
 
 namespace pf {
 
@@ -26,13 +27,6 @@ struct CollectFlightData {
   EColorType colour = EColorType::none;
   FlightPoint uiPosition;  // the cell in the overlay's space
   int level = 0;           // the level load it belongs to: an earlier level's flight credits nothing
-};
-
-// Where a flight goes and where the board stands on the screen: the level scene hands the
-// overlay its board and the board camera's cell points.
-struct CollectBoardLink {
-  GamePlay* board = nullptr;
-  std::function<std::optional<Vec2>(GridPos)> cellToScreen;  // the cell's centre, screen pixels
 };
 
 // The overlay that flies each counted goal piece from its cell to its goal entry on the HUD
@@ -88,9 +82,7 @@ class ItemCollectWindow : public WindowBase {
   void TakeBoardFlights();
   void LaunchBatch(std::vector<CollectFlightData>& queue);
   void Launch(CollectFlightData flight, int k, float lowest);
-  std::optional<FlightPoint> ScreenToFlight(std::optional<Vec2> screen) const;
   FlightPoint TargetPoint(const CollectFlightData& flight) const;
-  float BoardZoom() const;
 
   static inline ItemCollectWindow* sInstance = nullptr;
   CollectBoardLink link_;
