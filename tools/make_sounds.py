@@ -168,6 +168,10 @@ def build(out_dir):
     # A bird flying off to the goal panel: two quick rising chirps.
     sounds["qox_sound_bird_collect"] = mix(tone(glide(1800, 2600, 0.06), 0.07, sine, 0.7, 0.003),
                                            tone(glide(2000, 3000, 0.07), 0.08, sine, 0.6, 0.003), offsets=[0, 0.09])
+    tip, _ = melody([("E5", 1), ("E5", 1), ("C5", 2)], 0.1, lambda p: square(p, 0.25), 0.6, gap=0.02)
+    sounds["qox_5movesTip"] = mix(tip, tone(lambda t: note("C4"), 0.4, triangle, 0.4), offsets=[0, 0.2])
+    sounds["qox_sound_create"] = mix(tone(glide(600, 1800, 0.18), 0.2, sine, 0.8), noise(0.2, 8, 0.3, 0.6),
+                                     tone(lambda t: note("A6"), 0.25, sine, 0.4), offsets=[0, 0, 0.15])
     sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
                                               tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],

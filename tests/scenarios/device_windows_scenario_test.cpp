@@ -17,21 +17,23 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBa
   ASSERT_EQ(j.size(), 3u) << run.out;
   ASSERT_EQ(j[0]["scene"], "level_GamePlay");
   // Top first: with one sorting order, the window opened last lies on top.
-  // The goal and power flights land on the HUD and fly above it; the devices fly under it.
-  const std::vector<std::string> topFirst = {"ItemCollectWindow",     "BigRocketPowerCollectWindow",
-                                             "BallLauncherWindow",    "RocketBoxWindow",
-                                             "BalloonLauncherWindow", "BubbleCannonWindow",
-                                             "BreadDropWindow"};
+  const std::vector<std::string> topFirst = {"BallLauncherWindow", "RocketBoxWindow", "BalloonLauncherWindow",
+                                             "BubbleCannonWindow", "BreadDropWindow"};
   const auto& windows = j[1]["windows"];
-  ASSERT_EQ(windows.size(), topFirst.size()) << windows;
+  ASSERT_EQ(windows.size(), topFirst.size() + 3) << windows;
+  // The goal and power flights land on the HUD and fly over it.
+  EXPECT_EQ(windows[0]["name"], "ItemCollectWindow");
+  EXPECT_EQ(windows[1]["name"], "BigRocketPowerCollectWindow");
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(windows[i]["back_handler"].get<bool>());
+  // The HUD lies over the devices and takes the back key, which does nothing while no quit screen exists.
+  const auto& hud = windows[2];
+  EXPECT_EQ(hud["name"], "GameWindow");
+  EXPECT_TRUE(hud["back_handler"].get<bool>());
+  EXPECT_GT(windows[1]["sorting_order"].get<int>(), hud["sorting_order"].get<int>());
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
-    EXPECT_EQ(windows[i]["name"], topFirst[i]);
-    EXPECT_FALSE(windows[i]["back_handler"].get<bool>()) << topFirst[i];
-    if (i < 2) {
-      EXPECT_GT(windows[i]["sorting_order"].get<int>(), 10) << "over the HUD strip";
-    } else {
-      EXPECT_LT(windows[i]["sorting_order"].get<int>(), 10) << "under the HUD strip";
-    }
+    EXPECT_EQ(windows[i + 3]["name"], topFirst[i]);
+    EXPECT_FALSE(windows[i + 3]["back_handler"].get<bool>()) << topFirst[i];
+    EXPECT_LT(windows[i + 3]["sorting_order"].get<int>(), hud["sorting_order"].get<int>()) << "under the HUD";
   }
   EXPECT_EQ(j[2]["windows"], windows);
 }

@@ -14,6 +14,7 @@
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
+#include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
@@ -107,6 +108,7 @@ void RegisterGameContent() {
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
   RegisterFlightWindows();
+  GameWindow::RegisterWindow();
   BoosterCatalogue::Instance().Load();
   BuyPropWindow::RegisterWindows();
   RegisterMapStandIn();

@@ -23,6 +23,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
+#include "level_ui/game_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -94,12 +95,15 @@ GameplayScene::GameplayScene()
       boardEvents_(views_),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
+  screens_.SetCellToScreen([this](GridPos cell) -> std::optional<Vec2> {
+    if (!mGameCamera) return std::nullopt;
+    return CellToScreen(cell);
+  });
   views_.Attach(board_);
   board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
-  screens_.SetCellToScreen([this](GridPos cell) { return CellToScreen(cell); });
 }
 
 GameplayScene::~GameplayScene() {
@@ -166,8 +170,15 @@ void GameplayScene::FitCamera() {
   Vec2 screen = Screen::Size();
   if (screen.x <= 0 || screen.y <= 0) screen = {Canvas::kDesignWidth, Canvas::kDesignHeight};
   const float aspect = screen.x / screen.y;
-  const float top = GameplayScreens::kStripHeight / Canvas::ReferenceSize(screen).y;
-  const float freeHeight = 1 - top - kBottomMargin;
+  // The HUD's top and bottom groups, with the safe-area insets they move by.
+  const Vec2 canvas = Canvas::ReferenceSize(screen);
+  const RectF safe = Screen::SafeArea();
+  const float k = canvas.y > 0 ? screen.y / canvas.y : 1;
+  const float insetTop = std::max(0.f, safe.y) / k;
+  const float insetBottom = safe.h > 0 ? std::max(0.f, screen.y - (safe.y + safe.h)) / k : 0;
+  const float top = (GameWindow::kTopHeight + insetTop) / canvas.y;
+  const float bottom = (GameWindow::kBottomHeight + insetBottom) / canvas.y;
+  const float freeHeight = 1 - top - bottom;
   const float freeWidth = 1 - 2 * kSideMargin;
   // The visible world height that fits the board both ways.
   const float visible = std::max((y1 - y0) / freeHeight, (x1 - x0) / (aspect * freeWidth));

@@ -12,26 +12,25 @@ namespace pf {
 
 class BoardElementViews;
 class GamePlay;
-class Image;
 class Node;
 class Text;
 
-// Stands in for the in-level HUD and the end screens until those windows exist: a top strip
-// with the level number, the moves left and the goals with what is still to collect; the
-// leftover-moves bonus played on the board; and a short notice (won, lost, level rejected)
-// before the player goes back to the map.
+// The gameplay scene's windows: the in-level HUD (GameWindow) opened when the level starts, the
+// leftover-moves bonus played on the board, and, until the end screens exist, a short notice
+// (won, lost, level rejected) before the player goes back to the map.
 class GameplayScreens : public BoardScreens {
  public:
-  static constexpr float kStripHeight = 170;       // canvas pixels at the top of the screen
-  static constexpr int kHudSortingOrder = 10;       // under every window
+  static constexpr int kNoticeSortingOrder = 20;    // over the HUD, under every other window
   static constexpr float kMissileInterval = 0.12f;  // seconds between bonus missiles
   static constexpr double kNoticeSeconds = 1.5;     // the result stays this long before the map
-  static constexpr int kMaxGoals = 4;
 
   GameplayScreens(GamePlay& board, BoardElementViews& views);
-  // Builds the strip and the notice under the scene's root.
+  // Builds the notice under the scene's root.
   void Build(Node& root);
-  // One frame: the bonus, the strip's numbers, the way back to the map.
+  // Screen point of a cell's centre (the scene's board camera): the HUD's gift box starts
+  // there and the hammer strikes there.
+  void SetCellToScreen(std::function<std::optional<Vec2>(GridPos)> fn) { cellToScreen_ = std::move(fn); }
+  // One frame: the bonus, the way back to the map.
   void Update(float dt);
   // The bonus is playing or the level's end is being shown.
   bool BonusRunning() const { return bonus_ != Bonus::none; }
@@ -41,6 +40,7 @@ class GameplayScreens : public BoardScreens {
   bool NoticeShown() const;
 
   void OpenLevelHud(GamePlay& board, bool timeLimited) override;
+  void ShowGiftBox(GridPos from) override;
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
@@ -48,35 +48,21 @@ class GameplayScreens : public BoardScreens {
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;
-  // Where a cell is on the screen (the scene's board camera).
-  void SetCellToScreen(std::function<Vec2(GridPos)> cellToScreen) { cellToScreen_ = std::move(cellToScreen); }
   // Why the level was not played ("" while none was refused): the driver's answer.
   const std::string& LevelError() const { return levelError_; }
 
  private:
   enum class Bonus { none, missiles, boosters };
-  struct Goal {
-    Node* node = nullptr;
-    Image* icon = nullptr;
-    Text* count = nullptr;
-    int shown = -1;
-  };
   bool BoardIdle() const;
   void UpdateBonus(float dt);
-  void RefreshStrip(bool force);
   void EndWith(const char* key);
   void ApplyTexts();
 
   GamePlay& board_;
   BoardElementViews& views_;
-  Node* strip_ = nullptr;
-  Text* mTextLevel = nullptr;
-  Text* mTextMoves = nullptr;
   Node* mNotice = nullptr;
   Text* mTextNotice = nullptr;
-  std::vector<Goal> goals_;
-  int shownMoves_ = -1;
-  std::string levelText_;
+  std::function<std::optional<Vec2>(GridPos)> cellToScreen_;
   const char* noticeKey_ = nullptr;
   std::string levelError_;
 
@@ -85,7 +71,6 @@ class GameplayScreens : public BoardScreens {
   float missileTimer_ = 0;
   std::function<void()> bonusDone_;
   double leaveIn_ = -1;
-  std::function<Vec2(GridPos)> cellToScreen_;
 };
 
 }  // namespace pf
