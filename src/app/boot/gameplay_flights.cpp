@@ -5,6 +5,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/big_rocket_power_collect_window.hpp"
 #include "level_ui/flight_windows.hpp"
+#include "level_ui/game_window.hpp"
 #include "level_ui/item_collect_window.hpp"
 
 namespace pf {
@@ -23,6 +24,11 @@ void GameplayFlightScreens::ResetPendingOverlays() {
   if (ItemCollectWindow* w = ItemCollectWindow::Instance()) w->ResetPending();
   if (BigRocketPowerCollectWindow* w = BigRocketPowerCollectWindow::Instance()) w->ResetPending();
   DeviceOverlayScreens::ResetPendingOverlays();
+}
+
+void GameplayFlightScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
+  DeviceOverlayScreens::OpenLevelHud(board, timeLimited);
+  if (GameWindow* hud = GameWindow::Instance()) hud->SetCountOnLandings(OpenItemCollectWindow() != nullptr);
 }
 
 void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from) {

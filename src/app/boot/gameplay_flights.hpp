@@ -14,6 +14,8 @@ class GameplayFlightScreens final : public DeviceOverlayScreens {
   bool ItemCollectPending() const override;
   bool BigRocketPowerPending() const override;
   void ResetPendingOverlays() override;
+  // With the goal flights flying, the HUD's goal entries count what has landed.
+  void OpenLevelHud(GamePlay& board, bool timeLimited) override;
 };
 
 // The board's damage reports as the views take them, plus the power units that fly to the
