@@ -211,6 +211,27 @@ TEST_F(FlightsTest, PandaCreditsInItsLaunchFrameAndSnowmanAfterTwoSeconds) {
   EXPECT_EQ(Arrived(1), 1);
 }
 
+TEST_F(FlightsTest, EveryKindOfFlyerLandsOnceAndGoes) {
+  ASSERT_TRUE(b.Start(test::ViewLevel({"rrbb", "bbrr"})));
+  Link();
+  const EItemType kinds[] = {EItemType::cube,      EItemType::big_bear_2022, EItemType::small_bear_2022,
+                             EItemType::pencil,    EItemType::ball,          EItemType::candy,
+                             EItemType::dieHanTa,  EItemType::snowman,       EItemType::small_panda,
+                             EItemType::bird,      EItemType::bigDog,        EItemType::bowling};
+  for (EItemType kind : kinds) {
+    SCOPED_TRACE(std::string(ItemTypeName(kind)));
+    const EColorType colour = kind == EItemType::cube ? EColorType::green : EColorType::none;
+    b.board.Goals().mTargetList() = {{kind, colour, 0, 0, 3}};
+    for (int i = 0; i < 3; ++i) b.board.CountTargetHit(kind, colour, GridPos{i, 0});
+    Frames(1);
+    EXPECT_EQ(items->FlyersInAir(), 3u);
+    Frames(6 * 60);
+    EXPECT_EQ(Arrived(), 3);
+    EXPECT_EQ(items->FlyersInAir(), 0u);
+    EXPECT_FALSE(items->HasPending());
+  }
+}
+
 TEST_F(FlightsTest, RocketPowerWaitsItsDelayThenFliesAndAnOddColourIsDropped) {
   ASSERT_TRUE(b.Start(test::ViewLevel({"rrbb", "bbrr"})));
   Link();
