@@ -31,6 +31,7 @@ class BigRocketPowerCollectWindow : public WindowBase {
   static constexpr float kDip = 300;        // the power dips this far below both ends
   static constexpr float kRankTime = 0.1f;  // extra seconds per rank in a batch
   static constexpr float kEndScale = 0.5f;  // of the start size
+  static constexpr float kGroupDelay = 0.5f, kGroupRankDelay = 0.1f;  // a tapped group's launch delays
   static constexpr float kLookSize = ItemCollectWindow::kLookSize;
   static constexpr const char* kLandSound = "qox_sound_button_clicked";
 

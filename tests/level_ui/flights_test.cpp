@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board_damage/board_fixture.hpp"
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/motion/tween.hpp"
@@ -265,6 +266,30 @@ TEST_F(FlightsTest, InstanceGoesWithItsWindow) {
   Frames(1);
   EXPECT_EQ(ItemCollectWindow::Instance(), nullptr);
   EXPECT_EQ(BigRocketPowerCollectWindow::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(RocketPowerEventsTest, TappedGroupFeedsTheRocketCubeByCubeAndOtherClearsAtOnce) {
+  struct Events : damage::test::RecordingEvents {
+    std::vector<int> ranks;
+    void OnBigRocketFed(const ElementData& rocket, GridPos, int rank) override {
+      EXPECT_EQ(rocket.kind, EItemType::big_rocket);
+      ranks.push_back(rank);
+    }
+  } events;
+  damage::test::BoardFixture f(5, 3);
+  f.board.SetDamageEvents(&events);
+  f.Add(EItemType::big_rocket, EColorType::red, {4, 2}, 0, 9);
+  for (int x = 0; x < 3; ++x) f.Add(EItemType::cube, EColorType::red, {x, 0});
+  f.Add(EItemType::cube, EColorType::red, {0, 2});
+  f.damage.ClearGroup({{0, 0}, {1, 0}, {2, 0}});
+  f.damage.DamageCell({0, 2}, 1, false);
+  EXPECT_EQ(events.ranks, (std::vector<int>{0, 1, 2, -1}));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void GameplayFlightScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
   if (GameWindow* hud = GameWindow::Instance()) hud->SetCountOnLandings(OpenItemCollectWindow() != nullptr);
 }
 
-void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from) {
+void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) {
   BigRocketPowerCollectWindow* w = OpenBigRocketPowerWindow();
   if (!w) return;
   RocketPowerFlightData f;
@@ -39,6 +39,8 @@ void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from
   f.colour = int(rocket.colour);
   f.from = from;
   f.to = rocket.Pos();
+  // A tapped group's power leaves one cube after another.
+  if (groupRank >= 0) f.delay = BigRocketPowerCollectWindow::kGroupDelay + BigRocketPowerCollectWindow::kGroupRankDelay * float(groupRank);
   w->AddFlight(f);
 }
 

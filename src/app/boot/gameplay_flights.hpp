@@ -23,7 +23,7 @@ class GameplayFlightScreens final : public DeviceOverlayScreens {
 class GameplayBoardEvents final : public BoardViewEvents {
  public:
   using BoardViewEvents::BoardViewEvents;
-  void OnBigRocketFed(const ElementData& rocket, GridPos from) override;
+  void OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) override;
 };
 
 // Opens the two flight overlays for the scene's board (the level's order: before the devices).

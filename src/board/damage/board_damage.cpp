@@ -408,10 +408,12 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   const HitSource source = NewSource(HitOrigin::group, mGroupColour);
   const bool wasRunning = mRunning;
   mRunning = true;
-  for (GridPos p : group) {
+  for (size_t i = 0; i < group.size(); ++i) {
+    const GridPos p = group[i];
     CellData* cell = mGame.GetCell(p);
     ElementData* e = mGame.ElementOnCell(p);
     if (!cell || !e || e->kind != EItemType::cube) continue;
+    mGroupRank = int(i);
     cell->lastHitSource = source.id;
     if (cell->grass > 0) {
       // The group's own cells lose their grass along with the cube.
@@ -421,6 +423,7 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
     }
     Destroy(*e, &source, true);
   }
+  mGroupRank = -1;
   mRunning = wasRunning;
 }
 
@@ -697,7 +700,8 @@ void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   if (!best) return;
   ++best->power;
   --best->layers;
-  mEvents->OnBigRocketFed(*best, from);
+  mEvents->OnBigRocketFed(*best, from, mGroupRank);
+  mGroupRank = -1;  // what the charged rocket clears is no part of the group
   if (best->layers >= 1) {
     mGame.RefreshElementView(best->index);
     return;

@@ -131,6 +131,7 @@ class BoardDamage {
   int mBoostersFired = 0;
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
+  int mGroupRank = -1;  // the cube of the tapped group being removed, -1 outside a group
 };
 
 }  // namespace pf::damage
