@@ -701,7 +701,7 @@ void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   ++best->power;
   --best->layers;
   mEvents->OnBigRocketFed(*best, from, mGroupRank);
-  mGroupRank = -1;  // what the charged rocket clears is no part of the group
+  mGroupRank = -1;  // what a charged rocket clears does not count as the group
   if (best->layers >= 1) {
     mGame.RefreshElementView(best->index);
     return;
