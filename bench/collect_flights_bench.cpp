@@ -1,7 +1,10 @@
-// One frame of the in-level HUD with 40 goal pieces in the air: update (the flights' tweens and
-// their launch) and the draw list. Target: < 1 ms.
+// One frame of the in-level HUD with 40 goal pieces in the air: update (the flights' tweens,
+// launches and landings, each landing crediting its goal and popping its entry) and the draw
+// list. Target: < 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench_levels.hpp"
+#include "board/core/game_play.hpp"
 #include "engine/log.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/motion/tween.hpp"
@@ -41,10 +44,19 @@ void BM_HudFrame40Flights(benchmark::State& state) {
   pf::NullRenderer renderer(720, 1280);
   pf::Engine engine(&renderer);
   pf::Scenes().LoadBuilt("level", 5, [](pf::Node&) {}, false);
+  // A level with four goals that never fill, so every landing pops its entry.
+  pf::GameStatus status;
+  pf::GamePlay board(status);
+  pf::LevelInfo info;
+  board.StartLevelFromFile(info, pf::bench::FullCubeBoard(0, 0, [](int x, int y) { return uint8_t(1 + (x + y) % 4); },
+                                                          "cube,yellow,9999,\ncube,red,9999,\ncube,blue,9999,\n"
+                                                          "cube,green,9999,\n"));
   pf::PanelHelper::Instance().OpenWindow(pf::GameWindow::kType, [](pf::Node*) {});
   pf::PanelHelper::Instance().OpenWindow(pf::ItemCollectWindow::kType, [](pf::Node*) {});
   engine.Step(1.0 / 60);
+  pf::GameWindow::Instance()->Bind(board);
   pf::ItemCollectWindow* w = pf::ItemCollectWindow::Instance();
+  w->SetBoard({&board, {}});
   int next = 0;
   TopUp(*w, next);
   engine.Step(1.0 / 60);
@@ -54,6 +66,9 @@ void BM_HudFrame40Flights(benchmark::State& state) {
     benchmark::DoNotOptimize(engine.LastDrawList().commands.size());
   }
   state.counters["flights"] = double(w->FlyersInAir());
+  int landed = 0;
+  for (const pf::TargetData& t : board.Goals().mTargetList()) landed += t.arrived;
+  state.counters["landed"] = double(landed);
   pf::Tweens().KillAll();  // the scene goes without ending its nodes' tweens
   pf::Scenes().Reset();
   pf::PanelHelper::ResetForTest();
