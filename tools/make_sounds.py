@@ -165,6 +165,9 @@ def build(out_dir):
     sounds["qox_sound_StarMove"] = mix(tone(glide(420, 1600, 0.35), 0.36, sine, 0.7, 0.02, 0.1),
                                        noise(0.36, 6, 0.25, 0.7))
     sounds["qox_sound_boxDropDown"] = mix(tone(glide(140, 55, 0.2), 0.25, sine, 1.0, 0.002), noise(0.12, 7, 0.5, 0.85))
+    # A bird flying off to the goal panel: two quick rising chirps.
+    sounds["qox_sound_bird_collect"] = mix(tone(glide(1800, 2600, 0.06), 0.07, sine, 0.7, 0.003),
+                                           tone(glide(2000, 3000, 0.07), 0.08, sine, 0.6, 0.003), offsets=[0, 0.09])
     tip, _ = melody([("E5", 1), ("E5", 1), ("C5", 2)], 0.1, lambda p: square(p, 0.25), 0.6, gap=0.02)
     sounds["qox_5movesTip"] = mix(tip, tone(lambda t: note("C4"), 0.4, triangle, 0.4), offsets=[0, 0.2])
     sounds["qox_sound_create"] = mix(tone(glide(600, 1800, 0.18), 0.2, sine, 0.8), noise(0.2, 8, 0.3, 0.6),
