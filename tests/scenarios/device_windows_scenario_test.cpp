@@ -9,7 +9,7 @@ using test::Headless;
 using test::RunPopfall;
 using test::SaveDir;
 
-TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndBackPassesThemBy) {
+TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndTheGoalDialogOverThem) {
   SaveDir save;
   auto run = RunPopfall(Headless(save), "seconds 1\nscene\nwindows\nback\nwindows\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -19,14 +19,19 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndBackPasse
   // Top first: with one sorting order, the window opened last lies on top.
   const std::vector<std::string> topFirst = {"BallLauncherWindow", "RocketBoxWindow", "BalloonLauncherWindow",
                                              "BubbleCannonWindow", "BreadDropWindow"};
-  const auto& windows = j[1]["windows"];
+  auto windows = j[1]["windows"];
+  // The goal dialog shows over them and swallows the back key.
+  ASSERT_FALSE(windows.empty());
+  EXPECT_EQ(windows[0]["name"], "MissionTargetWindow");
+  EXPECT_TRUE(windows[0]["back_handler"].get<bool>());
+  windows.erase(windows.begin());
   ASSERT_EQ(windows.size(), topFirst.size()) << windows;
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
     EXPECT_EQ(windows[i]["name"], topFirst[i]);
     EXPECT_FALSE(windows[i]["back_handler"].get<bool>()) << topFirst[i];
     EXPECT_LT(windows[i]["sorting_order"].get<int>(), 10) << "under the HUD strip";
   }
-  EXPECT_EQ(j[2]["windows"], windows);
+  EXPECT_EQ(j[2]["windows"].size(), windows.size() + 1) << "the back key closed nothing";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -103,6 +104,7 @@ void RegisterGameContent() {
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
+  RegisterLevelStartWindows();
   RegisterMapStandIn();
 }
 

@@ -91,6 +91,7 @@ GameplayScene::GameplayScene()
       deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
+  screens_.cellScreenPoint = [this](GridPos cell) { return std::optional<Vec2>(CellToScreen(cell)); };
   views_.Attach(board_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
@@ -190,7 +191,7 @@ bool GameplayScene::Settled() const {
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !screens_.LevelStarting();
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

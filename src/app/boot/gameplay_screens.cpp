@@ -9,7 +9,7 @@
 #include "board/core/game_play.hpp"
 #include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"
-#include "board_views/curtains_element.hpp"
+#include "board_views/goal_icon.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
@@ -17,20 +17,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "level_ui/mission_target_window.hpp"
 
 namespace pf {
 namespace {
-
-// A goal's picture: the icon table's for cube goals, else the board's own look of that kind
-// (covers such as bubbles and grass have their looks among the covers).
-std::string GoalIcon(const TargetData& t) {
-  const std::string name = UIHelper::GetTargetSpriteName(t.kind, t.colour);
-  if (std::string icon = IconContainer::Instance().GetIcon(name); !icon.empty()) return icon;
-  const std::string look = CurtainsTargetElement::IconFor(t.kind, t.colour);
-  if (Resources::SpriteExists(look)) return look;
-  const std::string cover = "art/board/covers/" + std::string(ItemTypeName(t.kind)) + ".svg";
-  return Resources::SpriteExists(cover) ? cover : look;
-}
 
 constexpr Color kStripColour{0.09f, 0.13f, 0.30f, 0.92f};
 constexpr Color kNoticeColour{0.05f, 0.08f, 0.20f, 0.9f};
@@ -66,7 +57,48 @@ std::string Format(const char* key, const std::string& value, Text* label) {
 
 }  // namespace
 
-GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : board_(board), views_(views) {}
+GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : board_(board), views_(views) {
+  startHost_.board = &board_;
+  startHost_.cellScreenPoint = [this](GridPos cell) {
+    return cellScreenPoint ? cellScreenPoint(cell) : std::optional<Vec2>{};
+  };
+  startHost_.movesScreenPoint = [this] { return MovesScreenPoint(); };
+  StartPropWindow::SetHost(&startHost_);
+  MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
+}
+
+GameplayScreens::~GameplayScreens() {
+  StartPropWindow::SetHost(nullptr);
+  MissionTargetWindow::SetLatePrizeHandler(nullptr);
+}
+
+void GameplayScreens::OpenGoalDialog(std::function<void()> closed) {
+  std::vector<TargetData> targets = board_.Goals().mTargetList();
+  const bool opened = PanelHelper::Instance().OpenWindow(MissionTargetWindow::kType, [&](Node* w) {
+    if (auto* dialog = w->GetComponent<MissionTargetWindow>()) {
+      dialog->SetTargets(std::move(targets));
+      dialog->OnClosed = closed;
+    }
+  });
+  if (!opened) closed();
+}
+
+void GameplayScreens::OpenStartBoosters(std::function<void()> finished) {
+  const bool opened = PanelHelper::Instance().OpenWindow(StartPropWindow::kType, [&](Node* w) {
+    if (auto* start = w->GetComponent<StartPropWindow>()) start->OnFinished = finished;
+  });
+  if (!opened) finished();
+}
+
+bool GameplayScreens::LevelStarting() const {
+  const MissionTargetWindow* dialog = MissionTargetWindow::Instance();
+  return (dialog && dialog->Shown()) || StartBoostersBusy();
+}
+
+bool GameplayScreens::StartBoostersBusy() const {
+  const StartPropWindow* w = StartPropWindow::Instance();
+  return w && w->Busy();
+}
 
 void GameplayScreens::Build(Node& root) {
   Node* hud = root.AddChild("GameplayHud");
@@ -149,7 +181,7 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
     g.shown = -1;
     if (i >= shown) continue;
     g.node->Rect()->SetAnchoredPosition({left + kGoalStep * float(i), 76});
-    g.icon->SetSprite(GoalIcon(targets[size_t(i)]));
+    g.icon->SetSprite(GoalIconSprite(targets[size_t(i)]));
   }
   strip_->SetActive(true);
   RefreshStrip(true);

@@ -7,6 +7,7 @@
 #include "board/core/board_screens.hpp"
 #include "board/core/grid_pos.hpp"
 #include "engine/render/renderer.hpp"
+#include "level_ui/start_prop_window.hpp"
 
 namespace pf {
 
@@ -29,6 +30,7 @@ class GameplayScreens : public BoardScreens {
   static constexpr int kMaxGoals = 4;
 
   GameplayScreens(GamePlay& board, BoardElementViews& views);
+  ~GameplayScreens() override;
   // Builds the strip and the notice under the scene's root.
   void Build(Node& root);
   // One frame: the bonus, the strip's numbers, the way back to the map.
@@ -41,6 +43,14 @@ class GameplayScreens : public BoardScreens {
   bool NoticeShown() const;
 
   void OpenLevelHud(GamePlay& board, bool timeLimited) override;
+  // The goal dialog, then the start sequence when there is something to start with.
+  void OpenGoalDialog(std::function<void()> closed) override;
+  void OpenStartBoosters(std::function<void()> finished) override;
+  bool StartBoostersBusy() const override;
+  // The goal dialog shows or the start sequence runs: the level has not begun for the player.
+  bool LevelStarting() const;
+  // Where a cell's centre is on the screen (set by the scene, which owns the board camera).
+  std::function<std::optional<Vec2>(GridPos)> cellScreenPoint;
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
@@ -76,6 +86,7 @@ class GameplayScreens : public BoardScreens {
   const char* noticeKey_ = nullptr;
   std::string levelError_;
 
+  StartPropHost startHost_;
   Bonus bonus_ = Bonus::none;
   std::vector<GridPos> missiles_;
   float missileTimer_ = 0;

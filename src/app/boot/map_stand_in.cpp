@@ -1,5 +1,6 @@
 #include "app/boot/map_stand_in.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,9 +18,13 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/free_booster_before_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/feature_and_strategy_manager.hpp"
 #include "player/progress_manager.hpp"
+#include "player/reward_item.hpp"
 
 namespace pf {
 namespace {
@@ -68,18 +73,31 @@ class MapBanner final : public Component {
   static constexpr double kBannerDelay = 0.1;
 };
 
+// Win-streak bombs come out of the streak box at the start of the player's current level.
+void AddStreakBombs(int level) {
+  if (level != ProgressManager::Instance().CurrentLevel()) return;
+  const int bombs = std::min(FeatureAndStrategyManager::Instance().WinStreak(), 3);
+  for (int i = 0; i < bombs; ++i)
+    GamePlay::mGameStatus.chosenBoosters.push_back({int(ItemKind::prop_RandomPosBomb), true, true});
+}
+
 void PlayCurrentLevel() {
   AudioManager::Instance().PlaySound("qox_sound_button_clicked");
   auto& progress = ProgressManager::Instance();
-  if (!progress.HasMoreLevels()) return;
+  if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
   GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(progress.CurrentLevel());
   GamePlay::mGameStatus.chosenBoosters.clear();
-  LevelManager::Instance().LoadScene(static_cast<int>(SceneId::Main), static_cast<int>(SceneId::GamePlay));
+  GamePlay::mGameStatus.startExtraMoves = 0;
+  AddStreakBombs(progress.CurrentLevel());
+  PlayWithFreeBoosterOffer([] {
+    LevelManager::Instance().LoadScene(static_cast<int>(SceneId::Main), static_cast<int>(SceneId::GamePlay));
+  });
 }
 
 void Build(Node& root) {
   BuildMapPlaceholder(root);
   root.AddChild("MapBanner")->AddComponent<MapBanner>();
+  FreeBoosterBeforeManager::Instance().ResetDaily();
   Node* ui = root.FindChild("PlaceholderUI");
   if (!ui) return;
   Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});
