@@ -67,13 +67,13 @@ void FreeBoosterBeforeWindow::Fill(Node& window) {
   bg->AddComponent<Image>()->SetColor({0, 0, 0, kBackdropAlpha});
   Image* panel = ui::MakeImage(&window, "UI", "art/level_ui/start_free_panel.svg", {0.5f, 0.5f}, kPanelSize);
   Label(&panel->GetNode(), "TextTitle", "Free Reward", 52, {0.5f, 0}, {480, 70})->GetNode().Rect()->SetAnchoredPosition(
-      {0, 60});
-  Image* gift = ui::MakeImage(panel, "IconGift", "art/level_ui/start_free_gift.svg", {0.5f, 0.42f}, {180, 160});
+      {0, 27});
+  Image* gift = ui::MakeImage(panel, "IconGift", "art/level_ui/start_free_gift.svg", {0.5f, 0.34f}, {160, 142});
   gift->SetRaycastTarget(false);
-  Label(&panel->GetNode(), "TextDesc", "Watch a video to receive a free booster!", 34, {0.5f, 0.64f}, {500, 90});
-  Button* ads = ui::MakeButton(panel, "ButtonAds", "art/level_ui/start_free_button.svg", {320, 100}, {0.5f, 0.82f});
-  ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.5f}, {60, 50})->SetRaycastTarget(false);
-  Label(&ads->GetNode(), "TextAds", "Free Booster", 36, {0.6f, 0.5f}, {220, 70});
+  Label(&panel->GetNode(), "TextDesc", "Watch a video to receive a free booster!", 32, {0.5f, 0.58f}, {500, 86});
+  Button* ads = ui::MakeButton(panel, "ButtonAds", "art/level_ui/start_free_button.svg", {360, 100}, {0.5f, 0.81f});
+  ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.13f, 0.5f}, {56, 46})->SetRaycastTarget(false);
+  Label(&ads->GetNode(), "TextAds", "Free Booster", 36, {0.58f, 0.5f}, {250, 70});
   Button* no = ui::MakeButton(&window, "ButtonNoThanks", "art/level_ui/start_no_thanks.svg", {240, kNoThanksHeight},
                               {0.5f, 0.5f});
   no->GetNode().Rect()->SetAnchoredPosition({0, kPanelSize.y / 2 + 70});

@@ -31,7 +31,7 @@ std::function<void()> MissionTargetWindow::sLatePrize;
 
 namespace {
 
-constexpr Vec2 kPanelSize{640, 420};
+constexpr Vec2 kPanelSize{640, 470};
 constexpr float kAbove = -1000;  // canvas y runs down: above the screen
 constexpr float kDropped = 50;
 constexpr float kEntryStep = 150;
@@ -70,7 +70,7 @@ void MissionTargetWindow::Fill(Node& window) {
   Image* panel = ui::MakeImage(&window, "UI", "art/level_ui/start_goal_panel.svg", {0.5f, 0.5f}, kPanelSize);
   panel->SetRaycastTarget(false);
   Node* title = ui::MakeNode(panel, "TextGoal", {0.5f, 0}, {420, 70});
-  title->Rect()->SetAnchoredPosition({0, 62});
+  title->Rect()->SetAnchoredPosition({0, 29});
   auto* titleText = title->AddComponent<Text>();
   titleText->SetText("Goal");
   titleText->SetFontSize(54);
@@ -94,7 +94,7 @@ void MissionTargetWindow::Fill(Node& window) {
     }
   }
   Node* ads = ui::MakeNode(panel, "AdsGroup", {0.5f, 1}, {300, 100});
-  ads->Rect()->SetAnchoredPosition({0, -70});
+  ads->Rect()->SetAnchoredPosition({0, -26});
   Button* adsButton = ui::MakeButton(ads, "ButtonAds", "art/level_ui/start_free_button.svg", {300, 100});
   Image* video = ui::MakeImage(adsButton, "IconVideo", "art/level_ui/start_video_icon.svg", {0.2f, 0.5f}, {64, 52});
   video->SetRaycastTarget(false);
@@ -219,9 +219,9 @@ void MissionTargetWindow::RefreshEntries() {
   // The shown entries sit side by side around the centre, each separator between two.
   const float left = -kEntryStep * float(std::max(0, n - 1)) / 2;
   for (int i = 0; i < n && i < int(mTargetElementList.size()); ++i)
-    mTargetElementList[size_t(i)].node->Rect()->SetAnchoredPosition({left + kEntryStep * float(i), -10});
+    mTargetElementList[size_t(i)].node->Rect()->SetAnchoredPosition({left + kEntryStep * float(i), -30});
   for (int i = 0; i + 1 < n && i < int(mV_Line_List.size()); ++i)
-    mV_Line_List[size_t(i)]->Rect()->SetAnchoredPosition({left + kEntryStep * (float(i) + 0.5f), -10});
+    mV_Line_List[size_t(i)]->Rect()->SetAnchoredPosition({left + kEntryStep * (float(i) + 0.5f), -30});
 }
 
 void MissionTargetWindow::SpeedUp_Click() {
