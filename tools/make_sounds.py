@@ -165,6 +165,8 @@ def build(out_dir):
     sounds["qox_sound_StarMove"] = mix(tone(glide(420, 1600, 0.35), 0.36, sine, 0.7, 0.02, 0.1),
                                        noise(0.36, 6, 0.25, 0.7))
     sounds["qox_sound_boxDropDown"] = mix(tone(glide(140, 55, 0.2), 0.25, sine, 1.0, 0.002), noise(0.12, 7, 0.5, 0.85))
+    sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
+                                              tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
     # The goal dialog drops in and slides out; a start booster appears on its cube.
     sounds["qox_dialogin"] = mix(tone(glide(300, 760, 0.18), 0.2, sine, 0.7, 0.005, 0.06), noise(0.1, 8, 0.2, 0.8))
     sounds["qox_dialogout"] = mix(tone(glide(760, 280, 0.18), 0.2, sine, 0.6, 0.005, 0.06), noise(0.1, 9, 0.2, 0.8))

@@ -17,6 +17,16 @@ float CentreY(GridPos p) { return p.y * kCell + BoardFrame::kHalfCell; }
 float Degrees(float dx, float dy) { return std::atan2(dy, dx) * 180.f / kPi; }
 }  // namespace
 
+EffectPlayer::Shot EffectPlayer::StillShot(std::string sprite, float start, float duration, float x, float y) {
+  Shot s;
+  s.sprite = std::move(sprite);
+  s.start = start;
+  s.duration = duration;
+  s.fromX = s.toX = x;
+  s.fromY = s.toY = y;
+  return s;
+}
+
 void EffectPlayer::Reset() {
   now_ = 0;
   burstTime_ = -1;
@@ -205,34 +215,19 @@ void EffectPlayer::Blast(GridPos at, const std::vector<GridPos>& cells, float t0
   }
   const float x = CentreX(at), y = CentreY(at);
   if (!body.empty()) {
-    Shot swell;
-    swell.sprite = body;
-    swell.start = t0;
-    swell.duration = kBombFuse;
-    swell.fromX = swell.toX = x;
-    swell.fromY = swell.toY = y;
+    Shot swell = StillShot(body, t0, kBombFuse, x, y);
     swell.fromScale = 1;
     swell.toScale = 1.4f;
     swell.ease = Ease::InQuad;
     shots_.push_back(swell);
   }
-  Shot flash;
-  flash.sprite = kFx + "bomb_blast.svg";
-  flash.start = t0 + kBombFuse;
-  flash.duration = 0.3f;
-  flash.fromX = flash.toX = x;
-  flash.fromY = flash.toY = y;
+  Shot flash = StillShot(kFx + "bomb_blast.svg", t0 + kBombFuse, 0.3f, x, y);
   flash.fromScale = 1;
   flash.toScale = 2.5f;
   flash.toAlpha = 0;
   flash.ease = Ease::OutQuad;
   shots_.push_back(flash);
-  Shot ring;
-  ring.sprite = kFx + "shockwave.svg";
-  ring.start = t0 + kBombFuse;
-  ring.duration = float(reach) * ringSeconds + 0.12f;
-  ring.fromX = ring.toX = x;
-  ring.fromY = ring.toY = y;
+  Shot ring = StillShot(kFx + "shockwave.svg", t0 + kBombFuse, float(reach) * ringSeconds + 0.12f, x, y);
   ring.fromScale = 0.6f;
   ring.toScale = float(2 * reach + 1) * 1.1f;
   ring.fromAlpha = 1;
@@ -269,12 +264,7 @@ void EffectPlayer::Flyers(EItemType kind, GridPos at, const std::vector<GridPos>
     last = std::max(last, f.start + f.duration);
   }
   // The ball spins where it stood until its last flyer has landed, then pops.
-  Shot ball;
-  ball.sprite = BallSprite(kind);
-  ball.start = t0;
-  ball.duration = last + 0.05f - t0;
-  ball.fromX = ball.toX = x;
-  ball.fromY = ball.toY = y;
+  Shot ball = StillShot(BallSprite(kind), t0, last + 0.05f - t0, x, y);
   ball.fromScale = 1.05f;
   ball.toScale = 1.2f;
   ball.spin = 360;
@@ -312,23 +302,13 @@ void EffectPlayer::Break(float x, float y, float size, const std::string& look, 
   constexpr float kSwell = 0.12f;
   const float t0 = now_ + delay;
   if (!look.empty()) {
-    Shot body;
-    body.sprite = look;
-    body.start = t0;
-    body.duration = kSwell;
-    body.fromX = body.toX = x;
-    body.fromY = body.toY = y;
+    Shot body = StillShot(look, t0, kSwell, x, y);
     body.size = size;
     body.toScale = 1.15f;
     body.holds = false;
     shots_.push_back(body);
   }
-  Shot crack;
-  crack.sprite = kFx + "crack.svg";
-  crack.start = t0;
-  crack.duration = kSwell;
-  crack.fromX = crack.toX = x;
-  crack.fromY = crack.toY = y;
+  Shot crack = StillShot(kFx + "crack.svg", t0, kSwell, x, y);
   crack.size = size;
   crack.toScale = 1.15f;
   crack.holds = false;

@@ -82,6 +82,8 @@ class EffectPlayer {
     bool ray = false;         // a colour ball's beam from its start to the flyer
     bool holds = true;        // the board waits for it
   };
+  // A sprite that plays where it stands (swells, flashes, rings, cracks).
+  static Shot StillShot(std::string sprite, float start, float duration, float x, float y);
   struct Pending {
     float at = 0;
     std::function<void()> action;

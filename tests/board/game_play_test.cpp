@@ -370,6 +370,50 @@ TEST(GamePlayTest, CoversAndCurtainsKeepCubesOutOfGroups) {
   EXPECT_TRUE(b.g.Goals().Regions()[0].open);
 }
 
+TEST(GamePlayTest, GroupNumbersFollowTheFirstCellOfEachGroupRowByRow) {
+  // Bottom row first: the reds, then the blue column at the right, then the top row's cubes.
+  LevelFile f = MakeLevel({"ybyb", "rrrb"}, "cube,red,2,\n");
+  f.cells[1].cage = 1;  // (1,1): a caged cube is in no group
+  Board b(f);
+  const int expected[2][4] = {{0, 0, 0, 1}, {2, -1, 3, 1}};
+  const int sizes[2][4] = {{3, 3, 3, 2}, {1, 0, 1, 2}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(b.g.GroupOf({x, y}), expected[y][x]) << x << "," << y;
+      EXPECT_EQ(b.g.ElementOnCell({x, y})->groupSize, sizes[y][x]) << x << "," << y;
+    }
+  EXPECT_EQ(b.g.GroupOf({9, 9}), -1);
+}
+
+TEST(GamePlayTest, KindCountsFollowCreationRemovalAndRestart) {
+  LevelFile f = MakeLevel({"ybyb", "Rrrb"}, "cube,red,9,\n");
+  Board b(f);
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::rocket), 1);
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::cube), 7);
+  ASSERT_TRUE(b.Tap(0, 0));  // the rocket fires along the bottom row
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::rocket), 0);
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::cube), 8) << "the board refilled with cubes";
+  LevelInfo info;
+  info.fileName = "test";
+  ASSERT_TRUE(b.g.StartLevelFromFile(info, f));
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::rocket), 1);
+  EXPECT_EQ(b.g.AliveOfKind(EItemType::cube), 7);
+}
+
+TEST(GamePlayTest, LockedAndHeldCellsKeepTheBoardUnstableUntilReleased) {
+  Board b(MakeLevel({"ybyb", "rrrb"}, "cube,red,9,\n"));
+  EXPECT_TRUE(b.g.IsBoardStable());
+  b.g.LockCells({{0, 0}, {1, 0}}, false);
+  b.g.HoldCells({{3, 1}}, false);
+  EXPECT_FALSE(b.g.IsBoardStable());
+  EXPECT_FALSE(b.Tap(0, 0));
+  b.g.LockCells({{0, 0}, {1, 0}}, true);
+  EXPECT_FALSE(b.g.IsBoardStable()) << "still held";
+  b.g.HoldCells({{3, 1}}, true);
+  EXPECT_TRUE(b.g.IsBoardStable());
+  EXPECT_TRUE(b.Tap(0, 0));
+}
+
 struct RecordingEffects : BoardEffects {
   std::vector<std::vector<int>> fired;
   std::vector<size_t> neighbourHits;

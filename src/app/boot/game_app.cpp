@@ -14,6 +14,8 @@
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "app/driver/script_runner.hpp"
+#include "level_ui/booster_catalogue.hpp"
+#include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
@@ -104,6 +106,8 @@ void RegisterGameContent() {
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
+  BoosterCatalogue::Instance().Load();
+  BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
   RegisterMapStandIn();
 }

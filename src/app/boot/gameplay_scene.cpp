@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -80,6 +81,7 @@ void GameplayScene::Build(Node& root) {
   image->SetColor(kBackground);
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
+  BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);
   scene->screens_.Build(root);
@@ -96,10 +98,12 @@ GameplayScene::GameplayScene()
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
+  screens_.SetCellToScreen([this](GridPos cell) { return CellToScreen(cell); });
 }
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>

@@ -6,6 +6,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/ui/ui_helper.hpp"
+#include "level_ui/booster_bar_widget.hpp"
 #include "board/core/game_play.hpp"
 #include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"
@@ -277,6 +278,14 @@ void GameplayScreens::ShowLevelError(std::string_view message) {
   levelError_ = std::string(message);
   Log::Warning("level not played: " + levelError_);
   EndWith("GameplayLevelRejected");
+}
+
+void GameplayScreens::UseBooster(int kind, GridPos cell) {
+  BoosterBarWidget* bar = BoosterBarWidget::Instance();
+  if (!bar) return;
+  std::optional<Vec2> screen;
+  if (cellToScreen_) screen = cellToScreen_(cell);
+  bar->UseBooster(kind, cell, screen);
 }
 
 void GameplayScreens::Update(float dt) {

@@ -56,6 +56,10 @@ class GameplayScreens : public BoardScreens {
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
+  // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
+  void UseBooster(int kind, GridPos cell) override;
+  // Where a cell is on the screen (the scene's board camera).
+  void SetCellToScreen(std::function<Vec2(GridPos)> cellToScreen) { cellToScreen_ = std::move(cellToScreen); }
   // Why the level was not played ("" while none was refused): the driver's answer.
   const std::string& LevelError() const { return levelError_; }
 
@@ -92,6 +96,7 @@ class GameplayScreens : public BoardScreens {
   float missileTimer_ = 0;
   std::function<void()> bonusDone_;
   double leaveIn_ = -1;
+  std::function<Vec2(GridPos)> cellToScreen_;
 };
 
 }  // namespace pf

@@ -19,7 +19,7 @@ struct CellData {
   int teleportPair = 0;  // (mark + 1) / 2, 0 none
   int curtainLock = 0;   // above 0 while a closed curtain covers the cell
   int lockCount = 0;     // gravity and refill leave the cell alone while not 0
-  int holdCount = 0;
+  int holdCount = 0;     // both only through GamePlay::LockCells and HoldCells
   int elementIndex = -1;
   int viewIndex = -1;
   int regionIndex = -1;

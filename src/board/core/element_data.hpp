@@ -21,7 +21,7 @@ struct ElementData {
   int size = 1;
   EDir dir = EDir::none;
   ERocketType rocketDir = ERocketType::horizontal;
-  bool busy = false;
+  bool busy = false;  // set by the board when a fall starts under animating views, cleared by the view
   int groupSize = 0;
   int pathIndex = -1;
   int pathStep = 0;

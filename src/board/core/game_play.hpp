@@ -206,8 +206,9 @@ class GamePlay final : public damage::DamageBoard {
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
+  uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   void FillGroupKeys() const;
-  bool CellBlocksFall(const CellData& c) const;
+  bool CellBlocksFall(const CellData& c, bool cubesFall) const;
   bool CollectWalkers();
   // Colour balls the level placed without a colour take the most common cube colour of the
   // board as it first stands (after the opening refill).
@@ -239,7 +240,11 @@ class GamePlay final : public damage::DamageBoard {
   mutable std::vector<uint32_t> visit_;
   mutable uint32_t visitStamp_ = 0;
   mutable std::vector<int> stack_;
-  mutable std::vector<uint8_t> groupKeys_;  // per cell: the colour a cube groups by, 0 none
+  mutable bool mayBeHeld_ = false;  // a cell may be locked or held (IsBoardStable)
+  mutable bool mayBeBusy_ = false;  // an element may be busy (IsBoardStable)
+  mutable std::vector<uint8_t> groupKeys_;  // GroupKey of every cell
+  // Two touching cells HasAnyGroup last found alike, on a board of that width.
+  mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
@@ -281,6 +286,14 @@ inline ElementData* GamePlay::ElementAt(int index) {
 inline const ElementData* GamePlay::ElementAt(int index) const {
   if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
   return &elements_[size_t(index)];
+}
+
+inline uint8_t GamePlay::GroupKey(size_t cell) const {
+  // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
+  const CellData& c = cells_[cell];
+  if (!c.exists || c.elementIndex < 0 || c.elementIndex >= int(elements_.size()) || c.HoldsElement()) return 0;
+  const ElementData& e = elements_[size_t(c.elementIndex)];
+  return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
 }
 
 inline ElementData* GamePlay::ElementOnCell(GridPos p) {

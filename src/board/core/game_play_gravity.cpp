@@ -12,15 +12,19 @@ namespace pf {
 
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-bool GamePlay::CellBlocksFall(const CellData& c) const {
+bool GamePlay::CellBlocksFall(const CellData& c, bool cubesFall) const {
   if (c.Locked()) return true;
   const ElementData* e = ElementAt(c.elementIndex);
-  return e && (c.HoldsElement() || e->busy || e->size > 1 || !KindRules::Get(e->kind).falls);
+  if (!e) return false;
+  const bool falls = e->kind == EItemType::cube ? cubesFall : KindRules::Get(e->kind).falls;
+  return c.HoldsElement() || e->busy || e->size > 1 || !falls;
 }
 
 DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
 bool GamePlay::Settle() {
+  // Most elements are cubes: their rule is looked up once a settle, not at every step.
+  const bool cubesFall = KindRules::Get(EItemType::cube).falls;
   const bool paths = view_ != &nullView_;
   const bool animate = view_->AnimatesMoves();
   bool any = false;
@@ -37,7 +41,7 @@ bool GamePlay::Settle() {
       int mover = -1;
       while (s >= 0 && steps++ < cells_.size()) {
         const CellData& sc = cells_[size_t(s)];
-        if (CellBlocksFall(sc)) break;
+        if (CellBlocksFall(sc, cubesFall)) break;
         if (paths) path.push_back(sc.Pos());
         if (sc.elementIndex >= 0) {
           mover = sc.elementIndex;
@@ -68,7 +72,10 @@ bool GamePlay::Settle() {
         continue;
       }
       e->groupSize = 0;
-      if (animate) e->busy = true;
+      if (animate) {
+        e->busy = true;
+        mayBeBusy_ = true;
+      }
       if (paths) {
         std::reverse(path.begin(), path.end());
         view_->OnElementFell(*e, path);
@@ -85,8 +92,11 @@ bool GamePlay::Settle() {
 
 bool GamePlay::CollectWalkers() {
   bool any = false;
+  // Most elements are cubes: their rule is looked up once, not once per cube.
+  const bool cubesWalk = KindRules::Get(EItemType::cube).collectAtBottom;
   for (auto& e : elements_) {
-    if (!e.alive || e.busy || !KindRules::Get(e.kind).collectAtBottom) continue;
+    if (!e.alive || e.busy) continue;
+    if (e.kind == EItemType::cube ? !cubesWalk : !KindRules::Get(e.kind).collectAtBottom) continue;
     bool lowest = true;
     for (int y = e.gridY - 1; y >= border_.minY; --y)
       if (GetCell({e.gridX, y})) {
@@ -114,22 +124,33 @@ int GamePlay::GetCellTeleportKind(GridPos p) const {
 }
 
 bool GamePlay::IsBoardStable() const {
-  for (const CellData& c : cells_)
-    if (c.exists && (c.lockCount > 0 || c.holdCount > 0)) return false;
-  for (const auto& e : elements_)
-    if (e.alive && e.busy) return false;
+  // Only LockCells and HoldCells hold a cell and only a settle under animating views marks an
+  // element busy: until one of them has, there is nothing to look for. A look that finds
+  // nothing clears the mark again.
+  if (mayBeHeld_) {
+    for (const CellData& c : cells_)
+      if (c.exists && (c.lockCount > 0 || c.holdCount > 0)) return false;
+    mayBeHeld_ = false;
+  }
+  if (mayBeBusy_) {
+    for (const auto& e : elements_)
+      if (e.alive && e.busy) return false;
+    mayBeBusy_ = false;
+  }
   return status_.movingCount <= 0;
 }
 
 void GamePlay::LockCells(const std::vector<GridPos>& cells, bool unlock) {
   for (GridPos p : cells)
     if (CellData* c = GetCell(p)) c->lockCount = unlock ? std::max(0, c->lockCount - 1) : c->lockCount + 1;
+  if (!unlock) mayBeHeld_ = true;
   if (unlock) needsSettle_ = true;
 }
 
 void GamePlay::HoldCells(const std::vector<GridPos>& cells, bool release) {
   for (GridPos p : cells)
     if (CellData* c = GetCell(p)) c->holdCount = release ? std::max(0, c->holdCount - 1) : c->holdCount + 1;
+  if (!release) mayBeHeld_ = true;
   if (release) needsSettle_ = true;
 }
 

@@ -81,30 +81,32 @@ void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
 }
 
 void GamePlay::FillGroupKeys() const {
-  // CubeGroupable, spelled out over the raw arrays: this runs over every cell a few times a move.
   groupKeys_.resize(cells_.size());
-  const ElementData* elements = elements_.data();
-  const int count = int(elements_.size());
-  for (size_t i = 0; i < cells_.size(); ++i) {
-    const CellData& c = cells_[i];
-    uint8_t key = 0;
-    if (c.exists && c.elementIndex >= 0 && c.elementIndex < count && !c.HoldsElement()) {
-      const ElementData& e = elements[c.elementIndex];
-      if (e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour)) key = uint8_t(e.colour);
-    }
-    groupKeys_[i] = key;
-  }
+  for (size_t i = 0; i < cells_.size(); ++i) groupKeys_[i] = GroupKey(i);
 }
 
 bool GamePlay::HasAnyGroup() const {
-  FillGroupKeys();
-  const int w = border_.Width();
-  const int n = int(groupKeys_.size());
-  for (int i = 0; i < n; ++i) {
-    const uint8_t k = groupKeys_[size_t(i)];
-    if (k == 0) continue;
-    if ((i + 1) % w != 0 && groupKeys_[size_t(i + 1)] == k) return true;
-    if (i + w < n && groupKeys_[size_t(i + w)] == k) return true;
+  const size_t w = size_t(border_.Width());
+  const size_t n = cells_.size();
+  // The pair found last time, if it still holds, answers at once: the end of a move asks every
+  // frame, and the board rarely changes between the asks.
+  if (pairWidth_ == w && pairB_ < n && GroupKey(pairA_) != 0 && GroupKey(pairA_) == GroupKey(pairB_)) return true;
+  // Else row by row, stopping at the first pair.
+  groupKeys_.resize(n);
+  uint8_t* keys = groupKeys_.data();
+  for (size_t row = 0; row < n; row += w) {
+    for (size_t i = row; i < row + w; ++i) keys[i] = GroupKey(i);
+    for (size_t i = row; i < row + w; ++i) {
+      const uint8_t k = keys[i];
+      if (k == 0) continue;
+      const size_t other = i + 1 < row + w && keys[i + 1] == k ? i + 1 : i >= w && keys[i - w] == k ? i - w : n;
+      if (other < n) {
+        pairA_ = i;
+        pairB_ = other;
+        pairWidth_ = w;
+        return true;
+      }
+    }
   }
   return false;
 }

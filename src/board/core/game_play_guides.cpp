@@ -47,6 +47,7 @@ void GamePlay::CheckGuide_TimeLimit() {
 }
 
 void GamePlay::CheckSimpleGuide() {
+  if (screens_ == &nullScreens_) return;  // nothing to show it on: a headless board skips the file
   const LevelKind k = levelInfo_.kind;
   int current = hooks_.currentLevelIndex ? hooks_.currentLevelIndex() : levelInfo_.levelIndex;
   if (k == LevelKind::normal || k == LevelKind::gold_level) {

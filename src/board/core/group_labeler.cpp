@@ -2,43 +2,62 @@
 
 namespace pf {
 
+// Two passes with union-find: the first joins each cell to its left and lower neighbours of
+// the same key, always keeping the lowest cell of a set as its root; the second numbers the
+// roots in cell order, so a group's number follows its first cell.
 void GroupLabeler::Label(const std::vector<uint8_t>& keys, int width) {
   const int n = int(keys.size());
-  labels_.assign(size_t(n), kNoGroup);
+  labels_.resize(size_t(n));
+  parent_.resize(size_t(n));
   sizes_.clear();
-  stack_.reserve(size_t(n));
-  if (column_.size() != size_t(n) || columnWidth_ != width) {
-    // The column of each cell, so the search needs no division; rebuilt when the board changes.
-    column_.resize(size_t(n));
-    for (int i = 0; i < n; ++i) column_[size_t(i)] = i % width;
-    columnWidth_ = width;
-  }
   const uint8_t* k = keys.data();
-  int* labels = labels_.data();
-  for (int start = 0; start < n; ++start) {
-    const uint8_t key = k[start];
-    if (key == 0 || labels[start] != kNoGroup) continue;
-    const int group = int(sizes_.size());
-    int size = 0;
-    labels[start] = group;
-    stack_.push_back(start);
-    while (!stack_.empty()) {
-      const int c = stack_.back();
-      stack_.pop_back();
-      ++size;
-      const int x = column_[size_t(c)];
-      auto visit = [&](int nb) {
-        if (k[nb] == key && labels[nb] == kNoGroup) {
-          labels[nb] = group;
-          stack_.push_back(nb);
-        }
-      };
-      if (x + 1 < width) visit(c + 1);
-      if (x > 0) visit(c - 1);
-      if (c + width < n) visit(c + width);
-      if (c >= width) visit(c - width);
+  int* parent = parent_.data();
+  auto root = [parent](int i) {
+    while (parent[i] != i) {
+      parent[i] = parent[parent[i]];
+      i = parent[i];
     }
-    sizes_.push_back(size);
+    return i;
+  };
+  for (int i = 0, x = 0; i < n; ++i) {
+    const uint8_t key = k[i];
+    if (key == 0) {
+      parent[i] = kNoGroup;
+    } else {
+      int r = i;
+      if (x > 0 && k[i - 1] == key) r = root(i - 1);
+      if (i >= width && k[i - width] == key) {
+        const int below = root(i - width);
+        if (r == i) {
+          r = below;
+        } else if (below != r) {
+          // Two runs meet here: the later root joins the earlier one.
+          if (below < r) {
+            parent[r] = below;
+            r = below;
+          } else {
+            parent[below] = r;
+          }
+        }
+      }
+      parent[i] = r;
+    }
+    if (++x == width) x = 0;
+  }
+  int* labels = labels_.data();
+  for (int i = 0; i < n; ++i) {
+    if (parent[i] == kNoGroup) {
+      labels[i] = kNoGroup;
+      continue;
+    }
+    const int r = root(i);
+    if (r == i) {
+      labels[i] = int(sizes_.size());
+      sizes_.push_back(0);
+    } else {
+      labels[i] = labels[r];
+    }
+    ++sizes_[size_t(labels[i])];
   }
 }
 

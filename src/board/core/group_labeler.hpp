@@ -5,7 +5,7 @@
 
 namespace pf {
 
-// Labels the 4-connected runs of equal keys on a row-major grid in one pass. Its buffers are
+// Labels the 4-connected runs of equal keys on a row-major grid in one sweep. Its buffers are
 // kept from call to call, so a board relabelled after every move allocates nothing once warm.
 class GroupLabeler {
  public:
@@ -24,9 +24,7 @@ class GroupLabeler {
  private:
   std::vector<int> labels_;
   std::vector<int> sizes_;
-  std::vector<int> stack_;
-  std::vector<int> column_;
-  int columnWidth_ = 0;
+  std::vector<int> parent_;
 };
 
 }  // namespace pf

@@ -39,8 +39,19 @@ void TurnObstacles::Step() {
   // Kept between steps (a step object lives for one step): no allocation after every move.
   thread_local std::vector<int> ids;
   ids.clear();
-  for (const ElementData& e : board.Elements()) {
-    if (e.alive) ids.push_back(e.index);
+  // Most elements are cubes: their rule is looked up once, not once per cube.
+  const TurnAction cubeTurn = mDamage.Rules().Get(EItemType::cube).turn;
+  for (ElementData& e : board.Elements()) {
+    if (!e.alive) continue;
+    const TurnAction turn = e.kind == EItemType::cube ? cubeTurn : mDamage.Rules().Get(e.kind).turn;
+    if (turn != TurnAction::none) {
+      ids.push_back(e.index);
+      continue;
+    }
+    // Nothing to do but forget this move's hits; no step hits anything, so doing it here, before
+    // the others act, is the same as doing it in its turn.
+    if (!e.hit) e.hitCount = 0;
+    e.hit = false;
   }
   for (int id : ids) {
     ElementData* e = board.ElementAt(id);
@@ -90,6 +101,7 @@ void TurnObstacles::Step() {
 
 void TurnObstacles::Spread() {
   GamePlay& board = mBoard;
+  if (board.AliveOfKind(EItemType::virus) == 0) return;
   thread_local std::vector<GridPos> options;
   options.clear();
   for (const ElementData& e : board.Elements()) {

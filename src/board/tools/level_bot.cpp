@@ -18,6 +18,7 @@ std::optional<GridPos> LevelBot::ChooseTap(const GamePlay& g, Kind kind, BoardRa
   // The board's own group count: groups are numbered in the order this scan meets their first
   // cell, so a group seen before has a number no higher than the last one taken.
   int lastGroup = -1;
+  const bool cubeIsBooster = KindRules::Get(EItemType::cube).booster;  // asked once, not per cube
   for (int y = b.minY; y <= b.maxY; ++y)
     for (int x = b.minX; x <= b.maxX; ++x) {
       const CellData* c = g.GetCell({x, y});
@@ -25,7 +26,7 @@ std::optional<GridPos> LevelBot::ChooseTap(const GamePlay& g, Kind kind, BoardRa
       const ElementData* e = g.ElementAt(c->elementIndex);
       if (!e) continue;
       long score;
-      if (KindRules::Get(e->kind).booster) {
+      if (e->kind == EItemType::cube ? cubeIsBooster : KindRules::Get(e->kind).booster) {
         g.FindBoosterGroup({x, y}, boosters);
         if (boosters.empty()) continue;
         // Boosters outrank any cube group.

@@ -21,10 +21,17 @@ LevelInfo LevelSimulator::InfoForFile(const std::string& path) {
 
 LevelSimulator::Run LevelSimulator::PlayOnce(const LevelInfo& info, const LevelFile& file, uint64_t seed,
                                              LevelBot::Kind bot, std::string* error, LevelTrace* trace) {
-  Run run;
-  run.seed = seed;
   GameStatus status;
   GamePlay board(status);
+  return PlayOn(board, status, info, file, seed, bot, error, trace);
+}
+
+LevelSimulator::Run LevelSimulator::PlayOn(GamePlay& board, GameStatus& status, const LevelInfo& info,
+                                           const LevelFile& file, uint64_t seed, LevelBot::Kind bot,
+                                           std::string* error, LevelTrace* trace) {
+  Run run;
+  run.seed = seed;
+  status = GameStatus{};
   board.Seed(seed);
   BoardRandom botRng(seed ^ 0x5DEECE66Dull);
   if (!board.StartLevelFromFile(info, file, error)) return run;
@@ -53,8 +60,11 @@ LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelF
   Summary s;
   int wins = 0;
   long left = 0;
+  // One board for every run: a level start rebuilds it all, and its buffers stay warm.
+  GameStatus status;
+  GamePlay board(status);
   for (int i = 0; i < runs; ++i) {
-    Run r = PlayOnce(info, file, seed + uint64_t(i), bot, &s.error);
+    Run r = PlayOn(board, status, info, file, seed + uint64_t(i), bot, &s.error, nullptr);
     if (!s.error.empty()) return s;
     s.moves += r.movesUsed;
     if (r.result == GamePlay::Outcome::won) {

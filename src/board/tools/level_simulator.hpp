@@ -37,6 +37,11 @@ class LevelSimulator {
                       std::string* error = nullptr, LevelTrace* trace = nullptr);
   static Summary Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs, LevelBot::Kind bot);
   static nlohmann::json ToJson(const Summary& s, const std::string& file, uint64_t seed, LevelBot::Kind bot);
+
+ private:
+  // One run on a board that may have played before; status is the board's and starts afresh.
+  static Run PlayOn(GamePlay& board, GameStatus& status, const LevelInfo& info, const LevelFile& file,
+                    uint64_t seed, LevelBot::Kind bot, std::string* error, LevelTrace* trace);
 };
 
 }  // namespace pf
