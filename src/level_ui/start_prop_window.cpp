@@ -366,14 +366,14 @@ void StartPropWindow::Finish() {
   running_ = false;
   auto finished = OnFinished;
   OnFinished = nullptr;
-  struct Close {
-    static Task After(double seconds) {
-      co_await Seconds(seconds);
-      PanelHelper::Instance().HideWindow(kType);
-    }
-  };
-  Tasks().Start(this, Close::After(0.1));
+  Tasks().Start(this, DelayToClose());
   if (finished) finished();
+}
+
+Task StartPropWindow::DelayToClose() {
+  co_await Seconds(0.1);
+  // Opened again in the meantime (a late prize): that sequence closes it.
+  if (!running_) PanelHelper::Instance().HideWindow(kType);
 }
 
 void StartPropWindow::PlayLatePrize() {

@@ -85,6 +85,7 @@ class StartPropWindow : public WindowBase {
   Task FlyBoxItem(int i, GridPos cell, EItemType kind, Vec2 start, Vec2 target, double delay);
   void OnStreakItemArrived(GridPos cell, EItemType kind);
   void Finish();
+  Task DelayToClose();
   std::vector<GridPos> PickCubes(int count);
   EColorType RolledColour(GridPos cell);
 
