@@ -6,7 +6,6 @@
 #include "board/core/game_play.hpp"
 #include "board/damage/board_damage.hpp"
 #include "board/effects/continue_prop_placer.hpp"
-#include "engine/clock.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -361,7 +360,7 @@ void StartPropWindow::Finish() {
     }
     if (locked_) sHost->board->EndInputLock();
     locked_ = false;
-    s.startTime = float(Wall().NowUtc());
+    if (sHost->playTime) s.startTime = float(sHost->playTime());
   }
   running_ = false;
   auto finished = OnFinished;

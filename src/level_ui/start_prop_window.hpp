@@ -24,6 +24,8 @@ struct StartPropHost {
   std::function<std::optional<Vec2>()> movesScreenPoint;
   // The HUD shows that moves were added.
   std::function<void()> movesAdded;
+  // Seconds the level's scene has been playing: the level really starts when the sequence ends.
+  std::function<double()> playTime;
 };
 
 // The "+N" label of the extra start moves: rises, then flies to the moves counter.

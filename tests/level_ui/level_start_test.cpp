@@ -20,6 +20,7 @@
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/native/headless_device.hpp"
 #include "platform/native/remote_config.hpp"
+#include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
 #include "player/player_fixture.hpp"
@@ -172,6 +173,24 @@ TEST_F(FreeBoosterOffer, TheFirstVideoPrizeOfAPlayersLifeIsThreeExtraMoves) {
   EXPECT_TRUE(GamePlay::mGameStatus.chosenBoosters[0].isFree);
   GrantAdsPrize(3);
   EXPECT_EQ(GamePlay::mGameStatus.startExtraMoves, 3);
+}
+
+TEST_F(FreeBoosterOffer, TheLevelStartRegistersAHandlerForEachOfItsListedPlacements) {
+  PlatformBridge bridge(nullptr);
+  RegisterLevelStartVideos(bridge.Dispatch());
+  int mine = 0;
+  for (const auto& row : RewardedVideoDispatch::RegisteredByFeatures()) {
+    if (std::string(row.feature).rfind("level ui: free booster", 0) != 0 &&
+        std::string(row.feature) != "level ui: goal dialog")
+      continue;
+    ++mine;
+    EXPECT_TRUE(bridge.Dispatch().HasHandler(row.placement)) << PlacementName(row.placement);
+  }
+  EXPECT_EQ(mine, 2);
+  // With the dialog gone the payout still counts, and its prize waits for the level's start.
+  EXPECT_TRUE(bridge.Dispatch().Dispatch(RewardedVideoPlacement::missionTarget_ads));
+  EXPECT_EQ(GoalTipsManager::Instance().TotalCount(), 1);
+  EXPECT_EQ(GamePlay::mGameStatus.startExtraMoves, 3) << "kept for the level";
 }
 
 // A headless engine with a level scene, the start windows and a board the start sequence plays on.

@@ -207,7 +207,7 @@ json Replay(const std::string& path) {
 
 void RegisterGameplayCommands() {
   auto& t = DriverCommands();
-  t.Register({"level", "level N", "start map level N through the scene switch, as the level preview does",
+  t.Register({"level", "level N", "start map level N through the scene switch, as the level preview does; returns once the goal dialog has gone and the start boosters are placed",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level N");
                 const int n = ArgInt(a, 0, "level number");
@@ -218,7 +218,7 @@ void RegisterGameplayCommands() {
                                "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
               }});
-  t.Register({"level-file", "level-file PATH", "play a level file; a file the game refuses stops the script",
+  t.Register({"level-file", "level-file PATH", "play a level file (returning after its goal dialog); a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level-file PATH");
                 Print(out, EnterLevelFile("level-file", a[0], std::nullopt));

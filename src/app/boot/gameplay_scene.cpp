@@ -94,6 +94,7 @@ GameplayScene::GameplayScene()
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
   screens_.cellScreenPoint = [this](GridPos cell) { return std::optional<Vec2>(CellToScreen(cell)); };
+  screens_.playTime = [this] { return playTime_; };
   views_.Attach(board_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());

@@ -64,6 +64,7 @@ GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : bo
     return cellScreenPoint ? cellScreenPoint(cell) : std::optional<Vec2>{};
   };
   startHost_.movesScreenPoint = [this] { return MovesScreenPoint(); };
+  startHost_.playTime = [this] { return playTime ? playTime() : 0.0; };
   StartPropWindow::SetHost(&startHost_);
   MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
 }

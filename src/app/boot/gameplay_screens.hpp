@@ -51,6 +51,8 @@ class GameplayScreens : public BoardScreens {
   bool LevelStarting() const;
   // Where a cell's centre is on the screen (set by the scene, which owns the board camera).
   std::function<std::optional<Vec2>(GridPos)> cellScreenPoint;
+  // Seconds the scene has been playing (set by the scene).
+  std::function<double()> playTime;
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
