@@ -67,7 +67,20 @@ BoosterBarWidget& BoosterBarWidget::Build(Node& parent) {
 
 BoosterBarWidget* BoosterBarWidget::Instance() { return gInstance; }
 
-void BoosterBarWidget::SetBoardBackground(Node* background) { gBoardBackground = background; }
+namespace {
+// Forgets the background when its node goes, whichever scene goes first.
+class BackgroundGuard final : public Component {
+ protected:
+  void OnDestroy() override {
+    if (gBoardBackground == &GetNode()) gBoardBackground = nullptr;
+  }
+};
+}  // namespace
+
+void BoosterBarWidget::SetBoardBackground(Node* background) {
+  gBoardBackground = background;
+  if (background) background->GetOrAddComponent<BackgroundGuard>();
+}
 
 GamePlay* BoosterBarWidget::Board() const {
   if (board_) return board_;
@@ -81,8 +94,8 @@ void BoosterBarWidget::Start() {
 }
 
 void BoosterBarWidget::OnDestroy() {
+  // No undimming here: the scene may be taking the background down in the same pass.
   if (gInstance == this) gInstance = nullptr;
-  if (dimmed_) Undim(gBoardBackground);
 }
 
 void BoosterBarWidget::Update(const FrameClock& clock) { Tick(float(clock.Delta())); }

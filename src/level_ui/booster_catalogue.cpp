@@ -50,4 +50,10 @@ std::string BoosterCatalogue::PictureArt(std::string_view pictureName) {
   return {};
 }
 
+std::string BoosterCatalogue::IconArt(ItemKind kind) const {
+  if (kind == ItemKind::pet_power) return "art/items/pet_power.svg";
+  const BoosterRow* row = GetBooster(kind);
+  return row ? PictureArt(row->pictureName) : std::string();
+}
+
 }  // namespace pf

@@ -31,6 +31,8 @@ class BoosterCatalogue {
 
   // The art file of a row's picture name ("" for an unknown or empty name).
   static std::string PictureArt(std::string_view pictureName);
+  // The art a booster kind is shown with (pet power has no picture name of its own).
+  std::string IconArt(ItemKind kind) const;
 
  private:
   std::vector<BoosterRow> rows_;

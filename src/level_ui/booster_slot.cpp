@@ -106,10 +106,6 @@ Image* Picture(Node* parent, const char* name, const std::string& art, Vec2 anch
   return i;
 }
 
-std::string IconArt(ItemKind kind) {
-  if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(kind)) return BoosterCatalogue::PictureArt(row->pictureName);
-  return {};
-}
 }  // namespace
 
 PropElement* PropElement::Make(Node& parent, const char* name, BoosterBarWidget& bar) {
@@ -132,6 +128,9 @@ PropElement* PropElement::Make(Node& parent, const char* name, BoosterBarWidget&
   slot->mTextNum->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   slot->mTextNum->GetNode().Rect()->SetSizeDelta({kBadge, kBadge});
   slot->mNumBG_Red = &Picture(bg, "NumBG_Red", "art/level_ui/booster_badge_red.svg", {0.85f, 0.85f}, {kBadge, kBadge})->GetNode();
+  // Badges centre on their anchor, like the count on them.
+  slot->mNumBG_Yellow->Rect()->SetPivot({0.5f, 0.5f});
+  slot->mNumBG_Red->Rect()->SetPivot({0.5f, 0.5f});
   slot->mTextPrice = Label(root, "TextPrice", 26);
   auto* pr = slot->mTextPrice->GetNode().Rect();
   pr->SetAnchors({0, 1}, {1, 1});
@@ -159,7 +158,7 @@ void PropElement::Refresh(ItemKind k, int currentLevel, bool goldLevel, AimedBoo
   kind = k;
   CreateSelectEffect();
   if (kindChanged && mIcon)
-    if (auto* icon = mIcon->GetComponent<Image>()) icon->SetSprite(IconArt(k));
+    if (auto* icon = mIcon->GetComponent<Image>()) icon->SetSprite(BoosterCatalogue::Instance().IconArt(k));
   // A kind without a row keeps the price it had.
   if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(k); row && mTextPrice)
     mTextPrice->SetText(std::to_string(row->price));

@@ -70,29 +70,29 @@ void BuyPropWindow::Fill(Node& window) {
   auto* backdrop = bg->AddComponent<Image>();
   backdrop->SetColor({0, 0, 0, 0.8f});
   backdrop->SetRaycastTarget(true);  // taps outside the panel go nowhere
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 700});
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 760});
   panel->SetSlice({56, 56, 56, 56});
   panel->SetRaycastTarget(true);
   Node* ui = &panel->GetNode();
-  Label(ui, "TextName", {0.5f, 0.1f}, {520, 70}, 48, kDark);
-  Node* icons = ui::MakeNode(ui, "Icons", {0.5f, 0.33f}, {200, 200});
+  Label(ui, "TextName", {0.5f, 0.09f}, {520, 70}, 48, kDark);
+  Node* icons = ui::MakeNode(ui, "Icons", {0.5f, 0.3f}, {200, 200});
   const std::pair<const char*, ItemKind> kIcons[] = {
       {"RandomPosRocket", ItemKind::prop_RandomPosRocket}, {"RandomPosBomb", ItemKind::prop_RandomPosBomb},
       {"RandomPosBall", ItemKind::prop_RandomPosBall},     {"Hammer", ItemKind::prop_hammer},
       {"CrossRocket", ItemKind::prop_rocket_cross},        {"FerrisWheel", ItemKind::prop_ferrisWheel},
       {"PetPower", ItemKind::pet_power}};
   for (const auto& [name, kind] : kIcons) {
-    Image* icon = ui::MakeImage(icons, name, UIHelper::GetShopItemSprite(kind), {0.5f, 0.5f}, {200, 200});
+    Image* icon = ui::MakeImage(icons, name, BoosterCatalogue::Instance().IconArt(kind), {0.5f, 0.5f}, {200, 200});
     icon->SetRaycastTarget(false);
     icon->GetNode().SetActive(false);
   }
-  Text* desc = Label(ui, "TextDesc", {0.5f, 0.58f}, {520, 110}, 30, kDark);
+  Text* desc = Label(ui, "TextDesc", {0.5f, 0.54f}, {520, 110}, 30, kDark);
   desc->SetWrap(true);
-  Label(ui, "Text_3", {0.5f, 0.7f}, {520, 50}, 32, kWarning);
-  Image* coin = ui::MakeImage(ui, "Coin", "art/ui/coin.svg", {0.38f, 0.78f}, {56, 56});
+  Label(ui, "Text_3", {0.5f, 0.655f}, {520, 50}, 32, kWarning);
+  Image* coin = ui::MakeImage(ui, "Coin", "art/ui/coin.svg", {0.38f, 0.74f}, {56, 56});
   coin->SetRaycastTarget(false);
-  Label(ui, "TextPrice", {0.55f, 0.78f}, {180, 56}, 40, kDark);
-  Button* buy = ui::MakeButton(ui, "ButtonBuy", "art/ui/button_green.svg", {260, 104}, {0.5f, 0.9f});
+  Label(ui, "TextPrice", {0.55f, 0.74f}, {180, 56}, 40, kDark);
+  Button* buy = ui::MakeButton(ui, "ButtonBuy", "art/ui/button_green.svg", {260, 104}, {0.5f, 0.88f});
   buy->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   Text* buyText = ui::MakeText(&buy->GetNode(), "Text", "Buy", 40);
   buyText->SetRaycastTarget(false);
@@ -128,6 +128,8 @@ void BuyPropWindow::Awake() {
 }
 
 void BuyPropWindow::Start() {
+  // Opened by name with no booster (the driver): it sells the hammer.
+  if (!Row) Setup(ItemKind::prop_hammer, nullptr);
   ApplyTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     ApplyTexts();

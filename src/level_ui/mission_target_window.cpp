@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/core/game_play.hpp"
-#include "board_views/goal_icon.hpp"
+#include "level_ui/target_element.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -49,7 +49,7 @@ RectTransform& PanelRect(Node* ui) { return *ui->Rect(); }
 
 void MissionTargetElement::SetTarget(const TargetData& target) {
   Target = target;
-  if (mIcon) mIcon->SetOverrideSprite(GoalIconSprite(target));
+  if (mIcon) mIcon->SetOverrideSprite(TargetElement::IconFor(target));
   if (mTextNum) {
     mTextNum->SetText(std::to_string(target.required));
     mTextNum->SetBold(false);

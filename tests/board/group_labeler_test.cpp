@@ -44,6 +44,9 @@ TEST(GroupLabeler, SizesFollowFourNeighbourRunsOfOneKey) {
       {{"a.a", "aaa"}, {"5.5", "555"}, 1},
       // A snake and a ring with another key inside it.
       {{"aaa", "aba", "aaa"}, {"888", "818", "888"}, 2},
+      // Runs that meet only further on: the earlier ones all join the first.
+      {{"a.a.a", "aaaaa"}, {"8.8.8", "88888"}, 1},
+      {{"b.a.a", "bbaba", "aaaaa"}, {"3.9.9", "33919", "99999"}, 3},
       {{"abcd"}, {"1111"}, 4},
       {{"a", "a", "b"}, {"2", "2", "1"}, 2},
       {{"..", ".."}, {"..", ".."}, 0},

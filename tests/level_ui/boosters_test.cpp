@@ -4,6 +4,7 @@
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/button.hpp"
@@ -77,7 +78,11 @@ TEST(BoosterSlot, LookFollowsUnlockLevelCountAimAndGuide) {
     EXPECT_EQ(l.ring, c.ring) << c.what;
     EXPECT_EQ(l.tappable, c.tappable) << c.what;
   }
-  EXPECT_EQ(BoosterUnlock::GetUnlockLevel(ItemKind::prop_RandomPosBomb, false), BoosterUnlock::neverLevel);
+  // Other kinds never open, unless a test lowers the gate.
+  EXPECT_TRUE(SlotLook::For(K::prop_RandomPosBomb, 100000, false, 1, A::none, K::autoMax).locked);
+  BoosterUnlock::neverLevel = 5;
+  EXPECT_FALSE(SlotLook::For(K::prop_RandomPosBomb, 5, false, 1, A::none, K::autoMax).locked);
+  BoosterUnlock::neverLevel = INT_MAX;
 }
 
 TEST(BuyPropWindow, SourceTagsByPlace) {
@@ -201,6 +206,8 @@ TEST_F(BoosterFixture, DialogDoubleTapOnBuyPaysOnce) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->mHammer->ActiveSelf());
   EXPECT_FALSE(dialog->mCrossRocket->ActiveSelf());
+  for (Node* icon : {dialog->mHammer, dialog->mPetPower, dialog->mFerrisWheel})
+    EXPECT_TRUE(Resources::SpriteExists(icon->GetComponent<Image>()->Sprite())) << icon->Name();
   dialog->mButtonBuy->Click();
   dialog->mButtonBuy->Click();
   dialog->Buy_Click();
@@ -226,6 +233,11 @@ TEST_F(BoosterFixture, HammerSlotWithoutHammersBuysOneAndArmsIt) {
   ReachLevel(9);
   SetCoins(700);
   BoosterBarWidget& bar = MakeBar();
+  Node* background = Scenes().ActiveScene()->Root().AddChild("Background");
+  Image* backdrop = background->AddComponent<Image>();
+  const Color blue{0.16f, 0.27f, 0.45f, 1};
+  backdrop->SetColor(blue);
+  BoosterBarWidget::SetBoardBackground(background);
   PropElement* hammer = bar.Slot(0);
   EXPECT_TRUE(hammer->Look().redBadge);
   EXPECT_TRUE(hammer->mNumBG_Red->ActiveSelf());
@@ -236,12 +248,17 @@ TEST_F(BoosterFixture, HammerSlotWithoutHammersBuysOneAndArmsIt) {
   Frames(1);
   EXPECT_TRUE(hammer->mSelectEffect->ActiveSelf());
   EXPECT_FALSE(bar.Slot(1)->Look().tappable);
-  // Tapping the armed slot again disarms it and lifts the dimming.
+  // Tapping the armed slot again disarms it and lifts the dimming; every colour comes back as
+  // it was (the board's background is not white).
   Image* iconOfCross = bar.Slot(1)->mActiveBG->GetComponent<Image>();
   EXPECT_LT(iconOfCross->GetColor().r, 0.5f);
+  EXPECT_FLOAT_EQ(hammer->mActiveBG->GetComponent<Image>()->GetColor().r, 1.f);  // the chosen slot stays lit
+  EXPECT_LT(backdrop->GetColor().b, blue.b);
   hammer->mBG->Click();
   EXPECT_EQ(board.board.Status().aimedBooster, AimedBooster::none);
   EXPECT_FLOAT_EQ(iconOfCross->GetColor().r, 1.f);
+  EXPECT_EQ(backdrop->GetColor(), blue);
+  BoosterBarWidget::SetBoardBackground(nullptr);
   EXPECT_EQ(Data().Inventory().hammer, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "player/level_text_tables.hpp"
 
@@ -166,7 +167,8 @@ TEST_F(Progress_, TablesLoadFromTheLevelFolderAndGroupBFallsBack) {
 }
 
 TEST_F(Progress_, EditorWritesTablesInItsFolder) {
-  auto dir = std::string(::testing::TempDir()) + "player_editor";
+  // Per process: other test runs on the machine may use the same temporary folder.
+  auto dir = std::string(::testing::TempDir()) + "player_editor_" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   Services().editorLevelFolder = [dir] { return dir; };
   Progress().CycleDifficultyMark(2);

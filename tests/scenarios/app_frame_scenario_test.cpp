@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "popfall_run.hpp"
@@ -69,7 +70,11 @@ TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
   for (std::size_t i = 0; i < types.size(); ++i) {
     const auto& opened = j[1 + 2 * i]["windows"];
     ASSERT_FALSE(opened.empty()) << types[i];
-    EXPECT_EQ(opened[0]["name"], types[i]);
+    // On top of its sorting order: only windows ordered higher (the HUD over the overlays) lie above it.
+    auto at = std::find_if(opened.begin(), opened.end(), [&](const nlohmann::json& w) { return w["name"] == types[i]; });
+    ASSERT_NE(at, opened.end()) << types[i];
+    for (auto above = opened.begin(); above != at; ++above)
+      EXPECT_GT((*above)["sorting_order"].get<int>(), (*at)["sorting_order"].get<int>()) << types[i] << " under " << *above;
     open.erase(types[i]);
     EXPECT_EQ(names(j[2 + 2 * i]["windows"]), open) << types[i];
   }

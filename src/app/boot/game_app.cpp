@@ -13,6 +13,7 @@
 #include "app/boot/map_stand_in.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
+#include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
@@ -106,6 +107,7 @@ void RegisterGameContent() {
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
+  GameWindow::RegisterWindow();
   BoosterCatalogue::Instance().Load();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();

@@ -23,6 +23,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
+#include "level_ui/game_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -93,18 +94,19 @@ GameplayScene::GameplayScene()
       deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
-  screens_.cellScreenPoint = [this](GridPos cell) { return std::optional<Vec2>(CellToScreen(cell)); };
-  screens_.playTime = [this] { return playTime_; };
+  screens_.SetCellToScreen([this](GridPos cell) -> std::optional<Vec2> {
+    if (!mGameCamera) return std::nullopt;
+    return CellToScreen(cell);
+  });
+  screens_.SetPlayTime([this] { return playTime_; });
   views_.Attach(board_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
-  screens_.SetCellToScreen([this](GridPos cell) { return CellToScreen(cell); });
 }
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
-  BoosterBarWidget::SetBoardBackground(nullptr);
 }
 
 template <class W>
@@ -164,8 +166,15 @@ void GameplayScene::FitCamera() {
   Vec2 screen = Screen::Size();
   if (screen.x <= 0 || screen.y <= 0) screen = {Canvas::kDesignWidth, Canvas::kDesignHeight};
   const float aspect = screen.x / screen.y;
-  const float top = GameplayScreens::kStripHeight / Canvas::ReferenceSize(screen).y;
-  const float freeHeight = 1 - top - kBottomMargin;
+  // The HUD's top and bottom groups, with the safe-area insets they move by.
+  const Vec2 canvas = Canvas::ReferenceSize(screen);
+  const RectF safe = Screen::SafeArea();
+  const float k = canvas.y > 0 ? screen.y / canvas.y : 1;
+  const float insetTop = std::max(0.f, safe.y) / k;
+  const float insetBottom = safe.h > 0 ? std::max(0.f, screen.y - (safe.y + safe.h)) / k : 0;
+  const float top = (GameWindow::kTopHeight + insetTop) / canvas.y;
+  const float bottom = (GameWindow::kBottomHeight + GameWindow::BottomLift(insetBottom, GameWindow::BannerPossible())) / canvas.y;
+  const float freeHeight = 1 - top - bottom;
   const float freeWidth = 1 - 2 * kSideMargin;
   // The visible world height that fits the board both ways.
   const float visible = std::max((y1 - y0) / freeHeight, (x1 - x0) / (aspect * freeWidth));
@@ -195,8 +204,11 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // The hammer's strike holds every tap until it is back.
+  const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !screens_.LevelStarting();
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked()) &&
+         !screens_.LevelStarting();
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

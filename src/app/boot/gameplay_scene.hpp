@@ -18,13 +18,12 @@ class Node;
 
 // The gameplay scene's controller: the board of the level in GamePlay::mLevelInfo (the player's
 // current level when nobody set one) with its views, the board camera fitted to the level, taps
-// on the board handed to it on release, and the stand-in HUD and end screens.
+// on the board handed to it on release, the HUD, and the stand-in end screens.
 class GameplayScene final : public Component {
  public:
   static constexpr const char* kSceneName = "level_GamePlay";
   static constexpr int kBuildIndex = 5;
-  // Parts of the portrait screen kept free around the board (the strip takes the top).
-  static constexpr float kBottomMargin = 0.05f;
+  // The HUD's top and bottom groups stay clear of the board; so does this share at the sides.
   static constexpr float kSideMargin = 0.04f;
   static constexpr Color kBackground{0.16f, 0.27f, 0.45f, 1};
 

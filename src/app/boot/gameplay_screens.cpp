@@ -4,14 +4,12 @@
 
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
-#include "frame/services/icon_container.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/core/game_play.hpp"
 #include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"
-#include "board_views/goal_icon.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
@@ -19,18 +17,15 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
 
 namespace pf {
 namespace {
 
-constexpr Color kStripColour{0.09f, 0.13f, 0.30f, 0.92f};
 constexpr Color kNoticeColour{0.05f, 0.08f, 0.20f, 0.9f};
 constexpr Color kOutline{0.11f, 0.17f, 0.35f, 1};
 constexpr float kTitleSize = 40;
-constexpr float kCountSize = 34;
-constexpr float kGoalIcon = 64;
-constexpr float kGoalStep = 130;
 constexpr float kNoticeWidth = 600, kNoticeHeight = 220;
 
 RectTransform* Rect(Node& n) { return n.GetOrAddComponent<RectTransform>(); }
@@ -61,10 +56,13 @@ std::string Format(const char* key, const std::string& value, Text* label) {
 GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : board_(board), views_(views) {
   startHost_.board = &board_;
   startHost_.cellScreenPoint = [this](GridPos cell) {
-    return cellScreenPoint ? cellScreenPoint(cell) : std::optional<Vec2>{};
+    return cellToScreen_ ? cellToScreen_(cell) : std::optional<Vec2>{};
   };
   startHost_.movesScreenPoint = [this] { return MovesScreenPoint(); };
-  startHost_.playTime = [this] { return playTime ? playTime() : 0.0; };
+  startHost_.movesAdded = [] {
+    if (GameWindow* hud = GameWindow::Instance()) hud->PlayMovesAddedEffect();
+  };
+  startHost_.playTime = [this] { return playTime_ ? playTime_() : 0.0; };
   StartPropWindow::SetHost(&startHost_);
   MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
 }
@@ -103,55 +101,9 @@ bool GameplayScreens::StartBoostersBusy() const {
 }
 
 void GameplayScreens::Build(Node& root) {
-  Node* hud = root.AddChild("GameplayHud");
+  Node* hud = root.AddChild("GameplayNotice");
   auto* canvas = hud->AddComponent<Canvas>();
-  canvas->SetSortingOrder(kHudSortingOrder);
-
-  strip_ = hud->AddChild("TopStrip");
-  auto* r = Rect(*strip_);
-  // Canvas y runs down: anchor y 0 is the top edge.
-  r->SetAnchors({0, 0}, {1, 0});
-  r->SetPivot({0.5f, 0});
-  r->SetSizeDelta({0, kStripHeight});
-  auto* bg = strip_->AddComponent<Image>();
-  bg->SetColor(kStripColour);
-  bg->SetRaycastTarget(true);  // a press on the strip is a press on UI
-
-  mTextLevel = MakeText(*strip_, "TextLevel", kTitleSize, TextAlign::Left);
-  auto* lr = mTextLevel->GetNode().Rect();
-  lr->SetAnchors({0, 0}, {0.5f, 0});
-  lr->SetPivot({0, 0});
-  lr->SetSizeDelta({-24, 60});
-  lr->SetAnchoredPosition({24, 14});
-  mTextMoves = MakeText(*strip_, "TextMoves", kTitleSize, TextAlign::Right);
-  auto* mr = mTextMoves->GetNode().Rect();
-  mr->SetAnchors({0.5f, 0}, {1, 0});
-  mr->SetPivot({1, 0});
-  mr->SetSizeDelta({-24, 60});
-  mr->SetAnchoredPosition({-24, 14});
-
-  for (int i = 0; i < kMaxGoals; ++i) {
-    Goal g;
-    g.node = strip_->AddChild("Goal" + std::to_string(i));
-    auto* gr = Rect(*g.node);
-    gr->SetAnchor({0.5f, 0});
-    gr->SetPivot({0.5f, 0});
-    gr->SetSizeDelta({kGoalStep, 90});
-    Node* icon = g.node->AddChild("Icon");
-    auto* ir = Rect(*icon);
-    ir->SetAnchor({0.3f, 0.5f});
-    ir->SetPivot({0.5f, 0.5f});
-    ir->SetSizeDelta({kGoalIcon, kGoalIcon});
-    g.icon = icon->AddComponent<Image>();
-    g.count = MakeText(*g.node, "TextCount", kCountSize, TextAlign::Left);
-    auto* cr = g.count->GetNode().Rect();
-    cr->SetAnchors({0.55f, 0}, {1, 1});
-    cr->SetPivot({0, 0.5f});
-    cr->SetSizeDelta({0, 0});
-    g.node->SetActive(false);
-    goals_.push_back(g);
-  }
-  strip_->SetActive(false);
+  canvas->SetSortingOrder(kNoticeSortingOrder);
 
   mNotice = hud->AddChild("Notice");
   auto* nr = Rect(*mNotice);
@@ -172,52 +124,29 @@ void GameplayScreens::Build(Node& root) {
 bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSelf(); }
 
 void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
-  if (!strip_) return;
-  levelText_ = board.Level().levelText.empty() ? std::to_string(board.Level().levelIndex + 1) : board.Level().levelText;
-  const auto& targets = board.Goals().mTargetList();
-  const int shown = std::min<int>(int(targets.size()), kMaxGoals);
-  const float left = -kGoalStep * float(shown - 1) / 2;
-  for (int i = 0; i < kMaxGoals; ++i) {
-    Goal& g = goals_[size_t(i)];
-    g.node->SetActive(i < shown);
-    g.shown = -1;
-    if (i >= shown) continue;
-    g.node->Rect()->SetAnchoredPosition({left + kGoalStep * float(i), 76});
-    g.icon->SetSprite(GoalIconSprite(targets[size_t(i)]));
-  }
-  strip_->SetActive(true);
-  RefreshStrip(true);
+  PanelHelper::Instance().OpenWindow(GameWindow::kType, [this, &board](Node* window) {
+    if (auto* hud = window->GetComponent<GameWindow>()) {
+      hud->SetCellToScreen(cellToScreen_);
+      hud->Bind(board);
+    }
+  });
+}
+
+void GameplayScreens::ShowGiftBox(GridPos from) {
+  if (GameWindow* hud = GameWindow::Instance()) hud->ShowGiftBox(from);
 }
 
 void GameplayScreens::ApplyTexts() {
-  RefreshStrip(true);
   if (noticeKey_ && mTextNotice) mTextNotice->SetText(Format(noticeKey_, "", mTextNotice));
 }
 
-void GameplayScreens::RefreshStrip(bool force) {
-  if (!strip_ || !strip_->ActiveSelf()) return;
-  const GameStatus& s = board_.Status();
-  const int moves = std::max(0, s.movesAllowed - s.movesUsed);
-  if (force) mTextLevel->SetText(Format("GameplayLevel", levelText_, mTextLevel));
-  if (force || moves != shownMoves_) {
-    shownMoves_ = moves;
-    mTextMoves->SetText(Format("GameplayMoves", std::to_string(moves), mTextMoves));
-  }
-  const auto& targets = board_.Goals().mTargetList();
-  for (size_t i = 0; i < goals_.size() && i < targets.size(); ++i) {
-    Goal& g = goals_[i];
-    const int left = std::max(0, targets[i].required - targets[i].collected);
-    if (!force && left == g.shown) continue;
-    g.shown = left;
-    g.count->SetText(std::to_string(left));  // the fonts have no tick glyph
-  }
-}
-
 std::optional<Vec2> GameplayScreens::MovesScreenPoint() const {
-  if (!mTextMoves) return std::nullopt;
-  const RectF r = mTextMoves->GetNode().Rect()->ScreenBounds();
-  // The number sits at the right end of the text.
-  return Vec2{r.x + r.w - r.h * 0.5f, r.y + r.h * 0.5f};
+  GameWindow* hud = GameWindow::Instance();
+  if (!hud) return std::nullopt;
+  auto p = hud->MovesPoint();
+  if (!p) return std::nullopt;
+  const float k = hud->CanvasScale();
+  return Vec2{p->x * k, p->y * k};
 }
 
 bool GameplayScreens::BoardIdle() const {
@@ -284,14 +213,11 @@ void GameplayScreens::ShowLevelError(std::string_view message) {
 void GameplayScreens::UseBooster(int kind, GridPos cell) {
   BoosterBarWidget* bar = BoosterBarWidget::Instance();
   if (!bar) return;
-  std::optional<Vec2> screen;
-  if (cellToScreen_) screen = cellToScreen_(cell);
-  bar->UseBooster(kind, cell, screen);
+  bar->UseBooster(kind, cell, cellToScreen_ ? cellToScreen_(cell) : std::nullopt);
 }
 
 void GameplayScreens::Update(float dt) {
   if (bonus_ != Bonus::none) UpdateBonus(dt);
-  RefreshStrip(false);
   if (leaveIn_ < 0) return;
   leaveIn_ -= dt;
   if (leaveIn_ > 0) return;

@@ -207,6 +207,7 @@ class GamePlay final : public damage::DamageBoard {
   void ClearElementFromCells(const ElementData& e);
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
+  static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
   void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c, bool cubesFall) const;
   bool CollectWalkers();
@@ -288,12 +289,15 @@ inline const ElementData* GamePlay::ElementAt(int index) const {
   return &elements_[size_t(index)];
 }
 
-inline uint8_t GamePlay::GroupKey(size_t cell) const {
+inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements, int count) {
   // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
-  const CellData& c = cells_[cell];
-  if (!c.exists || c.elementIndex < 0 || c.elementIndex >= int(elements_.size()) || c.HoldsElement()) return 0;
-  const ElementData& e = elements_[size_t(c.elementIndex)];
+  if (!c.exists || c.elementIndex < 0 || c.elementIndex >= count || c.HoldsElement()) return 0;
+  const ElementData& e = elements[c.elementIndex];
   return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
+}
+
+inline uint8_t GamePlay::GroupKey(size_t cell) const {
+  return GroupKey(cells_[cell], elements_.data(), int(elements_.size()));
 }
 
 inline ElementData* GamePlay::ElementOnCell(GridPos p) {

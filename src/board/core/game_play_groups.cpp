@@ -81,8 +81,14 @@ void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
 }
 
 void GamePlay::FillGroupKeys() const {
-  groupKeys_.resize(cells_.size());
-  for (size_t i = 0; i < cells_.size(); ++i) groupKeys_[i] = GroupKey(i);
+  // Through locals: a write through a byte pointer could alias any member and force reloads.
+  const size_t n = cells_.size();
+  groupKeys_.resize(n);
+  const CellData* cells = cells_.data();
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  uint8_t* keys = groupKeys_.data();
+  for (size_t i = 0; i < n; ++i) keys[i] = GroupKey(cells[i], elements, count);
 }
 
 bool GamePlay::HasAnyGroup() const {
@@ -94,8 +100,11 @@ bool GamePlay::HasAnyGroup() const {
   // Else row by row, stopping at the first pair.
   groupKeys_.resize(n);
   uint8_t* keys = groupKeys_.data();
+  const CellData* cells = cells_.data();
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
   for (size_t row = 0; row < n; row += w) {
-    for (size_t i = row; i < row + w; ++i) keys[i] = GroupKey(i);
+    for (size_t i = row; i < row + w; ++i) keys[i] = GroupKey(cells[i], elements, count);
     for (size_t i = row; i < row + w; ++i) {
       const uint8_t k = keys[i];
       if (k == 0) continue;

@@ -9,7 +9,7 @@ void GroupLabeler::Label(const std::vector<uint8_t>& keys, int width) {
   const int n = int(keys.size());
   labels_.resize(size_t(n));
   parent_.resize(size_t(n));
-  sizes_.clear();
+  sizes_.assign(size_t(n), 0);
   const uint8_t* k = keys.data();
   int* parent = parent_.data();
   auto root = [parent](int i) {
@@ -19,13 +19,14 @@ void GroupLabeler::Label(const std::vector<uint8_t>& keys, int width) {
     }
     return i;
   };
+  int leftRoot = 0;  // the root the previous cell ended up with
   for (int i = 0, x = 0; i < n; ++i) {
     const uint8_t key = k[i];
     if (key == 0) {
       parent[i] = kNoGroup;
     } else {
       int r = i;
-      if (x > 0 && k[i - 1] == key) r = root(i - 1);
+      if (x > 0 && k[i - 1] == key) r = leftRoot;
       if (i >= width && k[i - width] == key) {
         const int below = root(i - width);
         if (r == i) {
@@ -41,24 +42,27 @@ void GroupLabeler::Label(const std::vector<uint8_t>& keys, int width) {
         }
       }
       parent[i] = r;
+      leftRoot = r;
     }
     if (++x == width) x = 0;
   }
   int* labels = labels_.data();
+  int* sizes = sizes_.data();
+  int groups = 0;
   for (int i = 0; i < n; ++i) {
     if (parent[i] == kNoGroup) {
       labels[i] = kNoGroup;
       continue;
     }
-    const int r = root(i);
-    if (r == i) {
-      labels[i] = int(sizes_.size());
-      sizes_.push_back(0);
-    } else {
-      labels[i] = labels[r];
-    }
-    ++sizes_[size_t(labels[i])];
+    // Every link points to a lower cell, and lower cells already point at their root here.
+    const int p = parent[i];
+    const int r = p == i ? i : parent[p];
+    parent[i] = r;
+    const int label = r == i ? groups++ : labels[r];
+    labels[i] = label;
+    ++sizes[label];
   }
+  sizes_.resize(size_t(groups));
 }
 
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/core/kind_rules.hpp"
 #include "board/files/level_validator.hpp"
 #include "board/tools/board_json.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -172,6 +173,8 @@ int Sim(const std::vector<std::string>& args) {
     std::cout << t.ToText();
     return 0;
   }
+  // The rule tables load on first use; the rate counts play, not that one-time read.
+  KindRules::Get(EItemType::cube);
   auto start = std::chrono::steady_clock::now();
   auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 #include "engine/data_dir.hpp"
 #include "sdl_fixture.hpp"
@@ -47,10 +48,11 @@ class FixtureDataTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     old_data_ = DataDir();
-    // One folder per test: CTest runs these tests side by side, and a file being rewritten
-    // by one of them must not be read half-written by another.
+    // One folder per test and process: tests run side by side, and a file being rewritten by
+    // one of them must not be read half-written by another.
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("pf_sdl_fixture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("pf_sdl_fixture_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     // 30x30: a 10-pixel red frame around a blue middle, for nine-slice.
     std::ofstream(dir_ / "frame.svg")
