@@ -144,6 +144,7 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   game.Do("tap-node ButtonNoThanks");  // the map's offer comes first
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("seconds 1.2");
+  const int fileMoves = game.Ask("board")["moves_allowed"];
   game.Ask("ads next pending");
   game.Do("tap-node ButtonAds");
   game.Do("seconds 5");
@@ -158,14 +159,17 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   game.Do("seconds 6");
   json board = game.Ask("board");
   EXPECT_FALSE(Has(game.Ask("windows"), "MissionTargetWindow"));
-  const int fileMoves = board["moves_allowed"].get<int>() - 3;
+  EXPECT_EQ(board["moves_allowed"], fileMoves + 3) << "the first prize of a life";
+  auto boosters = [&](const json& b) { return Count(b, "rocket") + Count(b, "bomb") + Count(b, "colorBall"); };
+  const int boostersBefore = boosters(board);
   // A payout that comes after the dialog has gone is kept for the level: played at once.
   game.Ask("ads next paid");
   game.Ask("video missionTarget_ads");
   game.Do("seconds 4");
   board = game.Ask("board");
-  const int boosters = Count(board, "rocket") + Count(board, "bomb") + Count(board, "colorBall");
-  EXPECT_TRUE(board["moves_allowed"] == fileMoves + 6 || boosters == 1) << board["moves_allowed"] << " " << boosters;
+  const bool moves = board["moves_allowed"] == fileMoves + 6 && boosters(board) == boostersBefore;
+  const bool booster = board["moves_allowed"] == fileMoves + 3 && boosters(board) == boostersBefore + 1;
+  EXPECT_TRUE(moves || booster) << board["moves_allowed"] << " " << boosters(board);
   EXPECT_EQ(game.Ask("pref get zvk_KeyAdsTotalCount_GoalTipsManager")["value"], 2);
   EXPECT_EQ(game.Finish(), 0);
 }
