@@ -174,6 +174,9 @@ def build(out_dir):
                                      tone(lambda t: note("A6"), 0.25, sine, 0.4), offsets=[0, 0, 0.15])
     sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
                                               tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
+    # The goal dialog drops in and slides out.
+    sounds["qox_dialogin"] = mix(tone(glide(300, 760, 0.18), 0.2, sine, 0.7, 0.005, 0.06), noise(0.1, 8, 0.2, 0.8))
+    sounds["qox_dialogout"] = mix(tone(glide(760, 280, 0.18), 0.2, sine, 0.6, 0.005, 0.06), noise(0.1, 9, 0.2, 0.8))
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],
                                       112, 11)
     sounds["music_loading"] = music_loop([("F3", "A3", "C4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("A3", "C4", "E4")],

@@ -19,7 +19,12 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBa
   // Top first: with one sorting order, the window opened last lies on top.
   const std::vector<std::string> topFirst = {"BallLauncherWindow", "RocketBoxWindow", "BalloonLauncherWindow",
                                              "BubbleCannonWindow", "BreadDropWindow"};
-  const auto& windows = j[1]["windows"];
+  auto windows = j[1]["windows"];
+  // The goal dialog shows over everything at the start and swallows the back key.
+  ASSERT_FALSE(windows.empty());
+  EXPECT_EQ(windows[0]["name"], "MissionTargetWindow");
+  EXPECT_TRUE(windows[0]["back_handler"].get<bool>());
+  windows.erase(windows.begin());
   ASSERT_EQ(windows.size(), topFirst.size() + 3) << windows;
   // The goal and power flights land on the HUD and fly over it.
   EXPECT_EQ(windows[0]["name"], "ItemCollectWindow");
@@ -35,7 +40,7 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBa
     EXPECT_FALSE(windows[i + 3]["back_handler"].get<bool>()) << topFirst[i];
     EXPECT_LT(windows[i + 3]["sorting_order"].get<int>(), hud["sorting_order"].get<int>()) << "under the HUD";
   }
-  EXPECT_EQ(j[2]["windows"], windows);
+  EXPECT_EQ(j[2]["windows"], j[1]["windows"]) << "the back key closed nothing";
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ GameplayScene::GameplayScene()
     if (!mGameCamera) return std::nullopt;
     return CellToScreen(cell);
   });
+  screens_.SetPlayTime([this] { return playTime_; });
   views_.Attach(board_);
   board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
@@ -211,7 +212,7 @@ bool GameplayScene::Settled() const {
   const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
          !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked()) &&
-         !FlightsDecidePending();
+         !FlightsDecidePending() && !screens_.LevelStarting();
 }
 
 bool GameplayScene::FlightsDecidePending() const {
