@@ -165,12 +165,18 @@ def build(out_dir):
     sounds["qox_sound_StarMove"] = mix(tone(glide(420, 1600, 0.35), 0.36, sine, 0.7, 0.02, 0.1),
                                        noise(0.36, 6, 0.25, 0.7))
     sounds["qox_sound_boxDropDown"] = mix(tone(glide(140, 55, 0.2), 0.25, sine, 1.0, 0.002), noise(0.12, 7, 0.5, 0.85))
+    # A bird flying off to the goal panel: two quick rising chirps.
+    sounds["qox_sound_bird_collect"] = mix(tone(glide(1800, 2600, 0.06), 0.07, sine, 0.7, 0.003),
+                                           tone(glide(2000, 3000, 0.07), 0.08, sine, 0.6, 0.003), offsets=[0, 0.09])
     tip, _ = melody([("E5", 1), ("E5", 1), ("C5", 2)], 0.1, lambda p: square(p, 0.25), 0.6, gap=0.02)
     sounds["qox_5movesTip"] = mix(tip, tone(lambda t: note("C4"), 0.4, triangle, 0.4), offsets=[0, 0.2])
     sounds["qox_sound_create"] = mix(tone(glide(600, 1800, 0.18), 0.2, sine, 0.8), noise(0.2, 8, 0.3, 0.6),
                                      tone(lambda t: note("A6"), 0.25, sine, 0.4), offsets=[0, 0, 0.15])
     sounds["qox_sound_UI_daoju_hammer"] = mix(tone(glide(220, 70, 0.12), 0.18, sine, 1.0, 0.001), noise(0.16, 13, 0.9, 0.55),
                                               tone(lambda t: 1250, 0.12, triangle, 0.3, 0.001), offsets=[0, 0, 0.01])
+    # The goal dialog drops in and slides out.
+    sounds["qox_dialogin"] = mix(tone(glide(300, 760, 0.18), 0.2, sine, 0.7, 0.005, 0.06), noise(0.1, 8, 0.2, 0.8))
+    sounds["qox_dialogout"] = mix(tone(glide(760, 280, 0.18), 0.2, sine, 0.6, 0.005, 0.06), noise(0.1, 9, 0.2, 0.8))
     sounds["music_main"] = music_loop([("C4", "E4", "G4"), ("A3", "C4", "E4"), ("F3", "A3", "C4"), ("G3", "B3", "D4")],
                                       112, 11)
     sounds["music_loading"] = music_loop([("F3", "A3", "C4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("A3", "C4", "E4")],

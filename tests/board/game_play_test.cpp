@@ -203,15 +203,16 @@ TEST(GamePlayTest, PendingFlightsHoldTheWinUntilTheyLand) {
 }
 
 TEST(GamePlayTest, EachFlightInTheAirHoldsTheDecisionsItGuards) {
-  // Goal pieces and bread in the air only hold the loss (they cannot undo a met goal); every
-  // other overlay holds the move's whole outcome.
+  // Bread in the air only holds the loss (it cannot undo a met goal); goal pieces hold the win
+  // too, so the level ends once the last one has landed; every other overlay holds the move's
+  // whole outcome.
   struct Case {
     const char* name;
     bool FakeScreens::*flag;
     bool holdsWin;
   };
   const Case cases[] = {
-      {"goal pieces", &FakeScreens::itemCollect, false}, {"bread", &FakeScreens::bread, false},
+      {"goal pieces", &FakeScreens::itemCollect, true}, {"bread", &FakeScreens::bread, false},
       {"bubbles", &FakeScreens::bubbleCannon, true},     {"clock sparks", &FakeScreens::timeLimited, true},
       {"balloons", &FakeScreens::balloons, true},        {"balls", &FakeScreens::balls, true},
       {"rockets", &FakeScreens::rockets, true},          {"rocket power", &FakeScreens::rocketPower, true},

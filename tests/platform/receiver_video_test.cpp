@@ -127,7 +127,7 @@ TEST_F(RewardedVideoTest, ShopFreeCoinVideosPay250EachAndCountPerDay) {
   EXPECT_EQ(Prefs().GetInt("zvk_KeyCount_ShopAds"), 0);
 }
 
-TEST(RewardedVideoDispatchTable, EveryPlacementHasAHandlerOrIsListedAsNotYetBuilt) {
+TEST(RewardedVideoDispatchTable, EveryPlacementHasAHandlerOrIsListedAsAFeatureOrAsNotYetBuilt) {
   SetPrefs(MakeMemoryPreferences());
   PlatformBridge bridge(nullptr);
   const auto& pending = RewardedVideoDispatch::NotYetBuilt();
@@ -135,6 +135,7 @@ TEST(RewardedVideoDispatchTable, EveryPlacementHasAHandlerOrIsListedAsNotYetBuil
     auto p = static_cast<P>(i);
     int listed = 0;
     for (const auto& row : pending) listed += row.placement == p;
+    for (const auto& row : RewardedVideoDispatch::RegisteredByFeatures()) listed += row.placement == p;
     bool handled = bridge.Dispatch().HasHandler(p);
     EXPECT_EQ(listed + (handled ? 1 : 0), 1) << PlacementName(p) << ": handled " << handled << ", listed " << listed;
   }

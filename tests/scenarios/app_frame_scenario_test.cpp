@@ -53,9 +53,9 @@ TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
   ASSERT_FALSE(types.empty());
   EXPECT_NE(std::find(types.begin(), types.end(), "LoadingWindow"), types.end());
   SaveDir save;
-  // The level the fresh profile enters opens windows of its own; each close takes away just
-  // the window it names.
-  std::string script = "seconds 1\nwindows\n";
+  // The level the fresh profile enters opens windows of its own (its goal dialog has left by
+  // 5 s); each close takes away just the window it names.
+  std::string script = "seconds 5\nwindows\n";
   for (const auto& t : types) script += "open " + t + "\nwindows\nclose " + t + "\nwindows\n";
   auto run = RunPopfall(Headless(save), script);
   ASSERT_EQ(run.status, 0) << run.err;

@@ -129,7 +129,7 @@ TEST(BoostersScenario, TooFewCoinsSendsToTheShopAndTheDialogSaysSo) {
   EXPECT_NE(tree.find("Not enough coins"), std::string::npos) << tree;
   game.Do("tap-node ButtonClose");
   game.Do("seconds 1");
-  EXPECT_EQ(game.Ask("windows")["windows"][0]["name"], "GameWindow");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "GameWindow");
   EXPECT_EQ(game.Finish(), 0);
 }
 

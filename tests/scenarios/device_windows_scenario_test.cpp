@@ -9,7 +9,7 @@ using test::Headless;
 using test::RunPopfall;
 using test::SaveDir;
 
-TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndBackPassesThemBy) {
+TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBackPassesThemBy) {
   SaveDir save;
   auto run = RunPopfall(Headless(save), "seconds 1\nscene\nwindows\nback\nwindows\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -19,17 +19,28 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFiveInOrderUnderTheHudAndBackPasse
   // Top first: with one sorting order, the window opened last lies on top.
   const std::vector<std::string> topFirst = {"BallLauncherWindow", "RocketBoxWindow", "BalloonLauncherWindow",
                                              "BubbleCannonWindow", "BreadDropWindow"};
-  const auto& windows = j[1]["windows"];
-  ASSERT_EQ(windows.size(), topFirst.size() + 1) << windows;
-  // The HUD lies over them and takes the back key, which does nothing while no quit screen exists.
-  EXPECT_EQ(windows[0]["name"], "GameWindow");
+  auto windows = j[1]["windows"];
+  // The goal dialog shows over everything at the start and swallows the back key.
+  ASSERT_FALSE(windows.empty());
+  EXPECT_EQ(windows[0]["name"], "MissionTargetWindow");
   EXPECT_TRUE(windows[0]["back_handler"].get<bool>());
+  windows.erase(windows.begin());
+  ASSERT_EQ(windows.size(), topFirst.size() + 3) << windows;
+  // The goal and power flights land on the HUD and fly over it.
+  EXPECT_EQ(windows[0]["name"], "ItemCollectWindow");
+  EXPECT_EQ(windows[1]["name"], "BigRocketPowerCollectWindow");
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(windows[i]["back_handler"].get<bool>());
+  // The HUD lies over the devices and takes the back key, which does nothing while no quit screen exists.
+  const auto& hud = windows[2];
+  EXPECT_EQ(hud["name"], "GameWindow");
+  EXPECT_TRUE(hud["back_handler"].get<bool>());
+  EXPECT_GT(windows[1]["sorting_order"].get<int>(), hud["sorting_order"].get<int>());
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
-    EXPECT_EQ(windows[i + 1]["name"], topFirst[i]);
-    EXPECT_FALSE(windows[i + 1]["back_handler"].get<bool>()) << topFirst[i];
-    EXPECT_LT(windows[i + 1]["sorting_order"].get<int>(), windows[0]["sorting_order"].get<int>()) << "under the HUD";
+    EXPECT_EQ(windows[i + 3]["name"], topFirst[i]);
+    EXPECT_FALSE(windows[i + 3]["back_handler"].get<bool>()) << topFirst[i];
+    EXPECT_LT(windows[i + 3]["sorting_order"].get<int>(), hud["sorting_order"].get<int>()) << "under the HUD";
   }
-  EXPECT_EQ(j[2]["windows"], windows);
+  EXPECT_EQ(j[2]["windows"], j[1]["windows"]) << "the back key closed nothing";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(HudScenario, ShowsLevelMovesAndGoalsAndCountsThemDownThroughAPlayedLevel) {
   EXPECT_EQ(EntryCount(tree, 0), std::to_string(required));
   EXPECT_FALSE(FindNode(tree, "TargetPos1")->value("active", true)) << "one goal, one entry";
   EXPECT_FALSE(FindNode(tree, "ButtonConfig")->value("active", true)) << "no pause screen to open yet";
-  EXPECT_EQ(game.Ask("windows")["windows"][0]["name"], "GameWindow");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "GameWindow");
 
   bool counted = false;
   for (int tap = 0; tap < 40 && board["result"] == "playing"; ++tap) {

@@ -44,6 +44,16 @@ class SaveDir {
   static inline int counter_ = 0;
 };
 
+// The name of the top window a player deals with: the level's goal and power flights are
+// drawn over every window they fly across, so they are passed by.
+inline std::string TopWindow(const nlohmann::json& windows) {
+  for (const auto& w : windows) {
+    const std::string name = w.value("name", "");
+    if (name != "ItemCollectWindow" && name != "BigRocketPowerCollectWindow") return name;
+  }
+  return "";
+}
+
 inline std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p);
   std::stringstream s;

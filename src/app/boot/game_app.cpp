@@ -13,11 +13,13 @@
 #include "app/boot/map_stand_in.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
+#include "level_ui/flight_windows.hpp"
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -106,9 +108,11 @@ void RegisterGameContent() {
   // Subsystems register their scenes and windows below, in subsystem order.
   GameplayScene::Register();
   DeviceOverlays::RegisterWindows();
+  RegisterFlightWindows();
   GameWindow::RegisterWindow();
   BoosterCatalogue::Instance().Load();
   BuyPropWindow::RegisterWindows();
+  RegisterLevelStartWindows();
   RegisterMapStandIn();
 }
 

@@ -81,6 +81,16 @@ json EnterLevel(const std::string& command, const std::string& what, const std::
     const std::string& why = s->Screens().LevelError();
     throw ScriptError(command + " " + what + " was not played" + (why.empty() ? "" : ": " + why));
   }
+  // The level command hands over once the player could play: the goal dialog has gone and the
+  // start boosters are on the board (the map's Play button shows them).
+  StepUntil(
+      [] {
+        GameplayScene* c = GameplayScene::Current();
+        return !c || !c->Screens().LevelStarting();
+      },
+      kSwitchWaitFrames);
+  s = GameplayScene::Current();
+  if (!s) throw ScriptError("the level left while it started: " + command + " " + what);
   const LevelInfo& played = s->Board().Level();
   if (!isNamed(played))
     throw ScriptError(command + " " + what + " was not played: the game started " + played.fileName);
@@ -124,6 +134,9 @@ TapResult TapCell(GridPos cell) {
                       std::to_string(b.minX) + "-" + std::to_string(b.maxX) + ", y " + std::to_string(b.minY) + "-" +
                       std::to_string(b.maxY) + ")");
   }
+  // A player taps once the goal dialog and the start boosters are out of the way.
+  if (!StepUntil(SceneAtRest, kSettleWaitFrames)) throw ScriptError("the board never came to rest before the tap");
+  if (GameplayScene::Current() != &scene) throw ScriptError("the level left before the tap");
   const int movesBefore = scene.Board().Status().movesUsed;
   const Vec2 p = scene.CellToScreen(cell);
   Run("tap", {std::to_string(p.x), std::to_string(p.y)});
@@ -194,7 +207,7 @@ json Replay(const std::string& path) {
 
 void RegisterGameplayCommands() {
   auto& t = DriverCommands();
-  t.Register({"level", "level N", "start map level N through the scene switch, as the level preview does",
+  t.Register({"level", "level N", "start map level N through the scene switch, as the level preview does; returns once the goal dialog has gone and the start boosters are placed",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level N");
                 const int n = ArgInt(a, 0, "level number");
@@ -205,7 +218,7 @@ void RegisterGameplayCommands() {
                                "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
               }});
-  t.Register({"level-file", "level-file PATH", "play a level file; a file the game refuses stops the script",
+  t.Register({"level-file", "level-file PATH", "play a level file (returning after its goal dialog); a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "level-file PATH");
                 Print(out, EnterLevelFile("level-file", a[0], std::nullopt));

@@ -92,13 +92,16 @@ GameplayScene::GameplayScene()
     : views_([](const std::string& sound) { AudioManager::Instance().PlaySound(sound); }),
       screens_(board_, views_),
       deviceScreens_(views_.Devices(), &screens_, DeviceOverlayScreens::Source::openWindows),
+      boardEvents_(views_),
       wiring_([this] { return playTime_; }) {
   sCurrent = this;
   screens_.SetCellToScreen([this](GridPos cell) -> std::optional<Vec2> {
     if (!mGameCamera) return std::nullopt;
     return CellToScreen(cell);
   });
+  screens_.SetPlayTime([this] { return playTime_; });
   views_.Attach(board_);
+  board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
@@ -106,6 +109,7 @@ GameplayScene::GameplayScene()
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  ForgetFlightWindows();
 }
 
 template <class W>
@@ -117,7 +121,7 @@ void GameplayScene::OpenDeviceWindow() {
 }
 
 void GameplayScene::OpenDeviceWindows() {
-  // The board's order of opening; the item-collect and big-rocket windows come with the HUD.
+  // The board's order of opening, after the goal and rocket-power flights.
   OpenDeviceWindow<BreadDropWindow>();
   OpenDeviceWindow<BubbleCannonWindow>();
   OpenDeviceWindow<BalloonLauncherWindow>();
@@ -129,6 +133,7 @@ void GameplayScene::Start() {
   // A replayed game's seed goes with its file.
   if (sPendingFile && sPendingSeed) board_.Seed(*sPendingSeed);
   sPendingSeed.reset();
+  OpenFlightWindows(*this);
   OpenDeviceWindows();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
@@ -206,7 +211,16 @@ bool GameplayScene::Settled() const {
   // The hammer's strike holds every tap until it is back.
   const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
-         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked());
+         !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked()) &&
+         !FlightsDecidePending() && !screens_.LevelStarting();
+}
+
+bool GameplayScene::FlightsDecidePending() const {
+  if (deviceScreens_.ItemCollectPending() || deviceScreens_.BigRocketPowerPending()) return true;
+  // The last piece has just landed: the board decides the level on its next step.
+  const GameStatus& s = board_.Status();
+  const bool outOfMoves = board_.Level().kind != LevelKind::time_limited_level && s.movesUsed >= s.movesAllowed;
+  return board_.Goals().AreTargetsComplete() || outOfMoves;
 }
 
 void GameplayScene::Update(const FrameClock& clock) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/boot/board_wiring.hpp"
+#include "app/boot/gameplay_flights.hpp"
 #include "app/boot/gameplay_screens.hpp"
 #include "board/core/game_play.hpp"
 #include "board_views/board_element_views.hpp"
@@ -70,6 +71,8 @@ class GameplayScene final : public Component {
   template <class W>
   void OpenDeviceWindow();
   void FitCamera();
+  // Flights in the air, or a landing that leaves the board a decision to take.
+  bool FlightsDecidePending() const;
   void OnRelease(Vec2 screen);
 
   static GameplayScene* sCurrent;
@@ -79,7 +82,8 @@ class GameplayScene final : public Component {
   GamePlay board_;
   BoardElementViews views_;
   GameplayScreens screens_;
-  DeviceOverlayScreens deviceScreens_;
+  GameplayFlightScreens deviceScreens_;
+  GameplayBoardEvents boardEvents_;
   BoardWiring wiring_;
   bool started_ = false;
   double playTime_ = 0;

@@ -16,7 +16,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/mission_target_window.hpp"
 
 namespace pf {
 namespace {
@@ -51,7 +53,52 @@ std::string Format(const char* key, const std::string& value, Text* label) {
 
 }  // namespace
 
-GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : board_(board), views_(views) {}
+GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : board_(board), views_(views) {
+  startHost_.board = &board_;
+  startHost_.cellScreenPoint = [this](GridPos cell) {
+    return cellToScreen_ ? cellToScreen_(cell) : std::optional<Vec2>{};
+  };
+  startHost_.movesScreenPoint = [this] { return MovesScreenPoint(); };
+  startHost_.movesAdded = [] {
+    if (GameWindow* hud = GameWindow::Instance()) hud->PlayMovesAddedEffect();
+  };
+  startHost_.playTime = [this] { return playTime_ ? playTime_() : 0.0; };
+  StartPropWindow::SetHost(&startHost_);
+  MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
+}
+
+GameplayScreens::~GameplayScreens() {
+  StartPropWindow::SetHost(nullptr);
+  MissionTargetWindow::SetLatePrizeHandler(nullptr);
+}
+
+void GameplayScreens::OpenGoalDialog(std::function<void()> closed) {
+  std::vector<TargetData> targets = board_.Goals().mTargetList();
+  const bool opened = PanelHelper::Instance().OpenWindow(MissionTargetWindow::kType, [&](Node* w) {
+    if (auto* dialog = w->GetComponent<MissionTargetWindow>()) {
+      dialog->SetTargets(std::move(targets));
+      dialog->OnClosed = closed;
+    }
+  });
+  if (!opened) closed();
+}
+
+void GameplayScreens::OpenStartBoosters(std::function<void()> finished) {
+  const bool opened = PanelHelper::Instance().OpenWindow(StartPropWindow::kType, [&](Node* w) {
+    if (auto* start = w->GetComponent<StartPropWindow>()) start->OnFinished = finished;
+  });
+  if (!opened) finished();
+}
+
+bool GameplayScreens::LevelStarting() const {
+  const MissionTargetWindow* dialog = MissionTargetWindow::Instance();
+  return (dialog && dialog->Shown()) || StartBoostersBusy();
+}
+
+bool GameplayScreens::StartBoostersBusy() const {
+  const StartPropWindow* w = StartPropWindow::Instance();
+  return w && w->Busy();
+}
 
 void GameplayScreens::Build(Node& root) {
   Node* hud = root.AddChild("GameplayNotice");

@@ -7,6 +7,7 @@
 #include "board/core/board_screens.hpp"
 #include "board/core/grid_pos.hpp"
 #include "engine/render/renderer.hpp"
+#include "level_ui/start_prop_window.hpp"
 
 namespace pf {
 
@@ -25,11 +26,15 @@ class GameplayScreens : public BoardScreens {
   static constexpr double kNoticeSeconds = 1.5;     // the result stays this long before the map
 
   GameplayScreens(GamePlay& board, BoardElementViews& views);
+  ~GameplayScreens() override;
   // Builds the notice under the scene's root.
   void Build(Node& root);
   // Screen point of a cell's centre (the scene's board camera): the HUD's gift box starts
   // there and the hammer strikes there.
   void SetCellToScreen(std::function<std::optional<Vec2>(GridPos)> fn) { cellToScreen_ = std::move(fn); }
+  // Seconds the scene has been playing (set by the scene): the level really starts when the
+  // start sequence ends.
+  void SetPlayTime(std::function<double()> fn) { playTime_ = std::move(fn); }
   // One frame: the bonus, the way back to the map.
   void Update(float dt);
   // The bonus is playing or the level's end is being shown.
@@ -41,6 +46,12 @@ class GameplayScreens : public BoardScreens {
 
   void OpenLevelHud(GamePlay& board, bool timeLimited) override;
   void ShowGiftBox(GridPos from) override;
+  // The goal dialog, then the start sequence when there is something to start with.
+  void OpenGoalDialog(std::function<void()> closed) override;
+  void OpenStartBoosters(std::function<void()> finished) override;
+  bool StartBoostersBusy() const override;
+  // The goal dialog shows or the start sequence runs: the level has not begun for the player.
+  bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
@@ -63,6 +74,8 @@ class GameplayScreens : public BoardScreens {
   Node* mNotice = nullptr;
   Text* mTextNotice = nullptr;
   std::function<std::optional<Vec2>(GridPos)> cellToScreen_;
+  std::function<double()> playTime_;
+  StartPropHost startHost_;
   const char* noticeKey_ = nullptr;
   std::string levelError_;
 

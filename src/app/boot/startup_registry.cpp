@@ -8,6 +8,9 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
+#include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/start_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -65,7 +68,10 @@ void RegisterStartup() {
   //   RelivePackManager.
   // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
   //   platform's start-up loaded).
-  // Board and level screens: BoosterCatalogue, GoalTipsManager, FreeBoosterBeforeManager,
+  StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
+  StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
+  StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
+  // Board and level screens, still to come: BoosterCatalogue,
   //   LevelChestMilestones, GoldLevelManager, TimeLimitedLevelManager.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.

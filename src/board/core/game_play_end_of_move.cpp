@@ -78,7 +78,8 @@ void GamePlay::EndOfMoveStep() {
   }
   if (PostMoveWaiting()) return;
   TryToTriggerCombineGuide();
-  if (screens_->BubbleCannonPending() || screens_->TimeLimitedPending()) return;
+  // Goal pieces still flying decide nothing yet: the level is won once they have landed.
+  if (screens_->BubbleCannonPending() || screens_->TimeLimitedPending() || screens_->ItemCollectPending()) return;
   if (goals_.AreTargetsComplete()) {
     if (s.levelEndPending) return;
     s.levelEndPending = true;

@@ -67,7 +67,7 @@ LevelGoals::Counted LevelGoals::CountTargetHit(EItemType kind, EColorType colour
   if (slot < 0 && region < 0) return {};
   if (slot >= 0) ++targets_[size_t(slot)].collected;
   if (region >= 0) ++regions_[size_t(region)].targets[size_t(regionTarget)].collected;
-  const CollectFlight flight{kind, slot, at, region, regionTarget};
+  const CollectFlight flight{kind, slot, at, region, regionTarget, colour};
   if (fly) {
     (slot >= 0 ? slots_[size_t(slot)] : unslotted_).push_back(flight);
   } else {
@@ -95,6 +95,17 @@ void LevelGoals::LandAllFlights() {
     AddTargetProgress(unslotted_.front());
     unslotted_.pop_front();
   }
+}
+
+std::vector<CollectFlight> LevelGoals::TakeFlights() {
+  std::vector<CollectFlight> out;
+  for (auto& slot : slots_) {
+    out.insert(out.end(), slot.begin(), slot.end());
+    slot.clear();
+  }
+  out.insert(out.end(), unslotted_.begin(), unslotted_.end());
+  unslotted_.clear();
+  return out;
 }
 
 bool LevelGoals::HasPending() const {

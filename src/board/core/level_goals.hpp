@@ -19,6 +19,7 @@ struct CollectFlight {
   GridPos from;
   int region = -1;
   int regionTarget = -1;
+  EColorType colour = EColorType::none;  // the piece's own look
 };
 
 // The goals of the level in play: the level's targets, the curtains' own goals, the pieces
@@ -57,6 +58,9 @@ class LevelGoals {
   // Lands every queued flight, slot by slot (headless runs and the level end).
   void LandAllFlights();
   bool HasPending() const;
+  // Hands the queued flights to the overlay that flies them (slot by slot, region-only last);
+  // it credits each with AddTargetProgress when it lands.
+  std::vector<CollectFlight> TakeFlights();
   const std::deque<CollectFlight>& Slot(int slot) const { return slots_[size_t(slot)]; }
   // Closed curtains whose goals are all met, in order.
   std::vector<int> MetRegions() const;

@@ -246,7 +246,7 @@ void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool co
   mGame.RemoveElement(element.index, false);
   mEvents->OnElementDestroyed(copy);
   if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
-  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour);
+  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
   OnDestroyedDevice(copy);
 }
 
@@ -409,10 +409,12 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   const HitSource source = NewSource(HitOrigin::group, mGroupColour);
   const bool wasRunning = mRunning;
   mRunning = true;
-  for (GridPos p : group) {
+  for (size_t i = 0; i < group.size(); ++i) {
+    const GridPos p = group[i];
     CellData* cell = mGame.GetCell(p);
     ElementData* e = mGame.ElementOnCell(p);
     if (!cell || !e || e->kind != EItemType::cube) continue;
+    mGroupRank = int(i);
     cell->lastHitSource = source.id;
     if (cell->grass > 0) {
       // The group's own cells lose their grass along with the cube.
@@ -422,6 +424,7 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
     }
     Destroy(*e, &source, true);
   }
+  mGroupRank = -1;
   mRunning = wasRunning;
 }
 
@@ -690,7 +693,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
   HitArea(EItemType::nuclear_device, centre, BoosterEffects::Square(mGame, centre, kNuclearRadius));
 }
 
-void BoardDamage::FeedBigRocket(EColorType colour) {
+void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
@@ -702,6 +705,8 @@ void BoardDamage::FeedBigRocket(EColorType colour) {
   if (!best) return;
   ++best->power;
   --best->layers;
+  mEvents->OnBigRocketFed(*best, from, mGroupRank);
+  mGroupRank = -1;  // what a charged rocket clears does not count as the group
   if (best->layers >= 1) {
     mGame.RefreshElementView(best->index);
     return;

@@ -115,7 +115,7 @@ class BoardDamage {
   void RunPending();
   void HitCells(const std::vector<GridPos>& cells, const HitSource& source);
   void HitArea(EItemType fired, GridPos at, const std::vector<GridPos>& cells);
-  void FeedBigRocket(EColorType colour);
+  void FeedBigRocket(EColorType colour, GridPos from);
   void AddScore(int points);
   std::vector<GridPos> FreeCubeCells() const;
   std::optional<GridPos> PickCell(const std::vector<GridPos>& cells);
@@ -132,6 +132,7 @@ class BoardDamage {
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
+  int mGroupRank = -1;  // the cube of the tapped group being removed, -1 outside a group
 };
 
 }  // namespace pf::damage

@@ -27,6 +27,9 @@ class BoardEvents {
   virtual void OnTrail(int targetIndex, GridPos at) {}
   // Every counted element, for the pets' power and the seasonal collectors.
   virtual void OnCounted(EItemType kind, EColorType colour, GridPos at) {}
+  // A cleared cube gave a unit of power to a big rocket (already taken by the rocket);
+  // groupRank is the cube's place in the tapped group, -1 for other clears.
+  virtual void OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) {}
   // The tortoise's strike credit.
   virtual bool TortoiseHasCharges() { return false; }
   virtual void TortoiseUseCharge(GridPos at) {}

@@ -7,6 +7,28 @@
 
 namespace pf::damage {
 
+std::vector<GridPos> PickSpreadCubes(GamePlay& board, int count, const std::vector<GridPos>& taken) {
+  std::vector<GridPos> pool;
+  for (const ElementData& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube) pool.push_back(e.Pos());
+  }
+  std::vector<GridPos> near = taken;
+  std::vector<GridPos> picks;
+  for (int k = 0; k < count && !pool.empty(); ++k) {
+    GridPos pick{};
+    for (int tries = 0; tries <= ContinuePropPlacer::kRedraws; ++tries) {
+      pick = pool[size_t(board.Random().NextInt(int(pool.size())))];
+      bool close = false;
+      for (GridPos earlier : near) close |= std::abs(earlier.x - pick.x) + std::abs(earlier.y - pick.y) < 2;
+      if (!close) break;
+    }
+    picks.push_back(pick);
+    near.push_back(pick);
+    std::erase(pool, pick);
+  }
+  return picks;
+}
+
 ContinuePropPlacer::ContinuePropPlacer(GamePlay& board) : mBoard(board), mDamage(board.Damage()) {}
 
 void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) {
@@ -16,21 +38,7 @@ void ContinuePropPlacer::PlaceBoosters(int rockets, int bombs, int colourBalls) 
   for (int i = 0; i < rockets; ++i) mKinds.push_back(EItemType::rocket);
   for (int i = 0; i < bombs; ++i) mKinds.push_back(EItemType::bomb);
   for (int i = 0; i < colourBalls; ++i) mKinds.push_back(EItemType::colorBall);
-  std::vector<GridPos> pool;
-  for (const ElementData& e : board.Elements()) {
-    if (e.alive && e.kind == EItemType::cube) pool.push_back(e.Pos());
-  }
-  for (size_t k = 0; k < mKinds.size() && !pool.empty(); ++k) {
-    GridPos pick{};
-    for (int tries = 0; tries <= kRedraws; ++tries) {
-      pick = pool[size_t(board.Random().NextInt(int(pool.size())))];
-      bool close = false;
-      for (GridPos earlier : mPicks) close |= std::abs(earlier.x - pick.x) + std::abs(earlier.y - pick.y) < 2;
-      if (!close) break;
-    }
-    mPicks.push_back(pick);
-    std::erase(pool, pick);
-  }
+  mPicks = PickSpreadCubes(board, int(mKinds.size()), {});
   mKinds.resize(mPicks.size());
   mWait = kFirstDelay;
   mActive = !mPicks.empty();

@@ -9,6 +9,10 @@ class GamePlay;
 
 namespace pf::damage {
 
+// Picks up to `count` cubes apart from each other and from `taken`: a draw on or next to one of
+// them is drawn again, five draws in all, the last one standing. Fewer when the cubes run out.
+std::vector<GridPos> PickSpreadCubes(GamePlay& board, int count, const std::vector<GridPos>& taken);
+
 // The continue offer's boosters: picks cubes apart from each other, then turns them into
 // boosters one by one while the board is held busy.
 class ContinuePropPlacer {

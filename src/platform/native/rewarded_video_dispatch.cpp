@@ -29,8 +29,6 @@ bool RewardedVideoDispatch::Dispatch(RewardedVideoPlacement p) const {
 const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYetBuilt() {
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
-      {P::levelPreviewFreeProp, "map: level preview"},
-      {P::missionTarget_ads, "level ui: goal dialog"},
       {P::levelPreview_FreeToPlay, "map: level preview"},
       {P::failFreeProp, "level ui: fail window"},
       {P::replayWatchAd, "level ui: replay window"},
@@ -63,6 +61,15 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::luckDraw_Ads, "features: lucky draw"},
       {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
+  };
+  return rows;
+}
+
+const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::RegisteredByFeatures() {
+  using P = RewardedVideoPlacement;
+  static const std::vector<Pending> rows = {
+      {P::levelPreviewFreeProp, "level ui: free booster before a level"},
+      {P::missionTarget_ads, "level ui: goal dialog"},
   };
   return rows;
 }

@@ -27,6 +27,8 @@ class RewardedVideoDispatch {
 
   // Placements whose features are not built yet; a feature removes its row when it registers.
   static const std::vector<Pending>& NotYetBuilt();
+  // Placements whose handlers the game's features register at start-up, above this floor.
+  static const std::vector<Pending>& RegisteredByFeatures();
 
  private:
   std::array<Handler, kPlacementCount> handlers_;

@@ -1,0 +1,63 @@
+#include "app/boot/gameplay_flights.hpp"
+
+#include "app/boot/gameplay_scene.hpp"
+#include "engine/scene/node.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "level_ui/big_rocket_power_collect_window.hpp"
+#include "level_ui/flight_windows.hpp"
+#include "level_ui/game_window.hpp"
+#include "level_ui/item_collect_window.hpp"
+
+namespace pf {
+
+bool GameplayFlightScreens::ItemCollectPending() const {
+  const ItemCollectWindow* w = OpenItemCollectWindow();
+  return (w && w->HasPending()) || DeviceOverlayScreens::ItemCollectPending();
+}
+
+bool GameplayFlightScreens::BigRocketPowerPending() const {
+  const BigRocketPowerCollectWindow* w = OpenBigRocketPowerWindow();
+  return (w && w->HasPending()) || DeviceOverlayScreens::BigRocketPowerPending();
+}
+
+void GameplayFlightScreens::ResetPendingOverlays() {
+  if (ItemCollectWindow* w = ItemCollectWindow::Instance()) w->ResetPending();
+  if (BigRocketPowerCollectWindow* w = BigRocketPowerCollectWindow::Instance()) w->ResetPending();
+  DeviceOverlayScreens::ResetPendingOverlays();
+}
+
+void GameplayFlightScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
+  DeviceOverlayScreens::OpenLevelHud(board, timeLimited);
+  if (GameWindow* hud = GameWindow::Instance()) hud->SetCountOnLandings(OpenItemCollectWindow() != nullptr);
+}
+
+void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) {
+  BigRocketPowerCollectWindow* w = OpenBigRocketPowerWindow();
+  if (!w) return;
+  RocketPowerFlightData f;
+  f.rocketIndex = rocket.index;
+  f.colour = int(rocket.colour);
+  f.from = from;
+  f.to = rocket.Pos();
+  // A tapped group's power leaves one cube after another.
+  if (groupRank >= 0) f.delay = BigRocketPowerCollectWindow::kGroupDelay + BigRocketPowerCollectWindow::kGroupRankDelay * float(groupRank);
+  w->AddFlight(f);
+}
+
+void OpenFlightWindows(GameplayScene& scene) {
+  PanelHelper& panels = PanelHelper::Instance();
+  CollectBoardLink link{&scene.Board(), [&scene](GridPos c) -> std::optional<Vec2> { return scene.CellToScreen(c); }};
+  panels.OpenWindow(ItemCollectWindow::kType, [](Node*) {});
+  if (Node* node = panels.GetWindow(ItemCollectWindow::kType))
+    if (auto* w = node->GetComponent<ItemCollectWindow>()) w->SetBoard(link);
+  panels.OpenWindow(BigRocketPowerCollectWindow::kType, [](Node*) {});
+  if (Node* node = panels.GetWindow(BigRocketPowerCollectWindow::kType))
+    if (auto* w = node->GetComponent<BigRocketPowerCollectWindow>()) w->SetBoard(link);
+}
+
+void ForgetFlightWindows() {
+  if (ItemCollectWindow* w = ItemCollectWindow::Instance()) w->SetBoard({});
+  if (BigRocketPowerCollectWindow* w = BigRocketPowerCollectWindow::Instance()) w->SetBoard({});
+}
+
+}  // namespace pf

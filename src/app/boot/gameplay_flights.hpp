@@ -1,0 +1,34 @@
+#pragma once
+#include "board_views/board_view_events.hpp"
+#include "board_views/device_overlay_screens.hpp"
+
+namespace pf {
+
+class GameplayScene;
+
+// The board's screens with the goal and rocket-power overlays' waits added: each counts only
+// while its window is open, and a level load drops what the earlier level left flying.
+class GameplayFlightScreens final : public DeviceOverlayScreens {
+ public:
+  using DeviceOverlayScreens::DeviceOverlayScreens;
+  bool ItemCollectPending() const override;
+  bool BigRocketPowerPending() const override;
+  void ResetPendingOverlays() override;
+  // With the goal flights flying, the HUD's goal entries count what has landed.
+  void OpenLevelHud(GamePlay& board, bool timeLimited) override;
+};
+
+// The board's damage reports as the views take them, plus the power units that fly to the
+// big rocket.
+class GameplayBoardEvents final : public BoardViewEvents {
+ public:
+  using BoardViewEvents::BoardViewEvents;
+  void OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) override;
+};
+
+// Opens the two flight overlays for the scene's board (the level's order: before the devices).
+void OpenFlightWindows(GameplayScene& scene);
+// The scene's board is going: the overlays keep no pointer to it.
+void ForgetFlightWindows();
+
+}  // namespace pf

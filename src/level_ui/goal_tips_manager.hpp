@@ -1,0 +1,35 @@
+#pragma once
+#include "frame/singleton.hpp"
+
+namespace pf {
+
+// Counts, over the player's life, the goal dialog's videos that paid, and reports the
+// milestones of that count.
+class GoalTipsManager : public Singleton<GoalTipsManager> {
+ public:
+  static constexpr const char* kTotalCountKey = "zvk_KeyAdsTotalCount_GoalTipsManager";
+  static constexpr const char* kEventPrefix = "GoalTips_RV_";
+
+  void Load();
+  int TotalCount() const { return totalCount_; }
+  // Stored at once; 1, 3, 5 and 10 send "GoalTips_RV_" + n.
+  void SetTotalCount(int n);
+
+ private:
+  friend class Singleton<GoalTipsManager>;
+  GoalTipsManager() = default;
+  int totalCount_ = 0;
+};
+
+// The lifetime milestones every video-offer counter reports.
+bool IsVideoCountMilestone(int n);
+// Sends prefix + n as an attribution and design event when n is a milestone.
+void SendVideoCountMilestone(const char* prefix, int n);
+
+// What a start-bonus video gives: 0, 1, 2 a free rocket, bomb or colour ball to place at the
+// start, 3 three extra moves. The first roll of a player's life is always 3.
+int RollAdsPrizeType();
+// Puts the prize into the level's start: a free start booster or the extra moves.
+void GrantAdsPrize(int prize);
+
+}  // namespace pf
