@@ -19,17 +19,19 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
+#include "platform/standin/stand_in_banner_window.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
 #include "level_ui/booster_bar_widget.hpp"
+#include "level_ui/hud_label.hpp"
 
 namespace pf {
 namespace {
 
 GameWindow* gInstance = nullptr;
 
-constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
 constexpr float kStarFractions[3] = {0.32f, 0.71f, 0.99f};
 constexpr float kEntrySize = 104;
 constexpr const char* kClickSound = "qox_sound_button_clicked";
@@ -42,16 +44,6 @@ RectTransform* Place(Node* n, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 pos) {
   r->SetSizeDelta(size);
   r->SetAnchoredPosition(pos);
   return r;
-}
-
-Text* Label(Node* parent, const char* name, const std::string& text, float size) {
-  Text* t = ui::MakeText(parent, name, text, size);
-  t->SetWrap(false);
-  t->SetBestFit(true, size / 2);
-  t->SetOutline(true, kOutline, 3);
-  t->SetLanguage("en");
-  t->SetRaycastTarget(false);
-  return t;
 }
 
 Image* Picture(Node* parent, const char* name, const std::string& sprite, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 pos) {
@@ -81,7 +73,7 @@ void GameWindow::Fill(Node& window) {
   bg->SetSlice({56, 56, 56, 56});
   bg->SetRaycastTarget(true);  // a press on the HUD is not a press on the board
 
-  Text* name = Label(top, "TextLevelName", "~ 1 ~", 36);
+  Text* name = HudLabel(top, "TextLevelName", "~ 1 ~", 36);
   Place(&name->GetNode(), {0.5f, 0}, {0.5f, 0}, {360, 48}, {0, 8});
 
   Button* config = ui::MakeButton(top, "ButtonConfig", "art/level_ui/hud_pause.svg", {76, 76});
@@ -89,15 +81,15 @@ void GameWindow::Fill(Node& window) {
 
   Node* moves = ui::MakeNode(top, "MovesGroup");
   Place(moves, {0, 0}, {0, 0}, {150, 172}, {24, 60});
-  Text* caption = Label(moves, "TextMoves", "Moves", 28);
+  Text* caption = HudLabel(moves, "TextMoves", "Moves", 28);
   Place(&caption->GetNode(), {0.5f, 0}, {0.5f, 0}, {150, 36}, {0, 0});
   Image* movesBg = Picture(moves, "MovesBG", "art/level_ui/hud_moves_bg.svg", {0.5f, 0}, {0.5f, 0}, {128, 128}, {0, 40});
-  Text* num = Label(&movesBg->GetNode(), "TextMoveNum", "0", 58);
+  Text* num = HudLabel(&movesBg->GetNode(), "TextMoveNum", "0", 58);
   num->GetNode().Rect()->Stretch(8, 8, 8, 8);
 
   Node* goals = ui::MakeNode(top, "GoalGroup");
   Place(goals, {0, 0}, {0, 0}, {kGoalPanelWidth, 200}, {190, 60});
-  Text* goalCaption = Label(goals, "TextGoal", "Goal", 28);
+  Text* goalCaption = HudLabel(goals, "TextGoal", "Goal", 28);
   Place(&goalCaption->GetNode(), {0.5f, 0}, {0.5f, 0}, {kGoalPanelWidth, 36}, {0, 0});
   Image* targetBg =
       Picture(goals, "TargetBG", "art/level_ui/hud_goal_bg.svg", {0.5f, 0}, {0.5f, 0}, {kGoalPanelWidth, kGoalPanelHeight}, {0, 40});
@@ -151,7 +143,7 @@ void GameWindow::Fill(Node& window) {
   powerFill->GetNode().Rect()->Stretch(4, 4, 4, 4);
   powerFill->SetFill(FillMethod::Horizontal);
   powerFill->SetFillAmount(0);
-  Label(power, "TextPower", "0/0", 24)->GetNode().Rect()->Stretch();
+  HudLabel(power, "TextPower", "0/0", 24)->GetNode().Rect()->Stretch();
   pet->SetActive(false);
 
   Button* gift = ui::MakeButton(bottom, "ButtonGift", "art/level_ui/hud_gift_button.svg", {112, 112});
@@ -162,7 +154,7 @@ void GameWindow::Fill(Node& window) {
   Image* tip = ui::MakeImage(&window, "MovesTip", "art/level_ui/hud_moves_tip.svg", {0.5f, 0.5f}, {540, 112});
   tip->SetSlice({44, 40, 44, 48});
   tip->SetRaycastTarget(false);
-  Label(&tip->GetNode(), "TextLast5", "Only 5 moves left!", 40)->GetNode().Rect()->Stretch(24, 12, 24, 20);
+  HudLabel(&tip->GetNode(), "TextLast5", "Only 5 moves left!", 40)->GetNode().Rect()->Stretch(24, 12, 24, 20);
   tip->GetNode().SetActive(false);
 
   // Swallows every tap while a sequence must not be interrupted.
@@ -228,14 +220,14 @@ void GameWindow::Awake() {
 }
 
 void GameWindow::Start() {
-  ApplySafeArea();
+  ApplySafeArea(BannerPossible());
   ApplyTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     ApplyTexts();
     ApplyLevelKind();
   });
   // A purchase that removes the adverts takes the banner away: the bottom groups come down.
-  PlayerDataManager::Instance().mAc_Banner.Connect(*this, [this] { ApplySafeArea(); });
+  PlayerDataManager::Instance().mAc_Banner.Connect(*this, [this] { ApplySafeArea(false); });
   Platform().Dispatch().Register(RewardedVideoPlacement::giftBoxInGame_Prop, [] {
     if (GameWindow* hud = Instance()) hud->OnGiftBoxRewarded();
   });
@@ -250,6 +242,8 @@ void GameWindow::OnEnable() {
 
 void GameWindow::OnDestroy() {
   Tweens().KillOwner(this);
+  board_ = nullptr;  // the board may already be gone with its scene
+  PayOwedGift();
   if (gInstance == this) {
     gInstance = nullptr;
     Platform().Dispatch().Unregister(RewardedVideoPlacement::giftBoxInGame_Prop);
@@ -269,11 +263,17 @@ void GameWindow::Bind(GamePlay& board) {
   RefreshEveryFrame(0);
 }
 
-void GameWindow::ApplySafeArea() {
+float GameWindow::BottomLift(float bottomInset, bool bannerPossible) {
+  return bannerPossible ? 2 * bottomInset + StandInBannerWindow::kBannerHeight : bottomInset;
+}
+
+bool GameWindow::BannerPossible() { return Platform().Native().BannerAllowed(); }
+
+void GameWindow::ApplySafeArea(bool bannerPossible) {
   auto* canvas = GetNode().GetComponent<Canvas>();
   const Canvas::Insets in = canvas ? canvas->SafeInsets() : Canvas::Insets{};
   if (mTop) mTop->Rect()->SetAnchoredPosition({0, in.top});
-  if (mBottom) mBottom->Rect()->SetAnchoredPosition({0, -in.bottom});
+  if (mBottom) mBottom->Rect()->SetAnchoredPosition({0, -BottomLift(in.bottom, bannerPossible)});
 }
 
 void GameWindow::ApplyTexts() {
@@ -393,6 +393,14 @@ void GameWindow::ShowMovesTip() {
       .Run(mMovesTip);
 }
 
+void GameWindow::PlayMovesAddedEffect() {
+  Node* counter = mTextMoveNum ? mTextMoveNum->GetNode().Parent() : nullptr;
+  if (!counter) return;
+  Tweens().KillOwner(counter);
+  counter->SetLocalScale(1);
+  ShakeScale(*counter, 1.f, ShakeParams{0.5f, 10, 90, true}).Run();
+}
+
 std::optional<Vec2> GameWindow::CanvasPointOf(const Node* node) const {
   if (!node || !node->ActiveInHierarchy() || !node->Rect()) return std::nullopt;
   const RectF r = node->Rect()->ScreenBounds();
@@ -436,8 +444,9 @@ bool GameWindow::CanUseControls() const {
 void GameWindow::OnEsc() {
   AudioManager::Instance().PlaySound(kClickSound);
   if ((mBlock && mBlock->ActiveSelf()) || !CanUseControls()) return;
-  if (BoosterBarWidget* bar = boosterBar_->GetComponent<BoosterBarWidget>(); bar && bar->Blocked()) return;
-  if (board_->Status().aimedBooster != AimedBooster::none) return;
+  if (BoosterBarWidget* bar = boosterBar_ ? boosterBar_->GetComponent<BoosterBarWidget>() : nullptr; bar && bar->Blocked())
+    return;
+  if (!board_ || board_->Status().aimedBooster != AimedBooster::none) return;
   // The quit confirmation comes with the exit screens; until then the key does nothing here.
   if (PanelHelper::HasTemplate(kQuitWindow)) PanelHelper::Instance().OpenWindow(kQuitWindow);
 }

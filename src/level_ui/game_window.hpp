@@ -80,6 +80,8 @@ class GameWindow : public WindowBase {
   int StarsShown() const;
   // The banner when five moves are left.
   void ShowMovesTip();
+  // Moves were added (the level start's extra moves): the counter shakes.
+  void PlayMovesAddedEffect();
 
   // Power bar: shown with a pet (when the remote setting allows) or on a thief copy level.
   void SetupPowerBar();
@@ -102,7 +104,11 @@ class GameWindow : public WindowBase {
   // The HUD's buttons answer only while the board is idle and the level is on.
   bool CanUseControls() const;
   void ApplyTexts();
-  void ApplySafeArea();
+  // Top group below the top inset; bottom groups above the bottom inset, and above a banner
+  // once more when one may show.
+  void ApplySafeArea(bool bannerPossible);
+  static float BottomLift(float bottomInset, bool bannerPossible);
+  static bool BannerPossible();
 
   // Template references.
   Node* mTop = nullptr;
@@ -145,6 +151,7 @@ class GameWindow : public WindowBase {
   void LayoutGoalPanel(int count);
   void OnGiftClick();
   void SetGiftButton(bool shown, bool tappable);
+  void PayOwedGift();
   void GiftObjOpen();
   void ShowBlockFor(float seconds);
   void OnEsc();
@@ -162,6 +169,9 @@ class GameWindow : public WindowBase {
   int shownMoves_ = -1;
   int powerCharge_ = 0, powerCap_ = 0;
   Gift gift_ = Gift::hidden;
+  Node* giftFlyer_ = nullptr;
+  bool giftOwed_ = false;  // paid, booster not yet delivered
+  EItemType giftKind_ = EItemType::rocket;
   std::string goalKey_ = "Goal";
 };
 

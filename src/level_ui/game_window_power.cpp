@@ -31,6 +31,7 @@ constexpr const char* kCreateSound = "qox_sound_create";
 constexpr float kBoosterFlight = 0.6f;
 constexpr float kGiftOpenDelay = 0.3f;
 constexpr float kGiftBlock = 1.f;
+constexpr EItemType kGiftKinds[] = {EItemType::rocket, EItemType::bomb, EItemType::colorBall};
 
 const char* BoosterSprite(EItemType kind) {
   switch (kind) {
@@ -155,11 +156,23 @@ void GameWindow::SetGiftButton(bool shown, bool tappable) {
 
 void GameWindow::HideGiftBox() {
   SetGiftButton(false, false);
+  // A booster still flying belongs to the level that is ending: it lands nowhere.
+  Tweens().KillOwner(this);
+  if (giftFlyer_) {
+    giftFlyer_->Destroy();
+    giftFlyer_ = nullptr;
+  }
   if (mGiftObj) {
     Tweens().KillOwner(mGiftObj);
     mGiftObj->SetActive(false);
   }
+  PayOwedGift();
   gift_ = Gift::hidden;
+}
+
+void GameWindow::PayOwedGift() {
+  // A paid box whose booster never reached the board: it waits among the start boosters.
+  if (giftOwed_) OnGiftBoosterArrived({-1, -1}, giftKind_, EColorType::none);
 }
 
 void GameWindow::OnGiftClick() {
@@ -174,10 +187,12 @@ void GameWindow::OnGiftClick() {
 void GameWindow::OnGiftBoxRewarded() {
   if (gift_ != Gift::landed) {
     // The box went with its level: the player still gets the booster, for a later level.
-    OnGiftBoosterArrived({-1, -1}, EItemType::rocket, EColorType::none);
+    OnGiftBoosterArrived({-1, -1}, kGiftKinds[AppRandomBelow(3)], EColorType::none);
     return;
   }
   gift_ = Gift::opened;
+  giftOwed_ = true;
+  giftKind_ = kGiftKinds[AppRandomBelow(3)];
   SetGiftButton(true, false);
   ShowBlockFor(kGiftBlock);
   Sequence{}.AppendInterval(kGiftOpenDelay).Call([this] { GiftObjOpen(); }).Run(this);
@@ -188,8 +203,7 @@ void GameWindow::GiftObjOpen() {
   SetGiftButton(false, false);
   AudioManager::Instance().PlaySound(kClickSound);
   if (board_) board_->Status().giftOpened = true;
-  static constexpr EItemType kKinds[] = {EItemType::rocket, EItemType::bomb, EItemType::colorBall};
-  const EItemType kind = kKinds[AppRandomBelow(3)];
+  const EItemType kind = giftKind_;
   std::vector<ElementData*> cubes;
   if (board_) cubes = board_->FindElementsOfKind(EItemType::cube, false, false, false);
   if (cubes.empty()) {
@@ -210,6 +224,7 @@ void GameWindow::GiftObjOpen() {
   Image* flyer = ui::MakeImage(&GetNode(), "GiftBooster", BoosterSprite(kind), {0, 0}, {96, 96});
   flyer->SetRaycastTarget(false);
   Node* n = &flyer->GetNode();
+  giftFlyer_ = n;
   n->SetLocalPosition(start);
   // Out along the bottom, then down onto the cube: the curve bends towards the target's row.
   const Vec2 control{start.x + 0.75f * (end.x - start.x), end.y - 50};
@@ -217,12 +232,14 @@ void GameWindow::GiftObjOpen() {
       .Append(PathTo(*n, {control, end}, kBoosterFlight, Ease::OutSine))
       .Call([this, n, cell, kind, colour] {
         n->Destroy();
+        giftFlyer_ = nullptr;
         OnGiftBoosterArrived(cell, kind, colour);
       })
       .Run(n);
 }
 
 void GameWindow::OnGiftBoosterArrived(GridPos cell, EItemType kind, EColorType colour) {
+  giftOwed_ = false;
   ElementData* e = nullptr;
   if (board_ && !board_->Status().levelOver)
     if (CellData* c = board_->GetCell(cell)) e = board_->ElementAt(c->elementIndex);

@@ -12,12 +12,9 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/ui/ui_helper.hpp"
+#include "level_ui/hud_label.hpp"
 
 namespace pf {
-namespace {
-constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
-}  // namespace
-
 TargetElement::Shown TargetElement::Show(const TargetData& t, int progress, const LevelGoals& goals) {
   const int missing = t.required - progress;
   if (missing > 0) return {std::to_string(missing), false};
@@ -40,16 +37,10 @@ std::string TargetElement::IconFor(const TargetData& t) {
 TargetElement TargetElement::Build(Node& parent, const std::string& name, float size) {
   TargetElement e;
   e.node = ui::MakeNode(&parent, name, {0.5f, 0.5f}, {size, size});
-  e.mIcon = ui::MakeImage(e.node, "Icon", "", {0.5f, 0.4f}, {size * 0.66f, size * 0.66f});
+  e.mIcon = ui::MakeImage(e.node, "Icon", "", {0.5f, 0.36f}, {size * 0.6f, size * 0.6f});
   e.mIcon->SetRaycastTarget(false);
-  Node* num = ui::MakeNode(e.node, "TextNum", {0.5f, 0.86f}, {size, size * 0.4f});
-  e.mTextNum = num->AddComponent<Text>();
-  e.mTextNum->SetFontSize(size * 0.32f);
-  e.mTextNum->SetAlign(TextAlign::Center);
-  e.mTextNum->SetWrap(false);
-  e.mTextNum->SetOutline(true, kOutline, 3);
-  e.mTextNum->SetLanguage("en");  // digits: the one font, normal style
-  e.mTextNum->SetRaycastTarget(false);
+  Node* num = ui::MakeNode(e.node, "Num", {0.5f, 0.86f}, {size, size * 0.4f});
+  e.mTextNum = HudLabel(num, "TextNum", "", size * 0.32f);  // digits: the one font, normal style
   Image* tick = ui::MakeImage(e.node, "Tick", kTickSprite, {0.5f, 0.86f}, {size * 0.36f, size * 0.36f});
   tick->SetRaycastTarget(false);
   e.mTick = &tick->GetNode();

@@ -172,7 +172,7 @@ void GameplayScene::FitCamera() {
   const float insetTop = std::max(0.f, safe.y) / k;
   const float insetBottom = safe.h > 0 ? std::max(0.f, screen.y - (safe.y + safe.h)) / k : 0;
   const float top = (GameWindow::kTopHeight + insetTop) / canvas.y;
-  const float bottom = (GameWindow::kBottomHeight + insetBottom) / canvas.y;
+  const float bottom = (GameWindow::kBottomHeight + GameWindow::BottomLift(insetBottom, GameWindow::BannerPossible())) / canvas.y;
   const float freeHeight = 1 - top - bottom;
   const float freeWidth = 1 - 2 * kSideMargin;
   // The visible world height that fits the board both ways.

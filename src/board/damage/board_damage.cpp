@@ -220,6 +220,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
   // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
   std::vector<GridPos> cubes;
+  cubes.reserve(cells.size());
   for (GridPos p : cells) {
     const CellData* c = mGame.GetCell(p);
     const ElementData* e = mGame.ElementOnCell(p);
@@ -558,18 +559,20 @@ void BoardDamage::RunPending() {
     mGame.RemoveElement(index, false);
     mEvents->OnElementDestroyed(booster);
     ++mBoostersFired;
-    std::vector<GridPos> cells;
+    // Kept between boosters: nothing a hit sets off runs this loop again while it is in use.
+    std::vector<GridPos>& cells = mFiredCells;
+    cells.clear();
     switch (booster.kind) {
       case EItemType::rocket:
-        cells = BoosterEffects::Rocket(mGame, at, booster.rocketDir == ERocketType::vertical);
+        BoosterEffects::Rocket(mGame, at, booster.rocketDir == ERocketType::vertical, cells);
         break;
       case EItemType::bomb:
-        cells = BoosterEffects::Square(mGame, at, BoosterEffects::kBombRadius);
+        BoosterEffects::Square(mGame, at, BoosterEffects::kBombRadius, cells);
         break;
       case EItemType::colorBall: {
         const EColorType colour = IsCubeColour(booster.colour) ? booster.colour
                                                                : BoosterEffects::MostCommonCubeColour(mGame);
-        cells = BoosterEffects::CubesOfColour(mGame, colour);
+        BoosterEffects::CubesOfColour(mGame, colour, cells);
         ReportColourBallTargets(cells);
         cells.push_back(at);
         break;
@@ -619,8 +622,10 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   }
   ++mBoostersFired;
   if (cls == "doubleBall") {
-    ReportColourBallTargets(BoosterEffects::Everything(mGame));
-    HitArea(EItemType::colorBall_2, at, BoosterEffects::Everything(mGame));
+    // Reporting changes nothing on the board: one list of every cell serves both.
+    const std::vector<GridPos> everything = BoosterEffects::Everything(mGame);
+    ReportColourBallTargets(everything);
+    HitArea(EItemType::colorBall_2, at, everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";
     const EColorType colour = BoosterEffects::MostCommonCubeColour(mGame);

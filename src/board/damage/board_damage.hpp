@@ -131,6 +131,7 @@ class BoardDamage {
   int mBoostersFired = 0;
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
+  std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
 };
 
 }  // namespace pf::damage

@@ -8,27 +8,52 @@
 namespace pf::damage {
 namespace {
 
-// Every existing cell of the board, row by row from the bottom, that passes keep.
+// Every existing cell of the board, row by row from the bottom, that passes keep, into out.
 template <typename Keep>
-std::vector<GridPos> CellsWhere(const DamageBoard& board, Keep keep) {
-  std::vector<GridPos> cells;
+void CellsWhere(const DamageBoard& board, Keep keep, std::vector<GridPos>& out) {
+  out.clear();
   const BoardBounds& b = board.mBorder();
   for (int y = b.minY; y <= b.maxY; ++y) {
     for (int x = b.minX; x <= b.maxX; ++x) {
-      if (keep(x, y) && board.GetCell({x, y})) cells.push_back({x, y});
+      if (keep(x, y) && board.GetCell({x, y})) out.push_back({x, y});
     }
   }
+}
+
+template <typename Keep>
+std::vector<GridPos> CellsWhere(const DamageBoard& board, Keep keep) {
+  std::vector<GridPos> cells;
+  CellsWhere(board, keep, cells);
   return cells;
 }
 
 }  // namespace
 
+void BoosterEffects::Rocket(const DamageBoard& board, GridPos at, bool vertical, std::vector<GridPos>& out) {
+  CellsWhere(board, [&](int x, int y) { return vertical ? x == at.x : y == at.y; }, out);
+}
+
+void BoosterEffects::Square(const DamageBoard& board, GridPos at, int radius, std::vector<GridPos>& out) {
+  CellsWhere(board, [&](int x, int y) { return std::abs(x - at.x) <= radius && std::abs(y - at.y) <= radius; }, out);
+}
+
+void BoosterEffects::CubesOfColour(const DamageBoard& board, EColorType colour, std::vector<GridPos>& out) {
+  out.clear();
+  for (const ElementData& e : board.Elements()) {
+    if (e.alive && e.kind == EItemType::cube && e.colour == colour) out.push_back(e.Pos());
+  }
+}
+
 std::vector<GridPos> BoosterEffects::Rocket(const DamageBoard& board, GridPos at, bool vertical) {
-  return CellsWhere(board, [&](int x, int y) { return vertical ? x == at.x : y == at.y; });
+  std::vector<GridPos> cells;
+  Rocket(board, at, vertical, cells);
+  return cells;
 }
 
 std::vector<GridPos> BoosterEffects::Square(const DamageBoard& board, GridPos at, int radius) {
-  return CellsWhere(board, [&](int x, int y) { return std::abs(x - at.x) <= radius && std::abs(y - at.y) <= radius; });
+  std::vector<GridPos> cells;
+  Square(board, at, radius, cells);
+  return cells;
 }
 
 std::vector<GridPos> BoosterEffects::Cross(const DamageBoard& board, GridPos at, int halfWidth) {
@@ -38,9 +63,7 @@ std::vector<GridPos> BoosterEffects::Cross(const DamageBoard& board, GridPos at,
 
 std::vector<GridPos> BoosterEffects::CubesOfColour(const DamageBoard& board, EColorType colour) {
   std::vector<GridPos> cells;
-  for (const ElementData& e : board.Elements()) {
-    if (e.alive && e.kind == EItemType::cube && e.colour == colour) cells.push_back(e.Pos());
-  }
+  CubesOfColour(board, colour, cells);
   return cells;
 }
 

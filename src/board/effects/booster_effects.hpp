@@ -23,6 +23,11 @@ class BoosterEffects {
   static std::vector<GridPos> Cross(const DamageBoard& board, GridPos at, int halfWidth);
   static std::vector<GridPos> CubesOfColour(const DamageBoard& board, EColorType colour);
   static std::vector<GridPos> Everything(const DamageBoard& board);
+  // The same into a list the caller keeps (emptied first): a booster fired every move then
+  // allocates nothing once the list is warm.
+  static void Rocket(const DamageBoard& board, GridPos at, bool vertical, std::vector<GridPos>& out);
+  static void Square(const DamageBoard& board, GridPos at, int radius, std::vector<GridPos>& out);
+  static void CubesOfColour(const DamageBoard& board, EColorType colour, std::vector<GridPos>& out);
   // The colour with the most free cubes; ties go to the lower colour; none without cubes.
   static EColorType MostCommonCubeColour(const DamageBoard& board);
   // The report class of a fired combination, empty for a single booster.
