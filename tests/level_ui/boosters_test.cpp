@@ -138,14 +138,18 @@ class BoosterFixture : public PlayerFixture {
     return n;
   }
   // A bar built under a node of the level scene, bound to a started board.
-  BoosterBarWidget& MakeBar() {
+  BoosterBarWidget& MakeBar(int levelIndex = 0) {
     Node* hud = Scenes().ActiveScene()->Root().AddChild("Hud");
     hud->AddComponent<RectTransform>();
     Node* barNode = hud->AddChild("BoosterBar");
     barNode->AddComponent<RectTransform>();
     BoosterBarWidget& bar = BoosterBarWidget::Build(*barNode);
     bar.Bind(&board.board);
-    EXPECT_TRUE(board.Start(test::ViewLevel({"rrby", "bygr", "gbry"})));
+    board.views.Attach(board.board);
+    board.board.Seed(7);
+    LevelInfo info;
+    info.levelIndex = levelIndex;
+    EXPECT_TRUE(board.board.StartLevelFromFile(info, test::ViewLevel({"rrby", "bygr", "gbry"}).file));
     board.RunUntilSettled();
     Frames(2);
     return bar;
@@ -309,7 +313,13 @@ TEST_F(BoosterFixture, AimedHammerHitsTheTappedCellSpendsOneAndStrikes) {
 TEST_F(BoosterFixture, GuidedFirstUseIsFreeAndCountsNeverGoBelowZero) {
   ReachLevel(12);
   SetCoins(0, 0);
-  BoosterBarWidget& bar = MakeBar();
+  PanelHelper::RegisterWindow("GuideWindow_CrossRocket", [](Node& w) { w.AddComponent<WindowBase>(); });
+  BoosterBarWidget& bar = MakeBar(12);
+  // The cross rocket's guide on its own level: the use is free.
+  PanelHelper::Instance().OpenWindow("GuideWindow_CrossRocket");
+  EXPECT_EQ(bar.GetBoosterUseCost(AimedBooster::crossRocket), 0);
+  EXPECT_EQ(bar.GetBoosterUseCost(AimedBooster::hammer), 1);
+  PanelHelper::Instance().HideWindow("GuideWindow_CrossRocket");
   PlayerInventory inv = Data().Inventory();
   inv.crossRocket = 1;
   Data().SetInventory(inv);
