@@ -205,19 +205,24 @@ void GameApp::Step(int frames) {
   const bool window = !options_.headless;
   for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) {
     auto started = std::chrono::steady_clock::now();
-    InputQueue input;
-    input.swap(input_);
-    if (window) platform_->PollEvents(input);
-    engine_->Step(kStepSeconds, input);
-    CountPlayTime(kStepSeconds);
-    Platform().Pump();
-    UpdateStandInOverlays();
-    UpdateSavesNotice();
-    if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(kStepSeconds);
-    if (window) platform_->Present();
+    StepFrame(kStepSeconds, window);
     if (options_.realtime || window)
       std::this_thread::sleep_until(started + std::chrono::duration<double>(kStepSeconds));
   }
+}
+
+// One frame of the game, the same for a headless run, a watched script and the window.
+void GameApp::StepFrame(double seconds, bool window) {
+  InputQueue input;
+  input.swap(input_);
+  if (window) platform_->PollEvents(input);
+  engine_->Step(seconds, input);
+  CountPlayTime(seconds);
+  Platform().Pump();
+  UpdateStandInOverlays();
+  UpdateSavesNotice();
+  if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(seconds);
+  if (window) platform_->Present();
 }
 
 void GameApp::CountPlayTime(double seconds) {
@@ -246,18 +251,7 @@ int GameApp::Run(std::istream* script, std::ostream& out, std::ostream& err) {
 }
 
 int GameApp::RunWindow() {
-  while (!engine_->QuitRequested()) {
-    InputQueue input;
-    input.swap(input_);
-    platform_->PollEvents(input);
-    engine_->Step(SdlPlatform::kFrameSeconds, input);
-    CountPlayTime(SdlPlatform::kFrameSeconds);
-    Platform().Pump();
-    UpdateStandInOverlays();
-    UpdateSavesNotice();
-    if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(SdlPlatform::kFrameSeconds);
-    platform_->Present();
-  }
+  while (!engine_->QuitRequested()) StepFrame(SdlPlatform::kFrameSeconds, true);
   return 0;
 }
 

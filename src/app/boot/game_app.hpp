@@ -33,6 +33,7 @@ class GameApp {
   bool SetUp(std::ostream& err);
   int RunWindow();
   // After each frame: the time the game ran counts as play time once the managers loaded.
+  void StepFrame(double seconds, bool window);
   void CountPlayTime(double seconds);
 
   AppOptions options_;
