@@ -176,9 +176,7 @@ json Replay(const std::string& path) {
   json out = {{"replay", path}, {"level", trace.level}, {"seed", trace.seed}, {"taps", 0}};
   for (size_t i = 0; i < trace.steps.size(); ++i) {
     const LevelTrace::Step& traced = trace.steps[i];
-    // A player waits for the board to come to rest before the next tap.
-    if (!StepUntil(SceneAtRest, kSettleWaitFrames))
-      throw ScriptError("replay: the board never came to rest before tap " + std::to_string(i + 1));
+    // TapCell waits for the board to come to rest first, as a player would.
     if (!GameplayScene::Current()) throw ScriptError("replay: the level left before tap " + std::to_string(i + 1));
     const TapResult tap = TapCell(traced.cell);
     const std::string difference =
