@@ -12,8 +12,6 @@ namespace pf {
 namespace {
 constexpr float kCell = BoardFrame::kCell;
 
-bool IsBoosterView(EItemType k) { return k == EItemType::rocket || k == EItemType::bomb || k == EItemType::colorBall; }
-
 // Obstacles that break apart into shards when destroyed and chip when they lose a layer.
 bool Breaks(EItemType k) {
   switch (k) {
@@ -260,7 +258,7 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
     ElementView& v = *views_[size_t(e.index)];
     if (!devices_->boardOwnsOutcome) devices_->OnElementRemoved(e, RocketPoints(e));
     // A booster's going off is drawn by its effect.
-    const std::string fx = IsBoosterView(e.kind) ? std::string() : PrefabManager::DestroyEffectName(e.kind, e.colour);
+    const std::string fx = EffectPlayer::IsSingleBooster(e.kind) ? std::string() : PrefabManager::DestroyEffectName(e.kind, e.colour);
     const float fxX = v.mObject.x + e.size * BoardFrame::kHalfCell, fxY = v.mObject.y + e.size * BoardFrame::kHalfCell;
     lastRemoved_ = {e.index, {}, fxX, fxY, float(std::max(1, e.size)) * kCell};
     for (const ViewLook& l : v.mLooks)
@@ -270,7 +268,7 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       }
     // A booster stays until its own effect starts (a moment after an effect reaches it, or its
     // turn among boosters set off together).
-    float delay = IsBoosterView(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
+    float delay = EffectPlayer::IsSingleBooster(e.kind) ? play_.StartFor(e.kind, e.Pos()) - play_.Now() : play_.DelayTo(e.Pos());
     if (e.kind == EItemType::nuclear_device) {
       // It shakes with its door shut until its blast.
       delay += EffectPlayer::kNuclearClose;
@@ -288,7 +286,7 @@ void BoardElementViews::OnElementRemoved(const ElementData& e) {
       return;
     }
     if (!fx.empty()) SpawnEffect(fx, fxX, fxY);
-    if (IsBoosterView(e.kind)) {
+    if (EffectPlayer::IsSingleBooster(e.kind)) {
       // Kept for the rest of the frame: a combination gathers its boosters in.
       views_[size_t(e.index)]->Detach();
       fired_.push_back({std::move(views_[size_t(e.index)]), e.Pos()});

@@ -102,7 +102,6 @@ class BoardElementViews : public BoardView {
   // A layer knocked off an obstacle, or the obstacle destroyed (it breaks apart).
   void PlayLayerHit(const ElementData& element);
   void PlayDestroyed(const ElementData& element);
-  const EffectPlayer& Effects() const { return play_; }
 
   void Update(float dt);
   void BuildDrawList(DrawList& list) const;

@@ -71,8 +71,7 @@ std::string EffectPlayer::BallSprite(EItemType kind) {
 
 float EffectPlayer::StartFor(EItemType kind, GridPos at) const {
   if (const float reached = HitTime(at); reached >= 0) return std::max(now_, reached + kChainDelay);
-  const bool standalone = kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall;
-  if (standalone && burstTime_ == now_) return burstStart_ + kBoosterInterval;
+  if (IsSingleBooster(kind) && burstTime_ == now_) return burstStart_ + kBoosterInterval;
   return now_;
 }
 
@@ -88,8 +87,9 @@ bool EffectPlayer::IsCombination(EItemType kind) {
 
 void EffectPlayer::Fire(EItemType kind, GridPos at, const std::vector<GridPos>& cells, const BoardBounds& bounds,
                         float delay) {
+  const bool reached = HitTime(at) >= 0;  // set off by an effect already under way
   const float t0 = StartFor(kind, at) + delay + (kind == EItemType::nuclear_device ? kNuclearClose : 0.f);
-  if (HitTime(at) < 0 && (kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall)) {
+  if (!reached && IsSingleBooster(kind)) {
     burstTime_ = now_;
     burstStart_ = t0;
   }

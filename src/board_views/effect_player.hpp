@@ -31,6 +31,10 @@ class EffectPlayer {
   // A nuclear device closes its door and goes off a second later.
   static constexpr float kNuclearClose = 1.f;
   static bool IsCombination(EItemType kind);
+  // A rocket, bomb or colour ball on its own.
+  static bool IsSingleBooster(EItemType kind) {
+    return kind == EItemType::rocket || kind == EItemType::bomb || kind == EItemType::colorBall;
+  }
   // Boosters set off together, none by another (the end-of-level bonus), go one after another.
   static constexpr float kBoosterInterval = 0.35f;
 
@@ -61,7 +65,6 @@ class EffectPlayer {
 
   // Anything scheduled or an effect in the air that the board has to wait for.
   bool Busy() const;
-  size_t ShotCount() const { return shots_.size(); }
   void Update(float dt);
   void AppendDraw(DrawList& list, const BoardFrame& frame) const;
 

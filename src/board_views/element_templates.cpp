@@ -28,6 +28,12 @@ std::string ColourSprite(K kind, int c) {
   return kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + ".svg";
 }
 
+// Layer n of a kind in colour c; colour none has the plain layer look.
+std::string ColourLayerSprite(K kind, int c, int n) {
+  if (c < 1 || c > 6) return LayerSprite(kind, n);
+  return kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + "_" + std::to_string(n) + ".svg";
+}
+
 struct LayerKind {
   K kind;
   int looks;
@@ -320,9 +326,7 @@ bool ElementTemplates::Build(ElementView& v) {
       static constexpr int kStages = 3;
       for (int c = 0; c <= 6; ++c)
         for (int n = 1; n <= kStages; ++n)
-          v.AddLook(c == 0 ? LayerSprite(kind, n)
-                           : kElements + std::string(ItemTypeName(kind)) + "_" + kColourNames[size_t(c)] + "_" + std::to_string(n) + ".svg",
-                    false);
+          v.AddLook(ColourLayerSprite(kind, c, n), false);
       v.mAc_Refresh = [&v] {
         const ElementData* e = v.Data();
         if (!e) return;
