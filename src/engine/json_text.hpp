@@ -18,8 +18,5 @@ nlohmann::json ParseJson(std::string_view text, std::string* why = nullptr, int 
 std::string DumpJson(const nlohmann::json& value, int indent = -1);
 
 bool IsValidUtf8(std::string_view text);
-// The text with every byte that does not start or continue a well-formed UTF-8 sequence
-// replaced by U+FFFD.
-std::string ToValidUtf8(std::string_view text);
 
 }  // namespace pf

@@ -96,7 +96,7 @@ void PlayerDataManager::Load() {
   hasInfiniteStart_ = start.has_value();
   infiniteStart_ = start.value_or(0);
   const auto maxEnd = now + static_cast<UnixSeconds>(kMaxInfiniteLifeAheadHours * kSecondsPerHour);
-  if (hasInfiniteStart_ && infiniteEnd_ > maxEnd && GetInfiniteLifeEnd() > maxEnd) {
+  if (hasInfiniteStart_ && GetInfiniteLifeEnd() > maxEnd) {
     Log::Warning("unlimited lives saved to end " + FormatIso8601(infiniteEnd_) + ", past what a purchase grants; cut to " +
                  FormatIso8601(maxEnd));
     infiniteEnd_ = maxEnd;

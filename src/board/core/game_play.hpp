@@ -115,8 +115,6 @@ class GamePlay final : public damage::DamageBoard {
   // The level's goals and the curtains' goals, with their counting rules.
   LevelGoals& Goals() override { return goals_; }
   const LevelGoals& Goals() const { return goals_; }
-  const std::vector<DropEntry>& Drops() const { return drops_.Entries(); }
-  int DropNumber() const { return drops_.DropNumber(); }
 
   CellData* GetCell(GridPos p) override;
   const CellData* GetCell(GridPos p) const override;
@@ -154,7 +152,6 @@ class GamePlay final : public damage::DamageBoard {
 
   // Groups.
   std::vector<int> FindGroup(GridPos start) const;         // same-colour cubes, element indexes
-  std::vector<int> FindBoosterGroup(GridPos start) const;  // touching boosters
   // The same into a buffer the caller keeps, so a search allocates nothing once it is warm.
   void FindGroup(GridPos start, std::vector<int>& out) const;
   void FindBoosterGroup(GridPos start, std::vector<int>& out) const;
@@ -267,10 +264,7 @@ class GamePlay final : public damage::DamageBoard {
 };
 
 // The accessors every search and hit goes through, inline: they run for each cell of each move.
-inline int GamePlay::CellIndex(GridPos p) const {
-  if (!border_.Contains(p)) return -1;
-  return (p.y - border_.minY) * border_.Width() + (p.x - border_.minX);
-}
+inline int GamePlay::CellIndex(GridPos p) const { return border_.IndexOf(p); }
 
 inline CellData* GamePlay::GetCell(GridPos p) {
   const int i = CellIndex(p);

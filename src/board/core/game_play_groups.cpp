@@ -48,12 +48,6 @@ void GamePlay::FindGroup(GridPos start, std::vector<int>& out) const {
   }
 }
 
-std::vector<int> GamePlay::FindBoosterGroup(GridPos start) const {
-  std::vector<int> out;
-  FindBoosterGroup(start, out);
-  return out;
-}
-
 void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
   out.clear();
   auto isBooster = [&](const CellData& c) {

@@ -153,15 +153,6 @@ const TargetData* LevelGoals::FirstTargetOf(EItemType kind, bool colourlessOnly)
   return nullptr;
 }
 
-float LevelGoals::GetMissingTargetFraction() const {
-  int got = 0, need = 0;
-  for (const auto& t : targets_) {
-    got += std::clamp(t.collected, 0, std::max(0, t.required));
-    need += std::max(0, t.required);
-  }
-  return std::clamp(1.f - float(got) / float(1 + need), 0.f, 1.f);
-}
-
 float LevelGoals::TargetFraction(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(targets_.size())) return 0.0f;
   const TargetData& t = targets_[size_t(slot)];

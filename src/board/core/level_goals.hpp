@@ -72,7 +72,6 @@ class LevelGoals {
   void RaiseTargetRequired(EItemType kind);
   // The first goal of a kind (colourless only, if asked), or none.
   const TargetData* FirstTargetOf(EItemType kind, bool colourlessOnly = false) const;
-  float GetMissingTargetFraction() const;
   // 0..1 of the goal in a slot, 0 when its requirement is 0.
   float TargetFraction(int slot) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/core/grid_neighbours.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/effects/booster_effects.hpp"
 #include "board/rules/element_rule_table.hpp"
@@ -10,7 +11,6 @@
 namespace pf::damage {
 namespace {
 
-constexpr std::array<GridPos, 4> kSides{GridPos{1, 0}, GridPos{-1, 0}, GridPos{0, 1}, GridPos{0, -1}};
 
 }  // namespace
 
@@ -392,7 +392,7 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
   const bool wasRunning = mRunning;
   mRunning = true;
   for (GridPos p : cleared) {
-    for (GridPos d : kSides) {
+    for (GridPos d : kNeighbours) {
       const GridPos n{p.x + d.x, p.y + d.y};
       if (std::find(cleared.begin(), cleared.end(), n) != cleared.end()) continue;
       DamageCell(n, 1, source);

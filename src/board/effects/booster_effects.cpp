@@ -44,12 +44,6 @@ void BoosterEffects::CubesOfColour(const DamageBoard& board, EColorType colour, 
   }
 }
 
-std::vector<GridPos> BoosterEffects::Rocket(const DamageBoard& board, GridPos at, bool vertical) {
-  std::vector<GridPos> cells;
-  Rocket(board, at, vertical, cells);
-  return cells;
-}
-
 std::vector<GridPos> BoosterEffects::Square(const DamageBoard& board, GridPos at, int radius) {
   std::vector<GridPos> cells;
   Square(board, at, radius, cells);

@@ -17,7 +17,6 @@ class BoosterEffects {
   static constexpr int kBombBombRadius = 3;   // 7 x 7
   static constexpr int kRocketBombHalf = 1;   // 3 rows and 3 columns
 
-  static std::vector<GridPos> Rocket(const DamageBoard& board, GridPos at, bool vertical);
   static std::vector<GridPos> Square(const DamageBoard& board, GridPos at, int radius);
   // Rows and columns through the origin, halfWidth either side.
   static std::vector<GridPos> Cross(const DamageBoard& board, GridPos at, int halfWidth);

@@ -23,16 +23,14 @@ void TrackingEvents::TrackEvent(const std::string& name, TrackingProperties& pro
   if (!properties.contains("current_start_times")) properties["current_start_times"] = bridge_.AppOpen().AppOpenCount();
   if (!properties.contains("ab_test_value"))
     properties["ab_test_value"] = bridge_.Native().GetAbTestConfigType() == 2 ? "B" : "A";
-  std::string text = DumpJson(properties);
-  CallNativeVoidArgs("TrackEvent", {name, text});
-  bridge_.Log().Record({{"channel", "tracking"}, {"name", name}, {"properties", ParseJson(text)}});
+  CallNativeVoidArgs("TrackEvent", {name, DumpJson(properties)});
+  bridge_.Log().Record({{"channel", "tracking"}, {"name", name}, {"properties", properties}});
 }
 
 void TrackingEvents::SendUser(const char* method, const TrackingProperties& properties) {
   if (!enabled_) return;
-  std::string text = DumpJson(properties);
-  CallNativeVoidArgs(method, {text});
-  bridge_.Log().Record({{"channel", "user"}, {"name", method}, {"properties", ParseJson(text)}});
+  CallNativeVoidArgs(method, {DumpJson(properties)});
+  bridge_.Log().Record({{"channel", "user"}, {"name", method}, {"properties", properties}});
 }
 
 void TrackingEvents::CallNativeVoidArgs(const std::string& method, const NativeArgs& args) {

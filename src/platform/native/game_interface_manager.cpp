@@ -67,12 +67,8 @@ std::optional<long long> ParseSdkTime(const std::string& text) {
   c.hour = num(8, 2);
   c.minute = num(10, 2);
   c.second = num(12, 2);
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (c.year < 1 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > kDays[c.month - 1] || c.hour > 23 ||
-      c.minute > 59 || c.second > 59)
+  if (c.year < 1 || !DateExists(c.year, c.month, c.day) || c.hour > 23 || c.minute > 59 || c.second > 59)
     return std::nullopt;
-  bool leap = (c.year % 4 == 0 && c.year % 100 != 0) || c.year % 400 == 0;
-  if (c.month == 2 && c.day == 29 && !leap) return std::nullopt;
   return FromCivil(c);
 }
 
