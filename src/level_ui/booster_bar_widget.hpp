@@ -59,7 +59,6 @@ class BoosterBarWidget : public Component {
   bool Blocked() const;
   bool HammerStriking() const { return hammerPhase_ != HammerPhase::none; }
   PropElement* Slot(int i) const { return slots_[size_t(i)]; }
-  Node* HammerObject() const { return mHammerObj; }
 
   // One frame (the engine calls it through Update).
   void Tick(float dt);

@@ -33,15 +33,6 @@ AimedBooster AimedFor(ItemKind kind) {
   }
 }
 
-ItemKind SlotKindFor(AimedBooster booster) {
-  switch (booster) {
-    case AimedBooster::hammer: return ItemKind::prop_hammer;
-    case AimedBooster::crossRocket: return ItemKind::prop_rocket_cross;
-    case AimedBooster::ferrisWheel: return ItemKind::prop_ferrisWheel;
-    default: return ItemKind::none;
-  }
-}
-
 int OwnedCount(ItemKind kind) {
   const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
   switch (kind) {

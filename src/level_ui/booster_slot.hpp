@@ -42,7 +42,6 @@ struct SlotLook {
 
 // The aimed booster that belongs to a slot's item kind (none for other kinds), and back.
 AimedBooster AimedFor(ItemKind kind);
-ItemKind SlotKindFor(AimedBooster booster);
 // The inventory count of a booster kind (0 for kinds the player cannot hold).
 int OwnedCount(ItemKind kind);
 

@@ -45,7 +45,6 @@ class BuyPropWindow : public WindowBase {
   // The shop could not be shown: the dialog says the coins do not suffice.
   bool NotEnoughShown() const;
   void ShowNotEnough(bool shown);
-  const BoosterRow* CurrentRow() const { return Row; }
 
   Node* mUI = nullptr;
   Node* mBG = nullptr;

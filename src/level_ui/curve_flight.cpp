@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/motion/ease.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -29,7 +30,7 @@ bool CurveFlight::Step(float dt) {
 FlightPoint CurveFlight::Position() const {
   if (duration <= 0 || elapsed >= duration) return p2;
   const float u = elapsed / duration;
-  return CurvePoint(easeOut ? CollectFlightHelper::EaseOutQuad(u) : u, p0, p1, p2);
+  return CurvePoint(easeOut ? EaseValue(Ease::OutQuad, u) : u, p0, p1, p2);
 }
 
 TweenHandle CurveAction(Node& node, CurveFlight& curve, std::function<void()> arrived) {

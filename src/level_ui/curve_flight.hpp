@@ -19,11 +19,6 @@ float FlightDistance(FlightPoint a, FlightPoint b);
 // The quadratic Bézier point of t (not clamped) through start, control and end.
 FlightPoint CurvePoint(float t, FlightPoint p0, FlightPoint p1, FlightPoint p2);
 
-struct CollectFlightHelper {
-  // 1 - (1 - t)^2, not clamped: half the time is three quarters of the way along the curve.
-  static float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
-};
-
 // The timed curve most in-level flyers share: three points, a duration and an easing.
 struct CurveFlight {
   FlightPoint p0, p1, p2;

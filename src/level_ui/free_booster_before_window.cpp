@@ -15,6 +15,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/goal_tips_manager.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/game_interface_manager.hpp"
@@ -178,9 +179,7 @@ void PayFreeBoosterBeforeVideo() {
   if (!prompt || !prompt->GetNode().ActiveInHierarchy() || !gPlay) return;
   auto& offers = FreeBoosterBeforeManager::Instance();
   offers.SetTotalCount(offers.TotalCount() + 1);
-  static constexpr ItemKind kKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb,
-                                        ItemKind::prop_RandomPosBall};
-  GamePlay::mGameStatus.chosenBoosters.push_back({int(kKinds[AppRandomBelow(3)]), true, false});
+  GrantAdsPrize(AppRandomBelow(3));  // a free rocket, bomb or colour ball
   PanelHelper::Instance().HideWindow(FreeBoosterBeforeWindow::kType);
   StartLevel();
 }

@@ -59,7 +59,6 @@ class GameWindow : public WindowBase {
   // Once the collect flights land on the panel, entries show what has landed (a goal's
   // `arrived`) instead of what the board has counted (`collected`).
   void SetCountOnLandings(bool on) { countOnLandings_ = on; }
-  bool CountOnLandings() const { return countOnLandings_; }
   // Canvas point of the moves counter (the end-of-level missiles leave from it).
   std::optional<Vec2> MovesPoint() const;
   // Canvas point of the power bar (rocket power flights land there).

@@ -66,7 +66,6 @@ class ItemCollectWindow : public WindowBase {
   FlyerTemplates& Templates() { return templates_; }
   int Level() const { return level_; }
   size_t FlyersInAir() const;
-  Node* FlyerLayer() const { return layer_; }
 
   // The flyer's set-up, split out so the paths can be checked without a scene.
   static FlightPoint CommonControl(FlightPoint p0, FlightPoint end, int k, float lowest, float fan);

@@ -267,7 +267,6 @@ void MissionTargetWindow::PayGoalTipVideo() {
   if (sLatePrize) sLatePrize();
 }
 
-void MissionTargetWindow::OnGoalTipRewarded() { PayGoalTipVideo(); }
 
 void MissionTargetWindow::ToClose() {
   auto closed = OnClosed;

@@ -59,7 +59,6 @@ class MissionTargetWindow : public WindowBase {
 
   void SpeedUp_Click();
   void Ads_Click();
-  void OnGoalTipRewarded();
   bool Shown() const;
   bool AdsOffered() const;
   bool WaitingForVideo() const;

@@ -5,6 +5,7 @@
 #include "board_damage/board_fixture.hpp"
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/motion/ease.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
@@ -20,9 +21,9 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 TEST(CurveFlightTest, EasingCurvePointsAndSteps) {
-  EXPECT_FLOAT_EQ(CollectFlightHelper::EaseOutQuad(0), 0);
-  EXPECT_FLOAT_EQ(CollectFlightHelper::EaseOutQuad(0.5f), 0.75f);
-  EXPECT_FLOAT_EQ(CollectFlightHelper::EaseOutQuad(1), 1);
+  EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 0), 0);
+  EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 0.5f), 0.75f);
+  EXPECT_FLOAT_EQ(EaseValue(Ease::OutQuad, 1), 1);
 
   const FlightPoint a{0, 0}, c{100, -100}, e{200, 0};
   EXPECT_EQ(CurvePoint(0, a, c, e), a);

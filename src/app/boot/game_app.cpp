@@ -16,7 +16,6 @@
 #include "level_ui/flight_windows.hpp"
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
-#include "level_ui/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
@@ -110,7 +109,6 @@ void RegisterGameContent() {
   DeviceOverlays::RegisterWindows();
   RegisterFlightWindows();
   GameWindow::RegisterWindow();
-  BoosterCatalogue::Instance().Load();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
   RegisterMapStandIn();

@@ -8,6 +8,7 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
+#include "level_ui/booster_catalogue.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/start_windows.hpp"
@@ -71,8 +72,9 @@ void RegisterStartup() {
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
-  // Board and level screens, still to come: BoosterCatalogue,
-  //   LevelChestMilestones, GoldLevelManager, TimeLimitedLevelManager.
+  StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
+  // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
+  //   TimeLimitedLevelManager.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
