@@ -1,0 +1,42 @@
+#include "frame/services/feature_links.hpp"
+
+namespace pf {
+
+FeatureLinks& Links() {
+  static FeatureLinks links;
+  return links;
+}
+
+void ShowRewards(std::vector<RewardItem> rewards, FeatureLinks::Done closed) {
+  if (Links().showRewards) {
+    Links().showRewards(std::move(rewards), std::move(closed));
+  } else if (closed) {
+    closed();
+  }
+}
+
+void ShowItemGet(RewardItem reward, FeatureLinks::Done closed) {
+  if (Links().showItemGet) {
+    Links().showItemGet(std::move(reward), std::move(closed));
+  } else if (closed) {
+    closed();
+  }
+}
+
+bool OpenShop(const std::string& place) {
+  if (!Links().openShop) return false;
+  Links().openShop(place);
+  return true;
+}
+
+bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase) {
+  return Links().offerRevivePack && Links().offerRevivePack(std::move(closed), std::move(afterPurchase));
+}
+
+bool OpenBuyLives() {
+  if (!Links().openBuyLives) return false;
+  Links().openBuyLives();
+  return true;
+}
+
+}  // namespace pf
