@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/clock.hpp"
-#include "shop/commodity_catalog.hpp"
-#include "shop/commodity_info.hpp"
+#include "player/commodities/commodity_catalog.hpp"
+#include "player/commodities/commodity_info.hpp"
 
 namespace pf {
 

@@ -2,7 +2,7 @@
 #include "platform/native/tessar_sdk.hpp"
 #include "platform/platform_commands.hpp"
 #include "platform_fixture.hpp"
-#include "shop/commodity_catalog.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 namespace pf::test {
 namespace {

@@ -40,7 +40,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
-#include "shop/commodity_catalog.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
 #include "platform/native/desktop_device.hpp"

@@ -18,9 +18,9 @@
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
-#include "shop/commodity_catalog.hpp"
-#include "shop/pack_table.hpp"
-#include "shop/shop_wiring.hpp"
+#include "player/commodities/commodity_catalog.hpp"
+#include "player/commodities/pack_table.hpp"
+#include "player/commodities/shop_wiring.hpp"
 
 namespace pf {
 namespace {

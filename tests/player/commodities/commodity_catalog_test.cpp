@@ -5,7 +5,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "scratch_defaults.hpp"
-#include "shop/commodity_catalog.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 namespace pf {
 namespace {

@@ -1,4 +1,4 @@
-#include "shop/pack_table.hpp"
+#include "player/commodities/pack_table.hpp"
 
 #include <memory>
 

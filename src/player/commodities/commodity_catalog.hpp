@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/commodity_info.hpp"
+#include "player/commodities/commodity_info.hpp"
 
 namespace pf {
 

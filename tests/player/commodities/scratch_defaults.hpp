@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/data_dir.hpp"
-#include "shop/commodity_catalog.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 namespace pf {
 

@@ -1,8 +1,8 @@
 #include "player/player_fixture.hpp"
 #include "scratch_defaults.hpp"
-#include "shop/commodity_catalog.hpp"
-#include "shop/pack_table.hpp"
-#include "shop/shop_wiring.hpp"
+#include "player/commodities/commodity_catalog.hpp"
+#include "player/commodities/pack_table.hpp"
+#include "player/commodities/shop_wiring.hpp"
 
 namespace pf {
 namespace {

@@ -1,4 +1,4 @@
-#include "shop/commodity_catalog.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 #include "engine/json_text.hpp"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shop/commodity_info.hpp"
+#include "player/commodities/commodity_info.hpp"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
-#include "shop/shop_wiring.hpp"
+#include "player/commodities/shop_wiring.hpp"
 
 #include <optional>
 #include <string>
 
 #include "player/player_services.hpp"
-#include "shop/commodity_catalog.hpp"
-#include "shop/pack_table.hpp"
+#include "player/commodities/commodity_catalog.hpp"
+#include "player/commodities/pack_table.hpp"
 
 namespace pf {
 
