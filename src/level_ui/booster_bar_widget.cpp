@@ -208,6 +208,18 @@ void BoosterBarWidget::BeginBoosterAim(int slot) {
     if (auto* b = config->GetComponent<Button>()) b->SetInteractable(false);
 }
 
+void BoosterBarWidget::DimAroundSlots() {
+  if (!dimmed_) {
+    Dim(DimRoot());
+    Dim(gBoardBackground);
+    dimmed_ = true;
+  }
+  for (PropElement* slot : slots_)
+    if (slot) Undim(&slot->GetNode());
+}
+
+void BoosterBarWidget::UndimAroundSlots() { EndBoosterAim(); }
+
 void BoosterBarWidget::EndBoosterAim() {
   if (dimmed_) {
     Undim(DimRoot());

@@ -17,6 +17,8 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
@@ -90,6 +92,8 @@ PlatformHost MakeHost() {
     CommodityCatalog::Instance().SetStoreProducts(products);
   };
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
+  host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
+  host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   FillPlayerHooks(host);
   return host;
 }
@@ -111,6 +115,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  MovesUseOutWindow::RegisterWindows();
   RegisterMapStandIn();
 }
 

@@ -19,6 +19,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 
 namespace pf {
 namespace {
@@ -161,6 +162,8 @@ void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   missileTimer_ = 0;
   bonus_ = Bonus::missiles;
 }
+
+void GameplayScreens::OfferContinue(GamePlay& board) { MovesUseOutWindow::Offer(board); }
 
 void GameplayScreens::UpdateBonus(float dt) {
   damage::EndLevelBonus bonus(board_);

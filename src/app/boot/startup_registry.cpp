@@ -11,6 +11,9 @@
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/add_moves_counter.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/start_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -73,6 +76,17 @@ void RegisterStartup() {
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
+  StartupSteps::Add("AddMovesCounter.Load", [] { AddMovesCounter::Instance().Load(); });
+  StartupSteps::Add("ContinueVideo", [] { MovesUseOutWindow::RegisterVideo(Platform().Dispatch()); });
+  // Interstitial pacing resets its day on every way into the map: the first one after start-up
+  // and each switch there.
+  StartupSteps::Add("InsertScreenAdsManager.Load", [] {
+    InsertScreenAdsManager::Instance().Load();
+    InsertScreenAdsManager::Instance().ResetDaily();
+    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int to) {
+      if (to == static_cast<int>(SceneId::Main)) InsertScreenAdsManager::Instance().ResetDaily();
+    });
+  });
   // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
   //   TimeLimitedLevelManager.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
