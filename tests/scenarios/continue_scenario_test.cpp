@@ -78,15 +78,21 @@ std::string TextOf(const json& tree, const std::string& name) {
 int Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key).value("value", -1); }
 int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"]; }
 
+int CountBoosters(const json& board) {
+  int n = 0;
+  for (const json& e : board["elements"]) n += test::IsBooster(e["kind"]);
+  return n;
+}
+
 int CountEvents(const json& events, const std::string& name) {
   int n = 0;
   for (const json& e : events) n += e.value("name", "") == name;
   return n;
 }
 
-TEST(ContinueScenario, CoinsBuyFiveMovesOnceThenTheNextOfferCostsMoreAndGivingUpLosesTheLevel) {
+TEST(ContinueScenario, CoinsBuyFiveMovesOncePerOfferLaterOffersCostMoreAndDropBoostersAndGivingUpLosesTheLevel) {
   SaveDir save;
-  MakeProfile(save, 5000, false, 1);
+  MakeProfile(save, 10000, false, 1);
   PopfallSession game(Headless(save));
   EnterLevel(game);
   const int lives = game.Ask("player")["lives"];
@@ -111,30 +117,55 @@ TEST(ContinueScenario, CoinsBuyFiveMovesOnceThenTheNextOfferCostsMoreAndGivingUp
   board = game.Ask("board");
   EXPECT_EQ(board["moves_allowed"], allowed + 5);
   EXPECT_FALSE(board["level_end_pending"]);
-  EXPECT_EQ(Gold(game), 4000);
+  EXPECT_EQ(Gold(game), 9000);
   json events = game.Ask("events")["events"];
   EXPECT_EQ(CountEvents(events, "coin_cost"), 1) << events.dump();
   EXPECT_GE(CountEvents(events, "t_1_relive_one_lv"), 1);
   EXPECT_NE(TopWindow(game), kOffer);
 
-  // The second offer: twice the price, a rocket in the bundle; closing it gives up.
+  // The second and third offers cost twice and three times as much and drop a rocket, then a
+  // rocket and a bomb, on cubes a second after the panel has gone.
+  const struct {
+    int price;
+    const char* prize;
+    const char* text;
+    int boosters;
+  } kOffers[] = {{2000, "Prize2", "+5 moves and a rocket", 1}, {3000, "Prize3", "+5 moves, a rocket and a bomb", 2}};
+  int gold = 9000;
+  for (const auto& offer : kOffers) {
+    SCOPED_TRACE(offer.prize);
+    board = RunOutOfMoves(game);
+    ASSERT_TRUE(board["level_end_pending"]) << board["result"];
+    ASSERT_EQ(TopWindow(game), kOffer);
+    tree = game.Ask(std::string("tree ") + kOffer);
+    EXPECT_EQ(TextOf(tree, "Text_Price"), std::to_string(offer.price));
+    EXPECT_TRUE(Active(tree, offer.prize));
+    EXPECT_EQ(TextOf(tree, "Text_1"), offer.text);
+    const int before = CountBoosters(board);
+    game.Do("tap-node ButtonBuy");
+    game.Do("seconds 3");
+    gold -= offer.price;
+    EXPECT_EQ(Gold(game), gold);
+    EXPECT_EQ(CountBoosters(game.Ask("board")), before + offer.boosters);
+  }
+
+  // The fourth offer: closing it gives up.
   board = RunOutOfMoves(game);
-  ASSERT_TRUE(board["level_end_pending"]);
+  ASSERT_TRUE(board["level_end_pending"]) << board["result"];
   ASSERT_EQ(TopWindow(game), kOffer);
   tree = game.Ask(std::string("tree ") + kOffer);
-  EXPECT_EQ(TextOf(tree, "Text_Price"), "2000");
-  EXPECT_TRUE(Active(tree, "Prize2"));
-  EXPECT_EQ(TextOf(tree, "Text_1"), "+5 moves and a rocket");
+  EXPECT_EQ(TextOf(tree, "Text_Price"), "4000");
+  EXPECT_TRUE(Active(tree, "Prize4"));
   EXPECT_EQ(TextOf(tree, "Text_2"), "Give up and you lose a life!");
   game.Do("tap-node ButtonClose");
   game.Do("tap-node ButtonClose");  // the second tap of a leaving offer does nothing
   game.Do("seconds 1.2");
   board = game.Ask("board");
   EXPECT_EQ(board["result"], "lose");
-  EXPECT_EQ(Gold(game), 4000);
+  EXPECT_EQ(Gold(game), gold);
   EXPECT_EQ(game.Ask("player")["lives"], lives - 1);
-  EXPECT_EQ(Pref(game, "zvk_KeyAddMovesTriggerCount"), 2);
-  // Giving up asks for the "fail" interstitial: the third trigger is more than two and no
+  EXPECT_EQ(Pref(game, "zvk_KeyAddMovesTriggerCount"), 4);
+  // Giving up asks for the "fail" interstitial: five triggers are more than two and no
   // interstitial was ever shown, so it shows and the pacing starts again.
   json calls = game.Ask("native");
   int shown = 0;
