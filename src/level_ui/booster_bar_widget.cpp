@@ -209,6 +209,7 @@ void BoosterBarWidget::BeginBoosterAim(int slot) {
 }
 
 void BoosterBarWidget::DimAroundSlots() {
+  dimmedAroundSlots_ = true;
   if (!dimmed_) {
     Dim(DimRoot());
     Dim(gBoardBackground);
@@ -218,7 +219,10 @@ void BoosterBarWidget::DimAroundSlots() {
     if (slot) Undim(&slot->GetNode());
 }
 
-void BoosterBarWidget::UndimAroundSlots() { EndBoosterAim(); }
+void BoosterBarWidget::UndimAroundSlots() {
+  dimmedAroundSlots_ = false;
+  EndBoosterAim();
+}
 
 void BoosterBarWidget::EndBoosterAim() {
   if (dimmed_) {
@@ -346,7 +350,7 @@ void BoosterBarWidget::RefreshSlots() {
   const bool gold = board && board->Level().kind == LevelKind::gold_level;
   const AimedBooster aimed = board ? board->Status().aimedBooster : AimedBooster::none;
   // An aim the board ended on its own (a level end) lifts the dimming too.
-  if (dimmed_ && aimed == AimedBooster::none) EndBoosterAim();
+  if (dimmed_ && aimed == AimedBooster::none && !dimmedAroundSlots_) EndBoosterAim();
   for (int i = 0; i < 3; ++i)
     if (slots_[size_t(i)]) slots_[size_t(i)]->Refresh(kSlotKinds[i], level, gold, aimed);
 }

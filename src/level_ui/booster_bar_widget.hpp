@@ -92,6 +92,7 @@ class BoosterBarWidget : public Component {
   std::array<PropElement*, 3> slots_{};
   std::unordered_map<Graphic*, Color> undimmed_;
   bool dimmed_ = false;
+  bool dimmedAroundSlots_ = false;  // an overlay keeps the dimming while no booster is aimed
   float blockLeft_ = -1;
   HammerPhase hammerPhase_ = HammerPhase::none;
   float hammerTime_ = 0;

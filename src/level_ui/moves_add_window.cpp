@@ -91,7 +91,7 @@ void MovesAddWindow::Fill(Node& window) {
   group->Rect()->SetAnchoredPosition({0, kHiddenY});
 
   Node* bottom = ui::MakeNode(&window, "Bottom", {0.5f, 1}, {720, 160});
-  bottom->Rect()->SetAnchoredPosition({0, -90});
+  bottom->Rect()->SetAnchoredPosition({0, -300});  // just over the booster slots, which stay usable
   Button* exit = ui::MakeButton(bottom, "ButtonExit", "art/ui/button_red.svg", {260, 104}, {0.5f, 0.5f});
   if (auto* image = exit->GetNode().GetComponent<Image>()) image->SetSlice({44, 40, 44, 48});
   Label(&exit->GetNode(), "TextExit", {0, -4}, {220, 70}, 40, {1, 1, 1, 1}, true);

@@ -165,7 +165,9 @@ bool MovesUseOutWindow::AwaitingPlayer() {
 MovesUseOutWindow::MovesUseOutWindow() { gInstance = this; }
 
 MovesUseOutWindow::~MovesUseOutWindow() {
-  if (gInstance == this) gInstance = nullptr;
+  if (gInstance != this) return;
+  gInstance = nullptr;
+  gPackOpen = false;  // the level has gone with its scene, and the pack with it
 }
 
 bool MovesUseOutWindow::HasProgressToLose() { return FeatureAndStrategyManager::Instance().WinStreak() > 0; }
@@ -258,8 +260,7 @@ void MovesUseOutWindow::Fill(Node& window) {
     crown->GetNode().SetName("Crown" + std::to_string(c + 1));
   }
   Label(crowns, "TextCrownNum", {0, 20}, {120, 70}, 54, {1, 1, 1, 1}, true);
-  Label(loss, "Text_WinStreak_2", {0, 70}, {520, 60}, 34, kDark, false);
-  Label(loss, "TextLossWarning", {0, 150}, {540, 100}, 30, kWarning, false);
+  Label(loss, "TextLossWarning", {0, 110}, {540, 100}, 32, kWarning, false);
   loss->SetActive(false);
 
   Node* left = ui::MakeNode(ui, "Pos_Left", {0.5f, 0.5f}, {10, 10});
@@ -328,7 +329,6 @@ void MovesUseOutWindow::Awake() {
   mTextClickToBack = FindText(w, "TextClickToBack");
   mButtonSeeTheBoard = FindButton(w, "ButtonSeeTheBoard");
   mText_WinStreak_1 = FindText(w, "Text_WinStreak_1");
-  mText_WinStreak_2 = FindText(w, "Text_WinStreak_2");
   mTextLossWarning = FindText(w, "TextLossWarning");
   mTextNotEnough = FindText(w, "TextNotEnough");
   if (mNormal) normalX_ = mNormal->Rect()->AnchoredPosition().x;
@@ -357,8 +357,7 @@ void MovesUseOutWindow::ApplyTexts() {
   if (mTextFreeGet) cover_layout::ApplyText(*mTextFreeGet, "OrWatchAVideo");
   if (mTextSeeTheBoard) cover_layout::ApplyText(*mTextSeeTheBoard, "SeeTheBoard");
   if (mTextClickToBack) cover_layout::ApplyText(*mTextClickToBack, "ClickToBack");
-  for (Text* t : {mText_WinStreak_1, mText_WinStreak_2})
-    if (t) cover_layout::ApplyText(*t, "WinStreak");
+  if (mText_WinStreak_1) cover_layout::ApplyText(*mText_WinStreak_1, "WinStreak");
   if (mTextNotEnough) cover_layout::ApplyText(*mTextNotEnough, "NotEnoughCoins");
   auto& loc = LocalizationManager::Instance();
   for (Text* t : mText_Add_5_List)

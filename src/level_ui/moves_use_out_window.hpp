@@ -115,7 +115,6 @@ class MovesUseOutWindow : public WindowBase {
   Text* mTextClickToBack = nullptr;
   Button* mButtonSeeTheBoard = nullptr;
   Text* mText_WinStreak_1 = nullptr;
-  Text* mText_WinStreak_2 = nullptr;
   Text* mTextLossWarning = nullptr;
   Text* mTextNotEnough = nullptr;
 

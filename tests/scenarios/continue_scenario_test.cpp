@@ -23,11 +23,13 @@ constexpr int kLevel = 25;
 
 // A profile at kLevel with these coins (and, when asked, the strategy feature that offers the
 // video; its table is JSON the script cannot quote, so it goes into the saves directly).
-void MakeProfile(const SaveDir& save, int gold, bool videoFeature = false, int interstitialTriggers = 0) {
+void MakeProfile(const SaveDir& save, int gold, bool videoFeature = false, int interstitialTriggers = 0,
+                 int winStreak = 0) {
   std::string stars;
   for (int i = 0; i + 1 < kLevel; ++i) stars += i ? ",3" : "3";
   std::string script = "seconds 2\npref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) +
                        "\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
+  if (winStreak > 0) script += "pref set zvk_KeyWinStreak_FeatureAndStrategyManager " + std::to_string(winStreak) + "\n";
   if (interstitialTriggers > 0)
     script += "pref set zvk_KeyTriggerCount_InsertScreenAdsManager " + std::to_string(interstitialTriggers) + "\n";
   ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
@@ -267,6 +269,56 @@ TEST(ContinueScenario, SeeingTheBoardHidesThePanelAndTheBackKeyBringsItBack) {
   EXPECT_TRUE(Active(tree, "UI"));
   EXPECT_FALSE(Active(tree, "TextClickToBack"));
   EXPECT_TRUE(game.Ask("board")["level_end_pending"]) << "seeing the board decides nothing";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(ContinueScenario, AWinStreakAtStakeTakesTwoClosesAndTheAddMovesOverlayLeadsToTheOffer) {
+  SaveDir save;
+  MakeProfile(save, 0, false, 0, 2);
+  PopfallSession game(Headless(save));
+  EnterLevel(game);
+  ASSERT_TRUE(RunOutOfMoves(game)["level_end_pending"]);
+  json tree = game.Ask(std::string("tree ") + kOffer);
+  EXPECT_EQ(TextOf(tree, "Text_2"), "Give up and you lose a life and your win streak!");
+
+  // The overlay over the out-of-moves board: Exit with a streak at stake opens the offer.
+  game.Do(std::string("close ") + kOffer);
+  game.Do("open MovesAddWindow");
+  game.Do("seconds 1");
+  tree = game.Ask("tree MovesAddWindow");
+  EXPECT_EQ(TextOf(tree, "TextPrice"), "1000");
+  EXPECT_TRUE(Active(tree, "Prize1"));
+  game.Do("tap-node ButtonExit");
+  game.Do("seconds 1.2");
+  ASSERT_EQ(TopWindow(game), kOffer);
+
+  // The first close shows what would be lost: the second crown of a streak of two.
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1.2");
+  tree = game.Ask(std::string("tree ") + kOffer);
+  EXPECT_TRUE(Active(tree, "PushLvObj"));
+  EXPECT_FALSE(Active(tree, "Normal"));
+  EXPECT_TRUE(Active(tree, "Crown2"));
+  EXPECT_FALSE(Active(tree, "Crown1"));
+  EXPECT_EQ(TextOf(tree, "TextCrownNum"), "2");
+  EXPECT_EQ(game.Ask("board")["result"], "playing");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1.2");
+  EXPECT_EQ(game.Ask("board")["result"], "lose");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(ContinueScenario, TheAddMovesOverlayWithNothingAtStakeFailsTheLevelAtOnce) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_TRUE(RunOutOfMoves(game)["level_end_pending"]);
+  game.Do(std::string("close ") + kOffer);
+  game.Do("open MovesAddWindow");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonExit");
+  game.Do("frames 2");
+  EXPECT_EQ(game.Ask("board")["result"], "lose");
   EXPECT_EQ(game.Finish(), 0);
 }
 
