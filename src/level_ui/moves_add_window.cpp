@@ -19,6 +19,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/booster_bar_widget.hpp"
+#include "level_ui/continue_layout.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "player/progress_manager.hpp"
@@ -28,21 +29,6 @@ namespace {
 
 MovesAddWindow* gInstance = nullptr;
 constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
-constexpr Color kOutline{0.11f, 0.17f, 0.35f, 1};
-
-Text* Label(Node* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize, Color colour, bool outline) {
-  Node* n = ui::MakeNode(parent, name, {0.5f, 0.5f}, size);
-  n->Rect()->SetAnchoredPosition(pos);
-  auto* t = n->AddComponent<Text>();
-  t->SetFontSize(fontSize);
-  t->SetAlign(TextAlign::Center);
-  t->SetBestFit(true, 16);
-  t->SetColor(colour);
-  if (outline) t->SetOutline(true, kOutline, 3);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  return t;
-}
 
 GamePlay* HudBoard() {
   GameWindow* hud = GameWindow::Instance();
@@ -65,13 +51,13 @@ void MovesAddWindow::Fill(Node& window) {
   top->SetRaycastTarget(true);
   top->GetNode().Rect()->SetAnchoredPosition({0, 130});
   Node* t = &top->GetNode();
-  Label(t, "TextDesc", {0, -80}, {600, 60}, 34, kDark, false);
+  ContinueLabel(t, "TextDesc", {0, -80}, {600, 60}, 34, kDark, false);
   // Cost and price side by side, as many times as the group has places (one here).
-  Label(t, "TextCost", {-150, 20}, {180, 56}, 36, kDark, false);
+  ContinueLabel(t, "TextCost", {-150, 20}, {180, 56}, 36, kDark, false);
   Image* coin = ui::MakeImage(t, "Coin", "art/ui/coin.svg", {0.5f, 0.5f}, {56, 56});
   coin->GetNode().Rect()->SetAnchoredPosition({-40, 20});
   coin->SetRaycastTarget(false);
-  Label(t, "TextPrice", {50, 20}, {140, 56}, 40, kDark, false);
+  ContinueLabel(t, "TextPrice", {50, 20}, {140, 56}, 40, kDark, false);
   Node* prizes = ui::MakeNode(t, "Prizes", {0.5f, 0.5f}, {140, 140});
   prizes->Rect()->SetAnchoredPosition({220, 20});
   const char* kArt[] = {"art/app/continue/moves_badge.svg", "art/boosters/rocket_h.svg", "art/boosters/bomb.svg",
@@ -80,7 +66,7 @@ void MovesAddWindow::Fill(Node& window) {
     Node* prize = ui::MakeNode(prizes, "Prize" + std::to_string(p + 1), {0.5f, 0.5f}, {140, 140});
     Image* badge = ui::MakeImage(prize, "Moves", kArt[0], {0.5f, 0.5f}, {120, 120});
     badge->SetRaycastTarget(false);
-    Label(prize, "TextAdd5", {0, 6}, {80, 50}, 40, {1, 1, 1, 1}, true)->SetText("+5");
+    ContinueLabel(prize, "TextAdd5", {0, 6}, {80, 50}, 40, {1, 1, 1, 1}, true)->SetText("+5");
     if (p > 0) {
       Image* booster = ui::MakeImage(prize, "Booster", kArt[p], {0.5f, 0.5f}, {64, 64});
       booster->GetNode().Rect()->SetAnchoredPosition({44, 40});
@@ -94,7 +80,7 @@ void MovesAddWindow::Fill(Node& window) {
   bottom->Rect()->SetAnchoredPosition({0, -300});  // just over the booster slots, which stay usable
   Button* exit = ui::MakeButton(bottom, "ButtonExit", "art/ui/button_red.svg", {260, 104}, {0.5f, 0.5f});
   if (auto* image = exit->GetNode().GetComponent<Image>()) image->SetSlice({44, 40, 44, 48});
-  Label(&exit->GetNode(), "TextExit", {0, -4}, {220, 70}, 40, {1, 1, 1, 1}, true);
+  ContinueLabel(&exit->GetNode(), "TextExit", {0, -4}, {220, 70}, 40, {1, 1, 1, 1}, true);
   window.AddComponent<MovesAddWindow>();
 }
 

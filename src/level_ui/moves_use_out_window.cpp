@@ -21,6 +21,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/add_moves_counter.hpp"
+#include "level_ui/continue_layout.hpp"
 #include "level_ui/buy_block_window.hpp"
 #include "level_ui/continue_milestone.hpp"
 #include "level_ui/game_window.hpp"
@@ -70,21 +71,6 @@ class ContinuePropDrop : public Component {
   damage::ContinuePropPlacer placer_;
 };
 
-Text* Label(Node* parent, const char* name, Vec2 pos, Vec2 size, float fontSize, Color colour, bool outline) {
-  Node* n = ui::MakeNode(parent, name, {0.5f, 0.5f}, size);
-  n->Rect()->SetAnchoredPosition(pos);
-  auto* t = n->AddComponent<Text>();
-  t->SetFontSize(fontSize);
-  t->SetAlign(TextAlign::Center);
-  t->SetWrap(true);
-  t->SetBestFit(true, 16);
-  t->SetColor(colour);
-  if (outline) t->SetOutline(true, kOutline, 3);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  return t;
-}
-
 Image* Picture(Node* parent, const std::string& name, const char* art, Vec2 pos, Vec2 size) {
   Image* i = ui::MakeImage(parent, name, art, {0.5f, 0.5f}, size);
   i->GetNode().Rect()->SetAnchoredPosition(pos);
@@ -129,7 +115,9 @@ void GiveUp(GamePlay* board) {
   gPackOpen = false;
   PlayerDataManager::Instance().blShowAdGameOver = true;
   Platform().Native().ShowFailInterstitial();
-  if (BoardAlive(board)) board->DeclineContinue();
+  // Only a level end that waits is declined: a board still playing keeps its next offer.
+  if (BoardAlive(board) && board->Result() == GamePlay::Outcome::playing && board->Status().levelEndPending)
+    board->DeclineContinue();
 }
 
 }  // namespace
@@ -224,7 +212,7 @@ void MovesUseOutWindow::Fill(Node& window) {
   panel->SetSlice({56, 56, 56, 56});
   panel->SetRaycastTarget(true);
   Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", {0, -370}, {480, 80}, 52, {1, 1, 1, 1}, true);
+  ContinueLabel(ui, "TextTitle", {0, -370}, {480, 80}, 52, {1, 1, 1, 1}, true);
   Button* close = ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.5f, 0.5f});
   close->GetNode().Rect()->SetAnchoredPosition({290, -400});
 
@@ -239,28 +227,28 @@ void MovesUseOutWindow::Fill(Node& window) {
     const int boosters = p;
     const float badgeX = boosters == 0 ? 0 : -60.f * float(boosters);
     Picture(prize, "Moves", "art/app/continue/moves_badge.svg", {badgeX, 0}, {190, 190});
-    Label(prize, "TextAdd5", {badgeX, 10}, {120, 80}, 64, {1, 1, 1, 1}, true);
+    ContinueLabel(prize, "TextAdd5", {badgeX, 10}, {120, 80}, 64, {1, 1, 1, 1}, true);
     for (int k = 0; k < boosters; ++k)
       Picture(prize, "Booster" + std::to_string(k + 1), kBoosterArt[k], {badgeX + 130.f + 105.f * float(k), 10},
               {110, 110});
     prize->SetActive(p == 0);
   }
-  Label(normal, "Text_1", {0, 10}, {560, 70}, 36, kDark, false);
+  ContinueLabel(normal, "Text_1", {0, 10}, {560, 70}, 36, kDark, false);
   Picture(normal, "LifeIcon", "art/app/continue/broken_heart.svg", {-230, 110}, {76, 76});
-  Text* warning = Label(normal, "Text_2", {40, 110}, {440, 110}, 30, kWarning, false);
+  Text* warning = ContinueLabel(normal, "Text_2", {40, 110}, {440, 110}, 30, kWarning, false);
   warning->SetAlign(TextAlign::Left);
 
   Node* loss = ui::MakeNode(ui, "PushLvObj", {0.5f, 0.5f}, {600, 560});
   loss->Rect()->SetAnchoredPosition({0, -60});
-  Label(loss, "Text_WinStreak_1", {0, -210}, {520, 70}, 44, kDark, false);
+  ContinueLabel(loss, "Text_WinStreak_1", {0, -210}, {520, 70}, 44, kDark, false);
   Node* crowns = ui::MakeNode(loss, "CrownBadge", {0.5f, 0.5f}, {300, 220});
   crowns->Rect()->SetAnchoredPosition({0, -60});
   for (int c = 0; c < 3; ++c) {
     Image* crown = Picture(crowns, "", "art/app/continue/crown.svg", {0, 0}, {200 + 10.f * float(c), 160});
     crown->GetNode().SetName("Crown" + std::to_string(c + 1));
   }
-  Label(crowns, "TextCrownNum", {0, 20}, {120, 70}, 54, {1, 1, 1, 1}, true);
-  Label(loss, "TextLossWarning", {0, 110}, {540, 100}, 32, kWarning, false);
+  ContinueLabel(crowns, "TextCrownNum", {0, 20}, {120, 70}, 54, {1, 1, 1, 1}, true);
+  ContinueLabel(loss, "TextLossWarning", {0, 110}, {540, 100}, 32, kWarning, false);
   loss->SetActive(false);
 
   Node* left = ui::MakeNode(ui, "Pos_Left", {0.5f, 0.5f}, {10, 10});
@@ -268,15 +256,15 @@ void MovesUseOutWindow::Fill(Node& window) {
   Node* mid = ui::MakeNode(ui, "Pos_Mid", {0.5f, 0.5f}, {10, 10});
   mid->Rect()->SetAnchoredPosition({0, kButtonsY});
   Button* buy = MakeButton(ui, "ButtonBuy", "art/ui/button_green.svg", {0, kButtonsY}, {270, 130});
-  Label(&buy->GetNode(), "TextBuy", {0, -26}, {230, 50}, 36, {1, 1, 1, 1}, true);
+  ContinueLabel(&buy->GetNode(), "TextBuy", {0, -26}, {230, 50}, 36, {1, 1, 1, 1}, true);
   Picture(&buy->GetNode(), "Coin", "art/ui/coin.svg", {-62, 24}, {48, 48});
-  Label(&buy->GetNode(), "Text_Price", {22, 24}, {140, 48}, 36, {1, 1, 1, 1}, true);
+  ContinueLabel(&buy->GetNode(), "Text_Price", {22, 24}, {140, 48}, 36, {1, 1, 1, 1}, true);
   Button* cash = MakeButton(ui, "ButtonCash", "art/ui/button_blue.svg", {kSideButtonX, kButtonsY}, {270, 130});
-  Label(&cash->GetNode(), "TextCash", {0, 0}, {230, 70}, 40, {1, 1, 1, 1}, true);
+  ContinueLabel(&cash->GetNode(), "TextCash", {0, 0}, {230, 70}, 40, {1, 1, 1, 1}, true);
   Button* video = MakeButton(ui, "ButtonFreeGet", "art/ui/button_blue.svg", {kSideButtonX, kButtonsY}, {270, 130});
   Picture(&video->GetNode(), "IconVideo", "art/level_ui/start_video_icon.svg", {-86, 0}, {64, 52});
-  Label(&video->GetNode(), "TextFreeGet", {30, 0}, {180, 90}, 30, {1, 1, 1, 1}, true);
-  Label(ui, "TextNotEnough", {0, 350}, {560, 50}, 30, kWarning, false)->GetNode().SetActive(false);
+  ContinueLabel(&video->GetNode(), "TextFreeGet", {30, 0}, {180, 90}, 30, {1, 1, 1, 1}, true);
+  ContinueLabel(ui, "TextNotEnough", {0, 350}, {560, 50}, 30, kWarning, false)->GetNode().SetActive(false);
 
   Button* see = ui::MakeButton(&window, "ButtonSeeTheBoard", "art/app/continue/see_board.svg", {120, 120},
                                {0.12f, 0.92f});
@@ -390,6 +378,7 @@ void MovesUseOutWindow::OnEnable() {
 
 void MovesUseOutWindow::OnDisable() {
   ++epoch_;
+  board_ = nullptr;  // shown again, the offer waits on whichever board opens it then
   if (mUI) Tweens().KillOwner(mUI);
   if (mMask) Tweens().KillOwner(mMask);
   Show(mNormal, true);
