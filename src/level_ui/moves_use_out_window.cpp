@@ -177,6 +177,11 @@ void MovesUseOutWindow::RegisterVideo(RewardedVideoDispatch& dispatch) {
 }
 
 void MovesUseOutWindow::Offer(GamePlay& board) {
+  // An offer needs the level's HUD around its board; without it the level fails as before.
+  if (!BoardAlive(&board)) {
+    board.DeclineContinue();
+    return;
+  }
   AddMovesCounter::Instance().IncrementTriggerCount();
   auto& panels = PanelHelper::Instance();
   for (const char* name : kHiddenOnOffer) panels.HideWindow(name);
@@ -331,6 +336,10 @@ void MovesUseOutWindow::Awake() {
 
 void MovesUseOutWindow::Start() {
   ApplyTexts();
+  // Coins bought in the shop over the offer change what it asks for.
+  PlayerDataManager::Instance().mAc_Refresh.Connect(*this, [this] {
+    if (Shown() && !leaving_) RefreshButtons();
+  });
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     ApplyTexts();
     RefreshBundle();
@@ -501,8 +510,8 @@ void MovesUseOutWindow::Buy_Click() {
   inv.SetGold(inv.gold - price);
   data.SetInventory(inv);
   if (price > 0) PlayerInventory::ReportGoldCost(CoinCostType::relive, price);
-  data.RunRefresh();
   AddMoves(true);
+  data.RunRefresh();
 }
 
 void MovesUseOutWindow::Cash_Click() {
