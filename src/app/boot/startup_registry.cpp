@@ -8,7 +8,9 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
+#include "map/buy_live_ads_manager.hpp"
+#include "map/preview_windows.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/start_windows.hpp"
@@ -75,6 +77,8 @@ void RegisterStartup() {
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
   //   TimeLimitedLevelManager.
+  StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
+  StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
