@@ -57,6 +57,18 @@ bool WaitForTop(PopfallSession& game, const std::string& name, bool top = true, 
   return false;
 }
 
+// Play on the map opens the level preview; its own Play starts the level.
+void OpenPreview(PopfallSession& game) {
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitForTop(game, "LevelPreviewWindow"));
+  game.Do("seconds 0.5");
+}
+
+void PlayFromPreview(PopfallSession& game) {
+  OpenPreview(game);
+  game.Do("tap-node ButtonPlay");
+}
+
 int Count(const json& board, const std::string& kind) {
   int n = 0;
   for (const json& e : board["elements"]) n += e["kind"] == kind;
@@ -69,8 +81,9 @@ TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAnd
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   game.Ask("ads next unavailable");  // no video: no prompt and no offer in the dialog
-  game.Do("tap-node ButtonStartRocket");
-  game.Do("tap-node ButtonStartBomb");
+  OpenPreview(game);
+  game.Do("tap-node UI/PropGroup/Prop_0/BG");  // the preview's rocket and bomb slots
+  game.Do("tap-node UI/PropGroup/Prop_1/BG");
   game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("back");  // does nothing while the goals show
@@ -119,7 +132,7 @@ TEST(LevelStartScenario, ATapShortensTheGoalDialogExceptOnTheFirstLevel) {
     MakeProfile(save, c.levels);
     PopfallSession game(Headless(save));
     game.Do("seconds 6");
-    game.Do("tap-node ButtonPlay");
+    PlayFromPreview(game);
     ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
     // Tappable once it has dropped in.
     for (int i = 0; i < 30; ++i) {
@@ -140,7 +153,7 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   MakeProfile(save, 20);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
-  game.Do("tap-node ButtonPlay");
+  PlayFromPreview(game);
   game.Do("tap-node ButtonNoThanks");  // the map's offer comes first
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("seconds 1.2");
@@ -174,7 +187,7 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) {
+TEST(LevelStartScenario, ThePreviewOffersAFreeBoosterForAVideoFromLevelFifteenOnceAndTheFirstGivesMoves) {
   struct Case {
     int levels;
     bool offered;
@@ -185,7 +198,7 @@ TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) 
     MakeProfile(save, c.levels);
     PopfallSession game(Headless(save));
     game.Do("seconds 6");
-    game.Do("tap-node ButtonPlay");
+    PlayFromPreview(game);
     json w = game.Ask("windows");
     EXPECT_EQ(Has(w, "FreeBoosterBeforeWindow"), c.offered) << w;
     if (!c.offered) {
@@ -199,8 +212,10 @@ TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) 
     json events = game.Ask("events StartLevel_RV_");
     EXPECT_EQ(events["events"].size(), 2u) << events;
     EXPECT_EQ(game.Ask("pref get zvk_KeyAdsTotalCount_FreeBoosterBeforeManager")["value"], 1);
+    // The first start-bonus prize of a player's life is three extra moves, not a booster.
+    EXPECT_EQ(game.Ask("pref get key_FirstAdsPrize")["value"], 1);
     json board = game.Ask("board");
-    EXPECT_EQ(Count(board, "rocket") + Count(board, "bomb") + Count(board, "colorBall"), 1) << board;
+    EXPECT_EQ(Count(board, "rocket") + Count(board, "bomb") + Count(board, "colorBall"), 0) << board;
     EXPECT_EQ(game.Finish(), 0);
   }
 }
