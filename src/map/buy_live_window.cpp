@@ -37,8 +37,8 @@ constexpr int kFullAbove = PlayerDataManager::MaxLive - 1;  // lives above 4 are
 constexpr long long kDay = 86400, kHour = 3600;
 constexpr long long kNoTimeFrom = 3650 * kDay;  // an end this far ahead shows no time
 // Offer rows, from the panel's top: the first visible one here, the next one a row lower.
-constexpr float kFirstRowY = 262, kRowStep = 132;
-constexpr Vec2 kRowSize{600, 116};
+constexpr float kFirstRowY = 290, kRowStep = 160;
+constexpr Vec2 kRowSize{600, 124};
 
 void SendMilestone(const char* name) {
   const std::string& token = Platform().Analytics().TokenFor(name);
@@ -135,23 +135,23 @@ void BuyLiveWindow::Fill(Node& window) {
     row->SetRaycastTarget(false);
     Image* icon = ui::MakeImage(rowNode, "Icon", "art/items/live.svg", {0.1f, 0.5f}, {88, 88});
     icon->SetRaycastTarget(false);
-    Node* count = ui::MakeNode(rowNode, "Num", {0.36f, 0.5f}, {220, 70});
+    Node* count = ui::MakeNode(rowNode, "Num", {0.35f, 0.5f}, {170, 70});
     Label(count, ("Text_Num_" + std::to_string(i)).c_str(), 38, kDark, false);
   }
   Node* item0 = ui->FindChild("Item_0");
-  Button* ads = ui::MakeButton(item0, "ButtonAds", "art/ui/button_green.svg", {230, 92}, {0.78f, 0.5f});
+  Button* ads = ui::MakeButton(item0, "ButtonAds", "art/ui/button_green.svg", {220, 92}, {0.8f, 0.5f});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(&ads->GetNode(), "IconVideo", "art/level_ui/start_video_icon.svg", {0.2f, 0.5f}, {56, 46})
       ->SetRaycastTarget(false);
   Label(ui::MakeNode(&ads->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "TextAds", 38);
   Node* item1 = ui->FindChild("Item_1");
-  Button* refill = ui::MakeButton(item1, "ButtonReFill", "art/ui/button_blue.svg", {230, 92}, {0.78f, 0.5f});
+  Button* refill = ui::MakeButton(item1, "ButtonReFill", "art/ui/button_blue.svg", {220, 92}, {0.8f, 0.5f});
   refill->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(&refill->GetNode(), "Coin", "art/ui/coin.svg", {0.22f, 0.5f}, {56, 56})->SetRaycastTarget(false);
   Label(ui::MakeNode(&refill->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "Text_100", 38);
   if (Node* n = item1->FindDeep("Icon")) n->GetComponent<Image>()->SetSprite("art/app/preview/lives_five.svg");
   Node* item2 = ui->FindChild("Item_2");
-  ui::MakeButton(item2, "ButtonItem_2", "art/ui/button_grey.svg", {230, 92}, {0.78f, 0.5f});
+  ui::MakeButton(item2, "ButtonItem_2", "art/ui/button_grey.svg", {220, 92}, {0.8f, 0.5f});
   item2->SetActive(false);
 
   Button* cont = ui::MakeButton(ui, "ButtonContinue", "art/ui/button_green.svg", {300, 104}, {0.5f, 1});
@@ -216,7 +216,7 @@ void BuyLiveWindow::RefreshTexts() {
     StyleNumber(mText_100);
   }
   ApplyCountText(mText_Num_0, "1", "life");
-  ApplyCountText(mText_Num_1, "5", "life");
+  ApplyCountText(mText_Num_1, "5", "lives");  // five read in the plural
   if (mTextContinue) cover_layout::ApplyText(*mTextContinue, "Continue");
   if (mTextAds) cover_layout::ApplyText(*mTextAds, "Free");
   for (Text* t : {mTextLive, mTextTime, mTextTime_2}) StyleNumber(t);

@@ -18,6 +18,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/level_start.hpp"
+#include "map/preview_prop_drop.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
@@ -35,6 +36,8 @@ constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
 constexpr Vec2 kPanelSize{660, 940};
 constexpr float kFadeBlackSeconds = 0.3f;
 constexpr float kCloseFadeSeconds = 0.5f;
+// The booster slots drop in one after another once the panel has popped in.
+constexpr float kPropDropDelay = 0.2f, kPropDropStep = 0.08f;
 // The pre-level boosters, in the order the level start lists them.
 constexpr ItemKind kPropKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb,
                                    ItemKind::prop_RandomPosBall, ItemKind::pet_power};
@@ -95,6 +98,7 @@ void LevelPreviewWindow::Fill(Node& window) {
     Label(ui::MakeNode(&banner->GetNode(), "Title", {0.5f, 0.42f}, {460, 70}), "TextGuanKa", 50);
     if (d > 0) {
       Image* tag = Picture(&banner->GetNode(), "Tag", "art/app/preview/tag_hard.svg", {0.5f, 1.0f}, {220, 56});
+      tag->GetNode().Rect()->SetAnchoredPosition({0, 40});  // hangs below the banner
       Label(&tag->GetNode(), "TextHard", 32);
     }
     banner->GetNode().SetActive(false);
@@ -121,8 +125,11 @@ void LevelPreviewWindow::Fill(Node& window) {
   Picture(girls, "Thief", "art/app/preview/thief.svg", {0.78f, 0.5f}, {150, 176})->GetNode().SetActive(false);
 
   Node* props = ui::MakeNode(ui, "PropGroup", {0.5f, 0.61f}, {600, 150});
-  for (int i = 0; i < kPropSlots; ++i)
-    LevelPreviewElement::Make(props, ("Prop_" + std::to_string(i)).c_str(), {0.125f + 0.25f * float(i), 0.5f});
+  for (int i = 0; i < kPropSlots; ++i) {
+    LevelPreviewElement* slot =
+        LevelPreviewElement::Make(props, ("Prop_" + std::to_string(i)).c_str(), {0.125f + 0.25f * float(i), 0.5f});
+    slot->GetNode().AddComponent<LevelPreviewPropDrop>(kPropDropDelay + kPropDropStep * float(i));
+  }
 
   Node* pets = ui::MakeNode(ui, "PetGroup", {0.5f, 0.77f}, {420, 130});
   for (int i = 0; i < kPetSlots; ++i)
