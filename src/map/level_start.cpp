@@ -11,6 +11,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "map/buy_live_window.hpp"
 #include "map/level_preview_window.hpp"
+#include "map/shop_item_1_pop_manager.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -54,8 +55,23 @@ void LevelStart::Play(LevelPreviewWindow& preview) {
     return;
   }
   preview.MarkStarting();
+  auto& pack = ShopItem_1_PopManager::Instance();
+  if (PlayerDataManager::Instance().Inventory().gold >= ShopItem_1_PopManager::kEnoughGold || !pack.ShouldPop()) {
+    TryOfferFreeBooster();
+    return;
+  }
+  // The offer counts as shown even when no pack window can open.
+  pack.SetLastLevelId(ProgressManager::Instance().CurrentLevel());
+  if (!OfferItemPack(ShopItem_1_PopManager::kCommodity, [] {
+        if (LevelPreviewWindow::Showing()) TryOfferFreeBooster();
+      }))
+    TryOfferFreeBooster();
+}
+
+void LevelStart::TryOfferFreeBooster() {
   const bool offered = OfferFreeBoosterBefore([] { StartFromPreview(false); }, [] { StartFromPreview(true); });
-  if (!offered) StartLevel(preview.GetLevel(), preview.GetPropList());
+  if (!offered && LevelPreviewWindow::Showing())
+    StartLevel(LevelPreviewWindow::Instance()->GetLevel(), LevelPreviewWindow::Instance()->GetPropList());
 }
 
 int LevelStart::StreakWins() {

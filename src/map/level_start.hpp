@@ -8,15 +8,18 @@ namespace pf {
 
 class LevelPreviewWindow;
 
-// What Play in the level preview does: with no lives the lives window opens; otherwise the
-// free start booster may be offered for a video, and the level starts with the chosen boosters
+// What Play in the level preview does: with no lives the lives window opens; otherwise a coin
+// pack and the free start booster may be offered first, and the level starts with the chosen boosters
 // and the win-streak bombs through the switch from the map to the gameplay scene.
 class LevelStart {
  public:
   // Unlimited life running, or a life in stock.
   static bool HasLives();
-  // The Play path after the click (once per opening of the preview).
+  // The Play path after the click (once per opening of the preview): a player short of coins
+  // may first see the coin pack offer, then the free-booster offer, then the level.
   static void Play(LevelPreviewWindow& preview);
+  // The free start booster for a video when one is ready and allowed, else the level at once.
+  static void TryOfferFreeBooster();
   // Fills the game status and switches scenes; `prize` is a video prize type (-1 for none).
   static void StartLevel(const LevelInfo& level, const std::vector<PropSelectInfo>& props, int prize = -1);
   // The free-booster video paid: the level starts with a rolled prize.

@@ -19,6 +19,7 @@
 #include "map/buy_live_window.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/preview_windows.hpp"
+#include "map/shop_item_1_pop_manager.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/native/headless_device.hpp"
 #include "platform/native/remote_config.hpp"
@@ -37,6 +38,8 @@ class PreviewFixture : public PlayerFixture {
     SetPlatform(std::make_shared<PlatformBridge>(device));
     BuyLiveAdsManager::ResetForTest();
     BuyLiveAdsManager::Instance().Load();
+    ShopItem_1_PopManager::ResetForTest();
+    ShopItem_1_PopManager::Instance().Load();
     GamePlay::mGameStatus = GameStatus{};
     GamePlay::mLevelInfo.reset();
     Scenes().Reset();
@@ -48,6 +51,7 @@ class PreviewFixture : public PlayerFixture {
     Links().openShop = [this](const std::string& place) { shopPlaces.push_back(place); };
     Links().buyBooster = nullptr;
     Links().offerFreeBoosterBefore = nullptr;
+    Links().offerItemPack = nullptr;
     Scenes().LoadBuilt("level_Main", 4, [](Node&) {}, false);
     LevelManager::Instance().SetCurrentScene(4);
     LevelManager::Instance().SwitchStarted.ConnectForever([this](int from, int to) { switches.push_back({from, to}); });

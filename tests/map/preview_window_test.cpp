@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "map/level_start.hpp"
+#include "map/shop_item_1_pop_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "player/commodities/booster_catalogue.hpp"
 #include "preview_fixture.hpp"
@@ -204,6 +205,48 @@ TEST_F(LevelPreview, TheFreeBoosterOfferStartsTheLevelAndItsVideoAddsThePrize) {
   switches.clear();
   start();
   EXPECT_FALSE(LevelManager::Instance().Switching());
+}
+
+TEST_F(LevelPreview, PlayersShortOfCoinsMaySeeTheCoinPackFirstThenTheLevelStarts) {
+  struct Case {
+    int appOpens, lastOffer, gold;
+    bool offered;
+  };
+  const Case cases[] = {
+      {4, 10, 999, true}, {4, 10, 1000, false}, {4, 11, 999, false},  // nine levels since the last offer
+      {3, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.appOpens) + " opens, last offer at " + std::to_string(c.lastOffer));
+    ReachLevel(20);
+    store->SetInt("zvk_KeyTotalOpenNum_FeatureAndStrategyManager", c.appOpens - 1);  // loading counts this open
+    FeatureAndStrategyManager::ResetInstanceForTest();
+    FeatureAndStrategyManager::Instance().Load();
+    ShopItem_1_PopManager::Instance().SetLastLevelId(c.lastOffer);
+    SetInventory(c.gold, 5);
+    std::vector<int> packs;
+    std::function<void()> closed;
+    Links().offerItemPack = [&](int commodity, std::function<void()> done) {
+      packs.push_back(commodity);
+      closed = std::move(done);
+      return true;
+    };
+    switches.clear();
+    LevelPreviewWindow* w = OpenPreview(MapLevelInfo(20));
+    w->mButtonPlay->Click();
+    EXPECT_EQ(packs, c.offered ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_EQ(store->GetInt(ShopItem_1_PopManager::kLastLevelIdKey), c.offered ? 20 : c.lastOffer);
+    if (c.offered) {
+      EXPECT_TRUE(switches.empty()) << "the level waits for the pack window";
+      closed();
+    }
+    EXPECT_EQ(switches.size(), 1u);
+    LevelManager::ResetForTest();
+    LevelManager::Instance().SetCurrentScene(4);
+    LevelManager::Instance().SwitchStarted.ConnectForever([this](int from, int to) { switches.push_back({from, to}); });
+    PanelHelper::Instance().HideWindow(LevelPreviewWindow::kType);
+    Frames(1);
+  }
 }
 
 TEST_F(LevelPreview, TheTwentiethLevelGivesOnePetPowerOnce) {

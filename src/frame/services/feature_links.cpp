@@ -49,4 +49,8 @@ bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid) {
   return Links().offerFreeBoosterBefore && Links().offerFreeBoosterBefore(std::move(start), std::move(paid));
 }
 
+bool OfferItemPack(int commodity, FeatureLinks::Done closed) {
+  return Links().offerItemPack && Links().offerItemPack(commodity, std::move(closed));
+}
+
 }  // namespace pf

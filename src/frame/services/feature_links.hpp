@@ -30,6 +30,9 @@ struct FeatureLinks {
   // video ready, or the offer's limits); else `start` runs on "no thanks" and `paid` once a video
   // for the offer paid. Either one starts the level.
   std::function<bool(Done start, Done paid)> offerFreeBoosterBefore;
+  // The single-pack offer of a shop commodity: true when it opened; then `closed` runs once when
+  // it goes, after a purchase or without one.
+  std::function<bool(int commodity, Done closed)> offerItemPack;
 };
 
 FeatureLinks& Links();
@@ -45,5 +48,7 @@ bool OpenBuyLives();
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 // False when no offer was shown (the caller starts the level itself).
 bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid);
+// False when no pack offer opened (the caller goes on at once).
+bool OfferItemPack(int commodity, FeatureLinks::Done closed);
 
 }  // namespace pf
