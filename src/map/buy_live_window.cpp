@@ -201,6 +201,8 @@ void BuyLiveWindow::Awake() {
 void BuyLiveWindow::Start() {
   RefreshTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
+  // A purchase granted while the window is open (lives, coins) shows at once.
+  PlayerDataManager::Instance().mAc_Refresh.Connect(*this, [this] { RefreshUI(); });
 }
 
 void BuyLiveWindow::RefreshTexts() {

@@ -17,7 +17,8 @@ class BuyLiveWindow : public WindowBase {
  public:
   static constexpr const char* kType = "BuyLiveWindow";
   static constexpr const char* AdsName = "addlife";
-  static constexpr int kSortingOrder = 320;
+  // Over the preview, beneath the shop it may open.
+  static constexpr int kSortingOrder = 250;
   static constexpr int kRefillPrice = 1000;
   static constexpr int kRefillLives = 5;
   static constexpr const char* kShopPlace = "L0";

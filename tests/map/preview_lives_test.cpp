@@ -26,6 +26,7 @@ TEST_F(LivesOffer, DailyCapAndPauseFollowTheRemoteValues) {
       {"999", "0", 0, 1, true},     {"3", "0", 2, 1, true},      {"3", "0", 3, 1, false},
       {"0", "0", 0, 1, false},      {"999", "600", 0, 300, false}, {"999", "600", 0, 600, false},
       {"999", "600", 0, 601, true},
+      {"999", "0", 0, -3600, false},  // the clock went back before the last offer
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.maxTime) + "/" + c.frequency + " shown " + std::to_string(c.shownToday));
@@ -148,6 +149,10 @@ TEST_F(LivesWindow, ClockTextsForTheNextLifeAndUnlimitedLives) {
   SetInventory(0, 3);
   BuyLiveWindow* w = OpenLives();
   EXPECT_EQ(w->mTextTime->GetText(), "15:00");
+  Data().BuyLives(0, 1);  // a purchase granted while the window is open
+  Data().RunRefresh();
+  EXPECT_EQ(w->mTextLive->GetText(), "4");
+  Data().Inventory().lives = 3;
   // 1000 s on, the window has the restored life counted before it shows the clock.
   clock->Advance(1000);
   w->Refresh();
