@@ -4,6 +4,7 @@
 
 #include "gameplay_session.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -13,48 +14,18 @@ using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
+using test::Count;
+using test::FindNode;
+using test::Has;
+using test::Names;
+using test::WaitForTop;
 
 // A profile that has passed `levels` map levels and owns the given start boosters.
 void MakeProfile(const SaveDir& save, int levels, int rockets = 0, int bombs = 0) {
-  std::string stars;
-  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
-  std::string script = "seconds 2\n";
-  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-  script += "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager " + std::to_string(rockets) + "\n";
-  script += "pref set zvk_KeyRandomPosBombNum_PlayerDataManager " + std::to_string(bombs) + "\n";
-  ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
-}
-
-std::vector<std::string> Names(const json& windows) {
-  std::vector<std::string> out;
-  for (const json& w : windows["windows"]) out.push_back(w["name"]);
-  return out;
-}
-
-bool Has(const json& windows, const std::string& name) {
-  const auto names = Names(windows);
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// The node of that name in a `tree` answer, or null.
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
-// Steps a tenth of a second at a time until the window is the topmost one (or until it is gone),
-// at most `seconds`; false when that never happened.
-bool WaitForTop(PopfallSession& game, const std::string& name, bool top = true, double seconds = 10) {
-  for (int i = 0; i < int(seconds * 10); ++i) {
-    const auto names = Names(game.Ask("windows"));
-    const bool isTop = !names.empty() && names[0] == name;
-    if (isTop == top && (top || !Has(game.Ask("windows"), name))) return true;
-    game.Do("seconds 0.1");
-  }
-  return false;
+  ASSERT_EQ(test::SetUpProfile(save, levels,
+                              "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager " + std::to_string(rockets) +
+                                  "\npref set zvk_KeyRandomPosBombNum_PlayerDataManager " + std::to_string(bombs) + "\n"),
+            0);
 }
 
 // Play on the map opens the level preview; its own Play starts the level.
@@ -67,12 +38,6 @@ void OpenPreview(PopfallSession& game) {
 void PlayFromPreview(PopfallSession& game) {
   OpenPreview(game);
   game.Do("tap-node ButtonPlay");
-}
-
-int Count(const json& board, const std::string& kind) {
-  int n = 0;
-  for (const json& e : board["elements"]) n += e["kind"] == kind;
-  return n;
 }
 
 TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAndTheLevelPlays) {

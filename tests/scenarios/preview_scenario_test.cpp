@@ -4,6 +4,7 @@
 
 #include "gameplay_session.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -13,44 +14,18 @@ using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
-
-// A profile that has passed `levels` map levels, with this stock.
-void MakeProfile(const SaveDir& save, int levels, const std::string& extra = "") {
-  std::string stars;
-  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
-  std::string script = "seconds 2\n";
-  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-  ASSERT_EQ(RunPopfall(Headless(save), script + extra).status, 0);
-}
-
-std::vector<std::string> Names(const json& windows) {
-  std::vector<std::string> out;
-  for (const json& w : windows["windows"]) out.push_back(w["name"]);
-  return out;
-}
+using test::Count;
+using test::FindNode;
+using test::Names;
 
 std::string Top(PopfallSession& game) {
   const auto names = Names(game.Ask("windows"));
   return names.empty() ? "" : names[0];
 }
 
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
 bool Active(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);
   return n && (*n)["active"].get<bool>();
-}
-
-int Count(const json& board, const std::string& kind) {
-  int n = 0;
-  for (const json& e : board["elements"]) n += e["kind"] == kind;
-  return n;
 }
 
 // Play on the map; the preview is up and has dropped in.
@@ -62,7 +37,7 @@ void OpenPreview(PopfallSession& game) {
 
 TEST(PreviewScenario, PlayOnTheMapShowsThePreviewAndTheStartBoosterChosenThereGoesIntoTheLevel) {
   SaveDir save;
-  MakeProfile(save, 20, "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager 1\n");
+  ASSERT_EQ(test::SetUpProfile(save, 20, "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager 1\n"), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   game.Ask("ads next unavailable");  // no free-booster offer on the way
@@ -88,8 +63,9 @@ TEST(PreviewScenario, PlayOnTheMapShowsThePreviewAndTheStartBoosterChosenThereGo
 
 TEST(PreviewScenario, WithNoLivesTheLivesWindowGivesOneLifeForAVideoOnceAndFiveForAThousandCoins) {
   SaveDir save;
-  MakeProfile(save, 19,
-              "pref set zvk_KeyLiveNum_PlayerDataManager 0\npref set zvk_KeyGold_PlayerDataManager 1000\n");
+  ASSERT_EQ(test::SetUpProfile(save, 19,
+                              "pref set zvk_KeyLiveNum_PlayerDataManager 0\npref set zvk_KeyGold_PlayerDataManager 1000\n"),
+            0);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   OpenPreview(game);
@@ -133,7 +109,7 @@ TEST(PreviewScenario, BackClosesThePreviewAndTheBannerComesBackFromTheEleventhLe
   for (const Case c : {Case{5, false}, Case{12, true}}) {
     SCOPED_TRACE(c.levels);
     SaveDir save;
-    MakeProfile(save, c.levels);
+    ASSERT_EQ(test::SetUpProfile(save, c.levels), 0);
     PopfallSession game(Headless(save));
     game.Do("seconds 6");
     OpenPreview(game);
@@ -151,7 +127,7 @@ TEST(PreviewScenario, BackClosesThePreviewAndTheBannerComesBackFromTheEleventhLe
 
 TEST(PreviewScenario, TheTwentiethLevelsPreviewGivesOnePetPower) {
   SaveDir save;
-  MakeProfile(save, 19);
+  ASSERT_EQ(test::SetUpProfile(save, 19), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   OpenPreview(game);
