@@ -2,13 +2,10 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/preferences.hpp"
-#include "platform/analytics/analytics_events.hpp"
-#include "platform/platform_bridge.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
 namespace {
-constexpr int kExtraMovesPrize = 3;
 constexpr int kStartExtraMoves = 3;
 }  // namespace
 
@@ -18,12 +15,6 @@ void GoalTipsManager::SetTotalCount(int n) {
   totalCount_ = n;
   Prefs().SetInt(kTotalCountKey, n);
   SendVideoCountMilestone(kEventPrefix, n);
-}
-
-bool IsVideoCountMilestone(int n) { return n == 1 || n == 3 || n == 5 || n == 10; }
-
-void SendVideoCountMilestone(const char* prefix, int n) {
-  if (IsVideoCountMilestone(n)) Platform().Analytics().TrackAttributionAndDesignEvent(prefix + std::to_string(n));
 }
 
 void GrantAdsPrize(int prize) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/services/ads_prize.hpp"  // RollAdsPrizeType, which the goal dialog rolls
 #include "frame/singleton.hpp"
+#include "platform/video_offer_counter.hpp"  // the lifetime milestones of video counters
 
 namespace pf {
 
@@ -22,10 +23,6 @@ class GoalTipsManager : public Singleton<GoalTipsManager> {
   int totalCount_ = 0;
 };
 
-// The lifetime milestones every video-offer counter reports.
-bool IsVideoCountMilestone(int n);
-// Sends prefix + n as an attribution and design event when n is a milestone.
-void SendVideoCountMilestone(const char* prefix, int n);
 
 // Puts the prize into the level's start: a free start booster or the extra moves.
 void GrantAdsPrize(int prize);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/clock.hpp"
 #include "frame/singleton.hpp"
+#include "platform/video_offer_counter.hpp"
 
 namespace pf {
 
@@ -26,18 +27,15 @@ class BuyLiveAdsManager : public Singleton<BuyLiveAdsManager> {
   // Stored at once; 1, 3, 5 and 10 send "AddLive_RV_" + n.
   void SetAdsTotalCount(int n);
 
-  int AdsTotalCount() const { return totalCount_; }
-  int AdsShowCount() const { return showCount_; }
-  UnixSeconds LastResetTime() const { return lastResetTime_; }
-  UnixSeconds LastAdsTime() const { return lastAdsTime_; }
+  int AdsTotalCount() const { return counts_.TotalCount(); }
+  int AdsShowCount() const { return counts_.ShowCount(); }
+  UnixSeconds LastResetTime() const { return counts_.LastResetTime(); }
+  UnixSeconds LastAdsTime() const { return counts_.LastAdsTime(); }
 
  private:
   friend class Singleton<BuyLiveAdsManager>;
   BuyLiveAdsManager() = default;
-  int totalCount_ = 0;
-  int showCount_ = 0;
-  UnixSeconds lastResetTime_ = 0;
-  UnixSeconds lastAdsTime_ = 0;
+  VideoOfferCounter counts_{{kTotalCountKey, kShowCountKey, kLastResetTimeKey, kLastAdsTimeKey, kEventPrefix}};
 };
 
 }  // namespace pf
