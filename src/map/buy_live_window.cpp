@@ -59,6 +59,7 @@ Node* TopNode(Node* parent, const char* name, float x, float y, Vec2 size) {
 
 Text* Label(Node* parent, const char* name, float size, Color colour = {1, 1, 1, 1}, bool outline = true) {
   Text* t = ui::MakeText(parent, name, "", size, colour);
+  t->SetWrap(false);  // long words shrink to fit rather than break
   t->SetBestFit(true, size / 2);
   if (outline) t->SetOutline(true, kOutline, 3);
   t->SetRaycastTarget(false);
@@ -111,7 +112,7 @@ void BuyLiveWindow::Fill(Node& window) {
   panel->SetSlice({56, 56, 56, 56});
   panel->SetRaycastTarget(true);
   Node* ui = &panel->GetNode();
-  Label(TopNode(ui, "Title", 0, 22, {480, 72}), "TextTitle", 50);
+  Label(TopNode(ui, "Title", 0, 24, {420, 72}), "TextTitle", 46);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.96f, 0.04f});
 
   // The heart with the count, and beside it the clock or the full caption.
@@ -135,23 +136,23 @@ void BuyLiveWindow::Fill(Node& window) {
     row->SetRaycastTarget(false);
     Image* icon = ui::MakeImage(rowNode, "Icon", "art/items/live.svg", {0.1f, 0.5f}, {88, 88});
     icon->SetRaycastTarget(false);
-    Node* count = ui::MakeNode(rowNode, "Num", {0.35f, 0.5f}, {170, 70});
-    Label(count, ("Text_Num_" + std::to_string(i)).c_str(), 38, kDark, false);
+    Node* count = ui::MakeNode(rowNode, "Num", {0.34f, 0.5f}, {160, 70});
+    Label(count, ("Text_Num_" + std::to_string(i)).c_str(), 32, kDark, false);
   }
   Node* item0 = ui->FindChild("Item_0");
-  Button* ads = ui::MakeButton(item0, "ButtonAds", "art/ui/button_green.svg", {220, 92}, {0.8f, 0.5f});
+  Button* ads = ui::MakeButton(item0, "ButtonAds", "art/ui/button_green.svg", {210, 92}, {0.81f, 0.5f});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(&ads->GetNode(), "IconVideo", "art/level_ui/start_video_icon.svg", {0.2f, 0.5f}, {56, 46})
       ->SetRaycastTarget(false);
   Label(ui::MakeNode(&ads->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "TextAds", 38);
   Node* item1 = ui->FindChild("Item_1");
-  Button* refill = ui::MakeButton(item1, "ButtonReFill", "art/ui/button_blue.svg", {220, 92}, {0.8f, 0.5f});
+  Button* refill = ui::MakeButton(item1, "ButtonReFill", "art/ui/button_blue.svg", {210, 92}, {0.81f, 0.5f});
   refill->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  ui::MakeImage(&refill->GetNode(), "Coin", "art/ui/coin.svg", {0.22f, 0.5f}, {56, 56})->SetRaycastTarget(false);
+  ui::MakeImage(&refill->GetNode(), "Coin", "art/ui/coin.svg", {0.17f, 0.5f}, {52, 52})->SetRaycastTarget(false);
   Label(ui::MakeNode(&refill->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "Text_100", 38);
   if (Node* n = item1->FindDeep("Icon")) n->GetComponent<Image>()->SetSprite("art/app/preview/lives_five.svg");
   Node* item2 = ui->FindChild("Item_2");
-  ui::MakeButton(item2, "ButtonItem_2", "art/ui/button_grey.svg", {220, 92}, {0.8f, 0.5f});
+  ui::MakeButton(item2, "ButtonItem_2", "art/ui/button_grey.svg", {210, 92}, {0.81f, 0.5f});
   item2->SetActive(false);
 
   Button* cont = ui::MakeButton(ui, "ButtonContinue", "art/ui/button_green.svg", {300, 104}, {0.5f, 1});

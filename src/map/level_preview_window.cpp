@@ -51,6 +51,7 @@ constexpr const char* kCrownArt[] = {"art/app/preview/crown_1.svg", "art/app/pre
 Text* Label(Node* parent, const std::string& name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);
   t->SetOutline(true, kOutline, 3);
+  t->SetWrap(false);  // long words shrink to fit rather than break
   t->SetBestFit(true, size / 2);
   t->SetRaycastTarget(false);
   return t;

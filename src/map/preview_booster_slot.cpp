@@ -40,6 +40,7 @@ int OwnedCount(ItemKind kind) {
 Text* Label(Node* parent, const char* name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);
   t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
+  t->SetWrap(false);  // long words shrink to fit rather than break
   t->SetBestFit(true, size / 2);
   t->SetRaycastTarget(false);
   return t;
