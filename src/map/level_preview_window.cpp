@@ -13,6 +13,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -365,7 +366,8 @@ void LevelPreviewWindow::Play_Click() {
 
 void LevelPreviewWindow::Close_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (closing_ || starting_) return;
+  // Once the scene switch runs the level is on its way; before that the player may still leave.
+  if (closing_ || LevelManager::Instance().Switching()) return;
   closing_ = true;
   if (mUI) ScaleTo(*mUI, 0.2f, float(kCloseSeconds) * 0.6f).Run();
   if (mBG) FadeTo(*mBG, 0, kCloseFadeSeconds).Run();

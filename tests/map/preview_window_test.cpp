@@ -4,6 +4,7 @@
 #include "board/files/map_level_info.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/localization/localization_manager.hpp"
 #include "map/level_start.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -264,6 +265,17 @@ TEST_F(LevelPreview, TheTwentiethLevelGivesOnePetPowerOnce) {
     PanelHelper::Instance().HideWindow(LevelPreviewWindow::kType);
     Frames(1);
   }
+}
+
+TEST_F(LevelPreview, TextsFollowTheLanguage) {
+  LevelPreviewWindow* w = OpenPreview(MapLevelInfo(0));
+  BuyLiveWindow* lives = OpenLives();
+  LocalizationManager::Instance().SetLanguage(LanguageType::German);
+  EXPECT_EQ(w->mTextPlay_Free->GetText(), "Spielen");
+  EXPECT_EQ(w->mHardList[0]->FindDeep("TextGuanKa")->GetComponent<Text>()->GetText(), "Level 1");
+  EXPECT_EQ(lives->mTextTitle->GetText(), "Mehr Leben");
+  EXPECT_EQ(lives->mText_Num_1->GetText(), "5 Leben");
+  LocalizationManager::Instance().SetLanguage(LanguageType::English);
 }
 
 TEST_F(LevelPreview, CloseHidesItAfterTheAnimationAndReopensTheBannerGate) {
