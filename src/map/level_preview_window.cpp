@@ -1,8 +1,14 @@
 #include "map/level_preview_window.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "board/files/level_file.hpp"
+#include "board/files/level_paths.hpp"
+#include "board/files/level_texts.hpp"
 #include "board/files/map_level_info.hpp"
+#include "board_views/goal_icon.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/motion/task.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -23,6 +29,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
+#include "player/feature_unlock_config.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -37,6 +44,7 @@ constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
 constexpr Vec2 kPanelSize{660, 940};
 constexpr float kFadeBlackSeconds = 0.3f;
 constexpr float kCloseFadeSeconds = 0.5f;
+constexpr float kTargetStep = 92;
 // The booster slots drop in one after another once the panel has popped in.
 constexpr float kPropDropDelay = 0.2f, kPropDropStep = 0.08f;
 // The pre-level boosters, in the order the level start lists them.
@@ -119,12 +127,22 @@ void LevelPreviewWindow::Fill(Node& window) {
     Picture(crowns, "Crown_" + std::to_string(i), kCrownArt[i], {0.5f, 0.5f}, {110, 100})->GetNode().SetActive(false);
 
   // The girl who drives the car, amazed beside the thief on a thief copy level.
-  Node* girls = ui::MakeNode(ui, "Girls", {0.5f, 0.42f}, {420, 190});
-  Picture(girls, "Girl_Normal", "art/app/preview/girl_normal.svg", {0.5f, 0.5f}, {172, 190});
-  Picture(girls, "Girl_BeAmazed", "art/app/preview/girl_amazed.svg", {0.3f, 0.5f}, {172, 190})
+  Node* girls = ui::MakeNode(ui, "Girls", {0.08f, 0.41f}, {180, 170});  // pivots sit at their anchors
+  Picture(girls, "Girl_Normal", "art/app/preview/girl_normal.svg", {0.5f, 0.5f}, {140, 154});
+  Picture(girls, "Girl_BeAmazed", "art/app/preview/girl_amazed.svg", {0.35f, 0.5f}, {140, 154})
       ->GetNode()
       .SetActive(false);
-  Picture(girls, "Thief", "art/app/preview/thief.svg", {0.78f, 0.5f}, {150, 176})->GetNode().SetActive(false);
+  Picture(girls, "Thief", "art/app/preview/thief.svg", {0.85f, 0.6f}, {90, 106})->GetNode().SetActive(false);
+
+  // The level's goals, each its picture over the count to collect.
+  Image* goals = Picture(ui, "TargetGroup", "art/app/preview/goal_board.svg", {0.88f, 0.41f}, {390, 140});
+  goals->SetSlice({40, 40, 40, 40});
+  for (int i = 0; i < kTargetSlots; ++i) {
+    Node* entry = ui::MakeNode(&goals->GetNode(), "Target_" + std::to_string(i), {0.5f, 0.5f}, {90, 124});
+    Picture(entry, "Icon", "", {0.5f, 0.36f}, {78, 78});
+    Label(ui::MakeNode(entry, "Num", {0.5f, 0.86f}, {90, 40}), "TextNum", 32);
+    entry->SetActive(false);
+  }
 
   Node* props = ui::MakeNode(ui, "PropGroup", {0.5f, 0.61f}, {600, 150});
   for (int i = 0; i < kPropSlots; ++i) {
@@ -178,6 +196,7 @@ void LevelPreviewWindow::Awake() {
     mStarList.push_back(empty ? empty->FindChild("Star") : nullptr);
   }
   for (int d = 0; d < kDifficulties; ++d) mHardList.push_back(w.FindDeep("Hard_" + std::to_string(d)));
+  for (int i = 0; i < kTargetSlots; ++i) mTargetList.push_back(w.FindDeep("Target_" + std::to_string(i)));
   for (int i = 0; i < kPropSlots; ++i)
     if (Node* n = w.FindDeep("Prop_" + std::to_string(i)))
       if (auto* slot = n->GetComponent<LevelPreviewElement>()) {
@@ -228,6 +247,7 @@ void LevelPreviewWindow::SetLevel(const LevelInfo& record) {
   hasLevel_ = true;
   starting_ = false;
   RefreshPetFigures();  // no pet can be chosen yet, so none stands beside the girl
+  ReadTargets();
   GrantPetPowerGift();
   BuildPropList();
   RefreshAll();
@@ -265,6 +285,7 @@ void LevelPreviewWindow::RefreshAll() {
   PlacePlayButton();
   RefreshDifficultyTags();
   RefreshStars();
+  RefreshTargets();
   RefreshPropElements();
   RefreshCrowns();
   RefreshPetElements();
@@ -313,6 +334,32 @@ void LevelPreviewWindow::RefreshDifficultyTags() {
 
 void LevelPreviewWindow::RefreshStars() {
   for (int i = 0; i < int(mStarList.size()); ++i) Show(mStarList[size_t(i)], i < levelInfo.stars);
+}
+
+void LevelPreviewWindow::ReadTargets() {
+  targetList.clear();
+  LevelPaths paths(FeatureUnlockConfig::Instance().group);
+  const auto bytes = ReadDataFile(paths.ResolveLevelFile(levelInfo));
+  if (!bytes) return;  // the board says why when the level is played
+  const LevelReadResult read = LevelFile::Read(*bytes);
+  if (read.file) targetList = LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(read.file->targetText));
+}
+
+void LevelPreviewWindow::RefreshTargets() {
+  for (int i = 0; i < int(mTargetList.size()); ++i) {
+    Node* entry = mTargetList[size_t(i)];
+    if (!entry) continue;
+    const bool shown = i < int(targetList.size());
+    entry->SetActive(shown);
+    if (!shown) continue;
+    const TargetData& t = targetList[size_t(i)];
+    // The goals stand side by side, centred on the board.
+    const float n = float(std::min<size_t>(targetList.size(), mTargetList.size()));
+    entry->Rect()->SetAnchoredPosition({(float(i) - (n - 1) / 2) * kTargetStep, 0});
+    if (Node* icon = entry->FindChild("Icon")) icon->GetComponent<Image>()->SetSprite(GoalIcon(t));
+    if (Node* num = entry->FindDeep("TextNum")) num->GetComponent<Text>()->SetText(std::to_string(t.required));
+  }
+  if (!mTargetList.empty() && mTargetList[0]) Show(mTargetList[0]->Parent(), !targetList.empty());
 }
 
 void LevelPreviewWindow::RefreshPropElements() {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frame/windows/window_base.hpp"
+#include "board/core/target_data.hpp"
 #include "map/preview_booster_slot.hpp"
 #include "player/level_info.hpp"
 
@@ -12,7 +13,7 @@ class Image;
 class Node;
 class Text;
 
-// The level's title and difficulty tag, its stars, the win-streak crown, the start boosters,
+// The level's title and difficulty tag, its stars and goals, the win-streak crown, the start boosters,
 // the pets allowed on it, Play and close: the step between a tap on a level and the level.
 // Openers open it by name and call SetLevel in the open callback; opened without one it shows
 // the player's current level.
@@ -31,6 +32,7 @@ class LevelPreviewWindow : public WindowBase {
   static constexpr int kPropSlots = 4;
   static constexpr int kPetSlots = 3;
   static constexpr int kDifficulties = 3;
+  static constexpr int kTargetSlots = 4;
 
   static LevelPreviewWindow* Instance() { return sInstance; }
   // The live window and its object is active.
@@ -47,6 +49,8 @@ class LevelPreviewWindow : public WindowBase {
   void SetLevel(const LevelInfo& record);
   const LevelInfo& GetLevel() const { return levelInfo; }
   const std::vector<PropSelectInfo>& GetPropList() const { return propList; }
+  // The level's goals as its file sets them (empty when the file cannot be read).
+  const std::vector<TargetData>& GetTargetList() const { return targetList; }
   void ToggleProp(ItemKind kind);
   void BuyProp(ItemKind kind);
   void Play_Click();
@@ -70,6 +74,7 @@ class LevelPreviewWindow : public WindowBase {
   std::vector<Node*> mPetObjList;
   std::vector<Node*> mStarList;
   std::vector<Node*> mHardList;
+  std::vector<Node*> mTargetList;
   Node* mGirl_Normal = nullptr;
   Node* mGirl_BeAmazed = nullptr;
   Node* mThief = nullptr;
@@ -93,10 +98,13 @@ class LevelPreviewWindow : public WindowBase {
   void RefreshCrowns();
   void RefreshPetElements();
   void RefreshPetFigures();
+  void ReadTargets();
+  void RefreshTargets();
   void OnCloseFinished();
 
   LevelInfo levelInfo;
   std::vector<PropSelectInfo> propList;
+  std::vector<TargetData> targetList;
   bool hasLevel_ = false;
   bool starting_ = false;
   bool closing_ = false;

@@ -3,6 +3,7 @@
 
 #include "board/files/map_level_info.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "map/level_start.hpp"
@@ -110,6 +111,13 @@ TEST_F(LevelPreview, TitleDifficultyStarsCrownsAndPets) {
   EXPECT_FALSE(w->mCrownList[0]->ActiveSelf());
   EXPECT_TRUE(w->mCrownList[2]->ActiveSelf()) << "three wins or more: the third crown";
   EXPECT_FALSE(w->mPetGroup->ActiveSelf()) << "no pets on the level";
+  // The goals the level's file sets, each with its count.
+  ASSERT_FALSE(w->GetTargetList().empty());
+  const int goals = int(w->GetTargetList().size());
+  for (int i = 0; i < LevelPreviewWindow::kTargetSlots; ++i) EXPECT_EQ(w->mTargetList[size_t(i)]->ActiveSelf(), i < goals);
+  EXPECT_EQ(w->mTargetList[0]->FindDeep("TextNum")->GetComponent<Text>()->GetText(),
+            std::to_string(w->GetTargetList()[0].required));
+  EXPECT_FALSE(w->mTargetList[0]->FindChild("Icon")->GetComponent<Image>()->Sprite().empty());
   level.kind = LevelKind::gold_level;
   w->SetLevel(level);
   for (Node* crown : w->mCrownList) EXPECT_FALSE(crown->ActiveSelf());

@@ -1,5 +1,5 @@
 // The level preview and the lives window as a player meets them: Play on the map, the preview
-// of the level, a start booster chosen there, and, with no lives left, the lives window.
+// of the level with its goals, a start booster chosen there, and, with no lives left, the lives window.
 #include <gtest/gtest.h>
 
 #include "gameplay_session.hpp"
@@ -49,6 +49,7 @@ TEST(PreviewScenario, PlayOnTheMapShowsThePreviewAndTheStartBoosterChosenThereGo
   EXPECT_EQ(banners, 1);
   EXPECT_NE(tree.dump().find("\"text\":\"Level 21\""), std::string::npos) << tree;
   EXPECT_TRUE(Active(tree, "Girl_Normal"));
+  EXPECT_TRUE(Active(tree, "Target_0")) << "the level's goals";
   game.Do("tap-node UI/PropGroup/Prop_0/BG");
   tree = game.Ask("tree LevelPreviewWindow");
   EXPECT_TRUE(Active(*FindNode(tree, "Prop_0"), "Tick")) << "the rocket is chosen";
