@@ -6,6 +6,7 @@
 #include "play_out.hpp"
 #include "engine/prefs/sqlite_preferences.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -14,6 +15,7 @@ using nlohmann::json;
 using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
+using test::FindNode;
 using test::SaveDir;
 
 constexpr const char* kOffer = "MovesUseOutWindow";
@@ -25,14 +27,11 @@ constexpr int kLevel = 25;
 // video; its table is JSON the script cannot quote, so it goes into the saves directly).
 void MakeProfile(const SaveDir& save, int gold, bool videoFeature = false, int interstitialTriggers = 0,
                  int winStreak = 0) {
-  std::string stars;
-  for (int i = 0; i + 1 < kLevel; ++i) stars += i ? ",3" : "3";
-  std::string script = "seconds 2\npref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) +
-                       "\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-  if (winStreak > 0) script += "pref set zvk_KeyWinStreak_FeatureAndStrategyManager " + std::to_string(winStreak) + "\n";
+  std::string extra = "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) + "\n";
+  if (winStreak > 0) extra += "pref set zvk_KeyWinStreak_FeatureAndStrategyManager " + std::to_string(winStreak) + "\n";
   if (interstitialTriggers > 0)
-    script += "pref set zvk_KeyTriggerCount_InsertScreenAdsManager " + std::to_string(interstitialTriggers) + "\n";
-  ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
+    extra += "pref set zvk_KeyTriggerCount_InsertScreenAdsManager " + std::to_string(interstitialTriggers) + "\n";
+  ASSERT_EQ(test::SetUpProfile(save, kLevel - 1, extra), 0);
   if (!videoFeature) return;
   auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
   ASSERT_TRUE(prefs);
@@ -57,15 +56,6 @@ json RunOutOfMoves(PopfallSession& game) {
 }
 
 std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
-
-// The node of that name in a `tree` answer, or null.
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
 
 bool Active(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);
