@@ -13,6 +13,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -25,8 +26,6 @@
 
 namespace pf {
 namespace {
-
-std::string gSourceTag;
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
@@ -213,12 +212,10 @@ const char* BuyPropWindow::SourceTag(ItemKind kind, bool onMap) {
   }
 }
 
-const std::string& BuyPropWindow::PurchaseSourceTag() { return gSourceTag; }
-void BuyPropWindow::ResetSourceTagForTest() { gSourceTag.clear(); }
-
 bool BuyPropWindow::OpenShop(ItemKind kind) {
-  if (const char* tag = SourceTag(kind, OnMap())) gSourceTag = std::string(tag);
-  return PanelHelper::Instance().OpenWindow(kShopWindow);
+  // No tag for this booster here: the shop keeps the place it was last given.
+  const char* tag = SourceTag(kind, OnMap());
+  return pf::OpenShop(tag ? tag : "");
 }
 
 void BuyPropWindow::Pay(const BoosterRow& row) {
@@ -248,8 +245,11 @@ void BuyPropWindow::BuyProp(ItemKind kind, DoneFn onDone) {
   const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(kind);
   if (!row) return;
   if (PlayerDataManager::Instance().Inventory().gold < row->price) {
-    // The caller hears of a shop visit only when the shop closes, which the shop reports.
-    if (OpenShop(kind)) return;
+    // Nothing is bought here: the caller hears so at once and the player buys coins in the shop.
+    if (OpenShop(kind)) {
+      if (onDone) onDone(ItemKind::none);
+      return;
+    }
     // No shop to go to: the dialog says why nothing was bought, and closing it ends the try.
     PanelHelper::Instance().OpenWindow(kType, [kind, onDone](Node* w) {
       if (auto* dialog = w ? w->GetComponent<BuyPropWindow>() : nullptr) {

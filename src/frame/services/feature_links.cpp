@@ -39,4 +39,24 @@ bool OpenBuyLives() {
   return true;
 }
 
+bool ShowInfoTip(const std::string& text) {
+  if (!Links().showInfoTip) return false;
+  Links().showInfoTip(text);
+  return true;
+}
+
+bool OfferPreviewPack(FeatureLinks::Done closed) {
+  return Links().offerPreviewPack && Links().offerPreviewPack(std::move(closed));
+}
+
+bool OfferMapPack(const std::string& step, FeatureLinks::Done closed) {
+  return Links().offerMapPack && Links().offerMapPack(step, std::move(closed));
+}
+
+bool OpenOrderWindow(FeatureLinks::Done closed) {
+  if (!Links().openOrderWindow) return false;
+  Links().openOrderWindow(std::move(closed));
+  return true;
+}
+
 }  // namespace pf

@@ -7,6 +7,8 @@
 
 namespace pf {
 
+class Node;
+
 // Entry points one feature offers the others. Features stand side by side and never include
 // each other: the feature that owns an entry fills it when it registers its windows, and a
 // caller goes through the helpers below, which fall back to what the game does without that
@@ -23,6 +25,21 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // A floating text tip.
+  std::function<void(const std::string& text)> showInfoTip;
+  // The shop's pack offers where others pop them, each checking its own rule: true when a
+  // window opened (`closed` then runs when it goes), false when none is due.
+  //   offerPreviewPack: the coin pack before a level (the preview's Play, lives available).
+  //   offerMapPack: a step of the map's pop-up chain: "GiftPackage", "TimeLimitPack",
+  //   "ShopPack" or "AdvancedPack".
+  std::function<bool(Done closed)> offerPreviewPack;
+  std::function<bool(const std::string& step, Done closed)> offerMapPack;
+  // The order entry (the settings window's order button).
+  std::function<void(Done closed)> openOrderWindow;
+  // Builds the gift panel of the continue offer under `parent` (afterPurchase: after a gift
+  // bought there was shown); the flip-book and shake of a button that starts a rewarded video.
+  std::function<void(Node* parent, Done afterPurchase)> buildReliveGiftPack;
+  std::function<void(Node& button)> decorateAdvertButton;
 };
 
 FeatureLinks& Links();
@@ -34,5 +51,10 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// False when there is no tip window.
+bool ShowInfoTip(const std::string& text);
+bool OfferPreviewPack(FeatureLinks::Done closed);
+bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
+bool OpenOrderWindow(FeatureLinks::Done closed);
 
 }  // namespace pf

@@ -22,7 +22,7 @@ constexpr const char* kResultWindow = "PurchaseResultWindow";
 constexpr int kResultCancel = 3;
 constexpr int kResultError = 4;
 
-// Milestone of a verified purchase, by catalogue index; index 1 has no milestone name.
+// Milestone of a verified purchase, by commodity id; commodity 1 has no milestone name.
 constexpr const char* kPurchaseMilestones[GameInterfaceManager::kPurchaseTokenCount] = {
     "2_2_removeads_iap_pay_099",      nullptr,
     "2_2_500_coin_iap_pay_499",       "2_2_1000_coin_iap_pay_999",
@@ -184,7 +184,7 @@ bool GameInterfaceManager::BuyCoinsOk_CallBack(const std::string& text) {
   if (text.empty()) return false;
   auto i = ParseWholeNumber(text);
   if (!i || *i < 0 || *i >= bridge_.Host().catalogueSize()) {
-    Log::Warning("BuyCoinsOk_CallBack: \"" + Shorten(text) + "\" is not a catalogue index; nothing granted");
+    Log::Warning("BuyCoinsOk_CallBack: \"" + Shorten(text) + "\" is not a commodity id; nothing granted");
     ShowPurchaseError("unknown product");
     return false;
   }
