@@ -117,7 +117,10 @@ void ShopItemWidget::Start() {
 
 void ShopItemWidget::SetTexts() { shop_ui::ApplyKey(mTextShowAll, "ShowAll"); }
 
-void ShopItemWidget::OnEnable() { Refresh(); }
+void ShopItemWidget::OnEnable() {
+  Refresh();
+  if (mScrollRect) mScrollRect->SetVerticalPosition(1);  // every opening starts at the top
+}
 
 void ShopItemWidget::OnDisable() {
   sExpanded = false;  // every opening starts collapsed
@@ -152,7 +155,6 @@ void ShopItemWidget::Refresh() {
   Layout layout = BuildLayout(inv.noviceBought != 0, !PlayerDataManager::Instance().IsNonPayer(), sExpanded,
                               gift.has_value());
   if (mContent) mContent->SetSizeDelta({kContentWidth, layout.contentHeight});
-  if (mScrollRect) mScrollRect->SetVerticalPosition(1);
   if (mTimeLimitPackElement) {
     Node& giftRow = mTimeLimitPackElement->GetNode();
     Tweens().KillOwner(&giftRow);
