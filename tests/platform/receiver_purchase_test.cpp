@@ -132,10 +132,14 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
     bridge->Receiver().SetCommodityInfo(bad);
     EXPECT_FALSE(game.pricesSet) << bad;
   }
-  bridge->Receiver().SetCommodityInfo(R"([{"productId":7,"price":"x"},{"int_id":2}])");
-  ASSERT_EQ(game.prices.size(), 2u);
-  EXPECT_EQ(game.prices[0].productId, "") << "a field of the wrong type keeps its default";
-  EXPECT_EQ(game.prices[1].int_id, 2);
+  // Junk entries are skipped, so those products keep the prices already in force.
+  bridge->Receiver().SetCommodityInfo(
+      R"([{"productId":7,"price":"x"},{"int_id":2},{"productId":"a","price_currency_code":"USD","price":"1"},)"
+      R"({"productId":"b","price_currency_code":"USD","price":-1},)"
+      R"({"productId":"ok","price_currency_code":"1,99 €","price":1.99}])");
+  ASSERT_EQ(game.prices.size(), 1u);
+  EXPECT_EQ(game.prices[0].productId, "ok");
+  EXPECT_EQ(game.prices[0].price_currency_code, "1,99 €");
 }
 
 // A purchase goes to the store's own product for the commodity and comes back as that
