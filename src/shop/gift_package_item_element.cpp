@@ -10,7 +10,7 @@
 namespace pf {
 
 GiftPackageItemElement& GiftPackageItemElement::Build(Node* panel) {
-  Node* n = ui::MakeNode(panel, "GiftPackageItemElement", {0.5f, 0.55f}, {540, 300});
+  Node* n = ui::MakeNode(panel, "GiftPackageItemElement", {0.5f, 0.6f}, {540, 320});
   auto* e = n->AddComponent<GiftPackageItemElement>();
   struct Slot {
     const char* name;
@@ -29,10 +29,11 @@ GiftPackageItemElement& GiftPackageItemElement::Build(Node* panel) {
   };
   int i = 0;
   for (const auto& s : slots) {
-    Node* cell = ui::MakeNode(n, std::string("Cell_") + s.name, {0, 0.3f}, {130, 120});
-    cell->Rect()->SetAnchoredPosition({(i % 4) * 135.f, (i / 4) * 125.f});
+    Node* cell = ui::MakeNode(n, std::string("Cell_") + s.name, {0, 0}, {130, 120});
+    cell->Rect()->SetAnchoredPosition({(i % 4) * 135.f, 80 + (i / 4) * 125.f});
     ui::MakeImage(cell, "Icon", s.icon, {0.5f, 0.35f}, {76, 76})->SetRaycastTarget(false);
-    *s.label = shop_ui::Label(cell, s.name, {0.5f, 0.88f}, {130, 36}, 30);
+    *s.label = shop_ui::Label(cell, s.name, {0.5f, 0.9f}, {130, 34}, 30, {1, 1, 1, 1});
+    (*s.label)->SetOutline(true, shop_ui::kDark, 3);
     ++i;
   }
   Image* coin = ui::MakeImage(n, "Coin", "art/ui/coin.svg", {0.3f, 0.05f}, {64, 64});

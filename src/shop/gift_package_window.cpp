@@ -49,7 +49,7 @@ void GiftPackageWindow::Fill(Node& window) {
   for (int i = 0; i < GiftPackageManager::kGiftCount; ++i) {
     Node* panel = ui::MakeStretched(ui, "SubUI_" + std::to_string(i));
     shop_ui::Label(panel, "TextName", {0.5f, 0.06f}, {520, 64}, 44);
-    Image* box = ui::MakeImage(panel, "Box", "art/app/shop/gift_box.svg", {0.5f, 0.3f}, {180, 180});
+    Image* box = ui::MakeImage(panel, "Box", "art/app/shop/gift_box.svg", {0.5f, 0.26f}, {150, 150});
     box->SetRaycastTarget(false);
     Image* ad = ui::MakeImage(panel, "ImageAd", "art/items/remove_ads.svg", {0.8f, 0.28f}, {90, 90});
     ad->SetRaycastTarget(false);

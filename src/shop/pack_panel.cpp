@@ -1,5 +1,8 @@
 #include "shop/pack_panel.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -21,6 +24,10 @@ constexpr RowSpec kRows[] = {
     {"Live", "art/items/live_infinite.svg"},             {"PetPower", "art/items/pet_power.svg"},
 };
 
+constexpr std::size_t kPerLine = 4;
+constexpr float kCellWidth = 130;
+constexpr float kCellHeight = 125;
+
 void ShowRow(Node& root, const char* name, bool shown, const std::string& text) {
   Node* row = root.FindDeep(std::string("Row_") + name);
   if (!row) return;
@@ -38,8 +45,9 @@ void Build(Node* panel, float top, bool withPetPower) {
     if (!withPetPower && std::string(r.name) == "PetPower") continue;
     Node* row = ui::MakeNode(list, std::string("Row_") + r.name, {0, 0}, {125, 120});
     row->Rect()->SetAnchoredPosition({(i % 4) * 130.f, (i / 4) * 125.f});
-    ui::MakeImage(row, "Icon", r.icon, {0.5f, 0.35f}, {80, 80})->SetRaycastTarget(false);
-    shop_ui::Label(row, (std::string("Text_") + r.name).c_str(), {0.5f, 0.88f}, {125, 36}, 30);
+    ui::MakeImage(row, "Icon", r.icon, {0.5f, 0.3f}, {76, 76})->SetRaycastTarget(false);
+    shop_ui::Label(row, (std::string("Text_") + r.name).c_str(), {0.5f, 0.9f}, {125, 34}, 30, {1, 1, 1, 1})
+        ->SetOutline(true, shop_ui::kDark, 3);
     ++i;
   }
   Image* coin = ui::MakeImage(panel, "Coin", "art/ui/coin.svg", {0.3f, top - 0.07f}, {64, 64});
@@ -65,6 +73,18 @@ void Fill(Node& root, const PackInfo& p, float minLifeHours) {
   ShowRow(root, "PetPower", p.mPetPower >= 1, x(p.mPetPower));
   ShowRow(root, "Live", p.mInfiniteLifeHours >= minLifeHours, LifeText(p.mInfiniteLifeHours));
   if (Text* gold = shop_ui::FindText(root, "TextGold")) gold->SetText(shop_ui::Thousands(p.mGold));
+  // The rows shown close up, four to a line, each line centred.
+  Node* list = root.FindDeep("Contents");
+  if (!list || !list->Rect()) return;
+  std::vector<Node*> shown;
+  for (const auto& c : list->Children())
+    if (c->ActiveSelf()) shown.push_back(c.get());
+  const float width = list->Rect()->SizeDelta().x;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::size_t line = i / kPerLine, inLine = std::min(kPerLine, shown.size() - line * kPerLine);
+    const float left = (width - inLine * kCellWidth) / 2;
+    shown[i]->Rect()->SetAnchoredPosition({left + (i % kPerLine) * kCellWidth, line * kCellHeight});
+  }
 }
 
 }  // namespace pf::pack_panel

@@ -51,6 +51,7 @@ void ReliveGiftPack::Start() {
 
 void ReliveGiftPack::OnEnable() {
   auto& manager = GiftPackageManager::Instance();
+  manager.ResetDaily(1);  // shown with the continue offer, which counts as a start of the day
   const int index = manager.CurrentGiftIndex();
   gift_ = manager.GetCurrentGift();
   for (std::size_t i = 0; i < mSubUI_List.size(); ++i) mSubUI_List[i]->SetActive(gift_ && static_cast<int>(i) == index);

@@ -55,12 +55,12 @@ ShopElement& ShopElement::Build(Node* parent, const std::string& name, bool pack
     Image* power = ui::MakeImage(row, "Power", "art/items/pet_power.svg", {0.55f, 0.24f}, {60, 60});
     power->SetRaycastTarget(false);
     e->mTextPower = shop_ui::Label(row, "TextPower", {0.66f, 0.24f}, {80, 56}, 36);
-    Node* items = ui::MakeNode(row, "ItemList", {0, 0.4f}, {460, 200});
+    Node* items = ui::MakeNode(row, "ItemList", {0, 0.36f}, {460, 200});
     items->Rect()->SetPivot({0, 0});
     items->Rect()->SetAnchoredPosition({24, 0});
     for (int i = 0; i < kSlotCount; ++i)
       e->mItemList.push_back(
-          &ShopItemElement::Build(items, "ShopItemElement" + std::to_string(i), (i % 5) * 92.f, (i / 5) * 100.f));
+          &ShopItemElement::Build(items, "ShopItemElement" + std::to_string(i), (i % 5) * 92.f, (i / 5) * 96.f));
     e->mHot = Badge(row, "Hot", {0.94f, 0.27f, 0.27f, 1});
     e->mBest = Badge(row, "Best", {0.18f, 0.58f, 0.96f, 1});
     e->mFree = Badge(row, "Free", {0.24f, 0.77f, 0.32f, 1});

@@ -14,9 +14,10 @@ ShopItemElement& ShopItemElement::Build(Node* parent, const std::string& name, f
   Node* slot = ui::MakeNode(parent, name, {0, 0}, {100, 100});
   slot->Rect()->SetAnchoredPosition({x, y});
   auto* e = slot->AddComponent<ShopItemElement>();
-  e->mIcon = ui::MakeImage(slot, "Icon", "", {0.5f, 0.35f}, {kIconSize, kIconSize});
+  e->mIcon = ui::MakeImage(slot, "Icon", "", {0.5f, 0.28f}, {kIconSize, kIconSize});
   e->mIcon->SetRaycastTarget(false);
-  e->mText = shop_ui::Label(slot, "Text", {0.5f, 0.88f}, {100, 34}, 26);
+  e->mText = shop_ui::Label(slot, "Text", {0.5f, 0.9f}, {100, 30}, 26, {1, 1, 1, 1});
+  e->mText->SetOutline(true, shop_ui::kDark, 3);
   return *e;
 }
 

@@ -38,11 +38,11 @@ ShopTimeLimitPackElement& ShopTimeLimitPackElement::Build(Node* parent) {
   Image* ad = ui::MakeImage(row, "RemoveAd", "art/items/remove_ads.svg", {0.12f, 0.8f}, {80, 80});
   ad->SetRaycastTarget(false);
   e->mRemoveAd = &ad->GetNode();
-  Node* items = ui::MakeNode(row, "ItemList", {0.25f, 0.42f}, {460, 200});
+  Node* items = ui::MakeNode(row, "ItemList", {0.25f, 0.36f}, {460, 200});
   items->Rect()->SetPivot({0, 0});
   for (int i = 0; i < kSlotCount; ++i)
     e->mItemList.push_back(
-        &ShopItemElement::Build(items, "ShopItemElement" + std::to_string(i), (i % 5) * 92.f, (i / 5) * 100.f));
+        &ShopItemElement::Build(items, "ShopItemElement" + std::to_string(i), (i % 5) * 92.f, (i / 5) * 96.f));
   Button* buy = shop_ui::TextButton(row, "ButtonBuy", {1, 0.78f}, {200, 92});
   buy->GetNode().Rect()->SetAnchoredPosition({-24, 0});
   buy->GetNode().FindChild("Text")->SetName("TextPrice");

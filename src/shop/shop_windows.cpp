@@ -65,6 +65,18 @@ void RegisterShopWindows() {
     if (parent) ReliveGiftPack::Build(parent).SetCallback(std::move(afterPurchase));
   };
   links.decorateAdvertButton = [](Node& button) { AdsButtonEffectWidget::Decorate(button); };
+  links.giftPackageSecondsLeft = [](int* giftIndex) {
+    auto& gifts = GiftPackageManager::Instance();
+    gifts.ResetDaily(1);
+    const int seconds = gifts.GetRemainingSeconds();
+    if (giftIndex) *giftIndex = gifts.CurrentGiftIndex();
+    return seconds;
+  };
+  links.openGiftPackage = [](FeatureLinks::Done closed, FeatureLinks::Done afterPurchase) {
+    PanelHelper::Instance().OpenWindow(GiftPackageWindow::kType, [&](Node* w) {
+      if (auto* g = w ? w->GetComponent<GiftPackageWindow>() : nullptr) g->SetCallbacks(closed, afterPurchase);
+    });
+  };
 }
 
 bool OfferPreviewPackNow(FeatureLinks::Done closed) {

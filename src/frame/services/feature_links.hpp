@@ -40,6 +40,10 @@ struct FeatureLinks {
   // bought there was shown); the flip-book and shake of a button that starts a rewarded video.
   std::function<void(Node* parent, Done afterPurchase)> buildReliveGiftPack;
   std::function<void(Node& button)> decorateAdvertButton;
+  // The gift on offer for the home screen's gift button: the day's reset, then the seconds
+  // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
+  std::function<int(int* giftIndex)> giftPackageSecondsLeft;
+  std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
 };
 
 FeatureLinks& Links();
