@@ -6,6 +6,7 @@
 #include "engine/preferences.hpp"
 #include "frame/app_random.hpp"
 #include "platform/saved_date.hpp"
+#include "player/commodities/pack_table.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/progress_manager.hpp"
 
@@ -23,20 +24,8 @@ UnixSeconds Now() { return Wall().NowUtc(); }
 
 PackInfo MakeOfferPack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
                        float lifeHours, float price, bool removeAds, int gold, int petPower) {
-  PackInfo p;
-  p.mCommodityId = commodityId;
-  p.mRandomPosRocket = rocket;
-  p.mRandomPosBomb = bomb;
-  p.mRandomPosBall = ball;
-  p.mHammer = hammer;
-  p.mCrossRocket = crossRocket;
-  p.mFerrisWheel = ferrisWheel;
-  p.mInfiniteLifeHours = lifeHours;
-  p.mPrice = price;
-  p.mRemoveAds = removeAds;
-  p.mGold = gold;
-  p.mPetPower = petPower;
-  return p;
+  return MakePack(commodityId, rocket, bomb, ball, hammer, crossRocket, ferrisWheel, lifeHours, price, removeAds, gold,
+                  false, false, false, petPower, 0);
 }
 
 GiftPackageManager& GiftPackageManager::Instance() {

@@ -67,7 +67,7 @@ class GiftPackageManager {
   std::vector<PackInfo> gifts_;
 };
 
-// A pack of the shop's offers by its sixteen table values.
+// A gift or revive pack: no badges, no coupons.
 PackInfo MakeOfferPack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
                        float lifeHours, float price, bool removeAds, int gold, int petPower);
 
