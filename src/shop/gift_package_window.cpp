@@ -158,14 +158,9 @@ void GiftPackageWindow::ShowItemGet(const std::vector<RewardItem>& items) {
 void GiftPackageWindow::Close() {
   if (closing_) return;
   closing_ = true;
-  AudioManager::Instance().PlaySound(shop_ui::kClickSound);
-  UIHelper::UI_Close(mUI, mBG, [this] {
-    Callback closed = std::move(closed_);
-    closed_ = nullptr;
-    afterPurchase_ = nullptr;
-    PanelHelper::Instance().HideWindow(kType);
-    if (closed) closed();
-  });
+  Callback closed = std::move(closed_);
+  closed_ = afterPurchase_ = nullptr;
+  shop_ui::CloseAnimated(mUI, mBG, kType, std::move(closed));
 }
 
 }  // namespace pf

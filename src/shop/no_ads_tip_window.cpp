@@ -58,8 +58,7 @@ void NoAdsTipWindow::OnEnable() {
 void NoAdsTipWindow::Close() {
   if (closing_) return;
   closing_ = true;
-  AudioManager::Instance().PlaySound(shop_ui::kClickSound);
-  UIHelper::UI_Close(mUI, mBG, [] { PanelHelper::Instance().HideWindow(kType); });
+  shop_ui::CloseAnimated(mUI, mBG, kType);
 }
 
 }  // namespace pf

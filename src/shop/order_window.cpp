@@ -158,13 +158,9 @@ void OrderWindow::Get_Click() {
 void OrderWindow::Close() {
   if (closing_) return;
   closing_ = true;
-  AudioManager::Instance().PlaySound(shop_ui::kClickSound);
-  UIHelper::UI_Close(mUI, mBG, [this] {
-    auto callback = std::move(closeCallback_);
-    closeCallback_ = nullptr;
-    PanelHelper::Instance().HideWindow(kType);
-    if (callback) callback();
-  });
+  auto callback = std::move(closeCallback_);
+  closeCallback_ = nullptr;
+  shop_ui::CloseAnimated(mUI, mBG, kType, std::move(callback));
 }
 
 }  // namespace pf

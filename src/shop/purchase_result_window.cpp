@@ -84,8 +84,7 @@ void PurchaseResultWindow::ShowTokenSuccess() { ShowTexts("PurchaseSuccess", "Bu
 void PurchaseResultWindow::Continue_Click() {
   if (closing_) return;
   closing_ = true;
-  AudioManager::Instance().PlaySound(shop_ui::kClickSound);
-  UIHelper::UI_Close(mUI, mBG, [] { PanelHelper::Instance().HideWindow(kType); });
+  shop_ui::CloseAnimated(mUI, mBG, kType);
 }
 
 }  // namespace pf

@@ -120,13 +120,9 @@ void ShopPackWindow::Buy_Click() {
 void ShopPackWindow::Close() {
   if (closing_) return;
   closing_ = true;
-  AudioManager::Instance().PlaySound(shop_ui::kClickSound);
-  UIHelper::UI_Close(mUI, mBG, [this] {
-    Callback closed = std::move(closed_);
-    closed_ = nullptr;
-    PanelHelper::Instance().HideWindow(kType);
-    if (closed) closed();
-  });
+  Callback closed = std::move(closed_);
+  closed_ = nullptr;
+  shop_ui::CloseAnimated(mUI, mBG, kType, std::move(closed));
 }
 
 // ---- ShopPackWindow_Item_1 ----

@@ -8,7 +8,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "platform/native/game_interface_manager.hpp"
@@ -48,6 +51,14 @@ Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize) {
   panel->SetSlice({56, 56, 56, 56});
   panel->SetRaycastTarget(true);
   return &panel->GetNode();
+}
+
+void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then) {
+  AudioManager::Instance().PlaySound(kClickSound);
+  UIHelper::UI_Close(panel, background, [windowType, then = std::move(then)] {
+    PanelHelper::Instance().HideWindow(windowType);
+    if (then) then();
+  });
 }
 
 Text* FindText(Node& root, const char* name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const
 // Window canvas, dimmed background "BG" and a panel "UI" of the size; returns the panel.
 Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize);
 Text* FindText(Node& root, const char* name);
+// The standard close of a pop-up: the click sound, the close animation, then the window
+// hides by its type name and `then` runs.
+void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then = {});
 Button* FindButton(Node& root, const char* name);
 
 // The key's text, font and style into the label; unchanged when the key has no text.
