@@ -17,6 +17,8 @@
 #include "platform/platform_bridge.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/player_data_manager.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "shop/ads_button_effect.hpp"
 #include "shop/remove_ads_widget.hpp"
 #include "shop/shop_element.hpp"
 #include "shop/shop_item_widget.hpp"
@@ -77,10 +79,24 @@ void CoinsAndRemoveAdsWindow::Fill(Node& window) {
   }
   Node* title = ui::MakeNode(&window, "Title", {0.5f, 0}, {720, kTitleHeight});
   ui::MakeImage(title, "Strip", "art/app/shop/top_strip.svg", {0.5f, 0.5f}, {720, kTitleHeight})->SetRaycastTarget(true);
-  shop_ui::Label(title, "Text_1", {0.5f, 0.35f}, {500, 64}, 46, {1, 1, 1, 1})->SetOutline(true, shop_ui::kDark, 3);
-  shop_ui::Label(title, "Text_2", {0.5f, 0.7f}, {600, 50}, 30, {1, 1, 1, 1})->SetOutline(true, shop_ui::kDark, 2);
-  ui::MakeImage(title, "Image1", "art/app/shop/badge.svg", {0.12f, 0.7f}, {120, 60})->SetRaycastTarget(false);
+  shop_ui::Label(title, "Text_1", {0.5f, 0.3f}, {400, 64}, 46, {1, 1, 1, 1})->SetOutline(true, shop_ui::kDark, 3);
+  Text* line = shop_ui::Label(title, "Text_2", {0.45f, 0.66f}, {360, 50}, 28, {1, 1, 1, 1});
+  line->SetOutline(true, shop_ui::kDark, 2);
+  line->SetBestFit(true, 16);
+  ui::MakeImage(title, "Image1", "art/app/shop/gift_box.svg", {0.08f, 0.66f}, {70, 70})->SetRaycastTarget(false);
   ui::MakeButton(title, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.94f, 0.35f});
+  // Free coins for a video, animated as every advert button is.
+  Button* video = shop_ui::TextButton(title, "ButtonFreeCoins", {0.87f, 0.76f}, {150, 60}, "art/ui/button_blue.svg");
+  video->GetNode().FindChild("Text")->GetComponent<Text>()->SetText("+" + std::to_string(kFreeCoinVideoReward));
+  ui::MakeImage(&video->GetNode(), "Video", "art/level_ui/start_video_icon.svg", {0.12f, 0.5f}, {48, 48})
+      ->SetRaycastTarget(false);
+  AdsButtonEffectWidget::Decorate(video->GetNode());
+  video->OnClick([] {
+    AudioManager::Instance().PlaySound(shop_ui::kClickSound);
+    auto& receiver = Platform().Receiver();
+    receiver.SetCurrentPlacement(RewardedVideoPlacement::freeCoin_ShopUI);
+    receiver.PlayVideoAds("shop");
+  });
   RemoveAdsWidget::Build(&window);
   window.AddComponent<CoinsAndRemoveAdsWindow>();
 }
