@@ -289,6 +289,32 @@ TEST(ShopScenario, RevivePackRotatesOnlyWhenThePackShownIsBought) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// The ad-removal panel under the shop: from level 21, until adverts are removed.
+TEST(ShopScenario, RemoveAdsPanelShowsFromLevel21AndGoesOnceBought) {
+  for (int passed : {19, 20}) {
+    SCOPED_TRACE(passed);
+    SaveDir save;
+    MakeProfile(save, passed);
+    PopfallSession game(Headless(save));
+    game.Do("seconds 5");
+    game.Do("open ShopWindow");
+    game.Do("frames 20");
+    EXPECT_FALSE(Active(game.Ask("tree ShopWindow"), "Group")) << "not before half a second";
+    game.Do("seconds 1");
+    const bool shown = Active(game.Ask("tree ShopWindow"), "Group");
+    EXPECT_EQ(shown, passed == 20);
+    if (shown) {
+      game.Do("tap-node RemoveAdsWidget/Group/BG/ButtonBuy");
+      game.Do("seconds 2");
+      EXPECT_EQ(Inventory(game)["inventory"]["removeAds"], 1);
+      EXPECT_EQ(Top(game), "PurchaseResultWindow");
+      EXPECT_EQ(TextOf(game.Ask("tree PurchaseResultWindow"), "TextTitle"), "Purchase successful");
+      EXPECT_FALSE(Active(game.Ask("tree ShopWindow"), "Group"));
+    }
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 TEST(ShopScenario, EveryShopWindowOpensByNameAndClosesWithTheBackKey) {
   SaveDir save;
   PopfallSession game(Headless(save));
