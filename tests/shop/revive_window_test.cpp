@@ -1,0 +1,79 @@
+#include "shop_fixture.hpp"
+
+#include "engine/loop/engine.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "player/player_services.hpp"
+#include "shop/relive_pack_window.hpp"
+#include "shop/shop_windows.hpp"
+
+namespace pf::test {
+namespace {
+
+// The shop's windows on a headless engine, in a level.
+class ReviveWindow : public ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    Scenes().Reset();
+    PanelHelper::ResetForTest();
+    RegisterShopWindows();
+    Scenes().LoadBuilt("level", 5, [](Node&) {}, false);
+    Services().levelInPlay = [] { return 0; };
+  }
+  void TearDown() override {
+    Scenes().Reset();
+    PanelHelper::ResetForTest();
+    ShopFixture::TearDown();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
+  }
+  RelivePackWindow* Shown() {
+    auto* w = RelivePackWindow::Instance();
+    return w && w->GetNode().ActiveInHierarchy() ? w : nullptr;
+  }
+  NullRenderer renderer{720, 1280};
+  Engine engine{&renderer};
+};
+
+TEST_F(ReviveWindow, ThirdFailureOffersThePackOnceInTenMinutesAndOnlyItsOwnPurchaseMovesOn) {
+  int closed = 0, reshown = 0;
+  auto offer = [&] { return RelivePackWindow::Offer([&] { ++closed; }, [&] { ++reshown; }); };
+  Progress().AddFailCount(0);
+  EXPECT_FALSE(offer()) << "one failure wants no offer";
+  Progress().AddFailCount(0);
+  Progress().AddFailCount(0);
+  ASSERT_TRUE(offer());
+  Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->Shown()->mCommodityId, 22);
+  EXPECT_FALSE(offer()) << "within ten minutes";
+
+  Shown()->OnPackBought(3);  // a late grant of something else
+  Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(RelivePackManager::Instance().GetPackId(), 22);
+  EXPECT_EQ(reshown, 0);
+
+  Shown()->OnPackBought(22);
+  Frames(2);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(reshown, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(RelivePackManager::Instance().GetPackId(), 23);
+
+  clock->Advance(601);
+  ASSERT_TRUE(offer());
+  Frames(2);
+  EXPECT_EQ(Shown()->Shown()->mCommodityId, 23);
+  Shown()->Close();
+  Frames(30);
+  EXPECT_EQ(closed, 1) << "closing runs the fail flow";
+  EXPECT_EQ(RelivePackManager::Instance().GetPackId(), 23) << "an unbought offer comes again";
+}
+
+}  // namespace
+}  // namespace pf::test
