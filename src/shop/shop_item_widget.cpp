@@ -150,8 +150,6 @@ void ShopItemWidget::Refresh() {
   const auto& inv = PlayerDataManager::Instance().Inventory();
   auto& gifts = GiftPackageManager::Instance();
   auto gift = gifts.GetRemainingSeconds() >= 1 ? gifts.GetCurrentGift() : std::nullopt;
-  // Unused by any label yet, as in the layout this list comes from.
-  (void)(inv.GetRemoveAds() ? "EnjoyYourGame" : "RemoveAdsTextDesc");
   Layout layout = BuildLayout(inv.noviceBought != 0, !PlayerDataManager::Instance().IsNonPayer(), sExpanded,
                               gift.has_value());
   if (mContent) mContent->SetSizeDelta({kContentWidth, layout.contentHeight});
