@@ -148,6 +148,11 @@ bool OrderInquireManager::IsForThisPlayer(const std::string& id) const {
 }
 
 OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
+  // Once per player: a redeemed id, or an order meant for someone else, grants nothing.
+  if (IsGranted(id) || (HasOrder(id) && !IsForThisPlayer(id))) {
+    Log::Warning("order " + id + " is redeemed already or not for this player; nothing granted");
+    return {};
+  }
   OrderRecord o;
   for (const auto& r : orders_)
     if (r.OrderID == id) {

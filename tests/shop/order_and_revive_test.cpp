@@ -60,6 +60,11 @@ TEST_F(Orders, OrderForAnotherPlayerIsNotTheirs) {
   EXPECT_TRUE(o.IsForThisPlayer("MINE"));
   EXPECT_FALSE(o.IsForThisPlayer("YOURS"));
   EXPECT_TRUE(o.IsForThisPlayer("ANY"));
+  o.GrantOrder("YOURS");
+  EXPECT_FALSE(o.IsGranted("YOURS")) << "checked at the grant too";
+  o.GrantOrder("MINE");
+  o.GrantOrder("MINE");
+  EXPECT_EQ(o.Redeemed(), std::vector<std::string>{"MINE"});
 }
 
 TEST(OrderTexts, LifeTimeReadsInMinutesHoursDaysOrForever) {
