@@ -75,6 +75,9 @@ std::string CommodityCatalog::FirstStoreProductId(int id) {
 }
 
 CommodityCatalog::CommodityCatalog() {
+#ifdef POPFALL_SECOND_STORE_ACTIVE
+  active_ = Store::second;
+#endif
   for (int id = 0; id < kCommodityCount; ++id) {
     first_store_[FirstStoreProductId(id)] = id;
     if (kCommodities[id].onSecondStore)
