@@ -6,6 +6,8 @@
 #include "engine/scene/scene_tree.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "player/player_services.hpp"
+#include "engine/ui/text.hpp"
+#include "shop/purchase_result_window.hpp"
 #include "shop/relive_pack_window.hpp"
 #include "shop/shop_windows.hpp"
 
@@ -73,6 +75,22 @@ TEST_F(ReviveWindow, ThirdFailureOffersThePackOnceInTenMinutesAndOnlyItsOwnPurch
   Frames(30);
   EXPECT_EQ(closed, 1) << "closing runs the fail flow";
   EXPECT_EQ(RelivePackManager::Instance().GetPackId(), 23) << "an unbought offer comes again";
+}
+
+TEST_F(ReviveWindow, PurchaseErrorShowsTheStoresMessageOrTheGamesOwnAndKeepsIt) {
+  auto desc = [] {
+    Node* w = PanelHelper::Instance().GetWindow(PurchaseResultWindow::kType);
+    return w ? w->GetComponent<PurchaseResultWindow>()->mTextDesc->GetText() : std::string("<none>");
+  };
+  PurchaseResultWindow::Open(PurchaseResult::error, "");
+  EXPECT_EQ(desc(), "The store could not be reached. Please try again later.");
+  PurchaseResultWindow::Open(PurchaseResult::error, "card declined");
+  EXPECT_EQ(desc(), "card declined");
+  PanelHelper::Instance().GetWindow(PurchaseResultWindow::kType)->GetComponent<PurchaseResultWindow>()->SetResult(
+      PurchaseResult::error);
+  EXPECT_EQ(desc(), "card declined") << "an error without a new message keeps the last one";
+  PurchaseResultWindow::Open(PurchaseResult::cancel);
+  EXPECT_EQ(desc(), "Nothing was charged and nothing was bought.");
 }
 
 }  // namespace
