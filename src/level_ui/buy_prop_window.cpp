@@ -17,7 +17,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 #include "level_ui/buy_block_window.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -61,6 +61,7 @@ Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSi
 void BuyPropWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kType, Fill);
   PanelHelper::RegisterWindow(BuyBlockWindow::kType, BuyBlockWindow::Fill);
+  Links().buyBooster = [](ItemKind kind, std::function<void(ItemKind)> bought) { BuyProp(kind, std::move(bought)); };
 }
 
 void BuyPropWindow::Fill(Node& window) {

@@ -38,9 +38,4 @@ int ShopPackPopManager::ChoosePack() {
 }
 void ShopPackPopManager::SetLastLevel(int levelIndex) { Prefs().SetInt(kKey, levelIndex); }
 
-bool ShopItem_1_PopManager::ShouldPop() {
-  return LoginDays() > 3 && LevelIndex() - Prefs().GetInt(kKey, 0) > kLevelsBetweenPops;
-}
-void ShopItem_1_PopManager::SetLastLevel(int levelIndex) { Prefs().SetInt(kKey, levelIndex); }
-
 }  // namespace pf

@@ -2,8 +2,8 @@
 
 namespace pf {
 
-// When the map and the level preview may pop the pack offers. Each counts on its own key; the
-// map chain and the preview ask them and record a pop when they open the window.
+// When the map may pop the pack offers. Each counts on its own key; the map chain asks them and
+// records a pop when it opens the window.
 
 // The gift window for players who never paid, after more than four app starts.
 class TimeLimitPackPopManager {
@@ -32,14 +32,6 @@ class ShopPackPopManager {
   static constexpr const char* kKey = "_KeyLastLevelId_ShopPackPopManager";
   // The pack to offer now, 0 for none.
   static int ChoosePack();
-  static void SetLastLevel(int levelIndex);
-};
-
-// Coin pack 1 before a level, every ten levels.
-class ShopItem_1_PopManager {
- public:
-  static constexpr const char* kKey = "_KeyLastLevelId_ShopItem_1_PopManager";
-  static bool ShouldPop();
   static void SetLastLevel(int levelIndex);
 };
 

@@ -142,11 +142,10 @@ void ShopPackWindow_Item_1::Fill(Node& window) {
   window.AddComponent<ShopPackWindow_Item_1>();
 }
 
-void ShopPackWindow_Item_1::Open(int commodityId, Callback closed) {
-  const bool opened = PanelHelper::Instance().OpenWindow(kType, [&](Node* w) {
+bool ShopPackWindow_Item_1::Offer(int commodityId, Callback closed) {
+  return PanelHelper::Instance().OpenWindow(kType, [&](Node* w) {
     if (auto* p = w ? w->GetComponent<ShopPackWindow_Item_1>() : nullptr) p->ShowPack(commodityId, closed);
   });
-  if (!opened && closed) closed();
 }
 
 void ShopPackWindow_Item_1::Awake() {

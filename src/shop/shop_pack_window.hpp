@@ -66,7 +66,8 @@ class ShopPackWindow_Item_1 : public WindowBase {
 
   static void Fill(Node& window);
   static ShopPackWindow_Item_1* Instance();
-  static void Open(int commodityId, Callback closed);
+  // Shows the pack; false (and `closed` never run) when the window could not open.
+  static bool Offer(int commodityId, Callback closed);
 
   void ShowPack(int commodityId, Callback closed);
   void RefreshPack();

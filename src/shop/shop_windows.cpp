@@ -52,7 +52,9 @@ void RegisterShopWindows() {
   links.offerRevivePack = [](FeatureLinks::Done closed, FeatureLinks::Done afterPurchase) {
     return RelivePackWindow::Offer(std::move(closed), std::move(afterPurchase));
   };
-  links.offerPreviewPack = [](FeatureLinks::Done closed) { return OfferPreviewPackNow(std::move(closed)); };
+  links.offerItemPack = [](int commodity, FeatureLinks::Done closed) {
+    return ShopPackWindow_Item_1::Offer(commodity, std::move(closed));
+  };
   links.offerMapPack = [](const std::string& step, FeatureLinks::Done closed) {
     return OfferMapPackNow(step, std::move(closed));
   };
@@ -77,14 +79,6 @@ void RegisterShopWindows() {
       if (auto* g = w ? w->GetComponent<GiftPackageWindow>() : nullptr) g->SetCallbacks(closed, afterPurchase);
     });
   };
-}
-
-bool OfferPreviewPackNow(FeatureLinks::Done closed) {
-  constexpr int kLowCoins = 999;
-  if (PlayerDataManager::Instance().Inventory().gold > kLowCoins || !ShopItem_1_PopManager::ShouldPop()) return false;
-  ShopItem_1_PopManager::SetLastLevel(ProgressManager::Instance().CurrentLevel());
-  ShopPackWindow_Item_1::Open(ShopPackWindow_Item_1::kPreviewPack, std::move(closed));
-  return true;
 }
 
 bool OfferMapPackNow(const std::string& step, FeatureLinks::Done closed) {

@@ -12,8 +12,7 @@ void RegisterShopWindows();
 void LoadShopManagers();
 void ConnectShopWindows();
 
-// The offers other features pop (see the feature links): true when a window opened.
-bool OfferPreviewPackNow(std::function<void()> closed);
+// A step of the map's pop-up chain (see the feature links): true when a window opened.
 bool OfferMapPackNow(const std::string& step, std::function<void()> closed);
 
 }  // namespace pf

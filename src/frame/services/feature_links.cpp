@@ -39,14 +39,24 @@ bool OpenBuyLives() {
   return true;
 }
 
+bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought) {
+  if (!Links().buyBooster) return false;
+  Links().buyBooster(kind, std::move(bought));
+  return true;
+}
+
+bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid) {
+  return Links().offerFreeBoosterBefore && Links().offerFreeBoosterBefore(std::move(start), std::move(paid));
+}
+
+bool OfferItemPack(int commodity, FeatureLinks::Done closed) {
+  return Links().offerItemPack && Links().offerItemPack(commodity, std::move(closed));
+}
+
 bool ShowInfoTip(const std::string& text) {
   if (!Links().showInfoTip) return false;
   Links().showInfoTip(text);
   return true;
-}
-
-bool OfferPreviewPack(FeatureLinks::Done closed) {
-  return Links().offerPreviewPack && Links().offerPreviewPack(std::move(closed));
 }
 
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed) {

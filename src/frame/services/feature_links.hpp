@@ -25,14 +25,21 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // One catalogue pack of a start booster for coins; `bought` runs with the kind once paid (short
+  // of coins the shop opens instead and nothing is chosen).
+  std::function<void(ItemKind, std::function<void(ItemKind)> bought)> buyBooster;
+  // The free start booster offered for a video before a level: false when no offer shows (no
+  // video ready, or the offer's limits); else `start` runs on "no thanks" and `paid` once a video
+  // for the offer paid. Either one starts the level.
+  std::function<bool(Done start, Done paid)> offerFreeBoosterBefore;
+  // The single-pack offer of a shop commodity: true when it opened; then `closed` runs once when
+  // it goes, after a purchase or without one.
+  std::function<bool(int commodity, Done closed)> offerItemPack;
   // A floating text tip.
   std::function<void(const std::string& text)> showInfoTip;
-  // The shop's pack offers where others pop them, each checking its own rule: true when a
-  // window opened (`closed` then runs when it goes), false when none is due.
-  //   offerPreviewPack: the coin pack before a level (the preview's Play, lives available).
-  //   offerMapPack: a step of the map's pop-up chain: "GiftPackage", "TimeLimitPack",
-  //   "ShopPack" or "AdvancedPack".
-  std::function<bool(Done closed)> offerPreviewPack;
+  // A step of the map's pop-up chain that offers a shop pack, checking its own rule: "GiftPackage",
+  // "TimeLimitPack", "ShopPack" or "AdvancedPack". True when a window opened (`closed` then runs
+  // when it goes), false when none is due.
   std::function<bool(const std::string& step, Done closed)> offerMapPack;
   // The order entry (the settings window's order button).
   std::function<void(Done closed)> openOrderWindow;
@@ -55,9 +62,14 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// False when no booster shop is there.
+bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
+// False when no offer was shown (the caller starts the level itself).
+bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid);
+// False when no pack offer opened (the caller goes on at once).
+bool OfferItemPack(int commodity, FeatureLinks::Done closed);
 // False when there is no tip window.
 bool ShowInfoTip(const std::string& text);
-bool OfferPreviewPack(FeatureLinks::Done closed);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
 
