@@ -17,8 +17,9 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeDegrees = 12;
 
 Task FlipBook(AdsButtonEffect* e) {
-  for (int i = 0;; i = (i + 1) % static_cast<int>(e->mPicList.size())) {
-    for (std::size_t k = 0; k < e->mPicList.size(); ++k) e->mPicList[k]->SetActive(static_cast<int>(k) == i);
+  for (std::size_t i = 0;; ++i) {
+    const std::size_t n = e->mPicList.size();
+    for (std::size_t k = 0; k < n; ++k) e->mPicList[k]->SetActive(k == i % n);
     co_await Seconds(AdsButtonEffect::kFrameSeconds);
   }
 }
@@ -44,21 +45,20 @@ AdsButtonEffect& AdsButtonEffect::Build(Node* button) {
   return *e;
 }
 
-void AdsButtonEffect::OnEnable() {
-  if (mPicList.empty()) return;
-  Tasks().Start(this, FlipBook(this));
-}
+// Started from picture 0 each time it shows (the pictures may be added after the component).
+void AdsButtonEffect::OnEnable() { Tasks().Start(this, FlipBook(this)); }
 
 void AdsButtonEffect::OnDisable() { Tasks().StopOwner(this); }
 
 AdsButtonEffectWidget& AdsButtonEffectWidget::Decorate(Node& button) {
-  auto* w = button.AddComponent<AdsButtonEffectWidget>();
-  w->mEffectObj = &AdsButtonEffect::Build(&button).GetNode();
-  w->mAnim = &button;
-  return *w;
+  // The effect first: the widget finds it when it is enabled, which is at once.
+  AdsButtonEffect::Build(&button);
+  return *button.AddComponent<AdsButtonEffectWidget>();
 }
 
 void AdsButtonEffectWidget::OnEnable() {
+  if (!mEffectObj) mEffectObj = GetNode().FindChild("AdsButtonEffect");
+  if (!mAnim) mAnim = &GetNode();
   const bool on = Platform().Native().GetRemoteBool("Placement_New_Design");
   if (mEffectObj) mEffectObj->SetActive(on);
   if (on) Tasks().Start(this, ShakeLoop(this));

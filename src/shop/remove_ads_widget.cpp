@@ -82,6 +82,7 @@ void RemoveAdsWidget::Start() {
 }
 
 void RemoveAdsWidget::OnEnable() {
+  if (!mGroup || !mBG) return;  // still being built: it starts when its window shows
   Tasks().Start(this, ResetRemoveAdsWidget(this));
   Tasks().Start(this, UpdateAdsStatus(this));
 }

@@ -6,7 +6,10 @@
 #include "engine/scene/scene_tree.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "player/player_services.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "platform/native/remote_config.hpp"
+#include "shop/ads_button_effect.hpp"
 #include "shop/purchase_result_window.hpp"
 #include "shop/relive_pack_window.hpp"
 #include "shop/shop_windows.hpp"
@@ -91,6 +94,35 @@ TEST_F(ReviveWindow, PurchaseErrorShowsTheStoresMessageOrTheGamesOwnAndKeepsIt) 
   EXPECT_EQ(desc(), "card declined") << "an error without a new message keeps the last one";
   PurchaseResultWindow::Open(PurchaseResult::cancel);
   EXPECT_EQ(desc(), "Nothing was charged and nothing was bought.");
+}
+
+TEST_F(ReviveWindow, AdvertButtonFlipsItsPicturesAndShakesOnlyWithTheNewDesign) {
+  Node* root = &Scenes().ActiveScene()->Root();
+  auto active = [](const AdsButtonEffect& e) {
+    for (std::size_t i = 0; i < e.mPicList.size(); ++i)
+      if (e.mPicList[i]->ActiveSelf()) return static_cast<int>(i);
+    return -1;
+  };
+  for (const char* design : {"true", "false"}) {
+    SCOPED_TRACE(design);
+    ASSERT_TRUE(Platform().Remote().SetText("B_PLACEMENT_NEW_DESIGN", design));
+    Node* button = root->AddChild(std::string("Button_") + design);
+    button->AddComponent<RectTransform>();
+    AdsButtonEffectWidget& w = AdsButtonEffectWidget::Decorate(*button);
+    Frames(2);
+    EXPECT_EQ(w.mEffectObj->ActiveSelf(), std::string(design) == "true");
+    if (std::string(design) != "true") continue;
+    auto& flip = *w.mEffectObj->GetComponent<AdsButtonEffect>();
+    ASSERT_EQ(flip.mPicList.size(), 4u);
+    std::vector<int> seen;
+    for (int step = 0; step < 60; ++step) {
+      const int now = active(flip);
+      if (seen.empty() || seen.back() != now) seen.push_back(now);
+      Frames(1);
+    }
+    ASSERT_GE(seen.size(), 6u);
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], (seen[i - 1] + 1) % 4) << "in order, round";
+  }
 }
 
 }  // namespace
