@@ -1,6 +1,7 @@
 #include "app/boot/board_wiring.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frame/scenes/load_scene.hpp"
@@ -62,6 +63,7 @@ BoardHooks BoardWiring::Hooks() {
   h.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
   h.levelSetGroup = [] { return FeatureUnlockConfig::Instance().group; };
   h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
+  h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) { OnGoalsMet(info, s); };
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
   h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
@@ -89,17 +91,48 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
 }
 
+int BoardWiring::LevelCoins(const LevelInfo& info, const GameStatus& s, int currentLevel) {
+  const int stars = StarsForWin(s.score, s.scoreTarget);
+  const int newStars = std::max(0, stars - s.starsBefore);
+  const int replayGold = newStars * kCoinsPerNewStar;
+  if (info.kind == LevelKind::thief_copy_level || currentLevel != info.levelIndex) return replayGold;
+  const double scorePart = std::min(std::max(double(s.score) / 100.0, 0.0), 100.0);
+  return int(std::ceil(((newStars * kCoinsPerNewStar + scorePart) / 160.0 * double(info.goldFactor) + 1) *
+                       double(info.goldBase)));
+}
+
+void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {
+  auto& progress = ProgressManager::Instance();
+  s.progressBefore = progress.CurrentLevel();
+  s.winCoins = LevelCoins(info, s, progress.CurrentLevel());
+  if (IsMapLevel(info)) {
+    // The stars the score has earned so far; the bonus may raise them when it ends.
+    progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));
+    progress.RaiseBestScore(info.levelIndex, s.score);
+  }
+  s.progressAfter = progress.CurrentLevel();
+  auto& player = PlayerDataManager::Instance();
+  if (s.winCoins > 0) {
+    PlayerInventory inventory = player.Inventory();
+    inventory.SetGold(inventory.gold + s.winCoins);
+    PlayerInventory::ReportGoldGain(CoinGainSource::other, s.winCoins);
+    player.SetInventory(inventory);
+  }
+  // Won: a process ended from here on costs no life at the next start.
+  player.SetPlayerInGame(false);
+}
+
 void BoardWiring::OnLevelWon(const LevelInfo& info, const GameStatus& s) {
   auto& progress = ProgressManager::Instance();
-  // The pass milestone is for the first win of the player's current level, read before saving.
-  const bool firstPass = progress.CurrentLevel() == info.levelIndex;
+  // The pass milestone is for the first win of the player's current level, as it was when the
+  // goals were met.
+  const bool firstPass = s.progressBefore == info.levelIndex;
   if (IsMapLevel(info)) {
     progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));
     progress.RaiseBestScore(info.levelIndex, s.score);
     progress.ReportLevelResult(info.levelIndex);
     Platform().Native().SetSdkLevel(progress.CurrentLevel() + 1);
   }
-  PlayerDataManager::Instance().SetPlayerInGame(false);
   FeatureAndStrategyManager::Instance().CountLevelPassed();
   AnalyticsEvents& a = Platform().Analytics();
   a.LevelCompleted();

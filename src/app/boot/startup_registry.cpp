@@ -11,7 +11,9 @@
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -73,8 +75,9 @@ void RegisterStartup() {
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
-  // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
-  //   TimeLimitedLevelManager.
+  StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
+  StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
+  // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.

@@ -39,4 +39,12 @@ bool OpenBuyLives() {
   return true;
 }
 
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed) {
+  if (Links().flyCoins) {
+    Links().flyCoins(x, y, icons, std::move(landed));
+  } else if (landed) {
+    landed();
+  }
+}
+
 }  // namespace pf

@@ -23,6 +23,9 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // Coins already granted fly from a screen point to the top bar as `icons` icons; `landed`
+  // runs once after the last one lands.
+  std::function<void(float x, float y, int icons, Done landed)> flyCoins;
 };
 
 FeatureLinks& Links();
@@ -34,5 +37,7 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// Without the overlay the coins are simply there: `landed` runs at once.
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 
 }  // namespace pf

@@ -1,0 +1,66 @@
+#include "level_ui/gold_get_widget.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/node.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "player/player_data_manager.hpp"
+
+namespace pf {
+
+namespace {
+Text* Label(Node* parent, const char* name, Vec2 anchor, float size) {
+  Node* n = ui::MakeNode(parent, name, anchor, {200, 60});
+  auto* t = n->AddComponent<Text>();
+  t->SetFontSize(size);
+  t->SetAlign(TextAlign::Center);
+  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
+  t->SetRaycastTarget(false);
+  return t;
+}
+}  // namespace
+
+GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
+  Image* panel = ui::MakeImage(&parent, kName, "art/app/victory/gold_panel.svg", {0.5f, 0.5f}, {420, 120});
+  panel->SetRaycastTarget(false);
+  panel->GetNode().Rect()->SetAnchoredPosition(position);
+  Image* coin = ui::MakeImage(panel, "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {84, 84});
+  coin->SetRaycastTarget(false);
+  auto* w = panel->GetNode().AddComponent<GoldGetWidget>();
+  w->mTextCurGold = Label(&panel->GetNode(), "TextCurGold", {0.48f, 0.5f}, 40);
+  w->mTextGoldAdd = Label(&panel->GetNode(), "TextGoldAdd", {0.8f, 0.5f}, 40);
+  w->mTextGoldAdd->SetColor({1.f, 0.88f, 0.3f, 1});
+  panel->GetNode().SetActive(false);
+  return w;
+}
+
+void GoldGetWidget::Show(int gain) {
+  gain_ = std::max(0, gain);
+  GetNode().SetActive(true);
+  if (mTextCurGold) mTextCurGold->SetText(std::to_string(PlayerDataManager::Instance().Inventory().gold));
+  if (mTextGoldAdd) mTextGoldAdd->SetText("+0");
+  count_ = Tasks().Start(this, CountUp());
+}
+
+void GoldGetWidget::Hide() {
+  count_.Stop();
+  GetNode().SetActive(false);
+}
+
+Task GoldGetWidget::CountUp() {
+  co_await Seconds(kCountDelay);
+  double t = 0;
+  while (t < kCountSeconds) {
+    co_await NextFrame();
+    t += 1.0 / 60.0;
+    const int shown = int(double(gain_) * std::min(1.0, t / kCountSeconds));
+    if (mTextGoldAdd) mTextGoldAdd->SetText("+" + std::to_string(shown));
+  }
+  if (mTextGoldAdd) mTextGoldAdd->SetText("+" + std::to_string(gain_));
+}
+
+}  // namespace pf

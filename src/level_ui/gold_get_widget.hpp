@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/motion/task.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/component.hpp"
+
+namespace pf {
+
+class Node;
+class Text;
+
+// The coin panel of the end-of-level bonus: the player's coins and the coins the level paid,
+// counted up from 0.
+class GoldGetWidget : public Component {
+ public:
+  static constexpr const char* kName = "GoldGetWidget";
+  static constexpr double kCountDelay = 0.5;
+  static constexpr double kCountSeconds = 1.0;
+
+  // Builds the panel under `parent` at an anchored position, hidden.
+  static GoldGetWidget* Build(Node& parent, Vec2 position);
+
+  // Shows the panel and counts `gain` up.
+  void Show(int gain);
+  void Hide();
+  int GoldGain() const { return gain_; }
+
+  Text* mTextCurGold = nullptr;
+  Text* mTextGoldAdd = nullptr;
+
+ private:
+  Task CountUp();
+  int gain_ = 0;
+  TaskHandle count_;
+};
+
+}  // namespace pf
