@@ -156,7 +156,7 @@ void LevelChestWindow::Fill(Node& window) {
   Button* ads = ui::MakeButton(ui, "ButtonAds", "art/ui/button_blue.svg", {300, 110}, {0.5f, 0.5f});
   Image* video = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.5f}, {60, 48});
   video->SetRaycastTarget(false);
-  Label(&ads->GetNode(), "Text", "Once more", 38, {200, 80})->GetNode().Rect()->SetAnchoredPosition({30, 0});
+  Label(&ads->GetNode(), "Text", "Once more", 34, {190, 70})->GetNode().Rect()->SetAnchoredPosition({40, 0});
   ads->GetNode().SetActive(false);
   window.AddComponent<LevelChestWindow>();
 }
