@@ -18,6 +18,7 @@
 #include "frame/services/icon_container.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/box_animation.hpp"
 #include "level_ui/level_chest_milestones.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -136,6 +137,7 @@ void LevelChestWindow::Fill(Node& window) {
   Node* content = ui::MakeNode(ui, "Content", {0.5f, 0.55f}, kChestSize);
   Image* chest = ui::MakeImage(content, "Chest", "art/app/victory/chest.svg", {0.5f, 0.5f}, kChestSize);
   chest->SetRaycastTarget(false);
+  chest->GetNode().AddComponent<BoxAnimation>();
   chest->GetNode().SetActive(false);
   Node* start = ui::MakeNode(ui, "PosStart", {0.5f, 0.5f}, {1, 1});
   start->Rect()->SetAnchoredPosition({0, 60});
@@ -156,6 +158,7 @@ void LevelChestWindow::Fill(Node& window) {
   Button* ads = ui::MakeButton(ui, "ButtonAds", "art/ui/button_blue.svg", {300, 110}, {0.5f, 0.5f});
   Image* video = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.5f}, {60, 48});
   video->SetRaycastTarget(false);
+  video->GetNode().AddComponent<FreeAnimation>();
   Label(&ads->GetNode(), "Text", "Once more", 34, {190, 70})->GetNode().Rect()->SetAnchoredPosition({40, 0});
   ads->GetNode().SetActive(false);
   window.AddComponent<LevelChestWindow>();

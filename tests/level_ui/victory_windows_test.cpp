@@ -10,6 +10,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/box_animation.hpp"
 #include "level_ui/end_rocket_window.hpp"
 #include "level_ui/victory_window.hpp"
 #include "level_ui/victory_windows.hpp"
@@ -125,6 +126,22 @@ TEST_F(VictoryScreens, TheBannerComesBackOnEveryWayOutOfTheVictoryScreen) {
   VictoryWindow::Instance()->Close_Click();  // straight to the map
   Frames(2);
   EXPECT_EQ(native.BannerGateCount(), gate);
+}
+
+TEST_F(VictoryScreens, AChestWigglesASecondAfterItShowsAndStopsUprightWhenHidden) {
+  Node* root = Scenes().ActiveScene()->Root().AddChild("Chest");
+  auto* box = root->AddComponent<BoxAnimation>();
+  Frames(50);
+  EXPECT_FALSE(box->Wiggling()) << "not before a second";
+  Frames(15);
+  EXPECT_TRUE(box->Wiggling());
+  Frames(10);
+  EXPECT_NE(root->Rotation(), 0.f);
+  root->SetActive(false);
+  EXPECT_EQ(root->Rotation(), 0.f);
+  root->SetActive(true);
+  Frames(50);
+  EXPECT_FALSE(box->Wiggling()) << "a fresh wait of a second";
 }
 
 }  // namespace
