@@ -19,6 +19,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/box_animation.hpp"
+#include "level_ui/box_light_emitter.hpp"
 #include "level_ui/level_chest_milestones.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -138,6 +139,8 @@ void LevelChestWindow::Fill(Node& window) {
   Image* chest = ui::MakeImage(content, "Chest", "art/app/victory/chest.svg", {0.5f, 0.5f}, kChestSize);
   chest->SetRaycastTarget(false);
   chest->GetNode().AddComponent<BoxAnimation>();
+  // Light rays turn behind the chest while it shows.
+  chest->GetNode().AddComponent<BoxLightEmitter>()->Setup(content, "art/app/victory/light_ray.svg");
   chest->GetNode().SetActive(false);
   Node* start = ui::MakeNode(ui, "PosStart", {0.5f, 0.5f}, {1, 1});
   start->Rect()->SetAnchoredPosition({0, 60});

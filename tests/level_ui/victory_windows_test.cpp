@@ -11,6 +11,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/box_animation.hpp"
+#include "level_ui/box_light_emitter.hpp"
 #include "level_ui/end_rocket_window.hpp"
 #include "level_ui/victory_window.hpp"
 #include "level_ui/victory_windows.hpp"
@@ -142,6 +143,25 @@ TEST_F(VictoryScreens, AChestWigglesASecondAfterItShowsAndStopsUprightWhenHidden
   root->SetActive(true);
   Frames(50);
   EXPECT_FALSE(box->Wiggling()) << "a fresh wait of a second";
+}
+
+TEST_F(VictoryScreens, LightRaysSettleIntoASmallPoolAndGoWithTheEmitter) {
+  Node* content = Scenes().ActiveScene()->Root().AddChild("Content");
+  Node* box = content->AddChild("Box");
+  box->SetActive(false);
+  auto* emitter = box->AddComponent<BoxLightEmitter>();
+  emitter->Setup(content, "art/app/victory/light_ray.svg");
+  box->SetActive(true);
+  Frames(60 * 3);
+  const size_t pool = emitter->Rays().size();
+  EXPECT_GE(pool, 5u);
+  EXPECT_LE(pool, 7u) << "a ray lives a second and one comes every 0.2 s";
+  Frames(60 * 3);
+  EXPECT_EQ(emitter->Rays().size(), pool) << "faded rays are used again";
+  box->SetActive(false);
+  EXPECT_TRUE(emitter->Rays().empty());
+  Frames(2);
+  EXPECT_EQ(content->ChildCount(), 1u) << "only the box is left";
 }
 
 }  // namespace
