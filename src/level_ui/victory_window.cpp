@@ -24,6 +24,9 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "engine/preferences.hpp"
+#include "platform/analytics/analytics_events.hpp"
+#include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/analytics/tracking_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -216,6 +219,9 @@ void VictoryWindow::OnEnable() {
   giftShownInLevel = player.blShowGifDlgInGame;
   player.blShowGifDlgInGame = false;
   TrackLevelSuccess();
+  // The first pass of levels 1-30 is reported with the win itself (the board's win step).
+  TrackFirstSessionMilestone();
+  TrackFirstDayMilestone();
 
   if (mUI) {
     mUI->SetLocalScale(0.6f);
@@ -450,6 +456,32 @@ void VictoryWindow::PlayNextLevel_Or_ReturnMain() {
     if (opened) return;
   }
   LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Main);
+}
+
+namespace {
+// A level's first pass, once per profile, when the condition holds and the list has its token.
+void TrackFirstPassOnce(const char* list, const char* keyPrefix, bool condition) {
+  const LevelInfo info = GamePlay::mLevelInfo.value_or(LevelInfo{});
+  const int n = info.levelIndex + 1;
+  // The win was saved when its last goal was met: progressBefore is the current level of then.
+  if (!condition || info.kind != LevelKind::normal || GamePlay::mGameStatus.progressBefore != info.levelIndex) return;
+  if (n < 1 || n > VictoryWindow::kFirstPassTokenLevels) return;
+  const std::string& token = Platform().Analytics().UnlistedToken(list, size_t(n - 1));
+  if (token.empty()) return;
+  const std::string key = keyPrefix + std::to_string(n);
+  if (Prefs().GetInt(key, 0) == 1) return;
+  Prefs().SetInt(key, 1);
+  Prefs().Save();
+  Platform().Native().TrackMilestone(token);
+}
+}  // namespace
+
+void VictoryWindow::TrackFirstSessionMilestone() {
+  TrackFirstPassOnce("first_session_pass_level", "key_first_open_pass_level_", Platform().AppOpen().IsFirstOpen());
+}
+
+void VictoryWindow::TrackFirstDayMilestone() {
+  TrackFirstPassOnce("first_day_pass_level", "key_first_day_pass_level_", Platform().AppOpen().IsInFirst24Hours());
 }
 
 void VictoryWindow::TrackLevelSuccess() {

@@ -37,6 +37,10 @@ class VictoryWindow : public WindowBase {
   static void SetPlaySeconds(std::function<double()> fn) { sPlaySeconds = std::move(fn); }
   // Sends "level_success" for the level in play; the gold-level end screen sends it too.
   static void TrackLevelSuccess();
+  // First passes of levels 1-50 in the player's first session and first day, once each.
+  static constexpr int kFirstPassTokenLevels = 50;
+  static void TrackFirstSessionMilestone();
+  static void TrackFirstDayMilestone();
   // Stars of a score against its target: 1 to 3 (an empty target counts as full marks).
   static int StarsFor(int score, int scoreTarget);
   static void FadeBlack(float alpha);

@@ -61,6 +61,9 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   const json& p = success.back().contains("properties") ? success.back()["properties"] : success.back();
   EXPECT_EQ(p.value("level_id", 0), 1) << success.back();
   EXPECT_EQ(p.value("level_sort", ""), "main");
+  // The first session's and first day's pass of level 1, once each.
+  EXPECT_EQ(game.Ask("pref get key_first_open_pass_level_1")["value"], 1);
+  EXPECT_EQ(game.Ask("pref get key_first_day_pass_level_1")["value"], 1);
 
   game.Do("back");  // inert on the victory screen too
   EXPECT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
