@@ -18,6 +18,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/gold_get_widget.hpp"
+#include "level_ui/victory_label.hpp"
 
 namespace pf {
 
@@ -43,26 +44,12 @@ void EndRocketWindow::Fill(Node& window) {
   auto* skipImage = skip->AddComponent<Image>();
   skipImage->SetColor({0, 0, 0, 0});
   skip->AddComponent<Button>();
-  Node* skipLabel = ui::MakeNode(skip, "TextSkip", {0.5f, 1}, {600, 70});
-  skipLabel->Rect()->SetAnchoredPosition({0, kSkipY});
-  Text* skipText = skipLabel->AddComponent<Text>();
-  skipText->SetText("Tap to skip");
-  skipText->SetFontSize(44);
-  skipText->SetAlign(TextAlign::Center);
-  skipText->SetBestFit(true, 20);
-  skipText->SetOutline(true, {0.11f, 0.17f, 0.35f, 1}, 3);
-  skipText->SetRaycastTarget(false);
+  MakeVictoryLabel(skip, "TextSkip", "Tap to skip", 44, {0.5f, 1}, {600, 70})->GetNode().Rect()->SetAnchoredPosition(
+      {0, kSkipY});
 
   Image* logo = ui::MakeImage(bg, "Logo", "art/app/victory/win_logo.svg", {0.5f, 0.4f}, kLogoSize);
   logo->SetRaycastTarget(false);
-  Node* logoLabel = ui::MakeNode(logo, "TextLogo", {0.5f, 0.62f}, {440, 90});
-  Text* logoText = logoLabel->AddComponent<Text>();
-  logoText->SetText("Well done!");
-  logoText->SetFontSize(58);
-  logoText->SetAlign(TextAlign::Center);
-  logoText->SetBestFit(true, 24);
-  logoText->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 4);
-  logoText->SetRaycastTarget(false);
+  MakeVictoryLabel(&logo->GetNode(), "TextLogo", "Well done!", 58, {0.5f, 0.62f}, {440, 90});
   logo->GetNode().SetActive(false);
   GoldGetWidget::Build(*bg, {0, 230});
   window.AddComponent<EndRocketWindow>();

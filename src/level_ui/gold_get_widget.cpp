@@ -8,21 +8,11 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "level_ui/victory_label.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace pf {
 
-namespace {
-Text* Label(Node* parent, const char* name, Vec2 anchor, float size) {
-  Node* n = ui::MakeNode(parent, name, anchor, {200, 60});
-  auto* t = n->AddComponent<Text>();
-  t->SetFontSize(size);
-  t->SetAlign(TextAlign::Center);
-  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
-  t->SetRaycastTarget(false);
-  return t;
-}
-}  // namespace
 
 GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
   Image* panel = ui::MakeImage(&parent, kName, "art/app/victory/gold_panel.svg", {0.5f, 0.5f}, {420, 120});
@@ -31,8 +21,8 @@ GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
   Image* coin = ui::MakeImage(panel, "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {84, 84});
   coin->SetRaycastTarget(false);
   auto* w = panel->GetNode().AddComponent<GoldGetWidget>();
-  w->mTextCurGold = Label(&panel->GetNode(), "TextCurGold", {0.48f, 0.5f}, 40);
-  w->mTextGoldAdd = Label(&panel->GetNode(), "TextGoldAdd", {0.8f, 0.5f}, 40);
+  w->mTextCurGold = MakeVictoryLabel(&panel->GetNode(), "TextCurGold", "", 40, {0.48f, 0.5f}, {200, 60});
+  w->mTextGoldAdd = MakeVictoryLabel(&panel->GetNode(), "TextGoldAdd", "", 40, {0.8f, 0.5f}, {200, 60});
   w->mTextGoldAdd->SetColor({1.f, 0.88f, 0.3f, 1});
   panel->GetNode().SetActive(false);
   return w;

@@ -21,6 +21,7 @@
 #include "level_ui/box_animation.hpp"
 #include "level_ui/box_light_emitter.hpp"
 #include "level_ui/level_chest_milestones.hpp"
+#include "level_ui/victory_label.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -42,17 +43,6 @@ constexpr int kLowTier[4] = {50, 80, 100, 120};
 constexpr int kHighTier[4] = {120, 150, 180, 200};
 constexpr auto kPlacement = RewardedVideoPlacement::levelChestAds;
 
-Text* Label(Node* parent, const char* name, const char* text, float size, Vec2 box) {
-  Node* n = ui::MakeNode(parent, name, {0.5f, 0.5f}, box);
-  auto* t = n->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlign(TextAlign::Center);
-  t->SetBestFit(true, 18);
-  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
-  t->SetRaycastTarget(false);
-  return t;
-}
 
 void Pop(Node& n) {
   n.SetLocalScale(0.2f);
@@ -133,7 +123,7 @@ void LevelChestWindow::Fill(Node& window) {
   Node* ui = ui::MakeStretched(&window, "UI");
   Image* title = ui::MakeImage(ui, "TitleBG", "art/app/victory/title_plate.svg", {0.5f, 0.2f}, {560, 130});
   title->SetRaycastTarget(false);
-  Label(&title->GetNode(), "TextTitle", "Level rewards", 48, {480, 80});
+  MakeVictoryLabel(&title->GetNode(), "TextTitle", "Level rewards", 48, {0.5f, 0.5f}, {480, 80});
   title->GetNode().SetActive(false);
   Node* content = ui::MakeNode(ui, "Content", {0.5f, 0.55f}, kChestSize);
   Image* chest = ui::MakeImage(content, "Chest", "art/app/victory/chest.svg", {0.5f, 0.5f}, kChestSize);
@@ -152,17 +142,17 @@ void LevelChestWindow::Fill(Node& window) {
     item->SetRaycastTarget(false);
     Image* icon = ui::MakeImage(item, "Icon", "", {0.5f, 0.45f}, {104, 104});
     icon->SetRaycastTarget(false);
-    Label(&item->GetNode(), "TextNum", "", 36, {140, 50})->GetNode().Rect()->SetAnchoredPosition({0, 70});
+    MakeVictoryLabel(&item->GetNode(), "TextNum", "", 36, {0.5f, 0.5f}, {140, 50})->GetNode().Rect()->SetAnchoredPosition({0, 70});
     item->GetNode().SetActive(false);
   }
   Button* claim = ui::MakeButton(ui, "ButtonClaim", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.5f});
-  Label(&claim->GetNode(), "Text", "Claim", 42, {270, 80});
+  MakeVictoryLabel(&claim->GetNode(), "Text", "Claim", 42, {0.5f, 0.5f}, {270, 80});
   claim->GetNode().SetActive(false);
   Button* ads = ui::MakeButton(ui, "ButtonAds", "art/ui/button_blue.svg", {300, 110}, {0.5f, 0.5f});
   Image* video = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.5f}, {60, 48});
   video->SetRaycastTarget(false);
   video->GetNode().AddComponent<FreeAnimation>();
-  Label(&ads->GetNode(), "Text", "Once more", 34, {190, 70})->GetNode().Rect()->SetAnchoredPosition({40, 0});
+  MakeVictoryLabel(&ads->GetNode(), "Text", "Once more", 34, {0.5f, 0.5f}, {190, 70})->GetNode().Rect()->SetAnchoredPosition({40, 0});
   ads->GetNode().SetActive(false);
   window.AddComponent<LevelChestWindow>();
 }

@@ -24,7 +24,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
-#include "engine/preferences.hpp"
+#include "level_ui/victory_label.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/analytics/tracking_events.hpp"
@@ -77,17 +77,6 @@ const char* StrategyName(int strategy) {
   return strategy >= 0 && strategy < int(std::size(kNames)) ? kNames[strategy] : "none";
 }
 
-Text* Label(Node* parent, const char* name, const char* text, float size, Vec2 anchor, Vec2 box) {
-  Node* n = ui::MakeNode(parent, name, anchor, box);
-  auto* t = n->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlign(TextAlign::Center);
-  t->SetBestFit(true, 20);
-  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
-  t->SetRaycastTarget(false);
-  return t;
-}
 
 }  // namespace
 
@@ -106,7 +95,7 @@ void VictoryWindow::Fill(Node& window) {
 
   Image* panel = ui::MakeImage(&window, "UI", "art/app/victory/victory_panel.svg", {0.5f, 0.5f}, kPanelSize);
   panel->SetRaycastTarget(false);
-  Label(&panel->GetNode(), "TextTitle", "Well done!", 60, {0.5f, 0}, {520, 90})->GetNode().Rect()->SetAnchoredPosition(
+  MakeVictoryLabel(&panel->GetNode(), "TextTitle", "Well done!", 60, {0.5f, 0}, {520, 90})->GetNode().Rect()->SetAnchoredPosition(
       {0, 40});
   Node* posGroup = ui::MakeNode(panel, "PosList", {0.5f, 0.5f}, {1, 1});
   for (int k = 0; k < 3; ++k) {
@@ -130,7 +119,7 @@ void VictoryWindow::Fill(Node& window) {
   Node* coins = ui::MakeNode(panel, "Coins", {0.5f, 0.5f}, {360, 100});
   coins->Rect()->SetAnchoredPosition({0, 40});
   ui::MakeImage(coins, "Coin", "art/ui/coin.svg", {0.2f, 0.5f}, {84, 84})->SetRaycastTarget(false);
-  Label(coins, "TextCoins", "+0", 52, {0.62f, 0.5f}, {220, 80});
+  MakeVictoryLabel(coins, "TextCoins", "+0", 52, {0.62f, 0.5f}, {220, 80});
 
   // The piggy bank's panel and where its coins land; shown only while the piggy bank is open.
   Image* piggy = ui::MakeImage(panel, "PiggyWidget", "art/app/victory/piggy.svg", {0.5f, 0.5f}, {150, 130});
@@ -143,7 +132,7 @@ void VictoryWindow::Fill(Node& window) {
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
-  Label(&next->GetNode(), "TextNext", "Tap to continue", 40, {0.5f, 0.5f}, {330, 80});
+  MakeVictoryLabel(&next->GetNode(), "TextNext", "Tap to continue", 40, {0.5f, 0.5f}, {330, 80});
 
   Node* black = ui::MakeStretched(&window, "ImageBlack");
   auto* blackImage = black->AddComponent<Image>();
@@ -466,13 +455,8 @@ void TrackFirstPassOnce(const char* list, const char* keyPrefix, bool condition)
   // The win was saved when its last goal was met: progressBefore is the current level of then.
   if (!condition || info.kind != LevelKind::normal || GamePlay::mGameStatus.progressBefore != info.levelIndex) return;
   if (n < 1 || n > VictoryWindow::kFirstPassTokenLevels) return;
-  const std::string& token = Platform().Analytics().UnlistedToken(list, size_t(n - 1));
-  if (token.empty()) return;
-  const std::string key = keyPrefix + std::to_string(n);
-  if (Prefs().GetInt(key, 0) == 1) return;
-  Prefs().SetInt(key, 1);
-  Prefs().Save();
-  Platform().Native().TrackMilestone(token);
+  Platform().Native().TrackMilestoneOnce(keyPrefix + std::to_string(n),
+                                         Platform().Analytics().UnlistedToken(list, size_t(n - 1)));
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
-#include "engine/preferences.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -28,13 +27,8 @@ std::string LevelId(const LevelInfo& info) { return std::to_string(info.levelInd
 void SendLevelMilestoneOnce(const char* keyPrefix, const LevelInfo& info, const char* suffix) {
   const int n = info.levelIndex + 1;
   if (!IsMapLevel(info) || n < 1 || n > BoardWiring::kMilestoneLevels) return;
-  const std::string token = Platform().Analytics().TokenFor("1_lv" + std::to_string(n) + suffix);
-  if (token.empty()) return;
-  const std::string key = keyPrefix + std::to_string(n);
-  if (Prefs().GetInt(key, 0) == 1) return;
-  Prefs().SetInt(key, 1);
-  Prefs().Save();
-  Platform().Native().TrackMilestone(token);
+  Platform().Native().TrackMilestoneOnce(keyPrefix + std::to_string(n),
+                                         Platform().Analytics().TokenFor("1_lv" + std::to_string(n) + suffix));
 }
 
 NativeBridge::BoosterUses BoosterUses(const GameStatus& s) {
