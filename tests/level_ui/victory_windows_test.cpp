@@ -129,6 +129,39 @@ TEST_F(VictoryScreens, TheBannerComesBackOnEveryWayOutOfTheVictoryScreen) {
   EXPECT_EQ(native.BannerGateCount(), gate);
 }
 
+TEST_F(VictoryScreens, TheRatingPromptAsksOnAThreeStarFirstWinPastItsLevelAndWaitsOtherwise) {
+  struct Case {
+    int before, after, score, rated, tipLevel;
+    bool pending;
+    int tipAfter;
+  };
+  const Case cases[] = {
+      {32, 33, 500, 0, 33, false, 34},   // under three stars: asked again on the next level
+      {39, 40, 1000, 0, 34, true, 50},   // three stars: asked, and again ten levels on
+      {39, 40, 1000, 1, 34, false, 34},  // rated: never again
+      {40, 40, 1000, 0, 34, false, 34},  // a replay is no first win
+      {20, 21, 1000, 0, 33, false, 33},  // before the rate-tip level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.after) + " score " + std::to_string(c.score));
+    PlayerInventory inv = Data().Inventory();
+    inv.hasRated = c.rated;
+    inv.rateTipLevel = c.tipLevel;
+    Data().SetInventory(inv);
+    GameStatus& s = GamePlay::mGameStatus;
+    s = GameStatus{};
+    s.progressBefore = c.before;
+    s.progressAfter = c.after;
+    s.score = c.score;
+    s.scoreTarget = 1000;
+    ASSERT_TRUE(PanelHelper::Instance().OpenWindow(VictoryWindow::kType));
+    EXPECT_EQ(VictoryWindow::Instance()->RatingPending(), c.pending);
+    EXPECT_EQ(Data().Inventory().rateTipLevel, c.tipAfter);
+    PanelHelper::Instance().HideWindow(VictoryWindow::kType);
+    Frames(1);
+  }
+}
+
 TEST_F(VictoryScreens, AChestWigglesASecondAfterItShowsAndStopsUprightWhenHidden) {
   Node* root = Scenes().ActiveScene()->Root().AddChild("Chest");
   auto* box = root->AddComponent<BoxAnimation>();
