@@ -93,6 +93,59 @@ TEST(VictoryScenario, KillingTheGameDuringTheBonusKeepsTheWin) {
   EXPECT_EQ(player["lives"], 5) << "a won level costs no life, killed or not";
 }
 
+// A profile that has passed ten levels with one star each.
+void OneStarProfile(const SaveDir& save) {
+  std::string stars = "1";
+  for (int i = 1; i < 10; ++i) stars += ",1";
+  ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
+                                                 "\n").status,
+            0);
+}
+
+int FirstLevelStars(const json& pref) {
+  const std::string list = pref.value("value", "");
+  return list.empty() ? 0 : std::stoi(list.substr(0, list.find(',')));
+}
+
+TEST(VictoryScenario, ReplayCoinsAndStarsSurviveAKillDuringTheBonus) {
+  SaveDir save;
+  OneStarProfile(save);
+  int goldBefore = 0;
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 3");
+    goldBefore = game.Ask("player")["inventory"]["gold"];
+    ASSERT_EQ(game.Ask("level 1")["started"], true);
+    ASSERT_TRUE(PlayUntilBonus(game));
+    game.Kill();
+    game.Finish();
+  }
+  auto restart = test::RunPopfall(Headless(save), "seconds 3\nplayer\npref get zvkland_KeyGameProgress_ProgressManager\n");
+  ASSERT_EQ(restart.status, 0) << restart.err;
+  auto out = restart.Json();
+  ASSERT_EQ(out.size(), 2u) << restart.out;
+  const int stars = FirstLevelStars(out[1]);
+  ASSERT_GE(stars, 1);
+  // A replay pays 20 coins for each star over the level's earlier best.
+  EXPECT_EQ(out[0]["inventory"]["gold"].get<int>() - goldBefore, 20 * (stars - 1)) << out[1];
+  EXPECT_EQ(out[0]["currentLevel"], 10);
+}
+
+TEST(VictoryScenario, PastTheFirstLevelsTheVictoryReturnsToTheMap) {
+  SaveDir save;
+  OneStarProfile(save);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  ASSERT_TRUE(PlayUntilBonus(game));
+  game.Do("seconds 25");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(VictoryScenario, TheLevelChestPaysItsDrawOnceAndItsVideoOnlyOnce) {
   SaveDir save;
   PopfallSession game(Headless(save));
