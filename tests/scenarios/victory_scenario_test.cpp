@@ -31,10 +31,11 @@ bool PlayUntilBonus(PopfallSession& game) {
     auto cell = PickTap(board, true);
     if (!cell) return false;
     game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second) + " nowait");
-    game.Do("seconds 1.2");
-    if (HasWindow(game.Ask("windows"), "EndRocketWindow")) return true;
-    game.Do("seconds 1.5");
-    if (HasWindow(game.Ask("windows"), "EndRocketWindow")) return true;
+    // The logo alone shows 2.3 s: looking every 0.4 s never misses the bonus.
+    for (int look = 0; look < 8; ++look) {
+      game.Do("seconds 0.4");
+      if (HasWindow(game.Ask("windows"), "EndRocketWindow")) return true;
+    }
   }
   return false;
 }
@@ -93,10 +94,10 @@ TEST(VictoryScenario, KillingTheGameDuringTheBonusKeepsTheWin) {
   EXPECT_EQ(player["lives"], 5) << "a won level costs no life, killed or not";
 }
 
-// A profile that has passed ten levels with one star each.
-void OneStarProfile(const SaveDir& save) {
+// A profile that has passed its first levels with one star each.
+void OneStarProfile(const SaveDir& save, int levels = 10) {
   std::string stars = "1";
-  for (int i = 1; i < 10; ++i) stars += ",1";
+  for (int i = 1; i < levels; ++i) stars += ",1";
   ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
                                                  "\n").status,
             0);
@@ -143,6 +144,25 @@ TEST(VictoryScenario, PastTheFirstLevelsTheVictoryReturnsToTheMap) {
   game.Do("tap-node ButtonNext");
   game.Do("seconds 4");
   EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  // A replay is no first win: the map opens no preview by itself.
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "LevelPreviewWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(VictoryScenario, TheFirstWinOfLevel8ReturnsToTheMapWhereTheNextLevelsPreviewOpens) {
+  SaveDir save;
+  OneStarProfile(save, 7);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 8")["started"], true);
+  ASSERT_TRUE(PlayUntilBonus(game));
+  game.Do("seconds 25");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  EXPECT_TRUE(HasWindow(game.Ask("windows"), "LevelPreviewWindow"));
+  EXPECT_EQ(game.Ask("player")["currentLevel"], 8);
   EXPECT_EQ(game.Finish(), 0);
 }
 
