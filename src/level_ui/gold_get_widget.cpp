@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -43,13 +44,14 @@ void GoldGetWidget::Hide() {
 
 Task GoldGetWidget::CountUp() {
   co_await Seconds(kCountDelay);
-  double t = 0;
-  while (t < kCountSeconds) {
-    co_await NextFrame();
-    t += 1.0 / 60.0;
-    const int shown = int(double(gain_) * std::min(1.0, t / kCountSeconds));
-    if (mTextGoldAdd) mTextGoldAdd->SetText("+" + std::to_string(shown));
-  }
+  curNum_ = 0;
+  auto get = [this] { return curNum_; };
+  auto set = [this](float v) {
+    curNum_ = v;
+    if (mTextGoldAdd) mTextGoldAdd->SetText("+" + std::to_string(int(v)));
+  };
+  TweenHandle count = To(this, get, set, float(gain_), float(kCountSeconds)).Run();
+  co_await WaitTween(count);
   if (mTextGoldAdd) mTextGoldAdd->SetText("+" + std::to_string(gain_));
 }
 

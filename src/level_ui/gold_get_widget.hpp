@@ -30,6 +30,7 @@ class GoldGetWidget : public Component {
  private:
   Task CountUp();
   int gain_ = 0;
+  float curNum_ = 0;
   TaskHandle count_;
 };
 
