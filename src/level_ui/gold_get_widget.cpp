@@ -1,6 +1,7 @@
 #include "level_ui/gold_get_widget.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/motion/tween.hpp"
@@ -9,11 +10,23 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "board/core/game_status.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "player/level_info.hpp"
 #include "level_ui/victory_label.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace pf {
 
+
+int GoldGetWidget::ComputeGoldGain(const LevelInfo& info, const GameStatus& s, int currentLevel) {
+  const int stars = std::max(1, UIHelper::GetStarCount(float(s.score) / float(s.scoreTarget)));
+  const int newStars = std::max(0, stars - s.starsBefore);
+  const int replayGold = newStars * kCoinsPerNewStar;
+  if (info.kind == LevelKind::thief_copy_level || currentLevel != info.levelIndex) return replayGold;
+  const double scorePart = std::min(std::max(double(s.score) / 100.0, 0.0), 100.0);
+  return int(std::ceil(((replayGold + scorePart) / 160.0 * double(info.goldFactor) + 1) * double(info.goldBase)));
+}
 
 GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
   Image* panel = ui::MakeImage(&parent, kName, "art/app/victory/gold_panel.svg", {0.5f, 0.5f}, {420, 120});

@@ -6,6 +6,8 @@
 namespace pf {
 
 class Node;
+struct GameStatus;
+struct LevelInfo;
 class Text;
 
 // The coin panel of the end-of-level bonus: the player's coins and the coins the level paid,
@@ -15,6 +17,12 @@ class GoldGetWidget : public Component {
   static constexpr const char* kName = "GoldGetWidget";
   static constexpr double kCountDelay = 0.5;
   static constexpr double kCountSeconds = 1.0;
+
+  static constexpr int kCoinsPerNewStar = 20;
+  // The coins a won level pays, from its score when the last goal was met: 20 per star over the
+  // level's earlier best; on the player's current level the level record's gold factor and base
+  // decide; a thief copy pays the plain amount.
+  static int ComputeGoldGain(const LevelInfo& info, const GameStatus& status, int currentLevel);
 
   // Builds the panel under `parent` at an anchored position, hidden.
   static GoldGetWidget* Build(Node& parent, Vec2 position);

@@ -1,11 +1,11 @@
 #include "app/boot/board_wiring.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
+#include "level_ui/gold_get_widget.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -85,20 +85,10 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
 }
 
-int BoardWiring::LevelCoins(const LevelInfo& info, const GameStatus& s, int currentLevel) {
-  const int stars = StarsForWin(s.score, s.scoreTarget);
-  const int newStars = std::max(0, stars - s.starsBefore);
-  const int replayGold = newStars * kCoinsPerNewStar;
-  if (info.kind == LevelKind::thief_copy_level || currentLevel != info.levelIndex) return replayGold;
-  const double scorePart = std::min(std::max(double(s.score) / 100.0, 0.0), 100.0);
-  return int(std::ceil(((newStars * kCoinsPerNewStar + scorePart) / 160.0 * double(info.goldFactor) + 1) *
-                       double(info.goldBase)));
-}
-
 void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {
   auto& progress = ProgressManager::Instance();
   s.progressBefore = progress.CurrentLevel();
-  s.winCoins = LevelCoins(info, s, progress.CurrentLevel());
+  s.winCoins = GoldGetWidget::ComputeGoldGain(info, s, progress.CurrentLevel());
   if (IsMapLevel(info)) {
     // The stars the score has earned so far; the bonus may raise them when it ends.
     progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));

@@ -20,11 +20,6 @@ class BoardWiring {
 
   // The stars a won level earns: from the score against the level's score target, at least 1.
   static int StarsForWin(int score, int scoreTarget);
-  // The coins a won level pays: 20 per star over the level's earlier best; on the player's
-  // current level the level record's gold factor and base decide.
-  static constexpr int kCoinsPerNewStar = 20;
-  static int LevelCoins(const LevelInfo& info, const GameStatus& status, int currentLevel);
-
   // The win saved when the last goal is met (before the bonus).
   static void OnGoalsMet(const LevelInfo& info, GameStatus& status);
 

@@ -1,14 +1,48 @@
-// The level chest's milestones, coin tiers, draws and item places, and the victory's stars.
+// The coins a win pays, the level chest's milestones, coin tiers, draws and item places, and the
+// victory's stars.
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "board/core/game_status.hpp"
+#include "level_ui/gold_get_widget.hpp"
 #include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/level_chest_window.hpp"
 #include "level_ui/victory_window.hpp"
 
 namespace pf {
 namespace {
+
+TEST(VictoryCoins, NewStarsPayTwentyEachAndTheCurrentLevelFollowsItsGoldBase) {
+  struct Case {
+    int score, target, starsBefore, current;
+    LevelKind kind;
+    float factor;
+    int base, coins;
+  };
+  const Case cases[] = {
+      {1000, 1000, 1, 5, LevelKind::normal, 0, 0, 40},            // a replay: two new stars
+      {1000, 1000, 3, 5, LevelKind::normal, 0, 0, 0},             // already three stars
+      {1000, 1000, 0, 0, LevelKind::normal, 0, 0, 0},             // the current level: base 0 pays 0
+      {1000, 1000, 0, 0, LevelKind::normal, 2, 8, 15},             // ((60 + 10) / 160 * 2 + 1) * 8
+      {1030, 1000, 0, 0, LevelKind::normal, 2, 8, 16},             // 15.03 rounds up
+      {20000, 1000, 0, 0, LevelKind::normal, 2, 8, 24},            // the score part stops at 100
+      {1000, 1000, 0, 0, LevelKind::thief_copy_level, 2, 8, 60},   // thief copies pay the plain amount
+      {50, 0, 0, 5, LevelKind::normal, 0, 0, 60},                 // no score target: full marks
+  };
+  for (const Case& c : cases) {
+    LevelInfo info;
+    info.levelIndex = 0;
+    info.kind = c.kind;
+    info.goldFactor = c.factor;
+    info.goldBase = c.base;
+    GameStatus s;
+    s.score = c.score;
+    s.scoreTarget = c.target;
+    s.starsBefore = c.starsBefore;
+    EXPECT_EQ(GoldGetWidget::ComputeGoldGain(info, s, c.current), c.coins) << c.score << " " << c.starsBefore;
+  }
+}
 
 TEST(VictoryChest, NextMilestoneAndSpanFollowThePrizeLevel) {
   struct Case {
