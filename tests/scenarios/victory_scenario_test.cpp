@@ -7,21 +7,17 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::Has;
 using test::Headless;
 using test::PickTap;
 using test::PopfallSession;
 using test::SaveDir;
-
-bool HasWindow(const json& windows, const std::string& name) {
-  for (const json& w : windows["windows"])
-    if (w.value("name", "") == name) return true;
-  return false;
-}
 
 // Plays level 1 without waiting for the end of the level, until the bonus shows.
 bool PlayUntilBonus(PopfallSession& game) {
@@ -34,7 +30,7 @@ bool PlayUntilBonus(PopfallSession& game) {
     // The logo alone shows 2.3 s: looking every 0.4 s never misses the bonus.
     for (int look = 0; look < 8; ++look) {
       game.Do("seconds 0.4");
-      if (HasWindow(game.Ask("windows"), "EndRocketWindow")) return true;
+      if (Has(game.Ask("windows"), "EndRocketWindow")) return true;
     }
   }
   return false;
@@ -48,11 +44,11 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 0) << "saved at the last goal";
   EXPECT_EQ(game.Ask("player")["currentLevel"], 1);
   game.Do("back");  // inert during the bonus
-  EXPECT_TRUE(HasWindow(game.Ask("windows"), "EndRocketWindow"));
+  EXPECT_TRUE(Has(game.Ask("windows"), "EndRocketWindow"));
   game.Do("seconds 25");
   json windows = game.Ask("windows");
-  EXPECT_FALSE(HasWindow(windows, "EndRocketWindow"));
-  ASSERT_TRUE(HasWindow(windows, "VictoryWindow")) << windows;
+  EXPECT_FALSE(Has(windows, "EndRocketWindow"));
+  ASSERT_TRUE(Has(windows, "VictoryWindow")) << windows;
   json board = game.Ask("board");
   EXPECT_EQ(board["result"], "win");
   EXPECT_EQ(board["moves_allowed"], board["moves_used"]) << "every move left became a missile";
@@ -67,11 +63,11 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   EXPECT_EQ(game.Ask("pref get key_first_day_pass_level_1")["value"], 1);
 
   game.Do("back");  // inert on the victory screen too
-  EXPECT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
+  EXPECT_TRUE(Has(game.Ask("windows"), "VictoryWindow"));
   game.Do("tap-node ButtonNext");
   game.Do("seconds 4");
   EXPECT_EQ(game.Ask("scene")["scene"], "level_GamePlay") << "the first levels follow behind the curtain";
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "VictoryWindow"));
+  EXPECT_FALSE(Has(game.Ask("windows"), "VictoryWindow"));
   EXPECT_EQ(game.Ask("board")["result"], "playing");
   EXPECT_EQ(game.Finish(), 0);
 }
@@ -132,20 +128,25 @@ TEST(VictoryScenario, ReplayCoinsAndStarsSurviveAKillDuringTheBonus) {
   EXPECT_EQ(out[0]["currentLevel"], 10);
 }
 
+// Plays a level from the map to its victory screen and taps its button.
+void WinAndContinue(PopfallSession& game, int level) {
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level " + std::to_string(level))["started"], true);
+  ASSERT_TRUE(PlayUntilBonus(game));
+  game.Do("seconds 25");
+  ASSERT_TRUE(Has(game.Ask("windows"), "VictoryWindow"));
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+}
+
 TEST(VictoryScenario, PastTheFirstLevelsTheVictoryReturnsToTheMap) {
   SaveDir save;
   OneStarProfile(save);
   PopfallSession game(Headless(save));
-  game.Do("seconds 3");
-  ASSERT_EQ(game.Ask("level 1")["started"], true);
-  ASSERT_TRUE(PlayUntilBonus(game));
-  game.Do("seconds 25");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
-  game.Do("tap-node ButtonNext");
-  game.Do("seconds 4");
+  ASSERT_NO_FATAL_FAILURE(WinAndContinue(game, 1));
   EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
   // A replay is no first win: the map opens no preview by itself.
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "LevelPreviewWindow"));
+  EXPECT_FALSE(Has(game.Ask("windows"), "LevelPreviewWindow"));
   EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -153,15 +154,9 @@ TEST(VictoryScenario, TheFirstWinOfLevel8ReturnsToTheMapWhereTheNextLevelsPrevie
   SaveDir save;
   OneStarProfile(save, 7);
   PopfallSession game(Headless(save));
-  game.Do("seconds 3");
-  ASSERT_EQ(game.Ask("level 8")["started"], true);
-  ASSERT_TRUE(PlayUntilBonus(game));
-  game.Do("seconds 25");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "VictoryWindow"));
-  game.Do("tap-node ButtonNext");
-  game.Do("seconds 4");
+  ASSERT_NO_FATAL_FAILURE(WinAndContinue(game, 8));
   EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
-  EXPECT_TRUE(HasWindow(game.Ask("windows"), "LevelPreviewWindow"));
+  EXPECT_TRUE(Has(game.Ask("windows"), "LevelPreviewWindow"));
   EXPECT_EQ(game.Ask("player")["currentLevel"], 8);
   EXPECT_EQ(game.Finish(), 0);
 }
@@ -175,7 +170,7 @@ TEST(VictoryScenario, TheLevelChestPaysItsDrawOnceAndItsVideoOnlyOnce) {
   game.Do("open LevelChestWindow");
   game.Do("seconds 5");
   game.Do("back");  // inert
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "LevelChestWindow"));
+  ASSERT_TRUE(Has(game.Ask("windows"), "LevelChestWindow"));
   game.Do("tap-node ButtonAds");
   game.Ask("callback PlayVideoComplete true");
   game.Ask("callback PlayVideoComplete true");  // a repeated delivery pays nothing more
@@ -196,7 +191,7 @@ TEST(VictoryScenario, TheLevelChestPaysItsDrawOnceAndItsVideoOnlyOnce) {
   };
   EXPECT_EQ(boosters(after), boosters(before) + 2);
   EXPECT_EQ(game.Ask("pref get zvk_KeyHasGetProgressPrize_PlayerDataManager")["value"], 9) << "moved once";
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "LevelChestWindow"));
+  EXPECT_FALSE(Has(game.Ask("windows"), "LevelChestWindow"));
   // A late payout after the chest has gone pays nothing.
   game.Ask("ads next paid");
   game.Ask("video levelChestAds leveldouble");
