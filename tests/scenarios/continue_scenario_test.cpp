@@ -181,10 +181,13 @@ TEST(ContinueScenario, TheStoreBuysTheContinueOnceAndALatePurchaseBecomesCoins) 
   EXPECT_FALSE(Active(tree, "ButtonFreeGet"));
   EXPECT_EQ(TextOf(tree, "TextCash"), "$ 0.99");
 
-  game.Do("tap-node ButtonBuy");  // too few coins and no shop: the offer says so and stays
-  tree = game.Ask(std::string("tree ") + kOffer);
-  EXPECT_TRUE(Active(tree, "TextNotEnough"));
-  EXPECT_EQ(TopWindow(game), kOffer);
+  game.Do("tap-node ButtonBuy");  // too few coins: the shop opens over the offer, which stays
+  game.Do("seconds 1");
+  EXPECT_EQ(TopWindow(game), "ShopWindow");
+  game.Do("back");
+  game.Do("seconds 1");
+  ASSERT_EQ(TopWindow(game), kOffer);
+  EXPECT_TRUE(game.Ask("board")["level_end_pending"]);
 
   game.Do("tap-node ButtonCash");
   game.Do("tap-node ButtonCash");
