@@ -315,5 +315,37 @@ TEST(ContinueScenario, TheAddMovesOverlayWithNothingAtStakeFailsTheLevelAtOnce) 
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// Every third failure of a level, giving up first offers the revive pack; leaving it fails the
+// level, buying from it brings the offer back with the pack's goods.
+TEST(ContinueScenario, TheThirdFailureOffersTheRevivePackBeforeTheLevelIsLost) {
+  for (bool buy : {false, true}) {
+    SCOPED_TRACE(buy ? "bought" : "left");
+    SaveDir save;
+    std::string fails;
+    for (int i = 0; i + 1 < kLevel; ++i) fails += "0,";
+    MakeProfile(save, 0);
+    ASSERT_EQ(RunPopfall(Headless(save), "pref set zvkland_KeyFailCount_ProgressManager " + fails + "3\n").status, 0);
+    PopfallSession game(Headless(save));
+    EnterLevel(game);
+    ASSERT_TRUE(RunOutOfMoves(game)["level_end_pending"]);
+    game.Do("tap-node ButtonClose");
+    game.Do("seconds 1.5");
+    ASSERT_EQ(TopWindow(game), "RelivePackWindow");
+    EXPECT_EQ(game.Ask("board")["result"], "playing");
+    if (buy) {
+      game.Do("tap-node ButtonBuy");
+      game.Do("seconds 2");
+      EXPECT_EQ(TopWindow(game), kOffer) << "the offer is back";
+      EXPECT_TRUE(game.Ask("board")["level_end_pending"]);
+      EXPECT_GT(Gold(game), 0) << "with the pack's coins";
+    } else {
+      game.Do("back");
+      game.Do("seconds 1");
+      EXPECT_EQ(game.Ask("board")["result"], "lose");
+    }
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pf
