@@ -166,6 +166,18 @@ void Build(Node& root) {
 
 }  // namespace
 
+void PlayMapLevelWithoutPreview() {
+  auto& progress = ProgressManager::Instance();
+  if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
+  GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(progress.CurrentLevel());
+  GamePlay::mGameStatus.chosenBoosters.clear();
+  GamePlay::mGameStatus.startExtraMoves = 0;
+  AddStreakBombs(progress.CurrentLevel());
+  PlayWithFreeBoosterOffer([] {
+    LevelManager::Instance().LoadScene(static_cast<int>(SceneId::Main), static_cast<int>(SceneId::GamePlay));
+  });
+}
+
 void RegisterMapStandIn() { SceneRegistry::Register("level_Main", static_cast<int>(SceneId::Main), Build); }
 
 }  // namespace pf

@@ -39,4 +39,12 @@ bool OpenBuyLives() {
   return true;
 }
 
+int CoinsInFlight() { return Links().coinsInFlight ? Links().coinsInFlight() : 0; }
+
+bool OpenWebPage(const std::string& url) {
+  if (!Links().openWebPage) return false;
+  Links().openWebPage(url);
+  return true;
+}
+
 }  // namespace pf

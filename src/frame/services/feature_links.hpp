@@ -23,6 +23,10 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // Reward icons still flying to the coin counter (the counter holds its number until they land).
+  std::function<int()> coinsInFlight;
+  // A web page in the system browser.
+  std::function<void(const std::string& url)> openWebPage;
 };
 
 FeatureLinks& Links();
@@ -34,5 +38,9 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// 0 when nothing flies.
+int CoinsInFlight();
+// False when the game has no browser to open.
+bool OpenWebPage(const std::string& url);
 
 }  // namespace pf
