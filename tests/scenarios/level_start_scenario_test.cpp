@@ -63,14 +63,13 @@ int Count(const json& board, const std::string& kind) {
   return n;
 }
 
-TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAndTheLevelPlays) {
+TEST(LevelStartScenario, GoalDialogFirstThenTheStreakBombsArePlacedFreeAndTheLevelPlays) {
   SaveDir save;
   MakeProfile(save, 20, 1, 2);
+  ASSERT_EQ(RunPopfall(Headless(save), "pref set zvk_KeyWinStreak_FeatureAndStrategyManager 2\n").status, 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   game.Ask("ads next unavailable");  // no video: no prompt and no offer in the dialog
-  game.Do("tap-node ButtonStartRocket");
-  game.Do("tap-node ButtonStartBomb");
   game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("back");  // does nothing while the goals show
@@ -86,14 +85,14 @@ TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAnd
   // It leaves by itself (0.8 + 0.5 + 0.3 + 1.2 + 0.3 s), and the start sequence follows.
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow", false, 4));
   EXPECT_TRUE(Has(game.Ask("windows"), "StartPropWindow"));
-  game.Do("seconds 3");
+  for (int i = 0; i < 80 && Has(game.Ask("windows"), "StartPropWindow"); ++i) game.Do("seconds 0.1");
   EXPECT_FALSE(Has(game.Ask("windows"), "StartPropWindow"));
   json board = game.Ask("board");
-  EXPECT_EQ(Count(board, "rocket"), 1);
-  EXPECT_EQ(Count(board, "bomb"), 1);
+  EXPECT_EQ(Count(board, "bomb"), 2) << "one bomb per won level in a row";
+  // They come out of the streak box, not out of the stock.
   json player = game.Ask("player");
-  EXPECT_EQ(player["inventory"]["randomPosRocket"], 0);
-  EXPECT_EQ(player["inventory"]["randomPosBomb"], 1);
+  EXPECT_EQ(player["inventory"]["randomPosRocket"], 1);
+  EXPECT_EQ(player["inventory"]["randomPosBomb"], 2);
   // The HUD plays: a tap on a cube is a move.
   int x = -1, y = -1;
   for (const json& e : board["elements"])

@@ -1,0 +1,164 @@
+// The home screen as a returning player meets it: the map scene opens on it, Play starts the
+// level, and the player comes back to the coins, lives and level the game now holds.
+#include <gtest/gtest.h>
+
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
+#include "popfall_run.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PlayOut;
+using test::PopfallSession;
+using test::RunPopfall;
+using test::SaveDir;
+
+// A profile that has won `levels` map levels and holds `gold` coins and `lives` lives.
+void MakeProfile(const SaveDir& save, int levels, int gold, int lives = 5) {
+  std::string stars;
+  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
+  std::string script = "seconds 2\n";
+  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
+  script += "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) + "\n";
+  script += "pref set zvk_KeyLiveNum_PlayerDataManager " + std::to_string(lives) + "\n";
+  script += "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n";  // the first run's level left no debt
+  ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
+}
+
+const json* FindNode(const json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (node.contains("children"))
+    for (const json& c : node["children"])
+      if (const json* found = FindNode(c, name)) return found;
+  return nullptr;
+}
+
+struct HomeView {
+  std::string level, gold, lives, countDown;
+  bool full = false;
+};
+
+HomeView ReadHome(PopfallSession& game) {
+  const json tree = game.Ask("tree MainWindow");
+  auto text = [&](const char* name) {
+    const json* n = FindNode(tree, name);
+    return n ? n->value("text", "") : std::string("<missing>");
+  };
+  const json* full = FindNode(tree, "IsFull");
+  return {text("TextLevel"), text("TextGold"), text("TextLive"), text("TextCountDown"),
+          full && (*full)["active"].get<bool>()};
+}
+
+std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+
+// Steps until the map is back (the level's end screens run first), at most `seconds`.
+bool WaitForMap(PopfallSession& game, double seconds = 30) {
+  for (int i = 0; i < int(seconds * 2); ++i) {
+    if (game.Ask("scene")["scene"] == "level_Main" && TopWindow(game) == "MainWindow") return true;
+    game.Do("seconds 0.5");
+  }
+  return false;
+}
+
+// Steps until the board is being played.
+bool WaitForBoard(PopfallSession& game) {
+  for (int i = 0; i < 40; ++i) {
+    if (game.Ask("scene")["scene"] == "level_GamePlay" && game.Ask("board").value("result", "") == "playing" &&
+        TopWindow(game) == "GameWindow")
+      return true;
+    game.Do("seconds 0.5");
+  }
+  return false;
+}
+
+TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateShownUpdated) {
+  SaveDir save;
+  MakeProfile(save, 3, 500);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  ASSERT_EQ(game.Ask("scene")["index"], 4);
+  ASSERT_EQ(TopWindow(game), "MainWindow");
+  game.Do("seconds 1.1");
+  HomeView home = ReadHome(game);
+  EXPECT_EQ(home.level, "Level 4");
+  EXPECT_EQ(home.gold, "500");
+  EXPECT_EQ(home.lives, "5");
+  EXPECT_TRUE(home.full);
+
+  // A win: the next level is shown, lives stay full, the coins are the player's.
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitForBoard(game));
+  EXPECT_EQ(game.Ask("board")["level"], "zvkland_level_0004");
+  ASSERT_EQ(PlayOut(game, true)["result"], "win");
+  ASSERT_TRUE(WaitForMap(game));
+  game.Do("seconds 1.1");
+  json player = game.Ask("player");
+  home = ReadHome(game);
+  EXPECT_EQ(home.level, "Level 5");
+  EXPECT_EQ(home.lives, "5");
+  EXPECT_EQ(home.gold, std::to_string(player["inventory"]["gold"].get<int>()));
+
+  // A loss: one life fewer and the refill clock running.
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitForBoard(game));
+  ASSERT_EQ(PlayOut(game, false, 200)["result"], "lose");
+  ASSERT_TRUE(WaitForMap(game));
+  game.Do("seconds 1.1");
+  home = ReadHome(game);
+  EXPECT_EQ(home.level, "Level 5");
+  EXPECT_EQ(home.lives, "4");
+  EXPECT_FALSE(home.full);
+  EXPECT_EQ(home.countDown.size(), 5u) << home.countDown;  // MM:SS below a quarter of an hour
+  EXPECT_EQ(home.countDown.substr(0, 2), "14") << home.countDown;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(HomeScenario, BackKeyOnTheHomeScreenAsksBeforeLeavingAndBackAgainStays) {
+  SaveDir save;
+  MakeProfile(save, 2, 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  ASSERT_EQ(TopWindow(game), "MainWindow");
+  game.Do("back");
+  EXPECT_EQ(TopWindow(game), "ExitConfirmWindow");
+  game.Do("seconds 0.5");
+  game.Do("back");
+  game.Do("seconds 0.5");
+  EXPECT_EQ(TopWindow(game), "MainWindow");
+  game.Do("back");
+  game.Do("seconds 0.5");
+  game.Ask("native");
+  game.Do("tap-node ButtonExit");
+  const json calls = game.Ask("native");
+  EXPECT_NE(calls.dump().find("on_Exit"), std::string::npos) << calls;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(HomeScenario, PlayWithNoLivesLeftStaysOnTheMap) {
+  SaveDir save;
+  MakeProfile(save, 2, 0, 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 2");
+  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(HomeScenario, TheSmallWindowsOpenByNameAndTheirTextsFollowTheLanguage) {
+  SaveDir save;
+  MakeProfile(save, 2, 0);
+  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\nopen RatingWindow\ntree RatingWindow\nclose RatingWindow\n"
+                                        "open PrivacyWindow\ntree PrivacyWindow\nclose PrivacyWindow\n"
+                                        "open ExitConfirmWindow\ntree ExitConfirmWindow\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Bewerte uns"), std::string::npos);
+  EXPECT_NE(run.out.find("Datenschutzerklärung"), std::string::npos);
+  EXPECT_NE(run.out.find("Beenden?"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pf
