@@ -13,7 +13,6 @@
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/home_wiring.hpp"
-#include "app/boot/map_stand_in.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
@@ -115,7 +114,6 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
-  RegisterMapStandIn();
   RegisterHomeScreen();
 }
 

@@ -2,11 +2,9 @@
 
 namespace pf {
 
-// Until the level map is built, the map scene is its placeholder plus one button that plays the
-// player's current level, the way the level preview's Play does, so every level can be reached;
-// the banner shows as the map scene shows it.
-void RegisterMapStandIn();
-// Plays the player's current level the way the stand-in's button does.
+// Until the level preview is in the game, the home screen's Play starts the player's current
+// level at once, the way the preview's Play does without chosen boosters: the win-streak
+// bombs, the free-booster offer, then the switch to the level.
 void PlayMapLevelWithoutPreview();
 
 }  // namespace pf
