@@ -10,6 +10,7 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::FindNode;
 using test::Headless;
 using test::PlayOut;
 using test::PopfallSession;
@@ -26,14 +27,6 @@ void MakeProfile(const SaveDir& save, int levels, int gold, int lives = 5) {
   script += "pref set zvk_KeyLiveNum_PlayerDataManager " + std::to_string(lives) + "\n";
   script += "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n";  // the first run's level left no debt
   ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
-}
-
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
 }
 
 struct HomeView {

@@ -9,6 +9,7 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::FindNode;
 using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
@@ -34,15 +35,6 @@ std::vector<std::string> Names(const json& windows) {
 bool Has(const json& windows, const std::string& name) {
   const auto names = Names(windows);
   return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// The node of that name in a `tree` answer, or null.
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
 }
 
 // Steps a tenth of a second at a time until the window is the topmost one (or until it is gone),
