@@ -48,6 +48,11 @@ void InfoTipWindow::Awake() {
   mAc_ESC = [this](Node*) { OnBack(); };
 }
 
+void InfoTipWindow::Start() {
+  // Opened by name with nothing to say (the driver): an empty box with its one button.
+  if (!setUp_) Setup(InfoTipButtonMode::one_button, nullptr, nullptr, "", "", "Confirm", "Cancel");
+}
+
 void InfoTipWindow::OnEnable() {
   WindowBase::OnEnable();
   UIHelper::UI_Open(mUI, mBG);
@@ -55,6 +60,7 @@ void InfoTipWindow::OnEnable() {
 
 void InfoTipWindow::Setup(InfoTipButtonMode mode, Callback confirm, Callback cancel, const std::string& titleKey,
                           const std::string& desc, const std::string& confirmKey, const std::string& cancelKey) {
+  setUp_ = true;
   const bool two = mode == InfoTipButtonMode::two_button;
   auto place = [](Button* b, Node* marker) {
     if (!b || !marker) return;

@@ -46,7 +46,11 @@ class InfoTipWindow : public WindowBase {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
+
+ private:
+  bool setUp_ = false;
 };
 
 }  // namespace pf
