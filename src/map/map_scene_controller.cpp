@@ -12,6 +12,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
+#include "frame/windows/loading_window.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
@@ -79,7 +80,7 @@ void TravelgramLoaded::Start() {
 
 Task TravelgramLoaded::TryToShowBanner() {
   co_await NextFrame();
-  co_await While([] { return LevelManager::Instance().Switching(); });
+  co_await While([] { return LoadingWindow::Instance() != nullptr; });
   co_await Seconds(kBannerDelay);
   NativeBridge& native = Platform().Native();
   if (native.BannerAllowed()) native.ShowBanner();

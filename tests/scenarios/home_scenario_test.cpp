@@ -82,8 +82,11 @@ TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateS
   EXPECT_TRUE(home.full);
 
   // A win: the next level is shown, lives stay full, the coins are the player's.
+  game.Ask("events");
   game.Do("tap-node ButtonPlay");
+  game.Do("tap-node ButtonPlay");  // a second tap before the level shows starts nothing more
   ASSERT_TRUE(WaitForBoard(game));
+  EXPECT_EQ(game.Ask("events LevelStarted")["events"].size(), 1u);
   EXPECT_EQ(game.Ask("board")["level"], "zvkland_level_0004");
   ASSERT_EQ(PlayOut(game, true)["result"], "win");
   ASSERT_TRUE(WaitForMap(game));
