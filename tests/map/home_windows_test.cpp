@@ -5,6 +5,8 @@
 #include "board/core/game_play.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/services/privacy_manager.hpp"
+#include "frame/services/safe_area_manager.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "home_fixture.hpp"
 #include "map/exit_confirm_window.hpp"
 #include "map/info_tip_window.hpp"
@@ -139,6 +141,23 @@ TEST_F(HomeScreen, SlideOutLeavesTheTopUnlessAskedAndShowAlwaysBringsItBack) {
   Seconds(0.4);
   EXPECT_FLOAT_EQ(home.mLeftGroup->Rect()->AnchoredPosition().x, leftRest.x);
   EXPECT_EQ(home.mTopGroup->Rect()->AnchoredPosition(), topRest);
+}
+
+TEST_F(HomeScreen, WithABannerTheBottomSitsTwoInsetsAndTheBannerHighUntilTheAdsAreRemoved) {
+  SafeAreaManager::Instance().SetScreen(1280, 0.05f, 0.03f);
+  const float inset = SafeAreaManager::Instance().GetBottomInset();
+  ASSERT_GT(inset, 0);
+  SetLevelIndex(10);
+  Platform().Native().LoadBanner();
+  Frames(2);
+  Platform().Native().UpdateBannerFlag();
+  ASSERT_TRUE(Platform().Native().BannerAllowed());
+  MainWindow& home = OpenHome();
+  EXPECT_FLOAT_EQ(home.mBottom->Rect()->AnchoredPosition().y, home.bottomStartPos.y - 2 * inset - MainWindow::BannerHeight);
+  EXPECT_FLOAT_EQ(home.mTop->Rect()->AnchoredPosition().y, SafeAreaManager::Instance().GetTopInset());
+  PlayerDataManager::Instance().mAc_Banner.Emit();
+  EXPECT_FLOAT_EQ(home.mBottom->Rect()->AnchoredPosition().y, home.bottomStartPos.y - inset);
+  SafeAreaManager::Instance().SetScreen(1280, 0, 0);
 }
 
 TEST(HomeBanner, BannerHeightFollowsTheScreenAndTheSdkUnits) {
