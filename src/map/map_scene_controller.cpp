@@ -122,8 +122,4 @@ void TravelgramLoaded::Check_End() {
   }
 }
 
-void TravelgramLoaded::PlayCurrentLv() {
-  if (MainWindow::Instance) MainWindow::Instance->PlayCurrentLv();
-}
-
 }  // namespace pf

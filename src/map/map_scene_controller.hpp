@@ -33,15 +33,9 @@ class TravelgramLoaded final : public Component {
   // Steps run in the order added, on every map start.
   static void AddEntryStep(EntryStep step);
   static void ResetForTest();
-  static TravelgramLoaded* Current() { return sCurrent; }
 
   TravelgramLoaded();
   ~TravelgramLoaded() override;
-
-  // Counted entry pop-ups opened since this map scene started.
-  int popCount = 0;
-  bool ChainEnded() const { return chainEnded_; }
-  void PlayCurrentLv();
 
  protected:
   void Start() override;
