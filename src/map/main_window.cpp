@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "board/core/game_play.hpp"
+#include "board/files/map_level_info.hpp"
 #include "engine/log.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
@@ -27,6 +27,7 @@
 #include "map/exit_confirm_window.hpp"
 #include "map/home_ui.hpp"
 #include "map/info_tip_window.hpp"
+#include "map/level_preview_window.hpp"
 #include "map/privacy_window.hpp"
 #include "map/rating_window.hpp"
 #include "map/simple_info_tip_window.hpp"
@@ -71,11 +72,6 @@ const MainWindow::Entry* Entries(std::size_t& count);
 std::map<std::string, std::function<bool()>>& EntryStates() {
   static std::map<std::string, std::function<bool()>> states;
   return states;
-}
-
-std::function<void()>& StartWithoutPreview() {
-  static std::function<void()> start;
-  return start;
 }
 
 int CurrentIndex() { return ProgressManager::Instance().CurrentLevel(); }
@@ -284,11 +280,8 @@ void MainWindow::SetEntryState(const std::string& button, std::function<bool()> 
   EntryStates()[button] = std::move(shown);
 }
 
-void MainWindow::SetStartWithoutPreview(std::function<void()> start) { StartWithoutPreview() = std::move(start); }
-
 void MainWindow::ResetForTest() {
   EntryStates().clear();
-  StartWithoutPreview() = nullptr;
   BannerHeight = 150;
 }
 
@@ -423,26 +416,19 @@ void MainWindow::Play_Click() {
   PlayCurrentLv();
 }
 
-void MainWindow::PlayCurrentLv(bool orStart) {
+void MainWindow::PlayCurrentLv() {
   // One start per tap: nothing while a start is already on its way.
-  if (LevelManager::Instance().Switching() || PanelHelper::Instance().IsOpen(kPreviewWindow)) return;
+  if (LevelManager::Instance().Switching() || LevelPreviewWindow::Showing()) return;
   auto& progress = ProgressManager::Instance();
   const LevelInfo* level = progress.GetLevel(progress.CurrentLevel());
   if (!level) {
     Log::Debug(kNoLevelLog);
     return;
   }
-  PlayerDataManager& data = PlayerDataManager::Instance();
-  data.RefreshLives();
-  if (data.Inventory().lives <= 0 && !data.IsInfiniteLifeRunning()) {
-    if (!OpenBuyLives())
-      if (auto text = LocalizationManager::Instance().GetText("NoLivesLeft")) SimpleInfoTipWindow::Show(text->text);
-    return;
-  }
-  const LevelInfo chosen = *level;
-  if (PanelHelper::Instance().OpenWindow(kPreviewWindow, [chosen](Node*) { GamePlay::mLevelInfo = chosen; }))
-    return;
-  if (orStart && StartWithoutPreview()) StartWithoutPreview()();
+  const int index = level->levelIndex;
+  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [index](Node* w) {
+    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(MapLevelInfo(index));
+  });
 }
 
 Vec2 MainWindow::GetTopBarTargetPosition() const { return mTopBarWidget ? mTopBarWidget->GetTargetPosition() : Vec2{}; }

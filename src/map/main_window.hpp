@@ -25,7 +25,6 @@ class MainWindow : public WindowBase {
  public:
   static constexpr const char* kType = "MainWindow";
   static constexpr int kSortingOrder = 1;  // under every other window
-  static constexpr const char* kPreviewWindow = "LevelPreviewWindow";
   static constexpr const char* kExitWindow = "ExitConfirmWindow";
   static constexpr const char* BANNERS = "BANNERS";
   static constexpr const char* NOTIFICATIONS_CONTROL = "NOTIFICATIONS_CONTROL";
@@ -50,15 +49,12 @@ class MainWindow : public WindowBase {
 
   // Whether the entry with this button name shows; the feature that owns the entry sets it.
   static void SetEntryState(const std::string& button, std::function<bool()> shown);
-  // What Play does when there is no level preview to open: start the level at once.
-  static void SetStartWithoutPreview(std::function<void()> start);
   static void ResetForTest();
 
   void SwitchShowState(MainShowState state, bool withTop);
   MainShowState ShowState() const { return showState; }
-  // Opens the preview of the level to play next (the lives window with no lives left). With no
-  // preview in the game the level starts at once, unless `orStart` is false.
-  void PlayCurrentLv(bool orStart = true);
+  // Opens the preview of the level to play next; its Play checks the lives.
+  void PlayCurrentLv();
   Vec2 GetTopBarTargetPosition() const;
   void RefreshTopBar();
   Vec2 GetPetScreenPos() const;

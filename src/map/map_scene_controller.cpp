@@ -118,7 +118,7 @@ void TravelgramLoaded::Check_End() {
   GameStatus& status = GamePlay::mGameStatus;
   if (status.playNextOnMap) {
     status.playNextOnMap = false;
-    if (home) home->PlayCurrentLv(false);
+    if (home) home->PlayCurrentLv();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "board/core/game_play.hpp"
 #include "engine/motion/task.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
@@ -34,6 +35,8 @@ class HomeTest : public OverlayTest {
     device->TakeRecordedCalls();
   }
   void TearDown() override {
+    GamePlay::mGameStatus = GameStatus{};
+    GamePlay::mLevelInfo.reset();
     // Scenes().Reset drops the windows without running their tasks down.
     Tasks().StopAll();
     Tweens().KillAll();

@@ -9,9 +9,12 @@
 #include "platform/native/native_bridge.hpp"
 #include "home_fixture.hpp"
 #include "map/exit_confirm_window.hpp"
+#include "map/buy_live_window.hpp"
 #include "map/info_tip_window.hpp"
+#include "map/level_preview_window.hpp"
 #include "map/privacy_window.hpp"
 #include "map/rating_window.hpp"
+#include "map/preview_windows.hpp"
 #include "map/simple_info_tip_window.hpp"
 #include "platform/native/game_interface_manager.hpp"
 
@@ -48,38 +51,18 @@ TEST_F(HomeScreen, ExitAsksTheDeviceToEndTheAppAndStaysOpen) {
   EXPECT_EQ(TextOf(ExitConfirmWindow::kType, "TextTitleLabel"), "Exit?");
 }
 
-TEST_F(HomeScreen, PlayOpensThePreviewOrWithoutOneStartsTheLevelOncePerTap) {
-  int started = 0;
-  MainWindow::SetStartWithoutPreview([&] { ++started; });
+TEST_F(HomeScreen, PlayOpensThePreviewOfTheLevelToPlayNextOncePerTap) {
+  RegisterPreviewWindows();
+  SetLevelIndex(3);
   OpenHome();
   Tap(MainWindow::kType, "ButtonPlay");
-  EXPECT_EQ(started, 1) << "no preview in the game: the level starts";
-  RegisterBlank(MainWindow::kPreviewWindow);
-  Tap(MainWindow::kType, "ButtonPlay");
-  EXPECT_TRUE(IsOpen(MainWindow::kPreviewWindow));
-  ASSERT_TRUE(GamePlay::mLevelInfo.has_value());
-  EXPECT_EQ(GamePlay::mLevelInfo->levelIndex, 0);
+  ASSERT_TRUE(LevelPreviewWindow::Showing());
+  EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 3);
+  EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().fileName, "zvkland_level_0004");
+  LevelPreviewWindow* first = LevelPreviewWindow::Instance();
   MainWindow::Instance->PlayCurrentLv();  // a second press while the preview shows
-  EXPECT_EQ(started, 1);
-  GamePlay::mLevelInfo.reset();
-}
-
-TEST_F(HomeScreen, PlayWithNoLivesOpensTheLivesWindowInstead) {
-  int started = 0, livesWindow = 0;
-  MainWindow::SetStartWithoutPreview([&] { ++started; });
-  Links().openBuyLives = [&] { ++livesWindow; };
-  PlayerDataManager& data = PlayerDataManager::Instance();
-  for (int i = 0; i < 5; ++i) data.UseLife();
-  ASSERT_EQ(data.Inventory().lives, 0);
-  OpenHome();
-  Tap(MainWindow::kType, "ButtonPlay");
-  EXPECT_EQ(livesWindow, 1);
-  EXPECT_EQ(started, 0);
-  // Without a lives window the player is told why nothing starts.
-  Links().openBuyLives = nullptr;
-  Tap(MainWindow::kType, "ButtonPlay");
-  EXPECT_TRUE(IsOpen(SimpleInfoTipWindow::kType));
-  EXPECT_EQ(started, 0);
+  EXPECT_EQ(LevelPreviewWindow::Instance(), first);
+  EXPECT_EQ(WindowBase::OpenWindowsTopFirst().front()->GetNode().Name(), LevelPreviewWindow::kType);
 }
 
 TEST_F(HomeScreen, EntriesShowWithTheirFeatureAndTheirLevel) {
@@ -326,25 +309,23 @@ TEST_F(MapEntry, AStepWhoseWindowIsMissingNeverLeavesTheMapBlocked) {
   EXPECT_TRUE(IsOpen(ExitConfirmWindow::kType));
 }
 
-TEST_F(MapEntry, TheMapPlaysItsMusicClearsTheHandedLevelAndLeavesTheNextLevelToPlay) {
-  int started = 0;
-  MainWindow::SetStartWithoutPreview([&] { ++started; });
+TEST_F(MapEntry, TheMapPlaysItsMusicAndClearsTheLevelHandedToTheBoard) {
   GamePlay::mLevelInfo = LevelInfo{};
-  GamePlay::mGameStatus.playNextOnMap = true;
   StartMap();
   EXPECT_EQ(AudioManager::Instance().CurrentMusic(), TravelgramLoaded::kMusic);
   EXPECT_FALSE(GamePlay::mLevelInfo.has_value());
-  EXPECT_EQ(started, 0) << "no preview to open: the next level waits for Play";
-  EXPECT_FALSE(GamePlay::mGameStatus.playNextOnMap);
+  EXPECT_FALSE(LevelPreviewWindow::Showing()) << "nothing opens by itself after a plain return";
 }
 
 TEST_F(MapEntry, AfterAWinThePreviewOfTheNextLevelOpensWhenTheStepsEnd) {
-  RegisterBlank(MainWindow::kPreviewWindow);
+  RegisterPreviewWindows();
+  SetLevelIndex(5);
   GamePlay::mGameStatus.playNextOnMap = true;
   StartMap();
-  EXPECT_TRUE(IsOpen(MainWindow::kPreviewWindow));
+  ASSERT_TRUE(LevelPreviewWindow::Showing());
+  EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 5);
+  EXPECT_FALSE(GamePlay::mGameStatus.playNextOnMap);
   EXPECT_FALSE(MainWindow::Instance->mBlock->ActiveSelf());
-  GamePlay::mLevelInfo.reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -19,14 +20,12 @@ using test::SaveDir;
 
 // A profile that has won `levels` map levels and holds `gold` coins and `lives` lives.
 void MakeProfile(const SaveDir& save, int levels, int gold, int lives = 5) {
-  std::string stars;
-  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
-  std::string script = "seconds 2\n";
-  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-  script += "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) + "\n";
-  script += "pref set zvk_KeyLiveNum_PlayerDataManager " + std::to_string(lives) + "\n";
-  script += "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n";  // the first run's level left no debt
-  ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
+  ASSERT_EQ(test::SetUpProfile(save, levels,
+                               "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) +
+                                   "\npref set zvk_KeyLiveNum_PlayerDataManager " + std::to_string(lives) +
+                                   // the first run's level left no debt
+                                   "\npref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"),
+            0);
 }
 
 struct HomeView {
@@ -56,6 +55,14 @@ bool WaitForMap(PopfallSession& game, double seconds = 30) {
   return false;
 }
 
+// Play on the home screen opens the level's preview, whose Play starts it.
+void PlayFromHome(PopfallSession& game) {
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
+  game.Do("seconds 0.5");
+  game.Do("tap-node ButtonPlay");
+}
+
 // Steps until the board is being played.
 bool WaitForBoard(PopfallSession& game) {
   for (int i = 0; i < 40; ++i) {
@@ -83,7 +90,7 @@ TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateS
 
   // A win: the next level is shown, lives stay full, the coins are the player's.
   game.Ask("events");
-  game.Do("tap-node ButtonPlay");
+  PlayFromHome(game);
   game.Do("tap-node ButtonPlay");  // a second tap before the level shows starts nothing more
   ASSERT_TRUE(WaitForBoard(game));
   EXPECT_EQ(game.Ask("events LevelStarted")["events"].size(), 1u);
@@ -98,7 +105,7 @@ TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateS
   EXPECT_EQ(home.gold, std::to_string(player["inventory"]["gold"].get<int>()));
 
   // A loss: one life fewer and the refill clock running.
-  game.Do("tap-node ButtonPlay");
+  PlayFromHome(game);
   ASSERT_TRUE(WaitForBoard(game));
   ASSERT_EQ(PlayOut(game, false, 200)["result"], "lose");
   ASSERT_TRUE(WaitForMap(game));
@@ -133,13 +140,14 @@ TEST(HomeScenario, BackKeyOnTheHomeScreenAsksBeforeLeavingAndBackAgainStays) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(HomeScenario, PlayWithNoLivesLeftStaysOnTheMap) {
+TEST(HomeScenario, PlayWithNoLivesLeftOpensTheLivesWindowOnTheMap) {
   SaveDir save;
   MakeProfile(save, 2, 0, 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 5");
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 2");
+  PlayFromHome(game);
+  game.Do("seconds 1");
+  EXPECT_EQ(TopWindow(game), "BuyLiveWindow");
   EXPECT_EQ(game.Ask("scene")["index"], 4);
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -54,15 +54,6 @@ inline std::string TopWindow(const nlohmann::json& windows) {
   return "";
 }
 
-// The first node of that name in a `tree` answer, or null.
-inline const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const nlohmann::json& c : node["children"])
-      if (const nlohmann::json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
 inline std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p);
   std::stringstream s;

@@ -1,7 +1,7 @@
 #include "app/boot/home_wiring.hpp"
 
-#include "app/boot/map_stand_in.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "map/buy_live_ads_manager.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "map/map_scene_controller.hpp"
@@ -11,8 +11,8 @@ namespace pf {
 void RegisterHomeScreen() {
   TravelgramLoaded::RegisterScene();
   MainWindow::RegisterWindows();
-  MainWindow::SetStartWithoutPreview(PlayMapLevelWithoutPreview);
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
+  MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
 }
 
 }  // namespace pf
