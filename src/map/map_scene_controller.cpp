@@ -89,6 +89,8 @@ Task TravelgramLoaded::TryToShowBanner() {
 Task TravelgramLoaded::DoAnimation() {
   if (MainWindow* home = MainWindow::Instance; home && home->mBlock) home->mBlock->SetActive(true);
   co_await NextFrame();
+  // The steps open windows: they start once the switch into the map has finished.
+  co_await While([] { return LevelManager::Instance().Switching(); });
   RunStep(0);
 }
 

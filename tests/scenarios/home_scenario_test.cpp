@@ -28,6 +28,16 @@ void MakeProfile(const SaveDir& save, int levels, int gold, int lives = 5) {
             0);
 }
 
+// The coin count as the top bar writes it: grouped in thousands.
+std::string TopBarGold(int gold) {
+  std::string digits = std::to_string(gold), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
 struct HomeView {
   std::string level, gold, lives, countDown;
   bool full = false;
@@ -76,42 +86,47 @@ bool WaitForBoard(PopfallSession& game) {
 
 TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateShownUpdated) {
   SaveDir save;
-  MakeProfile(save, 3, 500);
+  MakeProfile(save, 10, 500);
   PopfallSession game(Headless(save));
   game.Do("seconds 5");
   ASSERT_EQ(game.Ask("scene")["index"], 4);
   ASSERT_EQ(TopWindow(game), "MainWindow");
   game.Do("seconds 1.1");
   HomeView home = ReadHome(game);
-  EXPECT_EQ(home.level, "Level 4");
+  EXPECT_EQ(home.level, "Level 11");
   EXPECT_EQ(home.gold, "500");
   EXPECT_EQ(home.lives, "5");
   EXPECT_TRUE(home.full);
 
-  // A win: the next level is shown, lives stay full, the coins are the player's.
+  // A first win: past the victory screen the map shows the next level and the player's coins,
+  // and opens that level's preview by itself.
   game.Ask("events");
   PlayFromHome(game);
   game.Do("tap-node ButtonPlay");  // a second tap before the level shows starts nothing more
   ASSERT_TRUE(WaitForBoard(game));
   EXPECT_EQ(game.Ask("events LevelStarted")["events"].size(), 1u);
-  EXPECT_EQ(game.Ask("board")["level"], "zvkland_level_0004");
+  EXPECT_EQ(game.Ask("board")["level"], "zvkland_level_0011");
   ASSERT_EQ(PlayOut(game, true)["result"], "win");
-  ASSERT_TRUE(WaitForMap(game));
+  ASSERT_TRUE(test::WaitForTop(game, "VictoryWindow", true, 40));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonNext");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow", true, 10));
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
   game.Do("seconds 1.1");
-  json player = game.Ask("player");
+  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
   home = ReadHome(game);
-  EXPECT_EQ(home.level, "Level 5");
+  EXPECT_EQ(home.level, "Level 12");
   EXPECT_EQ(home.lives, "5");
-  EXPECT_EQ(home.gold, std::to_string(player["inventory"]["gold"].get<int>()));
+  EXPECT_EQ(home.gold, TopBarGold(gold));
 
-  // A loss: one life fewer and the refill clock running.
-  PlayFromHome(game);
+  // A loss, started from that preview: one life fewer and the refill clock running.
+  game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForBoard(game));
   ASSERT_EQ(PlayOut(game, false, 200)["result"], "lose");
   ASSERT_TRUE(WaitForMap(game));
   game.Do("seconds 1.1");
   home = ReadHome(game);
-  EXPECT_EQ(home.level, "Level 5");
+  EXPECT_EQ(home.level, "Level 12");
   EXPECT_EQ(home.lives, "4");
   EXPECT_FALSE(home.full);
   EXPECT_EQ(home.countDown.size(), 5u) << home.countDown;  // MM:SS below a quarter of an hour

@@ -22,6 +22,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -116,6 +117,7 @@ void RegisterGameContent() {
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
   RegisterPreviewWindows();
+  RegisterVictoryWindows();
   RegisterHomeScreen();
 }
 
