@@ -76,6 +76,14 @@ std::map<std::string, std::function<bool()>>& EntryStates() {
 
 int CurrentIndex() { return ProgressManager::Instance().CurrentLevel(); }
 
+// The shop's gift offer: seconds left (-1 with none) and which gift it is.
+int GiftSecondsLeft(int* giftIndex = nullptr) {
+  int index = -1;
+  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;
+  if (giftIndex) *giftIndex = index;
+  return seconds;
+}
+
 std::string Art(const char* name) { return std::string(kHomeArt) + name; }
 
 }  // namespace
@@ -143,6 +151,7 @@ void MainWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(PrivacyWindow::kType, PrivacyWindow::Fill);
   PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   PanelHelper::RegisterWindow(InfoTipWindow::kType, InfoTipWindow::Fill);
+  Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
 }
 
 void MainWindow::Fill(Node& window) {
@@ -193,6 +202,10 @@ void MainWindow::Fill(Node& window) {
     Node* parent = e.side == Side::Top ? topRow : e.side == Side::Left ? left : e.side == Side::Right ? right
                                                                                                        : bottomGroup;
     MakeEntry(parent, e);
+  }
+  if (Node* gift = window.FindDeep("ButtonGiftPackage")) {
+    Node* label = ui::MakeNode(gift, "CountDownHolder", {0.5f, 1}, {150, 40});
+    home_ui::MakeNumber(label, "TextGiftPackageCountDown", "", 24);
   }
   if (Node* christmas = window.FindDeep("ButtonChristmas")) {
     Node* label = ui::MakeNode(christmas, "TextHolder", {0.5f, 1}, {150, 40});
@@ -360,6 +373,7 @@ bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   if (button == "ButtonRanking" && index < kRankingFromIndex) return false;
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;
   if (button == "ButtonStarPrize" && index < kPassFromIndex) return false;
+  if (button == "ButtonGiftPackage") return GiftSecondsLeft() >= 1;
   if (button == "ButtonNoAds") {
     // Gives way once the left column is full.
     if (PlayerDataManager::Instance().Inventory().GetRemoveAds() || leftShown >= kMaxLeftEntriesWithNoAds) return false;
@@ -386,6 +400,8 @@ void MainWindow::RefreshEntries() {
   for (std::size_t i = 0; i < count; ++i)
     if (std::string(entries[i].button) == "ButtonNoAds")
       if (Node* node = GetNode().FindDeep(entries[i].frame)) node->SetActive(EntryShown(entries[i], leftShown));
+  if (Text* clock = home_ui::FindText(GetNode(), "TextGiftPackageCountDown"); clock && clock->GetNode().ActiveInHierarchy())
+    clock->SetText(UIHelper::FormatTime(GiftSecondsLeft()));
 }
 
 Task MainWindow::RefreshEntries_Loop() {
@@ -400,6 +416,12 @@ void MainWindow::Entry_Click(const Entry& e) {
   const std::string button = e.button;
   if (button == "ButtonNoAds") return NoAds_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
+  if (button == "ButtonGiftPackage") {
+    int gift = -1;
+    GiftSecondsLeft(&gift);
+    if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
+    return;
+  }
   if (button == "ButtonPuzzle" && CurrentIndex() <= kPuzzleAfterIndex) return;
   if (e.window) PanelHelper::Instance().OpenWindow(e.window);
 }

@@ -15,10 +15,10 @@ namespace pf {
 
 void SimpleInfoTipWindow::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Image* plate = ui::MakeImage(&window, "TextTip", "art/app/home/tip_plate.svg", {0.5f, 0.5f}, {600, 96});
+  Image* plate = ui::MakeImage(&window, "TipPlate", "art/app/home/tip_plate.svg", {0.5f, 0.5f}, {600, 96});
   plate->SetSlice({40, 40, 40, 40});
   plate->SetRaycastTarget(false);
-  Text* label = ui::MakeText(plate, "Label", "", 34);
+  Text* label = ui::MakeText(plate, "TextTip", "", 34);
   label->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
   label->SetRaycastTarget(false);
   plate->GetNode().SetActive(false);
@@ -32,7 +32,7 @@ void SimpleInfoTipWindow::Show(const std::string& text) {
 }
 
 void SimpleInfoTipWindow::Awake() {
-  if (Node* n = GetNode().FindDeep("Label")) mTextTip = n->GetComponent<Text>();
+  if (Node* n = GetNode().FindDeep("TextTip")) mTextTip = n->GetComponent<Text>();
 }
 
 bool SimpleInfoTipWindow::TipShown() const { return mTextTip && mTextTip->GetNode().Parent()->ActiveSelf(); }

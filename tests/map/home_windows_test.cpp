@@ -86,21 +86,40 @@ TEST_F(HomeScreen, EntriesShowWithTheirFeatureAndTheirLevel) {
   EXPECT_FALSE(Shown(MainWindow::kType, "ButtonPiggyBank"));
 }
 
+TEST_F(HomeScreen, TheGiftEntryFollowsTheShopsOfferWithItsClockAndOpensIt) {
+  RegisterBlank("GiftPackageWindow");
+  int seconds = -1, opened = 0;
+  Links().giftPackageSecondsLeft = [&](int* gift) {
+    *gift = seconds >= 0 ? 2 : -1;
+    return seconds;
+  };
+  Links().openGiftPackage = [&](FeatureLinks::Done, FeatureLinks::Done) { ++opened; };
+  OpenHome().RefreshAll();
+  EXPECT_FALSE(Shown(MainWindow::kType, "ButtonGiftPackage")) << "no gift on offer";
+  seconds = 3725;
+  MainWindow::Instance->RefreshAll();
+  ASSERT_TRUE(Shown(MainWindow::kType, "ButtonGiftPackage"));
+  EXPECT_EQ(TextOf(MainWindow::kType, "TextGiftPackageCountDown"), "01:02:05");
+  Frames(1);  // the column lays out the entry that came
+  Tap(MainWindow::kType, "ButtonGiftPackage");
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(HomeScreen, NoAdsGivesWayToAFullLeftColumnAndBuysOnceAtATime) {
   const char* left[] = {"SevenDayPrizeWindow", "EveryDayActivityWindow", "KeyActivityWindow",
-                        "FreeRewardWindow",    "PiggyBankWindow",        "GiftPackageWindow"};
+                        "FreeRewardWindow",    "PiggyBankWindow",        "TurnTableWindow"};
   const char* buttons[] = {"ButtonSign", "ButtonEveryDay", "ButtonKey", "ButtonFreeReward", "ButtonPiggyBank",
-                           "ButtonGiftPackage"};
+                           "ButtonTurnTable"};
   for (int i = 0; i < 6; ++i) {
     RegisterBlank(left[i]);
     MainWindow::SetEntryState(buttons[i], [i] { return i < 5; });
   }
   OpenHome().RefreshAll();
   EXPECT_TRUE(Shown(MainWindow::kType, "ButtonNoAds")) << "five entries leave room";
-  MainWindow::SetEntryState("ButtonGiftPackage", [] { return true; });
+  MainWindow::SetEntryState("ButtonTurnTable", [] { return true; });
   MainWindow::Instance->RefreshAll();
   EXPECT_FALSE(Shown(MainWindow::kType, "ButtonNoAds")) << "six fill the column";
-  MainWindow::SetEntryState("ButtonGiftPackage", [] { return false; });
+  MainWindow::SetEntryState("ButtonTurnTable", [] { return false; });
   MainWindow::Instance->RefreshAll();
   device->TakeRecordedCalls();
   Tap(MainWindow::kType, "ButtonNoAds");

@@ -45,6 +45,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
+#include "shop/shop_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -119,6 +120,7 @@ void RegisterGameContent() {
   RegisterPreviewWindows();
   RegisterVictoryWindows();
   RegisterHomeScreen();
+  RegisterShopWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
