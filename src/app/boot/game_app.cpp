@@ -19,6 +19,7 @@
 #include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
+#include "map/preview_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -111,6 +112,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterPreviewWindows();
   RegisterMapStandIn();
 }
 
