@@ -32,6 +32,7 @@
 #include "engine/log.hpp"
 #include "level_bands.hpp"
 #include "level_spec.hpp"
+#include "player/feature_unlock_config.hpp"
 #include "player/level_text_tables.hpp"
 
 using namespace pf;
@@ -43,7 +44,7 @@ namespace {
 
 constexpr int kAuthoredLevels = 60;
 constexpr int kMapLevels = 3649;
-constexpr int kBSetLast = 450;  // the B set replaces files below level index 450
+constexpr int kBSetLast = FeatureUnlockConfig::kGroupLevelLimit;  // group B plays its own files below index 450
 constexpr int kLeastMoves = 8;
 constexpr int kMovesCap = 70;
 constexpr int kAttempts = 12;

@@ -26,6 +26,7 @@
 #include "board/tools/level_simulator.hpp"
 #include "engine/log.hpp"
 #include "level_bands.hpp"
+#include "player/feature_unlock_config.hpp"
 #include "player/level_text_tables.hpp"
 
 using namespace pf;
@@ -121,7 +122,25 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < ks.size(); ++i)
       add(folderA + name + "_" + std::to_string(ks[i]) + LevelPaths::kExtension, n, bandOf(std::max(0, mark - int(i) - 1)));
     const std::string b = folderB + name + LevelPaths::kExtension;
-    if (fs::exists(data + "/" + b)) add(b, n, bandOf(marksB.count(n) ? marksB[n] : 0));
+    if (n <= FeatureUnlockConfig::kGroupLevelLimit && fs::exists(data + "/" + b)) add(b, n, bandOf(marksB.count(n) ? marksB[n] : 0));
+  }
+
+  // Files no table or rule plays: a variant the correction table does not name, a B file at or
+  // past the B set's end.
+  std::vector<std::string> unplayed;
+  if (!sample) {
+    for (const char* folder : {LevelPaths::kMainFolder, LevelPaths::kBFolder}) {
+      if (!fs::exists(data + "/" + folder)) continue;
+      for (const auto& f : fs::directory_iterator(data + "/" + folder)) {
+        const std::string stem = f.path().stem().string(), prefix = "zvkland_level_";
+        if (f.path().extension() != LevelPaths::kExtension || stem.rfind(prefix, 0) != 0) continue;
+        const std::string relative = folder + f.path().filename().string();
+        if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.relative == relative; }) &&
+            std::atoi(stem.c_str() + prefix.size()) <= kMapLevels)
+          unplayed.push_back(relative);
+      }
+    }
+    for (const auto& u : unplayed) std::cerr << u << ": no level table or rule plays it\n";
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -156,7 +175,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.relative < b.relative; });
-  int bad = 0;
+  int bad = int(unplayed.size());
   for (const auto& e : entries)
     if (!e.problem.empty()) {
       ++bad;
