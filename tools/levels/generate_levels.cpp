@@ -86,6 +86,9 @@ double TargetRate(int n, Band b, bool setB) {
   return std::clamp(t, in.min, in.max);
 }
 
+// A variant is a step easier, not a gift: it aims at the low side of its band.
+double VariantTarget(Band b) { return b == Band::hard ? 0.40 : 0.68; }
+
 // The variants of a level: fail count K and the band the variant plays in.
 struct VariantPlan {
   int fails;
@@ -230,7 +233,7 @@ class Drawer {
   bool HasCell(const Draft& d, int r, int x) const {
     return r >= 0 && r < kRows && x >= 0 && x < kColumns && d.board[size_t(r)][size_t(x)] != ' ';
   }
-  int Rows(double amount, int lo, int hi) { return std::clamp(int(std::lround(lo + (hi - lo) * amount)) + Pick(2) - 0, lo, hi); }
+  int Rows(double amount, int lo, int hi) { return std::clamp(int(std::lround(lo + (hi - lo) * amount)) + Pick(2), lo, hi); }
 
   void AddGoal(Draft& d, const char* kind, int count, const char* colour = "none") {
     for (auto& g : d.goals)
@@ -507,7 +510,7 @@ Tuned Generate(int n) {
     std::vector<std::pair<int, int>> variants;
     bool variantsOk = true;
     for (const auto& v : VariantsFor(t.band)) {
-      int m = MovesForRate(needed, TargetRate(n, v.band, false), Inner(v.band), moves + 1, kMovesCap);
+      int m = MovesForRate(needed, VariantTarget(v.band), Inner(v.band), moves + 1, kMovesCap);
       if (!m) variantsOk = false;
       variants.push_back({v.fails, m});
     }
@@ -556,7 +559,7 @@ Tuned Measure(const std::string& dir, int n) {
            : t.rate >= RangeOf(Band::hard).min  ? Band::hard
                                                 : Band::veryHard;
   for (const auto& v : VariantsFor(t.band)) {
-    int m = MovesForRate(needed, TargetRate(kAuthoredLevels + 1, v.band, false), Inner(v.band), t.moves + 1, kMovesCap);
+    int m = MovesForRate(needed, VariantTarget(v.band), Inner(v.band), t.moves + 1, kMovesCap);
     if (m) t.variants.push_back({v.fails, m});
   }
   t.ok = true;
