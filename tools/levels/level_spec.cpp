@@ -45,6 +45,7 @@ EItemType ObstacleOf(char ch) {
     case 'Y': return EItemType::movingPig;
     case 'Z': return EItemType::compass;
     case 'A': return EItemType::bear;
+    case 'G': return EItemType::gold_element;
     default: return EItemType::none;
   }
 }
@@ -117,6 +118,14 @@ LevelFile BuildLevel(const json& spec) {
     d.colour = ParseColorType(c.get<std::string>());
     d.variant = 1;
     d.weight = 100;
+    drops.push_back(d);
+  }
+  for (const auto& extra : spec.value("drops", json::array())) {
+    DropEntry d;
+    d.kind = ParseItemType(extra.at("kind").get<std::string>());
+    d.colour = EColorType::none;
+    d.variant = 1;
+    d.weight = extra.at("weight").get<int>();
     drops.push_back(d);
   }
   f.dropText = LevelTexts::FormatDrops(drops);

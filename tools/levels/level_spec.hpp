@@ -14,8 +14,9 @@ namespace pf::authoring {
 // teleport mark on an empty cell, and obstacles: X box, M metal box, L balloon, V virus,
 // T time bomb (counting "bomb_moves"), K clock, P penguin, W cement wall, J jelly, N pumpkin,
 // E painted eggshell, S snowman (2 x 2, its lowest-left cell; the rest of its footprint '.'),
-// O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear. Obstacles take their
-// kind's default layers. An optional "covers" list of rows of the same shape lays covers:
+// O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear, G gold piece. Obstacles
+// take their kind's default layers. An optional "drops" list ({"kind", "weight"}) adds other
+// kinds to the refill. An optional "covers" list of rows of the same shape lays covers:
 // c/C cage 1/2, h/H rope 1/2, g grass, n chain net, u bubble, '.' none. Goals name a kind and
 // colour with a count; an optional "curtain" holds its own goals.
 LevelFile BuildLevel(const nlohmann::json& spec);
