@@ -594,8 +594,8 @@ std::vector<int> PetsFor(int n) {
   std::vector<int> open;
   for (const auto& o : kOpen)
     if (n >= o.from) open.push_back(o.pet);
-  if (open.size() <= 3) return open;
   std::vector<int> out;
+  if (open.size() <= 3) return std::vector<int>(open.rbegin(), open.rend());  // the newest first
   out.push_back(open.back());  // the newest pet stays on the list
   for (size_t i = 0; out.size() < 3; ++i) {
     int p = open[(size_t(n) + i * 2) % (open.size() - 1)];
