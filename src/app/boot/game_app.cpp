@@ -20,6 +20,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -41,6 +42,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
+#include "shop/shop_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -113,7 +115,9 @@ void RegisterGameContent() {
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
   RegisterPreviewWindows();
+  RegisterVictoryWindows();
   RegisterMapStandIn();
+  RegisterShopWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

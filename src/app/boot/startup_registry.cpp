@@ -14,7 +14,9 @@
 #include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -24,6 +26,7 @@
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
+#include "shop/shop_windows.hpp"
 
 namespace pf {
 namespace {
@@ -67,17 +70,17 @@ void RegisterStartup() {
   StartupSteps::Add("PackTable.Init", [] { PackTable::Instance().Init(); });
   // Packs and prices become the player's purchase grants from here on.
   StartupSteps::Add("ConnectShopToPlayer", [] { ConnectShopToPlayer(); });
-  // Shop, still to come: OrderInquireManager, GiftPackageManager,
-  //   pack pop-up counters (TimeLimitPackPopManager, AdvancedPackPopManager, ShopPackPopManager),
-  //   RelivePackManager.
+  StartupSteps::Add("ShopManagers.Load", [] { LoadShopManagers(); });
+  StartupSteps::Add("ConnectShopWindows", [] { ConnectShopWindows(); });
   // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
   //   platform's start-up loaded).
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
-  // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
-  //   TimeLimitedLevelManager.
+  StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
+  StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
+  // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

@@ -53,4 +53,28 @@ bool OfferItemPack(int commodity, FeatureLinks::Done closed) {
   return Links().offerItemPack && Links().offerItemPack(commodity, std::move(closed));
 }
 
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed) {
+  if (Links().flyCoins) {
+    Links().flyCoins(x, y, icons, std::move(landed));
+  } else if (landed) {
+    landed();
+  }
+}
+
+bool ShowInfoTip(const std::string& text) {
+  if (!Links().showInfoTip) return false;
+  Links().showInfoTip(text);
+  return true;
+}
+
+bool OfferMapPack(const std::string& step, FeatureLinks::Done closed) {
+  return Links().offerMapPack && Links().offerMapPack(step, std::move(closed));
+}
+
+bool OpenOrderWindow(FeatureLinks::Done closed) {
+  if (!Links().openOrderWindow) return false;
+  Links().openOrderWindow(std::move(closed));
+  return true;
+}
+
 }  // namespace pf
