@@ -8,8 +8,8 @@
 // their difficulty mark. From level 61 every level is drawn from its own number: a board shape,
 // goals from the obstacle families introduced so far (more of them and more obstacles as the
 // map goes on), and the move limit at which the greedy bot's win rate over seeds 1-200 meets the
-// curve. Every tenth level and every fifth are hard, every thirtieth very hard; those get
-// variants that play one band easier after 2 or 3 and 4 fails. Below level 451 the B set plays
+// curve. Every fifth level is hard and every thirtieth very hard; a hard level gets a variant
+// one band easier after 3 fails, a very hard one two (after 2 and 4). Below level 451 the B set plays
 // the same boards with the curve a little gentler (a B file is written only where its moves
 // differ). --from/--to regenerate part of the map; the tables always cover every level.
 #include <algorithm>
