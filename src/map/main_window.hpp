@@ -113,7 +113,6 @@ class MainWindow : public WindowBase {
   void OnEnable() override;
   void OnDestroy() override;
 
-
  private:
   void Entry_Click(const Entry& entry);
   void NoAds_Click();
