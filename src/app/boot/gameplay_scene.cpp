@@ -27,6 +27,7 @@
 #include "engine/ui/screen.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/victory_window.hpp"
+#include "map/achievement_tip_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -137,6 +138,7 @@ void GameplayScene::Start() {
   sPendingSeed.reset();
   OpenFlightWindows(*this);
   OpenDeviceWindows();
+  PanelHelper::Instance().OpenWindow(AchievementTipWindow::kType);
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
     sPendingFile.reset();

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@ class Node;
 // each other: the feature that owns an entry fills it when it registers its windows, and a
 // caller goes through the helpers below, which fall back to what the game does without that
 // feature (a pop-up that is not there has closed at once).
+// A running staged collect event as its home panel shows it: the stage's collect kind, the
+// progress in the stage and its goal, whether every stage is done, and the stage prize in the
+// order coins, rockets, bombs, colour balls, hammers, cross rockets, ferris wheels, then minutes
+// of infinite lives, rockets, bombs, colour balls and the double item.
+struct StagedCollectStatus {
+  int collectKind = 0;
+  int progress = 0;
+  int goal = 1;
+  bool allStagesDone = false;
+  std::array<int, 12> prize{};
+};
+
 struct FeatureLinks {
   using Done = std::function<void()>;
   // Reward pop-ups for rewards already granted; `closed` runs once when the pop-up goes.
@@ -58,6 +72,14 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // Whether the novice star competition runs (its valid flag is 1); seasonal periods wait for it.
+  std::function<bool()> noviceStarCompetitionValid;
+  // The anniversary staged collect event, or its New Year copy when `newYear`: nothing while it
+  // is not running. Its window, where `play` runs when the player leaves it through play.
+  std::function<std::optional<StagedCollectStatus>(bool newYear)> stagedCollectStatus;
+  std::function<void(bool newYear, Done play)> openStagedCollect;
+  // The Mother Day pack offer's valid flag (0, 1 or more).
+  std::function<int()> motherDayPackValid;
 };
 
 FeatureLinks& Links();
@@ -85,5 +107,12 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 bool ShowInfoTip(const std::string& text);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
+// False while the game has no novice star competition.
+bool NoviceStarCompetitionValid();
+// Nothing while the game has no such event.
+std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
+void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
+// 0 while the game has no Mother Day pack offer.
+int MotherDayPackValid();
 
 }  // namespace pf
