@@ -7,7 +7,8 @@
 // B bomb, digits 1-9 a teleport mark on an empty cell, and obstacles: X box, M metal box,
 // L balloon, V virus, T time bomb (counting "bomb_moves"), K clock, P penguin, W cement wall,
 // J jelly, N pumpkin, E painted eggshell, S snowman (2 x 2, its lowest-left cell; the rest of
-// its footprint '.'), O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear.
+// its footprint '.'), O oven, D pencil box, Q prop box, Y hopping pig, Z compass, A bear, G gold
+// piece. An optional "drops" list ({"kind", "weight"}) adds other kinds to the refill.
 // Obstacles take their kind's default layers. An optional "covers" list of rows of the same
 // shape lays covers: c/C cage 1/2, h/H rope 1/2, g grass, n chain net, u bubble, '.' none.
 // A '.' cell the opening fill cannot reach (below an element that never falls) is written as a
@@ -72,6 +73,7 @@ EItemType ObstacleOf(char ch) {
     case 'Y': return EItemType::movingPig;
     case 'Z': return EItemType::compass;
     case 'A': return EItemType::bear;
+    case 'G': return EItemType::gold_element;
     default: return EItemType::none;
   }
 }
@@ -137,6 +139,8 @@ LevelFile Build(const json& spec) {
   f.targetText = LevelTexts::FormatTargets(slots);
   std::vector<DropEntry> drops;
   for (const auto& c : spec.at("colours")) drops.push_back({EItemType::cube, ParseColorType(c.get<std::string>()), 1, 100});
+  for (const auto& d : spec.value("drops", json::array()))
+    drops.push_back({ParseItemType(d.at("kind").get<std::string>()), EColorType::none, 1, d.at("weight").get<int>()});
   f.dropText = LevelTexts::FormatDrops(drops);
   f.moves = spec.at("moves").is_number() ? spec.at("moves").get<int>() : 99;
   int total = spec.value("score", 5000);

@@ -6,6 +6,7 @@
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -65,6 +66,8 @@ BoardHooks BoardWiring::Hooks() {
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
   h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
+  h.giftBoxEnabled = [] { return GiftBoxInGameManager::Instance().IsEnabled(); };
+  h.onGiftBoxShown = [] { GiftBoxInGameManager::Instance().SaveLastPopTime(); };
   return h;
 }
 
@@ -78,6 +81,7 @@ int BoardWiring::PlaySeconds() const { return now_ ? std::max(0, int(now_() - st
 
 void BoardWiring::OnLevelStart(const LevelInfo& info) {
   startedAt_ = now_ ? now_() : 0;
+  GiftBoxInGameManager::Instance().ResetDaily();
   // Set first: a process killed from here on loses this level's life at the next start.
   PlayerDataManager::Instance().SetPlayerInGame(true);
   LoadScene::MarkLevelEntered();

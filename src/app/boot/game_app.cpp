@@ -18,6 +18,7 @@
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
@@ -111,6 +112,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterSpecialWindows();
   RegisterMapStandIn();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/prop_collect_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -135,6 +136,7 @@ void GameplayScene::Start() {
   sPendingSeed.reset();
   OpenFlightWindows(*this);
   OpenDeviceWindows();
+  PropCollectWindow::OpenForScene();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
     sPendingFile.reset();

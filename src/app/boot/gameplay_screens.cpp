@@ -18,6 +18,7 @@
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/mission_target_window.hpp"
 
 namespace pf {
@@ -134,6 +135,10 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
 
 void GameplayScreens::ShowGiftBox(GridPos from) {
   if (GameWindow* hud = GameWindow::Instance()) hud->ShowGiftBox(from);
+}
+
+void GameplayScreens::OpenGoldVictory() {
+  GoldLevelVictoryWindow::Open(board_.Level(), GoldLevelVictoryWindow::GetGoldWon(board_.Goals().mTargetList()));
 }
 
 void GameplayScreens::ApplyTexts() {

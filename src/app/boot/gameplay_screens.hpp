@@ -55,7 +55,7 @@ class GameplayScreens : public BoardScreens {
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
-  void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
+  void OpenGoldVictory() override;
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;

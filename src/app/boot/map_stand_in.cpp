@@ -19,7 +19,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/feature_links.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/gold_level_manager.hpp"
+#include "level_ui/prop_collect_window.hpp"
 #include "level_ui/free_booster_before_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -75,6 +78,19 @@ class MapBanner final : public Component {
   static constexpr double kBannerDelay = 0.1;
 };
 
+// The steps run once the map is in: the bonus level's coins.
+class MapEntrySteps final : public Component {
+ protected:
+  void Start() override { Tasks().Start(this, Run()); }
+
+ private:
+  static Task Run() {
+    co_await NextFrame();
+    co_await While([] { return LevelManager::Instance().Switching(); });
+    CreditSpecialLevelCoins({});
+  }
+};
+
 // The start boosters the player picks from stock for the next level, as the level preview's
 // rows do: a tap on an owned one chooses it or takes it back.
 struct StartChoice {
@@ -125,6 +141,8 @@ void PlayCurrentLevel() {
   AudioManager::Instance().PlaySound("qox_sound_button_clicked");
   auto& progress = ProgressManager::Instance();
   if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
+  // A bonus level still to win stands before the level there; its own preview opens.
+  if (PlaySpecialLevel(progress.CurrentLevel())) return;
   GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(progress.CurrentLevel());
   GamePlay::mGameStatus.chosenBoosters.clear();
   GamePlay::mGameStatus.startExtraMoves = 0;
@@ -139,6 +157,10 @@ void Build(Node& root) {
   BuildMapPlaceholder(root);
   root.AddChild("MapBanner")->AddComponent<MapBanner>();
   FreeBoosterBeforeManager::Instance().ResetDaily();
+  GoldLevelManager::Instance().ResetDaily();
+  PropCollectWindow::OpenForScene();
+  // Coins a bonus level won since the last visit are credited on the way in.
+  root.AddChild("MapEntry")->AddComponent<MapEntrySteps>();
   Node* ui = root.FindChild("PlaceholderUI");
   if (!ui) return;
   Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});

@@ -10,7 +10,9 @@
 #include "frame/services/version_update_manager.hpp"
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/gold_level_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -73,8 +75,9 @@ void RegisterStartup() {
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
-  // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
-  //   TimeLimitedLevelManager.
+  StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
+  StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
+  // Board and level screens, still to come: LevelChestMilestones, TimeLimitedLevelManager.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.

@@ -39,4 +39,22 @@ bool OpenBuyLives() {
   return true;
 }
 
+std::optional<Vec2> CoinCounterPoint(bool shop) {
+  return Links().coinCounterPoint ? Links().coinCounterPoint(shop) : std::nullopt;
+}
+
+void CoinLanded() {
+  if (Links().coinLanded) Links().coinLanded();
+}
+
+bool PlaySpecialLevel(int levelIndex) { return Links().playSpecialLevel && Links().playSpecialLevel(levelIndex); }
+
+void CreditSpecialLevelCoins(FeatureLinks::Done next) {
+  if (Links().creditSpecialLevelCoins) {
+    Links().creditSpecialLevelCoins(std::move(next));
+  } else if (next) {
+    next();
+  }
+}
+
 }  // namespace pf

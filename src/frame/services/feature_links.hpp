@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -23,6 +25,17 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // The screen point of the coin counter reward coins fly to: the home screen's top bar, or
+  // the shop's while `shop`; none when that screen is not there.
+  std::function<std::optional<Vec2>(bool shop)> coinCounterPoint;
+  // A flying coin has landed: the counters showing coins count one step up.
+  std::function<void()> coinLanded;
+  // The map plays the level at this index: true when a special level stands there instead
+  // and its preview opened.
+  std::function<bool(int levelIndex)> playSpecialLevel;
+  // On return to the map: credits what special levels won since, showing it; `next` runs
+  // when that is done (at once when there is nothing).
+  std::function<void(Done next)> creditSpecialLevelCoins;
 };
 
 FeatureLinks& Links();
@@ -34,5 +47,9 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+std::optional<Vec2> CoinCounterPoint(bool shop);
+void CoinLanded();
+bool PlaySpecialLevel(int levelIndex);
+void CreditSpecialLevelCoins(FeatureLinks::Done next);
 
 }  // namespace pf

@@ -1,0 +1,277 @@
+#include "level_ui/no_pet_level_preview_window.hpp"
+
+#include <string>
+
+#include "board/core/game_play.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "level_ui/booster_catalogue.hpp"
+#include "level_ui/buy_prop_window.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+NoPetLevelPreviewWindow* gInstance = nullptr;
+constexpr const char* kClickSound = "qox_sound_button_clicked";
+constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
+constexpr ItemKind kKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb, ItemKind::prop_RandomPosBall};
+
+int Stock(ItemKind kind) {
+  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
+  switch (kind) {
+    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
+    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
+    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
+    case ItemKind::pet_power: return inv.petPower;
+    default: return 0;
+  }
+}
+
+Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
+  Node* n = ui::MakeNode(parent, name, anchor, size);
+  Text* t = ui::MakeText(n, std::string(name) + "Label", "", fontSize, colour);
+  t->SetRaycastTarget(false);
+  t->SetLanguage("en");
+  return t;
+}
+
+void MakeSlot(Node* parent, int i) {
+  Button* bg = ui::MakeButton(parent, "Prop" + std::to_string(i), "art/app/special/slot.svg", {150, 150},
+                              {(float(i) + 0.5f) / 3, 0.5f});
+  Node* slot = &bg->GetNode();
+  Image* icon = ui::MakeImage(slot, "Icon", BoosterCatalogue::Instance().IconArt(kKinds[i]), {0.5f, 0.5f}, {110, 110});
+  icon->SetRaycastTarget(false);
+  Image* lock = ui::MakeImage(slot, "Lock", "art/app/special/lock.svg", {0.5f, 0.5f}, {80, 80});
+  lock->SetRaycastTarget(false);
+  Image* yellow = ui::MakeImage(slot, "NumBG_Yellow", "art/app/special/badge_yellow.svg", {0.85f, 0.85f}, {64, 48});
+  yellow->SetRaycastTarget(false);
+  Text* num = ui::MakeText(yellow, "TextNum", "", 30, kDark);
+  num->SetRaycastTarget(false);
+  Image* red = ui::MakeImage(slot, "NumBG_Red", "art/app/special/badge_red.svg", {0.5f, 1.05f}, {120, 48});
+  red->SetRaycastTarget(false);
+  Image* coin = ui::MakeImage(red, "Coin", "art/ui/coin.svg", {0.18f, 0.5f}, {36, 36});
+  coin->SetRaycastTarget(false);
+  Text* price = ui::MakeText(red, "TextPrice", "", 28);
+  price->SetRaycastTarget(false);
+  Image* tick = ui::MakeImage(slot, "Tick", "art/app/special/tick.svg", {0.85f, 0.85f}, {56, 56});
+  tick->SetRaycastTarget(false);
+  slot->AddComponent<NoPetPropElement>();
+}
+
+}  // namespace
+
+bool NoPetPropElement::IsPropUnlocked(ItemKind kind) {
+  if (kind == ItemKind::prop_RandomPosRocket || kind == ItemKind::prop_RandomPosBomb ||
+      kind == ItemKind::prop_RandomPosBall)
+    return ProgressManager::Instance().CurrentLevel() >= kUnlockLevelIndex;
+  return false;
+}
+
+void NoPetPropElement::Awake() {
+  Node& n = GetNode();
+  mBG = n.GetComponent<Button>();
+  if (Node* c = n.FindChild("Icon")) mIcon = c->GetComponent<Image>();
+  mLock = n.FindChild("Lock");
+  mNumBG_Yellow = n.FindChild("NumBG_Yellow");
+  mNumBG_Red = n.FindChild("NumBG_Red");
+  mTick = n.FindChild("Tick");
+  if (Node* c = n.FindDeep("TextNum")) mTextNum = c->GetComponent<Text>();
+  if (Node* c = n.FindDeep("TextPrice")) mTextPrice = c->GetComponent<Text>();
+  if (mBG) mBG->OnClick([this] { OnTap(); });
+}
+
+void NoPetPropElement::Show(const PropSelectInfo& selection) {
+  selection_ = selection;
+  Refresh();
+}
+
+void NoPetPropElement::SetCallbacks(KindFn buy, KindFn toggle) {
+  buy_ = std::move(buy);
+  toggle_ = std::move(toggle);
+}
+
+bool NoPetPropElement::Locked() const { return !IsPropUnlocked(selection_.kind); }
+
+void NoPetPropElement::Refresh() {
+  count_ = Stock(selection_.kind);
+  if (mTextPrice)
+    if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(selection_.kind))
+      mTextPrice->SetText(std::to_string(row->price));
+  const bool none = count_ < 1;
+  if (mTextNum) mTextNum->SetText(none ? "" : std::to_string(count_));
+  if (mNumBG_Red) mNumBG_Red->SetActive(none);
+  if (mNumBG_Yellow) mNumBG_Yellow->SetActive(!none && !selection_.selected);
+  if (mTick) mTick->SetActive(selection_.selected);
+  const bool locked = Locked();
+  if (mLock) mLock->SetActive(locked);
+  if (mBG) mBG->SetInteractable(!locked);
+  if (mIcon) {
+    mIcon->GetNode().SetActive(!locked);
+    mIcon->SetSprite(BoosterCatalogue::Instance().IconArt(selection_.kind));
+  }
+  if (locked) {
+    if (mNumBG_Yellow) mNumBG_Yellow->SetActive(false);
+    if (mNumBG_Red) mNumBG_Red->SetActive(false);
+  }
+}
+
+void NoPetPropElement::Update(const FrameClock& clock) {
+  refreshIn_ -= float(clock.Delta());
+  if (refreshIn_ > 0) return;
+  refreshIn_ = NoPetLevelPreviewWindow::kRefreshSeconds;
+  Refresh();
+}
+
+void NoPetPropElement::OnTap() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (Locked()) return;
+  if (Stock(selection_.kind) < 1) {
+    if (buy_) buy_(selection_.kind);
+  } else if (toggle_) {
+    toggle_(selection_.kind);
+  }
+}
+
+void NoPetLevelPreviewWindow::RegisterWindow() { PanelHelper::RegisterWindow(kType, Fill); }
+
+NoPetLevelPreviewWindow* NoPetLevelPreviewWindow::Instance() { return gInstance; }
+
+std::vector<PropSelectInfo> NoPetLevelPreviewWindow::BuildSelections() {
+  std::vector<PropSelectInfo> list;
+  for (ItemKind k : kKinds) list.push_back({k, false});
+  return list;
+}
+
+void NoPetLevelPreviewWindow::Fill(Node& window) {
+  cover_layout::MakeWindowCanvas(window, kSortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* backdrop = bg->AddComponent<Image>();
+  backdrop->SetColor({0, 0, 0, 0.8f});
+  backdrop->SetRaycastTarget(true);
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 640});
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);
+  Node* ui = &panel->GetNode();
+  Label(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52, kDark);
+  Image* chest = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.3f}, {150, 150});
+  chest->SetRaycastTarget(false);
+  Label(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34, kDark);
+  Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.64f}, {480, 170});
+  for (int i = 0; i < 3; ++i) MakeSlot(props, i);
+  Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f});
+  play->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
+  Text* t = ui::MakeText(&play->GetNode(), "TextPlay", "Play", 48);
+  t->SetRaycastTarget(false);
+  t->SetOutline(true, kDark, 3);
+  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
+  window.AddComponent<NoPetLevelPreviewWindow>();
+}
+
+void NoPetLevelPreviewWindow::Awake() {
+  gInstance = this;
+  Node& w = GetNode();
+  mBG = w.FindChild("BG");
+  mUI = w.FindChild("UI");
+  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
+  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
+  if (Node* n = w.FindDeep("ButtonPlay")) mButtonPlay = n->GetComponent<Button>();
+  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
+  if (Node* n = w.FindDeep("TextPlay")) mTextPlay = n->GetComponent<Text>();
+  if (Node* list = w.FindDeep("PropList"))
+    for (const auto& slot : list->Children())
+      if (auto* e = slot->GetComponent<NoPetPropElement>()) mPropList.push_back(e);
+  if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
+  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
+  mAc_ESC = [this](Node*) { Close_Click(); };
+}
+
+void NoPetLevelPreviewWindow::Start() {
+  ApplyTexts();
+  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
+  PlayerDataManager::Instance().mAc_Refresh.Connect(*this, [this] { FillSlots(); });
+}
+
+void NoPetLevelPreviewWindow::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void NoPetLevelPreviewWindow::OnEnable() {
+  WindowBase::OnEnable();
+  leaving_ = false;
+  UIHelper::UI_Open(mUI, mBG);
+  // Opened by name (the driver): the bonus level that stands at the player's level, if any.
+  if (selections_.empty()) SetLevel(GamePlay::mLevelInfo.value_or(LevelInfo{}));
+}
+
+void NoPetLevelPreviewWindow::ApplyTexts() {
+  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "BonusLevel");
+  if (mTextDesc) cover_layout::ApplyText(*mTextDesc, "SelectBoosters");
+  if (mTextPlay) cover_layout::ApplyText(*mTextPlay, "Play");
+}
+
+void NoPetLevelPreviewWindow::SetLevel(const LevelInfo& level) {
+  level_ = level;
+  selections_ = BuildSelections();
+  FillSlots();
+}
+
+void NoPetLevelPreviewWindow::FillSlots() {
+  for (size_t i = 0; i < mPropList.size(); ++i) {
+    NoPetPropElement* slot = mPropList[i];
+    if (i >= selections_.size()) {
+      slot->GetNode().SetActive(false);
+      continue;
+    }
+    slot->GetNode().SetActive(true);
+    slot->SetCallbacks(
+        [this](ItemKind kind) {
+          BuyPropWindow::BuyProp(kind, [this](ItemKind bought) {
+            if (bought != ItemKind::none) Toggle(bought);
+          });
+        },
+        [this](ItemKind kind) { Toggle(kind); });
+    slot->Show(selections_[i]);
+  }
+}
+
+void NoPetLevelPreviewWindow::Toggle(ItemKind kind) {
+  for (PropSelectInfo& s : selections_)
+    if (s.kind == kind) s.selected = !s.selected;
+  FillSlots();
+}
+
+void NoPetLevelPreviewWindow::Play_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (leaving_ || LevelManager::Instance().Switching()) return;
+  leaving_ = true;
+  GameStatus& status = GamePlay::mGameStatus;
+  status.chosenBoosters.clear();
+  status.startExtraMoves = 0;
+  for (const PropSelectInfo& s : selections_)
+    if (s.selected && Stock(s.kind) > 0) status.chosenBoosters.push_back({int(s.kind), false, false});
+  GamePlay::mLevelInfo = level_;
+  PanelHelper::Instance().HideWindow(kType);
+  PanelHelper::Instance().HideWindow("FreeBoosterBeforeWindow");
+  LevelManager::Instance().LoadScene(SceneId::Main, SceneId::GamePlay);
+}
+
+void NoPetLevelPreviewWindow::Close_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (leaving_) return;
+  leaving_ = true;
+  UIHelper::UI_Close(mUI, mBG, [] { PanelHelper::Instance().HideWindow(kType); });
+}
+
+}  // namespace pf
