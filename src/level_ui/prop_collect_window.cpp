@@ -38,7 +38,12 @@ void PropCollectWindow::Fill(Node& window) {
   window.AddComponent<PropCollectWindow>();
 }
 
-void PropCollectWindow::OpenForScene() { PanelHelper::Instance().OpenWindow(kType, [](Node*) {}); }
+void PropCollectWindow::OpenForScene() {
+  // Made for the scene and kept, out of the way of the windows below until coins fly.
+  PanelHelper& panels = PanelHelper::Instance();
+  panels.OpenWindow(kType, [](Node*) {});
+  panels.HideWindow(kType);
+}
 
 PropCollectWindow* PropCollectWindow::Instance() { return gInstance; }
 
@@ -62,6 +67,7 @@ bool PropCollectWindow::Blocking() const { return mBlock && mBlock->ActiveSelf()
 void PropCollectWindow::ShowCollect(Vec2 screenPoint, int icons, std::function<void()> done) {
   const int count = ClampIcons(icons);
   if (done) done_.push_back(std::move(done));
+  GetNode().SetActive(true);
   // Without a counter on screen the coins go to the screen's corner, and still land.
   const bool shop = PanelHelper::Instance().IsOpen(kShopWindow);
   const Vec2 counter = CoinCounterPoint(shop).value_or(Vec2{0, 0});
@@ -103,6 +109,7 @@ void PropCollectWindow::OnIconArrived() {
   CoinLanded();
   if (pending_ < 1) {
     if (mBlock) mBlock->SetActive(false);
+    GetNode().SetActive(false);
     // Every caller that waited on these coins goes on, each once.
     std::vector<std::function<void()>> done;
     done.swap(done_);

@@ -12,8 +12,8 @@ class Node;
 
 // The overlay that makes granted coins visible: 10 to 20 coins leave a screen point, swing out
 // to the right and fly to the coin counter (the shop's while the shop is open), each landing
-// counting the counters one step up. Input below is blocked while coins fly. It opens with the
-// map and the gameplay scenes and stays for the scene.
+// counting the counters one step up. Input below is blocked while coins fly. It is made with the
+// map and the gameplay scenes and stays for the scene, shown only while coins are in the air.
 class PropCollectWindow : public WindowBase {
  public:
   static constexpr const char* kType = "PropCollectWindow";

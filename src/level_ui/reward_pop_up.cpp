@@ -44,7 +44,7 @@ Vec2 ScreenCentre(const Node* marker) {
 
 void FlyCoins(Vec2 from, int coins, std::function<void()> done) {
   PropCollectWindow* overlay = PropCollectWindow::Instance();
-  if (!overlay || !overlay->GetNode().ActiveInHierarchy()) {
+  if (!overlay) {
     if (done) done();
     return;
   }

@@ -1,0 +1,146 @@
+// Bonus levels, reward pop-ups and the in-level gift box, driven through the built game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
+#include "popfall_run.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PopfallSession;
+using test::RunPopfall;
+using test::SaveDir;
+
+constexpr const char* kGoldNum = "zvk_KeyGoldNum_GoldLevelManager";
+constexpr const char* kGoldNumAds = "zvk_KeyGoldNum_Ads_GoldLevelManager";
+constexpr const char* kVictoryCount = "zvk_KeyVictoryCount_GoldLevelManager";
+constexpr const char* kPrizeLevel = "zvk_KeyHasGetProgressPrize_PlayerDataManager";
+
+std::string Passed(int levels) {
+  std::string stars;
+  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
+  return "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
+}
+
+void MakeProfile(const SaveDir& save, const std::string& prefs) {
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\n" + prefs).status, 0);
+}
+
+bool HasWindow(const json& windows, const std::string& name) {
+  for (const json& w : windows["windows"])
+    if (w["name"] == name) return true;
+  return false;
+}
+
+int PrefInt(PopfallSession& game, const std::string& key) {
+  const json v = game.Ask("pref get " + key)["value"];
+  return v.is_number() ? v.get<int>() : 0;
+}
+
+int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"].get<int>(); }
+
+TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce) {
+  SaveDir save;
+  MakeProfile(save, Passed(9));
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "NoPetLevelPreviewWindow")) << "level 10 starts with its bonus level";
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  json board = game.Ask("board");
+  ASSERT_EQ(board.value("level", ""), "zvkland_level_20001") << board.dump().substr(0, 300);
+  board = test::PlayOut(game, true, 60);
+  ASSERT_EQ(board["result"], "gold_done");
+  game.Do("seconds 1");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "GoldLevelVictoryWindow"));
+  const int won = PrefInt(game, kGoldNum);
+  EXPECT_GT(won, 0) << "the coins freed are kept at once";
+  EXPECT_EQ(PrefInt(game, kGoldNumAds), 0);
+  EXPECT_EQ(PrefInt(game, kPrizeLevel), 9) << "the bonus level counts as won";
+  game.Do("seconds 2");
+  const json tree = game.Ask("tree GoldLevelVictoryWindow");
+  EXPECT_NE(tree.dump().find("\"text\":\"" + std::to_string(won) + "\""), std::string::npos) << "counted up to the coins";
+
+  const int before = Gold(game);
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_EQ(Gold(game), before + won);
+  EXPECT_EQ(PrefInt(game, kGoldNum), 0);
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "MultiItemGetWindow")) << "the map shows what it credited";
+  game.Do("back");
+  game.Do("seconds 1");
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "MultiItemGetWindow"));
+
+  // Won: the normal level 10 plays now, and nothing is credited twice.
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0010");
+  EXPECT_EQ(Gold(game), before + won);
+}
+
+TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
+  SaveDir save;
+  MakeProfile(save, Passed(9));
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "gold_done");
+  game.Do("seconds 2");
+  const int won = PrefInt(game, kGoldNum);
+  EXPECT_EQ(PrefInt(game, kVictoryCount), 0) << "the double offer showed and restarts the count";
+  game.Ask("ads next pending");
+  game.Do("tap-node ButtonAds");
+  game.Do("seconds 2");
+  game.Ask("callback PlayVideoComplete true");
+  game.Ask("callback PlayVideoComplete true");  // a repeated delivery pays nothing more
+  game.Do("seconds 1.5");
+  EXPECT_EQ(PrefInt(game, kGoldNum), won);
+  EXPECT_EQ(PrefInt(game, kGoldNumAds), won);
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsTotalCount_GoldLevelManager"), 1);
+  const std::string tree = game.Ask("tree GoldLevelVictoryWindow").dump();
+  EXPECT_NE(tree.find("\"text\":\"" + std::to_string(2 * won) + "\""), std::string::npos) << "counted on to twice";
+  const int before = Gold(game);
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(Gold(game), before + 2 * won) << "both parts in one credit";
+  // A payout arriving after the screen has gone lowers and adds nothing.
+  game.Ask("ads next paid");
+  game.Ask("video gold_level_double tryagain");
+  game.Do("seconds 40");
+  EXPECT_EQ(PrefInt(game, kGoldNum), 0);
+  EXPECT_EQ(PrefInt(game, kGoldNumAds), 0);
+  EXPECT_EQ(Gold(game), before + 2 * won);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(RewardPopUpScenario, EachPopUpOpensByNameAndClosesOnceByTapOrBackKey) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  for (const char* type : {"MultiItemGetWindow", "ItemGetWindow"}) {
+    game.Do(std::string("open ") + type);
+    game.Do("seconds 1");
+    ASSERT_TRUE(HasWindow(game.Ask("windows"), type)) << type;
+    game.Do("tap-node BG");
+    game.Do("seconds 1");
+    EXPECT_FALSE(HasWindow(game.Ask("windows"), type)) << type << " closes on a tap";
+    game.Do(std::string("open ") + type);
+    game.Do("back");
+    game.Do("seconds 1");
+    EXPECT_FALSE(HasWindow(game.Ask("windows"), type)) << type << " closes on the back key";
+  }
+}
+
+}  // namespace
+}  // namespace pf
