@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kSlotWidth = 200, kSlotHeight = 240;
 constexpr int kPerRow = 3;
+MultiItemGetWindow* gInstance = nullptr;
 
 }  // namespace
 
@@ -54,6 +55,12 @@ void MultiItemGetElement::Setup(const RewardItem& reward, float delay) {
 
 void MultiItemGetWindow::RegisterWindow() { PanelHelper::RegisterWindow(kType, Fill); }
 
+MultiItemGetWindow* MultiItemGetWindow::Instance() { return gInstance; }
+
+void MultiItemGetWindow::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
 void MultiItemGetWindow::Fill(Node& window) {
   reward_pop_up::MakeFrame(window);
   Node* grid = ui::MakeNode(&window, "Slots", {0.5f, 0.45f}, {kSlotWidth * kPerRow, kSlotHeight * 2});
@@ -84,6 +91,7 @@ void MultiItemGetWindow::Open(std::vector<RewardItem> rewards, std::function<voi
 }
 
 void MultiItemGetWindow::Awake() {
+  gInstance = this;
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mTapToContinue = w.FindChild("TapToContinue");

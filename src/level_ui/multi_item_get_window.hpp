@@ -40,6 +40,7 @@ class MultiItemGetWindow : public WindowBase {
 
   static void Fill(Node& window);
   static void RegisterWindow();
+  static MultiItemGetWindow* Instance();
   // Opens the pop-up for granted rewards; `closed` runs once when it goes.
   static void Open(std::vector<RewardItem> rewards, std::function<void()> closed);
 
@@ -56,6 +57,7 @@ class MultiItemGetWindow : public WindowBase {
   void Awake() override;
   void Start() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void ApplyTexts();

@@ -12,6 +12,8 @@
 #include "level_ui/multi_item_get_window.hpp"
 #include "level_ui/no_pet_level_preview_window.hpp"
 #include "level_ui/prop_collect_window.hpp"
+#include "level_ui/time_limited_level_end_windows.hpp"
+#include "level_ui/time_limited_level_gaming_window.hpp"
 
 namespace pf {
 
@@ -21,6 +23,8 @@ void RegisterSpecialWindows() {
   ItemGetWindow::RegisterWindow();
   GoldLevelVictoryWindow::RegisterWindow();
   NoPetLevelPreviewWindow::RegisterWindow();
+  TimeLimitedLevelGamingWindow::RegisterWindow();
+  TimeLimitedEndWindow::RegisterWindows();
   FeatureLinks& links = Links();
   links.showRewards = [](std::vector<RewardItem> rewards, FeatureLinks::Done closed) {
     MultiItemGetWindow::Open(std::move(rewards), std::move(closed));

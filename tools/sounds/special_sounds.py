@@ -28,6 +28,12 @@ def build(out_dir):
         sounds["qox_star%d" % k] = mix(tone(lambda t, f=note(n): f, 0.45, sine, 0.8, 0.002),
                                        tone(lambda t, f=note(n) * 2: f, 0.3, sine, 0.3, 0.002),
                                        tone(glide(200, 80, 0.12), 0.14, sine, 0.6, 0.002), noise(0.1, 30 + k, 0.3, 0.6))
+    # A lost level: a falling line.
+    lose, _ = melody([("E5", 1), ("D5", 1), ("B4", 1), ("G4", 3)], 0.14, triangle, gap=0.02)
+    sounds["qox_game_lose"] = lose
+    # The timed level's figure sets off: a short startled yelp with a rumble under it.
+    sounds["small_game_scream"] = mix(tone(glide(700, 1500, 0.25), 0.3, triangle, 0.6, 0.01, 0.08),
+                                      tone(glide(120, 70, 0.4), 0.45, sine, 0.5), noise(0.4, 40, 0.3, 0.85))
     for name, samples in sounds.items():
         write(out_dir, name, samples)
 

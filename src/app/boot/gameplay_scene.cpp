@@ -210,11 +210,19 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // A timed level with every goal met waits for Stop once the board is still: nothing more is
+  // decided on the board.
+  if (board_.Level().kind == LevelKind::time_limited_level && s.levelEndPending)
+    return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && !FlightsInTheAir();
   // The hammer's strike holds every tap until it is back.
   const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
          !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked()) &&
          !FlightsDecidePending() && !screens_.LevelStarting();
+}
+
+bool GameplayScene::FlightsInTheAir() const {
+  return deviceScreens_.ItemCollectPending() || deviceScreens_.BigRocketPowerPending() || deviceScreens_.TimeLimitedPending();
 }
 
 bool GameplayScene::FlightsDecidePending() const {

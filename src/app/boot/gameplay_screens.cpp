@@ -20,6 +20,7 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/time_limited_level_gaming_window.hpp"
 
 namespace pf {
 namespace {
@@ -124,7 +125,11 @@ void GameplayScreens::Build(Node& root) {
 
 bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSelf(); }
 
-void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
+void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
+  if (timeLimited) {
+    TimeLimitedLevelGamingWindow::OpenFor(board, {&board, cellToScreen_});
+    return;
+  }
   PanelHelper::Instance().OpenWindow(GameWindow::kType, [this, &board](Node* window) {
     if (auto* hud = window->GetComponent<GameWindow>()) {
       hud->SetCellToScreen(cellToScreen_);
@@ -139,6 +144,20 @@ void GameplayScreens::ShowGiftBox(GridPos from) {
 
 void GameplayScreens::OpenGoldVictory() {
   GoldLevelVictoryWindow::Open(board_.Level(), GoldLevelVictoryWindow::GetGoldWon(board_.Goals().mTargetList()));
+}
+
+bool GameplayScreens::TimeLimitedPending() const {
+  const TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance();
+  return w && w->GetNode().ActiveInHierarchy() && w->HasPending();
+}
+
+bool GameplayScreens::TimeUp() const {
+  const TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance();
+  return w && w->TimeUp();
+}
+
+void GameplayScreens::EnableTimeLimitedStop() {
+  if (TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance()) w->EnableStop();
 }
 
 void GameplayScreens::ApplyTexts() {

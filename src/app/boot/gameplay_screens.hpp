@@ -56,6 +56,11 @@ class GameplayScreens : public BoardScreens {
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override;
+  // The timed level's clock window: its trails hold the move, the clock can run out, and Stop
+  // is offered once every goal is met.
+  bool TimeLimitedPending() const override;
+  bool TimeUp() const override;
+  void EnableTimeLimitedStop() override;
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;

@@ -23,6 +23,7 @@
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/prop_collect_window.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 #include "level_ui/free_booster_before_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -158,6 +159,7 @@ void Build(Node& root) {
   root.AddChild("MapBanner")->AddComponent<MapBanner>();
   FreeBoosterBeforeManager::Instance().ResetDaily();
   GoldLevelManager::Instance().ResetDaily();
+  TimeLimitedLevelManager::Instance().IsEnabled();
   PropCollectWindow::OpenForScene();
   // Coins a bonus level won since the last visit are credited on the way in.
   root.AddChild("MapEntry")->AddComponent<MapEntrySteps>();

@@ -14,6 +14,7 @@
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -77,7 +78,8 @@ void RegisterStartup() {
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
   StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
-  // Board and level screens, still to come: LevelChestMilestones, TimeLimitedLevelManager.
+  StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
+  // Board and level screens, still to come: LevelChestMilestones.
   // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
   //   ShopItem_1_PopManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
