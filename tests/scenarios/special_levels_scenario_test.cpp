@@ -1,6 +1,8 @@
 // Bonus levels, reward pop-ups and the in-level gift box, driven through the built game.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "gameplay_session.hpp"
@@ -122,6 +124,136 @@ TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
   EXPECT_EQ(PrefInt(game, kGoldNumAds), 0);
   EXPECT_EQ(Gold(game), before + 2 * won);
   EXPECT_EQ(game.Finish(), 0);
+}
+
+// The largest group of the first goal's colour, else the largest group.
+std::optional<std::pair<int, int>> GoalTap(const json& board) {
+  const std::string colour = board["targets"][0].value("colour", "");
+  std::map<std::pair<int, int>, std::string> colours;
+  for (const json& e : board["elements"])
+    if (e["kind"] == "cube") colours[{e["x"].get<int>(), e["y"].get<int>()}] = e["colour"];
+  std::optional<std::pair<int, int>> best;
+  int bestScore = 0;
+  for (const auto& [cell, size] : test::GroupSizes(board)) {
+    if (size < 2) continue;
+    const int score = size * (colours[cell] == colour ? 10 : 1);
+    if (score > bestScore) {
+      best = cell;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+json WindowTree(PopfallSession& game) { return game.Ask("tree TimeLimitedLevelGamingWindow"); }
+
+std::string FindText(const json& node, const std::string& name) {
+  if (node.value("name", "") == name) return node.value("text", "");
+  for (const json& c : node.value("children", json::array()))
+    if (std::string t = FindText(c, name); !t.empty()) return t;
+  return "";
+}
+
+bool NodeActive(const json& node, const std::string& name) {
+  if (node.value("name", "") == name) return node.value("active", false);
+  for (const json& c : node.value("children", json::array()))
+    if (NodeActive(c, name)) return true;
+  return false;
+}
+
+TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLanded) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("time-limited 1")["file"], "zvkland_level_21001");
+  EXPECT_TRUE(HasWindow(game.Ask("windows"), "TimeLimitedLevelGamingWindow"));
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "GameWindow")) << "the clock window stands in for the HUD";
+  EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "01:00");
+  // Stop before the goal is met only says what to do.
+  game.Do("tap-node ButtonStop");
+  game.Do("seconds 0.5");
+  EXPECT_TRUE(NodeActive(WindowTree(game), "TipStop"));
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameWinWindow"));
+
+  json board = game.Ask("board");
+  for (int tap = 0; tap < 40; ++tap) {
+    const json& goal = board["targets"][0];
+    if (goal["collected"] >= goal["required"]) break;
+    auto cell = GoalTap(board);
+    ASSERT_TRUE(cell);
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+    board = game.Ask("board");
+  }
+  ASSERT_GE(board["targets"][0]["collected"], board["targets"][0]["required"]);
+  game.Do("seconds 1.5");
+  const json tree = WindowTree(game);
+  const std::string frozen = FindText(tree, "TextCountDownLabel");
+  EXPECT_EQ(FindText(tree, "TextTargetNumLabel"), "30/30") << "every trail has landed";
+  EXPECT_FALSE(NodeActive(tree, "ButtonClose")) << "no way out but Stop";
+  game.Do("seconds 3");
+  EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), frozen) << "the clock stands still";
+  game.Do("tap-node ButtonStop");
+  game.Do("seconds 2.5");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "SmallGameWinWindow"));
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwitchesItOff) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  game.Ask("time-limited 1");
+  game.Do("seconds 60.5");
+  EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "00:00");
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  game.Do("seconds 1");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 3");
+  // Switched off, the map reads it on the way in: the clock hides and stops at five seconds.
+  game.Ask("remote set minigame_enableTimeLimit 1");
+  game.Ask("time-limited 1");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("scene")["index"], 4);
+  game.Ask("time-limited 3");
+  game.Do("seconds 70");
+  const json tree = WindowTree(game);
+  EXPECT_FALSE(NodeActive(tree, "ClockPanel"));
+  EXPECT_EQ(FindText(tree, "TextCountDownLabel"), "00:05");
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(GiftBoxScenario, TheInLevelBoxComesFromLevelTwentyOneAndNotAfterFiveVideosADay) {
+  struct Case {
+    int passed;
+    int videosToday;
+    bool box;
+  };
+  for (const Case c : {Case{19, 0, false}, Case{20, 0, true}, Case{20, 5, false}}) {
+    SCOPED_TRACE(std::to_string(c.passed) + " / " + std::to_string(c.videosToday));
+    SaveDir save;
+    // Today's count, as the level start's daily reset finds it on the same day.
+    MakeProfile(save, Passed(c.passed) + "pref set zvk_KeyLastResetTime_GiftBoxInGame 2026-12-30T11:00:00Z\n" +
+                          "pref set zvk_KeyCount_GiftBoxInGame " + std::to_string(c.videosToday) + "\n");
+    PopfallSession game(Headless(save));
+    game.Do("seconds 2");
+    ASSERT_EQ(game.Ask("level " + std::to_string(c.passed + 1))["started"], true);
+    bool shown = false;
+    for (int tap = 0; tap < 6 && !shown; ++tap) {
+      json board = game.Ask("board");
+      auto cell = test::PickTap(board, false);
+      ASSERT_TRUE(cell);
+      game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+      shown = NodeActive(game.Ask("tree GameWindow"), "GiftObj");
+    }
+    EXPECT_EQ(shown, c.box);
+    EXPECT_EQ(game.Finish(), 0);
+  }
 }
 
 TEST(RewardPopUpScenario, EachPopUpOpensByNameAndClosesOnceByTapOrBackKey) {
