@@ -148,88 +148,15 @@ void NoPetLevelPreviewWindow::RegisterWindow() { PanelHelper::RegisterWindow(kTy
 
 NoPetLevelPreviewWindow* NoPetLevelPreviewWindow::Instance() { return gInstance; }
 
-std::vector<PropSelectInfo> NoPetLevelPreviewWindow::BuildSelections() {
-  std::vector<PropSelectInfo> list;
-  for (ItemKind k : kKinds) list.push_back({k, false});
-  return list;
-}
-
-void NoPetLevelPreviewWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 640});
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52, kDark);
-  Image* chest = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.3f}, {150, 150});
-  chest->SetRaycastTarget(false);
-  Label(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34, kDark);
-  Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.64f}, {480, 170});
-  for (int i = 0; i < 3; ++i) MakeSlot(props, i);
-  Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f});
-  play->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&play->GetNode(), "TextPlay", "Play", 48);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
-  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
-  window.AddComponent<NoPetLevelPreviewWindow>();
-}
-
-void NoPetLevelPreviewWindow::Awake() {
-  gInstance = this;
-  Node& w = GetNode();
-  mBG = w.FindChild("BG");
-  mUI = w.FindChild("UI");
-  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("ButtonPlay")) mButtonPlay = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("TextPlay")) mTextPlay = n->GetComponent<Text>();
-  if (Node* list = w.FindDeep("PropList"))
-    for (const auto& slot : list->Children())
-      if (auto* e = slot->GetComponent<NoPetPropElement>()) mPropList.push_back(e);
-  if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
-  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
-  mAc_ESC = [this](Node*) { Close_Click(); };
-}
-
-void NoPetLevelPreviewWindow::Start() {
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
-  PlayerDataManager::Instance().mAc_Refresh.Connect(*this, [this] { FillSlots(); });
-}
-
-void NoPetLevelPreviewWindow::OnDestroy() {
-  if (gInstance == this) gInstance = nullptr;
-}
-
-void NoPetLevelPreviewWindow::OnEnable() {
-  WindowBase::OnEnable();
-  leaving_ = false;
-  UIHelper::UI_Open(mUI, mBG);
-  // Opened by name (the driver): the bonus level that stands at the player's level, if any.
-  if (selections_.empty()) SetLevel(GamePlay::mLevelInfo.value_or(LevelInfo{}));
-}
-
-void NoPetLevelPreviewWindow::ApplyTexts() {
-  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "BonusLevel");
-  if (mTextDesc) cover_layout::ApplyText(*mTextDesc, "SelectBoosters");
-  if (mTextPlay) cover_layout::ApplyText(*mTextPlay, "Play");
-}
-
-void NoPetLevelPreviewWindow::SetLevel(const LevelInfo& level) {
-  level_ = level;
-  selections_ = BuildSelections();
+void NoPetBoosterChoice::Reset() {
+  selections_.clear();
+  for (ItemKind k : kKinds) selections_.push_back({k, false});
   FillSlots();
 }
 
-void NoPetLevelPreviewWindow::FillSlots() {
-  for (size_t i = 0; i < mPropList.size(); ++i) {
-    NoPetPropElement* slot = mPropList[i];
+void NoPetBoosterChoice::FillSlots() {
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    NoPetPropElement* slot = slots_[i];
     if (i >= selections_.size()) {
       slot->GetNode().SetActive(false);
       continue;
@@ -246,21 +173,113 @@ void NoPetLevelPreviewWindow::FillSlots() {
   }
 }
 
-void NoPetLevelPreviewWindow::Toggle(ItemKind kind) {
+void NoPetBoosterChoice::Toggle(ItemKind kind) {
   for (PropSelectInfo& s : selections_)
     if (s.kind == kind) s.selected = !s.selected;
   FillSlots();
 }
 
-void NoPetLevelPreviewWindow::Play_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (leaving_ || LevelManager::Instance().Switching()) return;
-  leaving_ = true;
-  GameStatus& status = GamePlay::mGameStatus;
+void NoPetBoosterChoice::StartWith(GameStatus& status) const {
   status.chosenBoosters.clear();
   status.startExtraMoves = 0;
   for (const PropSelectInfo& s : selections_)
     if (s.selected && Stock(s.kind) > 0) status.chosenBoosters.push_back({int(s.kind), false, false});
+}
+
+namespace no_pet_layout {
+
+void Fill(Node& window, int sortingOrder, const char* button, const char* label) {
+  cover_layout::MakeWindowCanvas(window, sortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* backdrop = bg->AddComponent<Image>();
+  backdrop->SetColor({0, 0, 0, 0.8f});
+  backdrop->SetRaycastTarget(true);
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 640});
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);
+  Node* ui = &panel->GetNode();
+  Label(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52, kDark);
+  Image* coins = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.3f}, {150, 150});
+  coins->SetRaycastTarget(false);
+  Label(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34, kDark);
+  Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.64f}, {480, 170});
+  for (int i = 0; i < 3; ++i) MakeSlot(props, i);
+  Button* main = ui::MakeButton(ui, button, "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f});
+  main->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
+  Text* t = ui::MakeText(&main->GetNode(), label, "", 48);
+  t->SetRaycastTarget(false);
+  t->SetOutline(true, kDark, 3);
+  t->SetLanguage("en");
+  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
+}
+
+std::vector<NoPetPropElement*> Slots(Node& window) {
+  std::vector<NoPetPropElement*> slots;
+  if (Node* list = window.FindDeep("PropList"))
+    for (const auto& slot : list->Children())
+      if (auto* e = slot->GetComponent<NoPetPropElement>()) slots.push_back(e);
+  return slots;
+}
+
+}  // namespace no_pet_layout
+
+void NoPetLevelPreviewWindow::Fill(Node& window) {
+  no_pet_layout::Fill(window, kSortingOrder, "ButtonPlay", "TextPlay");
+  window.AddComponent<NoPetLevelPreviewWindow>();
+}
+
+void NoPetLevelPreviewWindow::Awake() {
+  gInstance = this;
+  Node& w = GetNode();
+  mBG = w.FindChild("BG");
+  mUI = w.FindChild("UI");
+  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
+  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
+  if (Node* n = w.FindDeep("ButtonPlay")) mButtonPlay = n->GetComponent<Button>();
+  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
+  if (Node* n = w.FindDeep("TextPlay")) mTextPlay = n->GetComponent<Text>();
+  choice_.Bind(no_pet_layout::Slots(w));
+  if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
+  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
+  mAc_ESC = [this](Node*) { Close_Click(); };
+}
+
+void NoPetLevelPreviewWindow::Start() {
+  ApplyTexts();
+  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
+  PlayerDataManager::Instance().mAc_Refresh.Connect(*this, [this] { choice_.FillSlots(); });
+}
+
+void NoPetLevelPreviewWindow::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void NoPetLevelPreviewWindow::OnEnable() {
+  WindowBase::OnEnable();
+  leaving_ = false;
+  UIHelper::UI_Open(mUI, mBG);
+  // Opened by name (the driver): the bonus level that stands at the player's level, if any.
+  if (choice_.Empty()) SetLevel(GamePlay::mLevelInfo.value_or(LevelInfo{}));
+}
+
+void NoPetLevelPreviewWindow::ApplyTexts() {
+  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "BonusLevel");
+  if (mTextDesc) cover_layout::ApplyText(*mTextDesc, "SelectBoosters");
+  if (mTextPlay) cover_layout::ApplyText(*mTextPlay, "Play");
+}
+
+void NoPetLevelPreviewWindow::SetLevel(const LevelInfo& level) {
+  level_ = level;
+  choice_.Reset();
+}
+
+void NoPetLevelPreviewWindow::Toggle(ItemKind kind) { choice_.Toggle(kind); }
+
+void NoPetLevelPreviewWindow::Play_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (leaving_ || LevelManager::Instance().Switching()) return;
+  leaving_ = true;
+  choice_.StartWith(GamePlay::mGameStatus);
   GamePlay::mLevelInfo = level_;
   PanelHelper::Instance().HideWindow(kType);
   PanelHelper::Instance().HideWindow("FreeBoosterBeforeWindow");

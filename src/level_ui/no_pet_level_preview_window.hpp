@@ -55,6 +55,34 @@ class NoPetPropElement : public Component {
   KindFn buy_, toggle_;
 };
 
+struct GameStatus;
+
+// The start booster choice the three no-pet screens share: the three random boosters, none
+// chosen, on their slots; a slot without stock buys one and a bought one is chosen.
+class NoPetBoosterChoice {
+ public:
+  void Reset();
+  void Bind(std::vector<NoPetPropElement*> slots) { slots_ = std::move(slots); }
+  void FillSlots();
+  void Toggle(ItemKind kind);
+  // The chosen boosters the player owns go into the level's start list.
+  void StartWith(GameStatus& status) const;
+  const std::vector<PropSelectInfo>& Selections() const { return selections_; }
+  bool Empty() const { return selections_.empty(); }
+
+ private:
+  std::vector<PropSelectInfo> selections_;
+  std::vector<NoPetPropElement*> slots_;
+};
+
+namespace no_pet_layout {
+// The panel the no-pet screens share: title, coins picture, the line above the three slots, the
+// main button (`button` with its label `label`) and close.
+void Fill(Node& window, int sortingOrder, const char* button, const char* label);
+// The window's slots, in order.
+std::vector<NoPetPropElement*> Slots(Node& window);
+}  // namespace no_pet_layout
+
 // The bonus level's preview on the map, in place of the level preview: the title, the three
 // random start boosters to choose, Play and close. No pet, no goal list, no lives check.
 class NoPetLevelPreviewWindow : public WindowBase {
@@ -66,12 +94,10 @@ class NoPetLevelPreviewWindow : public WindowBase {
   static void Fill(Node& window);
   static void RegisterWindow();
   static NoPetLevelPreviewWindow* Instance();
-  // The start choices every no-pet screen offers, none chosen.
-  static std::vector<PropSelectInfo> BuildSelections();
 
   void SetLevel(const LevelInfo& level);
   const LevelInfo& Level() const { return level_; }
-  const std::vector<PropSelectInfo>& Selections() const { return selections_; }
+  const std::vector<PropSelectInfo>& Selections() const { return choice_.Selections(); }
   void Play_Click();
   void Close_Click();
   void Toggle(ItemKind kind);
@@ -83,7 +109,6 @@ class NoPetLevelPreviewWindow : public WindowBase {
   Button* mButtonClose = nullptr;
   Button* mButtonPlay = nullptr;
   Text* mTextPlay = nullptr;
-  std::vector<NoPetPropElement*> mPropList;
 
  protected:
   void Awake() override;
@@ -93,10 +118,9 @@ class NoPetLevelPreviewWindow : public WindowBase {
 
  private:
   void ApplyTexts();
-  void FillSlots();
 
   LevelInfo level_;
-  std::vector<PropSelectInfo> selections_;
+  NoPetBoosterChoice choice_;
   bool leaving_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "level_ui/item_get_window.hpp"
 #include "level_ui/multi_item_get_window.hpp"
 #include "level_ui/no_pet_level_preview_window.hpp"
+#include "level_ui/no_pet_replay_window.hpp"
 #include "level_ui/prop_collect_window.hpp"
 #include "level_ui/time_limited_level_end_windows.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
@@ -23,6 +24,7 @@ void RegisterSpecialWindows() {
   ItemGetWindow::RegisterWindow();
   GoldLevelVictoryWindow::RegisterWindow();
   NoPetLevelPreviewWindow::RegisterWindow();
+  NoPetReplayWindow::RegisterWindows();
   TimeLimitedLevelGamingWindow::RegisterWindow();
   TimeLimitedEndWindow::RegisterWindows();
   FeatureLinks& links = Links();

@@ -14,10 +14,10 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-TEST_F(AnalyticsTest, MilestoneTableHas479UniqueWellFormedTokens) {
+TEST_F(AnalyticsTest, MilestoneTableHas480UniqueWellFormedTokens) {
   auto doc = nlohmann::json::parse(*ReadDataFile("platform/milestones.json"));
-  ASSERT_EQ(doc["milestones"].size(), 479u);
-  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 479u) << "no row was refused";
+  ASSERT_EQ(doc["milestones"].size(), 480u);
+  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 480u) << "no row was refused";
   std::set<std::string> all;
   for (const auto& row : doc["milestones"]) all.insert(row[0].get<std::string>());
   auto unlisted = nlohmann::json::parse(*ReadDataFile("platform/tokens.json"));
@@ -25,7 +25,7 @@ TEST_F(AnalyticsTest, MilestoneTableHas479UniqueWellFormedTokens) {
     if (value.is_string()) all.insert(value.get<std::string>());
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
-  EXPECT_EQ(all.size(), 479u + 36u + 8u) << "listed and unlisted tokens never collide";
+  EXPECT_EQ(all.size(), 480u + 36u + 8u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

@@ -161,6 +161,48 @@ bool NodeActive(const json& node, const std::string& name) {
   return false;
 }
 
+TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBonusLevel) {
+  SaveDir save;
+  MakeProfile(save, Passed(9) + "pref set zvk_KeyGold_PlayerDataManager 2000\npref set zvk_KeyRandomPosRocketNum_PlayerDataManager 0\n");
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  json tree = game.Ask("tree NoPetLevelPreviewWindow");
+  ASSERT_TRUE(NodeActive(tree, "NumBG_Red")) << "no rockets: the price shows";
+  game.Do("tap-node Prop0");
+  game.Do("seconds 1");
+  const json player = game.Ask("player")["inventory"];
+  EXPECT_LT(player["gold"].get<int>(), 2000) << "bought for coins";
+  EXPECT_GT(player["randomPosRocket"].get<int>(), 0);
+  EXPECT_TRUE(NodeActive(game.Ask("tree NoPetLevelPreviewWindow"), "Tick")) << "and chosen";
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 5");
+  json board = game.Ask("board");
+  ASSERT_EQ(board.value("level", ""), "zvkland_level_20001");
+  auto cell = test::PickTap(board, false);
+  ASSERT_TRUE(cell);
+  game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+  EXPECT_GT(game.Ask("board")["moves_used"].get<int>(), 0);
+
+  game.Do("open NoPetReplayWindow");
+  game.Do("seconds 1");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "NoPetReplayWindow"));
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 5");
+  board = game.Ask("board");
+  EXPECT_EQ(board.value("level", ""), "zvkland_level_20001") << "the same bonus level again";
+  EXPECT_EQ(board["moves_used"], 0);
+  EXPECT_EQ(game.Ask("scene")["index"], 5) << "without leaving the level scene";
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "NoPetReplayWindow"));
+  game.Do("open NoPetFailWindow");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("scene")["index"], 4) << "close goes to the map";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLanded) {
   SaveDir save;
   PopfallSession game(Headless(save));
