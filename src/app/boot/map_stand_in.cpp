@@ -79,7 +79,8 @@ class MapBanner final : public Component {
   static constexpr double kBannerDelay = 0.1;
 };
 
-// The steps run once the map is in: the bonus level's coins.
+// The steps run once the map is the scene windows open in: the coin overlay, then the bonus
+// level's coins.
 class MapEntrySteps final : public Component {
  protected:
   void Start() override { Tasks().Start(this, Run()); }
@@ -88,6 +89,7 @@ class MapEntrySteps final : public Component {
   static Task Run() {
     co_await NextFrame();
     co_await While([] { return LevelManager::Instance().Switching(); });
+    PropCollectWindow::OpenForScene();
     CreditSpecialLevelCoins({});
   }
 };
@@ -160,7 +162,6 @@ void Build(Node& root) {
   FreeBoosterBeforeManager::Instance().ResetDaily();
   GoldLevelManager::Instance().ResetDaily();
   TimeLimitedLevelManager::Instance().IsEnabled();
-  PropCollectWindow::OpenForScene();
   // Coins a bonus level won since the last visit are credited on the way in.
   root.AddChild("MapEntry")->AddComponent<MapEntrySteps>();
   Node* ui = root.FindChild("PlaceholderUI");
