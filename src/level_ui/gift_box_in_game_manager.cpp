@@ -1,7 +1,9 @@
 #include "level_ui/gift_box_in_game_manager.hpp"
 
 #include "engine/preferences.hpp"
+#include "level_ui/gift_box_in_game_windows.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "player/player_data_manager.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -62,6 +64,20 @@ void GiftBoxInGameManager::OnInGameAdRewarded() {
   Prefs().SetInt(kCountInGameKey, countInGame_);
   Prefs().Save();
   SendVideoCountMilestone(kInGameEventPrefix, countInGame_);
+}
+
+void GiftBoxInGameManager::OnAfterGameAdRewarded() {
+  PlayerDataManager& data = PlayerDataManager::Instance();
+  PlayerInventory inv = data.Inventory();
+  inv.SetGold(inv.gold + kAfterGameCoins);
+  data.SetInventory(inv);
+  PlayerInventory::ReportGoldGain(CoinGainSource::ad_gamegift, kAfterGameCoins);
+  SetDailyCount(dailyCount_ + 1);
+  countAfterGame_ += 1;
+  Prefs().SetInt(kCountAfterGameKey, countAfterGame_);
+  Prefs().Save();
+  if (GiftBoxInGameToCoinWindow* w = GiftBoxInGameToCoinWindow::Instance()) w->WatchAd_CallBack();
+  SendVideoCountMilestone(kAfterGameEventPrefix, countAfterGame_);
 }
 
 }  // namespace pf

@@ -6,6 +6,7 @@
 #include "engine/scene/node.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/gift_box_in_game_windows.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/item_get_window.hpp"
@@ -25,6 +26,7 @@ void RegisterSpecialWindows() {
   GoldLevelVictoryWindow::RegisterWindow();
   NoPetLevelPreviewWindow::RegisterWindow();
   NoPetReplayWindow::RegisterWindows();
+  GiftBoxInGameToCoinWindow::RegisterWindow();
   TimeLimitedLevelGamingWindow::RegisterWindow();
   TimeLimitedEndWindow::RegisterWindows();
   FeatureLinks& links = Links();

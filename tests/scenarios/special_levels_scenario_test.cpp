@@ -298,6 +298,45 @@ TEST(GiftBoxScenario, TheInLevelBoxComesFromLevelTwentyOneAndNotAfterFiveVideosA
   }
 }
 
+TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsEnd) {
+  SaveDir save;
+  MakeProfile(save, Passed(20));
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("level 21")["started"], true);
+  bool shown = false;
+  json board;
+  for (int tap = 0; tap < 6 && !shown; ++tap) {
+    board = game.Ask("board");
+    auto cell = test::PickTap(board, false);
+    ASSERT_TRUE(cell);
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+    shown = NodeActive(game.Ask("tree GameWindow"), "GiftObj");
+  }
+  ASSERT_TRUE(shown);
+  board = test::PlayOut(game, false, 80);
+  ASSERT_NE(board["result"], "playing");
+  game.Do("seconds 3");
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "GiftBoxInGameToCoinWindow")) << "the box was never opened";
+  const int before = Gold(game);
+  game.Ask("events");
+  game.Ask("ads next paid");
+  game.Do("tap-node ButtonGet");
+  game.Do("seconds 1");
+  game.Ask("callback PlayVideoComplete true");  // a repeated delivery pays nothing
+  game.Do("seconds 1");
+  EXPECT_EQ(Gold(game), before + 250);
+  EXPECT_EQ(PrefInt(game, "zvk_KeyCountAfterGame_GiftBoxInGameManager"), 1);
+  EXPECT_TRUE(test::HasEvent(game.Ask("events Gift_After_Game_RV_")["events"], "Gift_After_Game_RV_1"));
+  ASSERT_TRUE(HasWindow(game.Ask("windows"), "ItemGetWindow")) << "the coins are shown";
+  EXPECT_FALSE(HasWindow(game.Ask("windows"), "GiftBoxInGameToCoinWindow"));
+  game.Do("tap-node BG");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["index"], 4) << "on to the level's end and the map";
+  EXPECT_EQ(Gold(game), before + 250);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(RewardPopUpScenario, EachPopUpOpensByNameAndClosesOnceByTapOrBackKey) {
   SaveDir save;
   PopfallSession game(Headless(save));

@@ -18,6 +18,7 @@
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/gift_box_in_game_windows.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/mission_target_window.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
@@ -140,6 +141,21 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
 
 void GameplayScreens::ShowGiftBox(GridPos from) {
   if (GameWindow* hud = GameWindow::Instance()) hud->ShowGiftBox(from);
+}
+
+namespace {
+bool GiftBoxUnopened() {
+  const GameWindow* hud = GameWindow::Instance();
+  return hud && (hud->GiftState() == GameWindow::Gift::flying || hud->GiftState() == GameWindow::Gift::landed);
+}
+}  // namespace
+
+void GameplayScreens::OpenVictory() {
+  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] { EndWith("GameplayLevelWon"); });
+}
+
+void GameplayScreens::OpenFail() {
+  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] { EndWith("GameplayLevelLost"); });
 }
 
 void GameplayScreens::OpenGoldVictory() {

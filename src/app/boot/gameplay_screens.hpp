@@ -53,8 +53,9 @@ class GameplayScreens : public BoardScreens {
   // The goal dialog shows or the start sequence runs: the level has not begun for the player.
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
-  void OpenVictory() override { EndWith("GameplayLevelWon"); }
-  void OpenFail() override { EndWith("GameplayLevelLost"); }
+  // Each first offers the coins of a gift box left unopened.
+  void OpenVictory() override;
+  void OpenFail() override;
   void OpenGoldVictory() override;
   // The timed level's clock window: its trails hold the move, the clock can run out, and Stop
   // is offered once every goal is met.
