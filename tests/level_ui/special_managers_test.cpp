@@ -7,6 +7,7 @@
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
+#include "level_ui/gold_level_widget.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "platform/analytics/analytics_log.hpp"
@@ -170,6 +171,23 @@ TEST(GoldLevelVictory, CoinsWonAreTheGoldGoalsLoweredCount) {
   EXPECT_EQ(GoldLevelVictoryWindow::GetGoldWon({goal(EItemType::cube, 10, 4)}), 0) << "no gold goal";
   EXPECT_EQ(GoldLevelVictoryWindow::GetGoldWon({goal(EItemType::cube, 10, 4), goal(EItemType::gold_element, 0, -37)}), 37);
   EXPECT_EQ(GoldLevelVictoryWindow::GetGoldWon({goal(EItemType::gold_element, 5, -3)}), 8);
+}
+
+TEST(GoldLevelPanel, WayToTheNextBonusLevelFromTheMarker) {
+  struct Case {
+    int current, marker, done, span;
+  };
+  const Case cases[] = {
+      {5, 0, 6, 10},    // before the first: 6 of 10
+      {9, 0, 10, 10},   // at it: full, the box opens
+      {10, 9, 1, 20},   // won: 20 to the next
+      {28, 9, 19, 20},  {29, 29, 0, 20}, {49, 29, 20, 20},
+  };
+  for (const Case& c : cases) {
+    const auto p = GoldLevelWidget::ProgressTo(c.current, c.marker);
+    EXPECT_EQ(p.done, c.done) << c.current << " " << c.marker;
+    EXPECT_EQ(p.span, c.span) << c.current << " " << c.marker;
+  }
 }
 
 using GiftBoxes = SpecialFixture;
