@@ -12,6 +12,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/dialog_layout.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/item_get_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
@@ -28,7 +29,6 @@ namespace {
 
 GiftBoxInGameToCoinWindow* gInstance = nullptr;
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 
 void SendMilestone(const char* name) {
   const std::string& token = Platform().Analytics().TokenFor(name);
@@ -53,28 +53,13 @@ void GiftBoxInGameToCoinWindow::OfferThen(bool boxUnopened, std::function<void()
 }
 
 void GiftBoxInGameToCoinWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {600, 620});
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Node* title = ui::MakeNode(ui, "TextTitle", {0.5f, 0.11f}, {500, 80});
-  ui::MakeText(title, "TextTitleLabel", "", 50, kDark)->SetLanguage("en");
+  using namespace dialog_layout;
+  Node* ui = MakeDialog(window, kSortingOrder, {600, 620});
+  MakeLabel(ui, "TextTitle", {0.5f, 0.11f}, {500, 80}, 50);
   Image* box = ui::MakeImage(ui, "GiftBox", "art/app/special/gift_box.svg", {0.5f, 0.38f}, {200, 200});
   box->SetRaycastTarget(false);
-  Node* text = ui::MakeNode(ui, "Text_1", {0.5f, 0.64f}, {500, 80});
-  Text* line = ui::MakeText(text, "Text_1Label", "", 30, kDark);
-  line->SetLanguage("en");
-  Button* get = ui::MakeButton(ui, "ButtonGet", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.86f});
-  get->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&get->GetNode(), "TextGet", "", 46);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
-  t->SetLanguage("en");
+  MakeLabel(ui, "Text_1", {0.5f, 0.64f}, {500, 80}, 30);
+  Button* get = MakeTextButton(ui, "ButtonGet", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.86f}, "TextGet", 46);
   ui::MakeImage(&get->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56})->SetRaycastTarget(false);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
   window.AddComponent<GiftBoxInGameToCoinWindow>();
@@ -85,11 +70,12 @@ void GiftBoxInGameToCoinWindow::Awake() {
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mUI = w.FindChild("UI");
-  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("Text_1Label")) mText_1 = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextGet")) mTextGet = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("ButtonGet")) mButtonGet = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
+  using namespace dialog_layout;
+  mTextTitle = FindLabel(w, "TextTitle");
+  mText_1 = FindLabel(w, "Text_1");
+  mTextGet = FindText(w, "TextGet");
+  mButtonGet = FindButton(w, "ButtonGet");
+  mButtonClose = FindButton(w, "ButtonClose");
   if (mButtonGet) mButtonGet->OnClick([this] { Get_Click(); });
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   mAc_ESC = [this](Node*) { Close_Click(); };

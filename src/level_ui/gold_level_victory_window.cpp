@@ -18,6 +18,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/dialog_layout.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -37,7 +38,6 @@ LevelInfo gPendingLevel;
 int gPendingGold = 0;
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 constexpr Color kOutline{0.11f, 0.17f, 0.35f, 1};
 constexpr Vec2 kStarSize{150, 150};
 
@@ -54,29 +54,6 @@ std::string Grouped(int n) {
     out += digits[i];
   }
   return n < 0 ? "-" + out : out;
-}
-
-Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
-  Node* n = ui::MakeNode(parent, name, anchor, size);
-  Text* t = ui::MakeText(n, std::string(name) + "Label", "", fontSize, colour);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  return t;
-}
-
-Button* LabelledButton(Node* parent, const char* name, const char* art, Vec2 anchor) {
-  Button* b = ui::MakeButton(parent, name, art, {240, 104}, anchor);
-  b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&b->GetNode(), "Text", "", 40);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
-  t->SetLanguage("en");
-  return b;
-}
-
-Text* ButtonText(Button* b) {
-  Node* n = b ? b->GetNode().FindChild("Text") : nullptr;
-  return n ? n->GetComponent<Text>() : nullptr;
 }
 
 }  // namespace
@@ -98,16 +75,9 @@ void GoldLevelVictoryWindow::Open(const LevelInfo& level, int won) {
 }
 
 void GoldLevelVictoryWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);  // the board takes no taps behind the end screen
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {640, 820});
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", {0.5f, 0.08f}, {520, 80}, 52, kDark);
+  using namespace dialog_layout;
+  Node* ui = MakeDialog(window, kSortingOrder, {640, 820});
+  MakeLabel(ui, "TextTitle", {0.5f, 0.08f}, {520, 80}, 52);
   Node* pos = ui::MakeNode(ui, "PosList", {0.5f, 0.3f}, {600, 300});
   // Each star drops from above onto its place.
   const Vec2 ends[3] = {{-170, 20}, {0, -20}, {170, 20}};
@@ -132,16 +102,16 @@ void GoldLevelVictoryWindow::Fill(Node& window) {
     for (Node* child : {&effect->GetNode(), &shine->GetNode(), &mask->GetNode()}) child->SetActive(false);
     s.SetActive(false);
   }
-  Label(ui, "TextGained", {0.5f, 0.52f}, {520, 56}, 38, kDark);
+  MakeLabel(ui, "TextGained", {0.5f, 0.52f}, {520, 56}, 38);
   Image* coin = ui::MakeImage(ui, "Coin", "art/items/gold.svg", {0.32f, 0.62f}, {96, 96});
   coin->SetRaycastTarget(false);
-  Text* num = Label(ui, "TextGoldNum", {0.58f, 0.62f}, {300, 80}, 60, {1, 0.76f, 0.12f, 1});
+  Text* num = MakeLabel(ui, "TextGoldNum", {0.58f, 0.62f}, {300, 80}, 60, {1, 0.76f, 0.12f, 1});
   num->SetOutline(true, kOutline, 4);
   ui::MakeNode(ui, "Left", {0.28f, 0.84f}, {10, 10});
   ui::MakeNode(ui, "Mid", {0.5f, 0.84f}, {10, 10});
   ui::MakeNode(ui, "Right", {0.72f, 0.84f}, {10, 10});
-  LabelledButton(ui, "ButtonNext", "art/ui/button_green.svg", {0.5f, 0.84f});
-  Button* ads = LabelledButton(ui, "ButtonAds", "art/ui/button_blue.svg", {0.72f, 0.84f});
+  MakeTextButton(ui, "ButtonNext", "art/ui/button_green.svg", {240, 104}, {0.5f, 0.84f}, "TextNext", 40);
+  Button* ads = MakeTextButton(ui, "ButtonAds", "art/ui/button_blue.svg", {240, 104}, {0.72f, 0.84f}, "TextAds", 40);
   Image* film = ui::MakeImage(&ads->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56});
   film->SetRaycastTarget(false);
   ads->GetNode().SetActive(false);
@@ -154,22 +124,15 @@ void GoldLevelVictoryWindow::Awake() {
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mUI = w.FindChild("UI");
-  auto text = [&](const char* name) -> Text* {
-    Node* n = w.FindDeep(std::string(name) + "Label");
-    return n ? n->GetComponent<Text>() : nullptr;
-  };
-  mTextTitle = text("TextTitle");
-  mTextGained = text("TextGained");
-  mTextGoldNum = text("TextGoldNum");
-  auto button = [&](const char* name) -> Button* {
-    Node* n = w.FindDeep(name);
-    return n ? n->GetComponent<Button>() : nullptr;
-  };
-  mButtonNext = button("ButtonNext");
-  mButtonAds = button("ButtonAds");
-  mButtonClose = button("ButtonClose");
-  mTextNext = ButtonText(mButtonNext);
-  mTextAds = ButtonText(mButtonAds);
+  using namespace dialog_layout;
+  mTextTitle = FindLabel(w, "TextTitle");
+  mTextGained = FindLabel(w, "TextGained");
+  mTextGoldNum = FindLabel(w, "TextGoldNum");
+  mButtonNext = FindButton(w, "ButtonNext");
+  mButtonAds = FindButton(w, "ButtonAds");
+  mButtonClose = FindButton(w, "ButtonClose");
+  mTextNext = FindText(w, "TextNext");
+  mTextAds = FindText(w, "TextAds");
   mLeft = w.FindDeep("Left");
   mMid = w.FindDeep("Mid");
   mRight = w.FindDeep("Right");

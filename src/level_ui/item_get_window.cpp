@@ -1,7 +1,5 @@
 #include "level_ui/item_get_window.hpp"
 
-#include <memory>
-
 #include "engine/motion/sequence.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -40,11 +38,12 @@ void ItemGetWindow::Fill(Node& window) {
 }
 
 void ItemGetWindow::Open(RewardItem reward, std::function<void()> closed) {
-  auto pending = std::make_shared<std::function<void()>>(std::move(closed));
-  const bool opened = PanelHelper::Instance().OpenWindow(kType, [&](Node* w) {
-    if (auto* popup = w ? w->GetComponent<ItemGetWindow>() : nullptr) popup->Show(std::move(reward), std::move(*pending));
-  });
-  if (!opened && *pending) (*pending)();
+  reward_pop_up::Open(
+      kType,
+      [&reward](Node& w, std::function<void()> done) {
+        if (auto* popup = w.GetComponent<ItemGetWindow>()) popup->Show(std::move(reward), std::move(done));
+      },
+      std::move(closed));
 }
 
 void ItemGetWindow::Awake() {
@@ -87,16 +86,7 @@ void ItemGetWindow::OnDisable() {
 }
 
 void ItemGetWindow::Show(RewardItem reward, std::function<void()> closed) {
-  // A second show before the first was closed keeps the first caller's continuation, first.
-  if (closed_ && closed) {
-    closed = [first = std::move(closed_), second = std::move(closed)] {
-      first();
-      second();
-    };
-  } else if (closed_) {
-    closed = std::move(closed_);
-  }
-  closed_ = std::move(closed);
+  closed_ = reward_pop_up::Chain(std::move(closed_), std::move(closed));
   reward_ = std::move(reward);
   if (mIcon) {
     mIcon->SetOverrideSprite(IconContainer::Instance().GetIcon(reward_.IconName));

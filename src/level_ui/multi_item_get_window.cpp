@@ -1,7 +1,5 @@
 #include "level_ui/multi_item_get_window.hpp"
 
-#include <memory>
-
 #include "engine/motion/sequence.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -83,11 +81,12 @@ void MultiItemGetWindow::Fill(Node& window) {
 }
 
 void MultiItemGetWindow::Open(std::vector<RewardItem> rewards, std::function<void()> closed) {
-  auto pending = std::make_shared<std::function<void()>>(std::move(closed));
-  const bool opened = PanelHelper::Instance().OpenWindow(kType, [&](Node* w) {
-    if (auto* popup = w ? w->GetComponent<MultiItemGetWindow>() : nullptr) popup->Show(std::move(rewards), std::move(*pending));
-  });
-  if (!opened && *pending) (*pending)();
+  reward_pop_up::Open(
+      kType,
+      [&rewards](Node& w, std::function<void()> done) {
+        if (auto* popup = w.GetComponent<MultiItemGetWindow>()) popup->Show(std::move(rewards), std::move(done));
+      },
+      std::move(closed));
 }
 
 void MultiItemGetWindow::Awake() {
@@ -113,16 +112,7 @@ void MultiItemGetWindow::ApplyTexts() {
 }
 
 void MultiItemGetWindow::Show(std::vector<RewardItem> rewards, std::function<void()> closed) {
-  // A second show before the player closed the first: the first caller still goes on, first.
-  if (closed_ && closed) {
-    closed = [first = std::move(closed_), second = std::move(closed)] {
-      first();
-      second();
-    };
-  } else if (closed_) {
-    closed = std::move(closed_);
-  }
-  closed_ = std::move(closed);
+  closed_ = reward_pop_up::Chain(std::move(closed_), std::move(closed));
   rewards_ = std::move(rewards);
   Tweens().KillOwner(this);
   int filled = 0;

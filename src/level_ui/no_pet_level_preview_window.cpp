@@ -17,6 +17,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/dialog_layout.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 
@@ -25,7 +26,7 @@ namespace {
 
 NoPetLevelPreviewWindow* gInstance = nullptr;
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
+constexpr Color kDark = dialog_layout::kDark;
 constexpr ItemKind kKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb, ItemKind::prop_RandomPosBall};
 
 int Stock(ItemKind kind) {
@@ -37,14 +38,6 @@ int Stock(ItemKind kind) {
     case ItemKind::pet_power: return inv.petPower;
     default: return 0;
   }
-}
-
-Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
-  Node* n = ui::MakeNode(parent, name, anchor, size);
-  Text* t = ui::MakeText(n, std::string(name) + "Label", "", fontSize, colour);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  return t;
 }
 
 void MakeSlot(Node* parent, int i) {
@@ -189,27 +182,15 @@ void NoPetBoosterChoice::StartWith(GameStatus& status) const {
 namespace no_pet_layout {
 
 void Fill(Node& window, int sortingOrder, const char* button, const char* label) {
-  cover_layout::MakeWindowCanvas(window, sortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 640});
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52, kDark);
+  using namespace dialog_layout;
+  Node* ui = MakeDialog(window, sortingOrder, {620, 640});
+  MakeLabel(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52);
   Image* coins = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.3f}, {150, 150});
   coins->SetRaycastTarget(false);
-  Label(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34, kDark);
+  MakeLabel(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34);
   Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.64f}, {480, 170});
   for (int i = 0; i < 3; ++i) MakeSlot(props, i);
-  Button* main = ui::MakeButton(ui, button, "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f});
-  main->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&main->GetNode(), label, "", 48);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
-  t->SetLanguage("en");
+  MakeTextButton(ui, button, "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f}, label, 48);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
 }
 
@@ -233,11 +214,12 @@ void NoPetLevelPreviewWindow::Awake() {
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mUI = w.FindChild("UI");
-  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("ButtonPlay")) mButtonPlay = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("TextPlay")) mTextPlay = n->GetComponent<Text>();
+  using namespace dialog_layout;
+  mTextTitle = FindLabel(w, "TextTitle");
+  mTextDesc = FindLabel(w, "TextDesc");
+  mButtonPlay = FindButton(w, "ButtonPlay");
+  mButtonClose = FindButton(w, "ButtonClose");
+  mTextPlay = FindText(w, "TextPlay");
   choice_.Bind(no_pet_layout::Slots(w));
   if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });

@@ -11,6 +11,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/dialog_layout.hpp"
 #include "level_ui/mission_target_window.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -42,11 +43,12 @@ void NoPetReplayWindow::Awake() {
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mUI = w.FindChild("UI");
-  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("ButtonReplay")) mButtonReplay = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("ButtonClose")) mButtonClose = n->GetComponent<Button>();
-  if (Node* n = w.FindDeep("TextReplay")) mTextReplay = n->GetComponent<Text>();
+  using namespace dialog_layout;
+  mTextTitle = FindLabel(w, "TextTitle");
+  mTextDesc = FindLabel(w, "TextDesc");
+  mButtonReplay = FindButton(w, "ButtonReplay");
+  mButtonClose = FindButton(w, "ButtonClose");
+  mTextReplay = FindText(w, "TextReplay");
   choice_.Bind(no_pet_layout::Slots(w));
   if (mButtonReplay) mButtonReplay->OnClick([this] { Replay_Click(); });
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });

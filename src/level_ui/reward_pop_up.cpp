@@ -56,6 +56,25 @@ void ApplyTapText(Text* label) {
   cover_layout::ApplyText(*label, kTapKey);
 }
 
+std::function<void()> Chain(std::function<void()> first, std::function<void()> second) {
+  if (!first) return second;
+  if (!second) return first;
+  return [first = std::move(first), second = std::move(second)] {
+    first();
+    second();
+  };
+}
+
+void Open(const char* type, const std::function<void(Node&, std::function<void()>)>& show, std::function<void()> closed) {
+  bool shown = false;
+  PanelHelper::Instance().OpenWindow(type, [&](Node* w) {
+    if (!w) return;
+    shown = true;
+    show(*w, std::move(closed));
+  });
+  if (!shown && closed) closed();
+}
+
 std::string TimesText(const std::string& text) { return "\xC3\x97" + text; }
 
 }  // namespace pf::reward_pop_up

@@ -31,6 +31,11 @@ Vec2 ScreenCentre(const Node* marker);
 void FlyCoins(Vec2 from, int coins, std::function<void()> done);
 // The tap label, lifted over the bottom inset, in the current language.
 void ApplyTapText(Text* label);
+// A second show before the player closed the first: both callers go on, the first first.
+std::function<void()> Chain(std::function<void()> first, std::function<void()> second);
+// Opens the pop-up of `type` and shows what it is given; with no pop-up to open, `closed` runs
+// at once.
+void Open(const char* type, const std::function<void(Node&, std::function<void()>)>& show, std::function<void()> closed);
 // "×" and the text, as the pop-ups write amounts.
 std::string TimesText(const std::string& text);
 }  // namespace reward_pop_up

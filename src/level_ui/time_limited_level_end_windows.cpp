@@ -13,12 +13,9 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/dialog_layout.hpp"
 
 namespace pf {
-namespace {
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
-}  // namespace
-
 void TimeLimitedEndWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kWinType, FillWin);
   PanelHelper::RegisterWindow(kFailType, FillFail);
@@ -28,28 +25,15 @@ void TimeLimitedEndWindow::FillWin(Node& window) { Fill(window, true); }
 void TimeLimitedEndWindow::FillFail(Node& window) { Fill(window, false); }
 
 void TimeLimitedEndWindow::Fill(Node& window, bool won) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {600, 560});
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Node* title = ui::MakeNode(ui, "TextTitle", {0.5f, 0.14f}, {520, 80});
-  ui::MakeText(title, "TextTitleLabel", "", 52, kDark)->SetLanguage("en");
+  using namespace dialog_layout;
+  Node* ui = MakeDialog(window, kSortingOrder, {600, 560});
+  MakeLabel(ui, "TextTitle", {0.5f, 0.14f}, {520, 80}, 52);
   Image* picture = ui::MakeImage(ui, "Picture", won ? "art/ui/star.svg" : "art/app/special/clock.svg", {0.5f, 0.42f},
                                  {170, 170});
   picture->SetRaycastTarget(false);
-  Node* desc = ui::MakeNode(ui, "TextDesc", {0.5f, 0.66f}, {520, 70});
-  ui::MakeText(desc, "TextDescLabel", "", 32, kDark)->SetLanguage("en");
-  Button* go = ui::MakeButton(ui, "ButtonContinue", won ? "art/ui/button_green.svg" : "art/ui/button_blue.svg", {300, 104},
-                              {0.5f, 0.86f});
-  go->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&go->GetNode(), "TextContinue", "Continue", 42);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
+  MakeLabel(ui, "TextDesc", {0.5f, 0.66f}, {520, 70}, 32);
+  MakeTextButton(ui, "ButtonContinue", won ? "art/ui/button_green.svg" : "art/ui/button_blue.svg", {300, 104},
+                 {0.5f, 0.86f}, "TextContinue", 42);
   window.AddComponent<TimeLimitedEndWindow>(won);
 }
 
@@ -57,10 +41,11 @@ void TimeLimitedEndWindow::Awake() {
   Node& w = GetNode();
   mBG = w.FindChild("BG");
   mUI = w.FindChild("UI");
-  if (Node* n = w.FindDeep("TextTitleLabel")) mTextTitle = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextDescLabel")) mTextDesc = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("TextContinue")) mTextContinue = n->GetComponent<Text>();
-  if (Node* n = w.FindDeep("ButtonContinue")) mButtonContinue = n->GetComponent<Button>();
+  using namespace dialog_layout;
+  mTextTitle = FindLabel(w, "TextTitle");
+  mTextDesc = FindLabel(w, "TextDesc");
+  mTextContinue = FindText(w, "TextContinue");
+  mButtonContinue = FindButton(w, "ButtonContinue");
   if (mButtonContinue) mButtonContinue->OnClick([this] { Continue_Click(); });
   mAc_ESC = [this](Node*) { Continue_Click(); };
 }

@@ -46,19 +46,23 @@ int PrefInt(PopfallSession& game, const std::string& key) {
 
 int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"].get<int>(); }
 
+// From the map at level 10: Play opens the bonus level's preview, whose Play starts it.
+bool EnterBonusLevel(PopfallSession& game) {
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  if (!HasWindow(game.Ask("windows"), "NoPetLevelPreviewWindow")) return false;
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  return game.Ask("board").value("level", "") == "zvkland_level_20001";
+}
+
 TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce) {
   SaveDir save;
   MakeProfile(save, Passed(9));
   PopfallSession game(Headless(save));
-  game.Do("seconds 5");
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 1");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "NoPetLevelPreviewWindow")) << "level 10 starts with its bonus level";
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 4");
-  json board = game.Ask("board");
-  ASSERT_EQ(board.value("level", ""), "zvkland_level_20001") << board.dump().substr(0, 300);
-  board = test::PlayOut(game, true, 60);
+  ASSERT_TRUE(EnterBonusLevel(game)) << "level 10 starts with its bonus level";
+  json board = test::PlayOut(game, true, 60);
   ASSERT_EQ(board["result"], "gold_done");
   game.Do("seconds 1");
   ASSERT_TRUE(HasWindow(game.Ask("windows"), "GoldLevelVictoryWindow"));
@@ -92,11 +96,7 @@ TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
   SaveDir save;
   MakeProfile(save, Passed(9));
   PopfallSession game(Headless(save));
-  game.Do("seconds 5");
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 1");
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 4");
+  ASSERT_TRUE(EnterBonusLevel(game));
   ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "gold_done");
   game.Do("seconds 2");
   const int won = PrefInt(game, kGoldNum);
