@@ -5,6 +5,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -111,7 +112,7 @@ void GiftBoxInGameToCoinWindow::OnEnable() {
   shown_ = true;
   paid_ = closing_ = false;
   SendMilestone("2_gamefinished_videogift_imp");
-  if (mUI) mUI->SetLocalPosition({0, mUI->LocalPosition().y});
+  if (mUI && mUI->Rect()) mUI->Rect()->SetAnchoredPosition({0, mUI->Rect()->AnchoredPosition().y});
   UIHelper::UI_Open(mUI, mBG);
 }
 

@@ -110,9 +110,12 @@ void GoldLevelVictoryWindow::Fill(Node& window) {
   ui::MakeNode(ui, "Left", {0.28f, 0.84f}, {10, 10});
   ui::MakeNode(ui, "Mid", {0.5f, 0.84f}, {10, 10});
   ui::MakeNode(ui, "Right", {0.72f, 0.84f}, {10, 10});
-  MakeTextButton(ui, "ButtonNext", "art/ui/button_green.svg", {240, 104}, {0.5f, 0.84f}, "TextNext", 40);
+  Button* next = MakeTextButton(ui, "ButtonNext", "art/ui/button_green.svg", {240, 104}, {0.5f, 0.84f}, "TextNext", 40);
   Button* ads = MakeTextButton(ui, "ButtonAds", "art/ui/button_blue.svg", {240, 104}, {0.72f, 0.84f}, "TextAds", 40);
-  Image* film = ui::MakeImage(&ads->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56});
+  // Centred on whichever place they move to.
+  for (Button* b : {next, ads}) b->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+  if (Node* label = ads->GetNode().FindChild("TextAds")) label->Rect()->SetAnchoredPosition({22, 0});
+  Image* film = ui::MakeImage(&ads->GetNode(), "Video", "art/app/special/video.svg", {0.15f, 0.5f}, {48, 48});
   film->SetRaycastTarget(false);
   ads->GetNode().SetActive(false);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
@@ -185,7 +188,7 @@ void GoldLevelVictoryWindow::TrackFirstPass() {
 }
 
 void GoldLevelVictoryWindow::Show() {
-  if (mUI) mUI->SetLocalPosition({0, 0});
+  if (mUI && mUI->Rect()) mUI->Rect()->SetAnchoredPosition({0, 0});
   UIHelper::UI_Open(mUI, mBG);
   RefreshTexts();
   SetupDoubleOffer();
@@ -271,12 +274,16 @@ void GoldLevelVictoryWindow::ShowStar(int k) {
         AudioManager::Instance().PlaySound(sound);
         for (const char* name : {"effect", "victory_star_effect"})
           if (Node* n = star->FindChild(name)) n->SetActive(true);
-        if (mUI) {
+        if (mUI && mUI->Rect()) {
           ShakeParams shake;
           shake.duration = 0.06f;
           shake.vibrato = 100;
           shake.randomness = 180;
-          ShakePosition(*mUI, {40, 40}, shake).Run();
+          RectTransform* r = mUI->Rect();
+          // Around the panel's place in the layout, and back to it.
+          Shake(r, [r] { return r->AnchoredPosition(); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, Vec2{40, 40}, shake)
+              .AlsoOwnedBy(mUI)
+              .Run();
         }
       })
       .AppendInterval(1.0f)

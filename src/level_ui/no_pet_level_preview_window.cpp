@@ -44,6 +44,7 @@ void MakeSlot(Node* parent, int i) {
   Button* bg = ui::MakeButton(parent, "Prop" + std::to_string(i), "art/app/special/slot.svg", {150, 150},
                               {(float(i) + 0.5f) / 3, 0.5f});
   Node* slot = &bg->GetNode();
+  slot->Rect()->SetPivot({0.5f, 0.5f});  // spaced by their centres
   Image* icon = ui::MakeImage(slot, "Icon", BoosterCatalogue::Instance().IconArt(kKinds[i]), {0.5f, 0.5f}, {110, 110});
   icon->SetRaycastTarget(false);
   Image* lock = ui::MakeImage(slot, "Lock", "art/app/special/lock.svg", {0.5f, 0.5f}, {80, 80});
@@ -58,6 +59,7 @@ void MakeSlot(Node* parent, int i) {
   coin->SetRaycastTarget(false);
   Text* price = ui::MakeText(red, "TextPrice", "", 28);
   price->SetRaycastTarget(false);
+  price->GetNode().Rect()->SetAnchoredPosition({14, 0});
   Image* tick = ui::MakeImage(slot, "Tick", "art/app/special/tick.svg", {0.85f, 0.85f}, {56, 56});
   tick->SetRaycastTarget(false);
   slot->AddComponent<NoPetPropElement>();
@@ -183,14 +185,14 @@ namespace no_pet_layout {
 
 void Fill(Node& window, int sortingOrder, const char* button, const char* label) {
   using namespace dialog_layout;
-  Node* ui = MakeDialog(window, sortingOrder, {620, 640});
-  MakeLabel(ui, "TextTitle", {0.5f, 0.1f}, {520, 80}, 52);
-  Image* coins = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.3f}, {150, 150});
+  Node* ui = MakeDialog(window, sortingOrder, {620, 720});
+  MakeLabel(ui, "TextTitle", {0.5f, 0.09f}, {520, 80}, 52);
+  Image* coins = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.26f}, {150, 150});
   coins->SetRaycastTarget(false);
-  MakeLabel(ui, "TextDesc", {0.5f, 0.47f}, {520, 56}, 34);
-  Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.64f}, {480, 170});
+  MakeLabel(ui, "TextDesc", {0.5f, 0.41f}, {520, 56}, 34);
+  Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.6f}, {540, 170});
   for (int i = 0; i < 3; ++i) MakeSlot(props, i);
-  MakeTextButton(ui, button, "art/ui/button_green.svg", {300, 110}, {0.5f, 0.88f}, label, 48);
+  MakeTextButton(ui, button, "art/ui/button_green.svg", {300, 110}, {0.5f, 0.89f}, label, 48);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
 }
 

@@ -102,7 +102,12 @@ void MineObject::StopDrill() {
 
 void MineObject::PlayTerrified() {
   if (!Shown() || !mGroup) return;
-  ShakePosition(*mGroup, {18, 6}, ShakeParams{0.6f, 20, 90, true}).Run();
+  RectTransform* r = mGroup->Rect();
+  if (!r) return;
+  Shake(r, [r] { return r->AnchoredPosition(); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, Vec2{18, 6},
+        ShakeParams{0.6f, 20, 90, true})
+      .AlsoOwnedBy(mGroup)
+      .Run();
 }
 
 void SkiingObject::Awake() {
