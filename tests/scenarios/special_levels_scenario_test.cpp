@@ -85,11 +85,35 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
   game.Do("seconds 1");
   EXPECT_FALSE(HasWindow(game.Ask("windows"), "MultiItemGetWindow"));
 
-  // Won: the normal level 10 plays now, and nothing is credited twice.
-  game.Do("tap-node ButtonPlay");
-  game.Do("seconds 4");
-  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0010");
-  EXPECT_EQ(Gold(game), before + won);
+  const int lives = game.Ask("player")["inventory"]["lives"].get<int>();
+  EXPECT_EQ(game.Finish(), 0);
+
+  // The bonus level cost no life, even in a run that ends here; won, the normal level 10 plays
+  // next, and nothing is credited twice.
+  PopfallSession again(Headless(save));
+  again.Do("seconds 5");
+  EXPECT_EQ(again.Ask("player")["inventory"]["lives"].get<int>(), lives);
+  again.Do("tap-node ButtonPlay");
+  again.Do("seconds 4");
+  EXPECT_EQ(again.Ask("board").value("level", ""), "zvkland_level_0010");
+  EXPECT_EQ(Gold(again), before + won);
+}
+
+TEST(TimedLevelScenario, LeavingATimedLevelCostsNoLife) {
+  SaveDir save;
+  MakeProfile(save, Passed(3));
+  int lives = 0;
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 3");
+    lives = game.Ask("player")["inventory"]["lives"].get<int>();
+    game.Ask("time-limited 2");
+    game.Do("seconds 2");
+    ASSERT_EQ(game.Finish(), 0);  // the process ends inside the timed level
+  }
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("player")["inventory"]["lives"].get<int>(), lives);
 }
 
 TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {

@@ -82,8 +82,10 @@ int BoardWiring::PlaySeconds() const { return now_ ? std::max(0, int(now_() - st
 void BoardWiring::OnLevelStart(const LevelInfo& info) {
   startedAt_ = now_ ? now_() : 0;
   GiftBoxInGameManager::Instance().ResetDaily();
-  // Set first: a process killed from here on loses this level's life at the next start.
-  PlayerDataManager::Instance().SetPlayerInGame(true);
+  // Set first: a process killed from here on loses this level's life at the next start. Bonus
+  // and timed levels cost no life (they cannot be lost to the moves), so leaving them costs none.
+  const bool costsLife = info.kind != LevelKind::gold_level && info.kind != LevelKind::time_limited_level;
+  if (costsLife) PlayerDataManager::Instance().SetPlayerInGame(true);
   LoadScene::MarkLevelEntered();
   AnalyticsEvents& a = Platform().Analytics();
   a.GameplayStarted();
