@@ -1,5 +1,7 @@
 #include "level_ui/multi_item_get_window.hpp"
 
+#include <algorithm>
+
 #include "engine/motion/sequence.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -116,9 +118,17 @@ void MultiItemGetWindow::Show(std::vector<RewardItem> rewards, std::function<voi
   rewards_ = std::move(rewards);
   Tweens().KillOwner(this);
   int filled = 0;
+  const int shown = int(std::min(rewards_.size(), mElementList.size()));
   for (size_t i = 0; i < mElementList.size(); ++i) {
     Node* slot = mElementList[i];
-    if (i < rewards_.size()) {
+    if (int(i) < shown) {
+      // A short row stands in the middle.
+      const int row = int(i) / kPerRow, col = int(i) % kPerRow;
+      const int inRow = std::min(kPerRow, shown - row * kPerRow);
+      const float x = (float(col) + 0.5f + float(kPerRow - inRow) / 2) / kPerRow;
+      const float y = shown <= kPerRow ? 0.5f : (float(row) + 0.5f) / 2;
+      slot->Rect()->SetAnchor({x, y});
+      slot->Rect()->SetPivot({0.5f, 0.5f});
       slot->SetActive(true);
       if (auto* e = slot->GetComponent<MultiItemGetElement>()) e->Setup(rewards_[i], kSlotDelay * float(filled));
       ++filled;
