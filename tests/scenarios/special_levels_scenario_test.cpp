@@ -8,6 +8,7 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -23,22 +24,6 @@ constexpr const char* kGoldNumAds = "zvk_KeyGoldNum_Ads_GoldLevelManager";
 constexpr const char* kVictoryCount = "zvk_KeyVictoryCount_GoldLevelManager";
 constexpr const char* kPrizeLevel = "zvk_KeyHasGetProgressPrize_PlayerDataManager";
 
-std::string Passed(int levels) {
-  std::string stars;
-  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
-  return "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-}
-
-void MakeProfile(const SaveDir& save, const std::string& prefs) {
-  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\n" + prefs).status, 0);
-}
-
-bool HasWindow(const json& windows, const std::string& name) {
-  for (const json& w : windows["windows"])
-    if (w["name"] == name) return true;
-  return false;
-}
-
 int PrefInt(PopfallSession& game, const std::string& key) {
   const json v = game.Ask("pref get " + key)["value"];
   return v.is_number() ? v.get<int>() : 0;
@@ -51,7 +36,7 @@ bool EnterBonusLevel(PopfallSession& game) {
   game.Do("seconds 5");
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 1");
-  if (!HasWindow(game.Ask("windows"), "NoPetLevelPreviewWindow")) return false;
+  if (!test::Has(game.Ask("windows"), "NoPetLevelPreviewWindow")) return false;
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 4");
   return game.Ask("board").value("level", "") == "zvkland_level_20001";
@@ -59,13 +44,13 @@ bool EnterBonusLevel(PopfallSession& game) {
 
 TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce) {
   SaveDir save;
-  MakeProfile(save, Passed(9));
+  ASSERT_EQ(test::SetUpProfile(save, 9), 0);
   PopfallSession game(Headless(save));
   ASSERT_TRUE(EnterBonusLevel(game)) << "level 10 starts with its bonus level";
   json board = test::PlayOut(game, true, 60);
   ASSERT_EQ(board["result"], "gold_done");
   game.Do("seconds 1");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "GoldLevelVictoryWindow"));
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "GoldLevelVictoryWindow"));
   const int won = PrefInt(game, kGoldNum);
   EXPECT_GT(won, 0) << "the coins freed are kept at once";
   EXPECT_EQ(PrefInt(game, kGoldNumAds), 0);
@@ -80,10 +65,10 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
   EXPECT_EQ(game.Ask("scene")["index"], 4);
   EXPECT_EQ(Gold(game), before + won);
   EXPECT_EQ(PrefInt(game, kGoldNum), 0);
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "MultiItemGetWindow")) << "the map shows what it credited";
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow")) << "the map shows what it credited";
   game.Do("back");
   game.Do("seconds 1");
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "MultiItemGetWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
 
   const int lives = game.Ask("player")["inventory"]["lives"].get<int>();
   EXPECT_EQ(game.Finish(), 0);
@@ -94,6 +79,9 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
   again.Do("seconds 5");
   EXPECT_EQ(again.Ask("player")["inventory"]["lives"].get<int>(), lives);
   again.Do("tap-node ButtonPlay");
+  again.Do("seconds 1");
+  EXPECT_TRUE(test::Has(again.Ask("windows"), "LevelPreviewWindow")) << "the normal level's own preview";
+  again.Do("tap-node ButtonPlay");
   again.Do("seconds 4");
   EXPECT_EQ(again.Ask("board").value("level", ""), "zvkland_level_0010");
   EXPECT_EQ(Gold(again), before + won);
@@ -101,7 +89,7 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
 
 TEST(TimedLevelScenario, LeavingATimedLevelCostsNoLife) {
   SaveDir save;
-  MakeProfile(save, Passed(3));
+  ASSERT_EQ(test::SetUpProfile(save, 3), 0);
   int lives = 0;
   {
     PopfallSession game(Headless(save));
@@ -118,7 +106,7 @@ TEST(TimedLevelScenario, LeavingATimedLevelCostsNoLife) {
 
 TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
   SaveDir save;
-  MakeProfile(save, Passed(9));
+  ASSERT_EQ(test::SetUpProfile(save, 9), 0);
   PopfallSession game(Headless(save));
   ASSERT_TRUE(EnterBonusLevel(game));
   ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "gold_done");
@@ -187,7 +175,7 @@ bool NodeActive(const json& node, const std::string& name) {
 
 TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBonusLevel) {
   SaveDir save;
-  MakeProfile(save, Passed(9) + "pref set zvk_KeyGold_PlayerDataManager 2000\npref set zvk_KeyRandomPosRocketNum_PlayerDataManager 0\n");
+  ASSERT_EQ(test::SetUpProfile(save, 9, "pref set zvk_KeyGold_PlayerDataManager 2000\npref set zvk_KeyRandomPosRocketNum_PlayerDataManager 0\n"), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 5");
   game.Do("tap-node ButtonPlay");
@@ -211,14 +199,14 @@ TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBon
 
   game.Do("open NoPetReplayWindow");
   game.Do("seconds 1");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "NoPetReplayWindow"));
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "NoPetReplayWindow"));
   game.Do("tap-node ButtonReplay");
   game.Do("seconds 5");
   board = game.Ask("board");
   EXPECT_EQ(board.value("level", ""), "zvkland_level_20001") << "the same bonus level again";
   EXPECT_EQ(board["moves_used"], 0);
   EXPECT_EQ(game.Ask("scene")["index"], 5) << "without leaving the level scene";
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "NoPetReplayWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "NoPetReplayWindow"));
   game.Do("open NoPetFailWindow");
   game.Do("seconds 1");
   game.Do("tap-node ButtonClose");
@@ -232,14 +220,14 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
   PopfallSession game(Headless(save));
   game.Do("seconds 3");
   ASSERT_EQ(game.Ask("time-limited 1")["file"], "zvkland_level_21001");
-  EXPECT_TRUE(HasWindow(game.Ask("windows"), "TimeLimitedLevelGamingWindow"));
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "GameWindow")) << "the clock window stands in for the HUD";
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "TimeLimitedLevelGamingWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "GameWindow")) << "the clock window stands in for the HUD";
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "01:00");
   // Stop before the goal is met only says what to do.
   game.Do("tap-node ButtonStop");
   game.Do("seconds 0.5");
   EXPECT_TRUE(NodeActive(WindowTree(game), "TipStop"));
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameWinWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameWinWindow"));
 
   json board = game.Ask("board");
   for (int tap = 0; tap < 40; ++tap) {
@@ -260,7 +248,7 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), frozen) << "the clock stands still";
   game.Do("tap-node ButtonStop");
   game.Do("seconds 2.5");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "SmallGameWinWindow"));
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "SmallGameWinWindow"));
   game.Do("tap-node ButtonContinue");
   game.Do("seconds 3");
   EXPECT_EQ(game.Ask("scene")["index"], 4);
@@ -274,9 +262,9 @@ TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwi
   game.Ask("time-limited 1");
   game.Do("seconds 60.5");
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "00:00");
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));
   game.Do("seconds 1");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));
   game.Do("tap-node ButtonContinue");
   game.Do("seconds 3");
   // Switched off, the map reads it on the way in: the clock hides and stops at five seconds.
@@ -290,7 +278,7 @@ TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwi
   const json tree = WindowTree(game);
   EXPECT_FALSE(NodeActive(tree, "ClockPanel"));
   EXPECT_EQ(FindText(tree, "TextCountDownLabel"), "00:05");
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "SmallGameFailWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));
   EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -304,8 +292,10 @@ TEST(GiftBoxScenario, TheInLevelBoxComesFromLevelTwentyOneAndNotAfterFiveVideosA
     SCOPED_TRACE(std::to_string(c.passed) + " / " + std::to_string(c.videosToday));
     SaveDir save;
     // Today's count, as the level start's daily reset finds it on the same day.
-    MakeProfile(save, Passed(c.passed) + "pref set zvk_KeyLastResetTime_GiftBoxInGame 2026-12-30T11:00:00Z\n" +
-                          "pref set zvk_KeyCount_GiftBoxInGame " + std::to_string(c.videosToday) + "\n");
+    ASSERT_EQ(test::SetUpProfile(save, c.passed,
+                                 std::string("pref set zvk_KeyLastResetTime_GiftBoxInGame 2026-12-30T11:00:00Z\n") +
+                                     "pref set zvk_KeyCount_GiftBoxInGame " + std::to_string(c.videosToday) + "\n"),
+              0);
     PopfallSession game(Headless(save));
     game.Do("seconds 2");
     ASSERT_EQ(game.Ask("level " + std::to_string(c.passed + 1))["started"], true);
@@ -324,7 +314,7 @@ TEST(GiftBoxScenario, TheInLevelBoxComesFromLevelTwentyOneAndNotAfterFiveVideosA
 
 TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsEnd) {
   SaveDir save;
-  MakeProfile(save, Passed(20));
+  ASSERT_EQ(test::SetUpProfile(save, 20), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 21")["started"], true);
@@ -341,7 +331,7 @@ TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsE
   board = test::PlayOut(game, false, 80);
   ASSERT_NE(board["result"], "playing");
   game.Do("seconds 3");
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "GiftBoxInGameToCoinWindow")) << "the box was never opened";
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "GiftBoxInGameToCoinWindow")) << "the box was never opened";
   const int before = Gold(game);
   game.Ask("events");
   game.Ask("ads next paid");
@@ -352,8 +342,8 @@ TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsE
   EXPECT_EQ(Gold(game), before + 250);
   EXPECT_EQ(PrefInt(game, "zvk_KeyCountAfterGame_GiftBoxInGameManager"), 1);
   EXPECT_TRUE(test::HasEvent(game.Ask("events Gift_After_Game_RV_")["events"], "Gift_After_Game_RV_1"));
-  ASSERT_TRUE(HasWindow(game.Ask("windows"), "ItemGetWindow")) << "the coins are shown";
-  EXPECT_FALSE(HasWindow(game.Ask("windows"), "GiftBoxInGameToCoinWindow"));
+  ASSERT_TRUE(test::Has(game.Ask("windows"), "ItemGetWindow")) << "the coins are shown";
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "GiftBoxInGameToCoinWindow"));
   game.Do("tap-node BG");
   game.Do("seconds 4");
   EXPECT_EQ(game.Ask("scene")["index"], 4) << "on to the level's end and the map";
@@ -368,14 +358,14 @@ TEST(RewardPopUpScenario, EachPopUpOpensByNameAndClosesOnceByTapOrBackKey) {
   for (const char* type : {"MultiItemGetWindow", "ItemGetWindow"}) {
     game.Do(std::string("open ") + type);
     game.Do("seconds 1");
-    ASSERT_TRUE(HasWindow(game.Ask("windows"), type)) << type;
+    ASSERT_TRUE(test::Has(game.Ask("windows"), type)) << type;
     game.Do("tap-node BG");
     game.Do("seconds 1");
-    EXPECT_FALSE(HasWindow(game.Ask("windows"), type)) << type << " closes on a tap";
+    EXPECT_FALSE(test::Has(game.Ask("windows"), type)) << type << " closes on a tap";
     game.Do(std::string("open ") + type);
     game.Do("back");
     game.Do("seconds 1");
-    EXPECT_FALSE(HasWindow(game.Ask("windows"), type)) << type << " closes on the back key";
+    EXPECT_FALSE(test::Has(game.Ask("windows"), type)) << type << " closes on the back key";
   }
 }
 

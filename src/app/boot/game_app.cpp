@@ -20,6 +20,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
+#include "map/preview_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -112,6 +113,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterPreviewWindows();
   RegisterSpecialWindows();
   RegisterMapStandIn();
 }

@@ -8,7 +8,10 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
+#include "map/buy_live_ads_manager.hpp"
+#include "map/preview_windows.hpp"
+#include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
@@ -80,8 +83,10 @@ void RegisterStartup() {
   StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
   StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
   // Board and level screens, still to come: LevelChestMilestones.
-  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
-  //   ShopItem_1_PopManager.
+  StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
+  StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
+  StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });
+  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
   //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.

@@ -34,7 +34,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::replayWatchAd, "level ui: replay window"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves window"},
       {P::turnTableAds, "features: prize wheel"},
-      {P::watchAdsToAddLive, "map: lives window"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
   static const std::vector<Pending> rows = {
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
+      {P::watchAdsToAddLive, "map: lives window"},
   };
   return rows;
 }
