@@ -38,6 +38,10 @@ void RegisterSpecialWindows() {
   };
   links.playSpecialLevel = OpenGoldLevelPreview;
   links.creditSpecialLevelCoins = CreditGoldLevelCoins;
+  links.coinsInFlight = [] {
+    const PropCollectWindow* overlay = PropCollectWindow::Instance();
+    return overlay ? overlay->PendingCount() : 0;
+  };
 }
 
 bool OpenGoldLevelPreview(int levelIndex) {

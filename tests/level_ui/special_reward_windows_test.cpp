@@ -71,6 +71,7 @@ TEST_F(RewardFixture, OverlappingFlightsRunEveryCallerOnceWhenTheLastCoinLands) 
   Frames(20);
   Overlay().ShowCollect({100, 900}, 40, [&] { ++second; });
   EXPECT_EQ(Overlay().PendingCount(), 30);
+  EXPECT_EQ(CoinsInFlight(), 30) << "what the coin counters read";
   EXPECT_TRUE(Overlay().Blocking()) << "taps below wait";
   Frames(60);
   EXPECT_EQ(first + second, 0) << "coins still in the air";

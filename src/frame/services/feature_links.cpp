@@ -71,4 +71,6 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
+int CoinsInFlight() { return Links().coinsInFlight ? Links().coinsInFlight() : 0; }
+
 }  // namespace pf

@@ -46,6 +46,8 @@ struct FeatureLinks {
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
+  // Reward coins still in the air: a coin counter holds its figure while there are any.
+  std::function<int()> coinsInFlight;
 };
 
 FeatureLinks& Links();
@@ -67,5 +69,6 @@ std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
+int CoinsInFlight();
 
 }  // namespace pf
