@@ -20,6 +20,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/dialog_layout.hpp"
 #include "level_ui/gold_level_manager.hpp"
+#include "level_ui/victory_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/game_interface_manager.hpp"
@@ -174,6 +175,7 @@ void GoldLevelVictoryWindow::OnEnable() {
   gold.SetVictoryCount(gold.VictoryCount() + 1);
   TrackFirstPass();
   Show();
+  VictoryWindow::TrackLevelSuccess();
 }
 
 void GoldLevelVictoryWindow::TrackFirstPass() {

@@ -10,21 +10,19 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
+#include "level_ui/level_chest_milestones.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
 namespace {
-constexpr int kFirst = 9, kEvery = 20;
 constexpr int kEffectOrder = 21;
 }  // namespace
 
 GoldLevelWidget::Progress GoldLevelWidget::ProgressTo(int currentLevel, int prizeLevel) {
-  // The first bonus level above the marker, and the one before it (-1 before the first).
-  int next = kFirst;
-  if (prizeLevel >= kFirst) next = kFirst + ((prizeLevel - kFirst) / kEvery + 1) * kEvery;
-  const int before = next == kFirst ? -1 : next - kEvery;
-  const int span = next - before;
+  const int next = LevelChestMilestones::GetNextMilestone(prizeLevel);
+  const int span = LevelChestMilestones::GetMilestoneSpan(prizeLevel);
+  if (span <= 0) return {0, 0};  // past the last milestone
   return {currentLevel + span - next, span};
 }
 

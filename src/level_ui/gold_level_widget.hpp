@@ -16,7 +16,7 @@ class GoldLevelWidget : public Component {
   struct Progress {
     int done = 0, span = 0;
   };
-  // The bonus levels stand at 9, 29, 49, ...: the way to the first above the prize marker.
+  // The way to the first milestone (9, 29, 49, ...) above the prize marker.
   static Progress ProgressTo(int currentLevel, int prizeLevel);
   // Builds the panel (bar, text, both box looks, effect parent) under `parent`.
   static GoldLevelWidget* Make(Node& parent);

@@ -38,6 +38,14 @@ void RegisterSpecialWindows() {
   };
   links.playSpecialLevel = OpenGoldLevelPreview;
   links.creditSpecialLevelCoins = CreditGoldLevelCoins;
+  links.flyCoins = [](float x, float y, int icons, FeatureLinks::Done landed) {
+    PropCollectWindow* overlay = PropCollectWindow::Instance();
+    if (!overlay) {
+      if (landed) landed();
+      return;
+    }
+    overlay->ShowCollect({x, y}, icons, std::move(landed));
+  };
   links.coinsInFlight = [] {
     const PropCollectWindow* overlay = PropCollectWindow::Instance();
     return overlay ? overlay->PendingCount() : 0;

@@ -1,5 +1,7 @@
 #include "app/boot/map_stand_in.hpp"
 
+#include "board/core/game_play.hpp"
+
 #include <string>
 
 #include "frame/audio/audio_manager.hpp"
@@ -8,6 +10,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/scenes/scene_list.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "board/core/game_play.hpp"
 #include "board/files/map_level_info.hpp"
 #include "map/buy_live_ads_manager.hpp"
 #include "map/level_preview_window.hpp"
@@ -91,9 +94,7 @@ class MapEntrySteps final : public Component {
   }
 };
 
-// Play opens the level preview of the player's current level, as the home screen's Play does.
-void PlayCurrentLevel() {
-  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+void OpenCurrentLevelPreview() {
   auto& progress = ProgressManager::Instance();
   if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
   // A bonus level still to win stands before the level there; its own preview opens.
@@ -103,6 +104,23 @@ void PlayCurrentLevel() {
     if (auto* preview = w->GetComponent<LevelPreviewWindow>()) preview->SetLevel(MapLevelInfo(level));
   });
 }
+
+// Play opens the level preview of the player's current level, as the home screen's Play does.
+void PlayCurrentLevel() {
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  OpenCurrentLevelPreview();
+}
+
+// A won level whose next level follows on the map: its preview opens once the map is in.
+class NextLevelPreview final : public Component {
+ protected:
+  void Update(const FrameClock&) override {
+    if (LevelManager::Instance().Switching()) return;
+    GamePlay::mGameStatus.playNextOnMap = false;
+    OpenCurrentLevelPreview();
+    GetNode().Destroy();
+  }
+};
 
 void Build(Node& root) {
   BuildMapPlaceholder(root);
@@ -123,6 +141,7 @@ void Build(Node& root) {
   play->GetNode().AddComponent<PlayButtonLabels>(word, level);
   play->OnClick(PlayCurrentLevel);
   play->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
+  if (GamePlay::mGameStatus.playNextOnMap) root.AddChild("NextLevelPreview")->AddComponent<NextLevelPreview>();
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
+#include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -79,10 +81,11 @@ void RegisterStartup() {
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
+  StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
+  StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
   StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
   StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
   StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
-  // Board and level screens, still to come: LevelChestMilestones.
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

@@ -35,6 +35,9 @@ struct FeatureLinks {
   // The single-pack offer of a shop commodity: true when it opened; then `closed` runs once when
   // it goes, after a purchase or without one.
   std::function<bool(int commodity, Done closed)> offerItemPack;
+  // Coins already granted fly from a screen point to the top bar as `icons` icons; `landed`
+  // runs once after the last one lands.
+  std::function<void(float x, float y, int icons, Done landed)> flyCoins;
   // The screen point of the coin counter reward coins fly to: the home screen's top bar, or
   // the shop's while `shop`; none when that screen is not there.
   std::function<std::optional<Vec2>(bool shop)> coinCounterPoint;
@@ -65,6 +68,8 @@ bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid);
 // False when no pack offer opened (the caller goes on at once).
 bool OfferItemPack(int commodity, FeatureLinks::Done closed);
+// Without the overlay the coins are simply there: `landed` runs at once.
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
