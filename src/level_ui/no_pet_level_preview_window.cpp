@@ -107,8 +107,8 @@ void NoPetPropElement::Refresh() {
   const bool none = count_ < 1;
   if (mTextNum) mTextNum->SetText(none ? "" : std::to_string(count_));
   if (mNumBG_Red) mNumBG_Red->SetActive(none);
-  if (mNumBG_Yellow) mNumBG_Yellow->SetActive(!none && !selection_.selected);
-  if (mTick) mTick->SetActive(selection_.selected);
+  if (mNumBG_Yellow) mNumBG_Yellow->SetActive(!none && !selection_.chosen);
+  if (mTick) mTick->SetActive(selection_.chosen);
   const bool locked = Locked();
   if (mLock) mLock->SetActive(locked);
   if (mBG) mBG->SetInteractable(!locked);
@@ -170,7 +170,7 @@ void NoPetBoosterChoice::FillSlots() {
 
 void NoPetBoosterChoice::Toggle(ItemKind kind) {
   for (PropSelectInfo& s : selections_)
-    if (s.kind == kind) s.selected = !s.selected;
+    if (s.kind == kind) s.chosen = !s.chosen;
   FillSlots();
 }
 
@@ -178,7 +178,7 @@ void NoPetBoosterChoice::StartWith(GameStatus& status) const {
   status.chosenBoosters.clear();
   status.startExtraMoves = 0;
   for (const PropSelectInfo& s : selections_)
-    if (s.selected && Stock(s.kind) > 0) status.chosenBoosters.push_back({int(s.kind), false, false});
+    if (s.chosen && Stock(s.kind) > 0) status.chosenBoosters.push_back({int(s.kind), false, false});
 }
 
 namespace no_pet_layout {

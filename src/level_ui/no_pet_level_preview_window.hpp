@@ -4,6 +4,7 @@
 
 #include "frame/windows/window_base.hpp"
 #include "player/level_info.hpp"
+#include "player/prop_select_info.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -12,12 +13,6 @@ class Button;
 class Image;
 class Node;
 class Text;
-
-// One start booster choice of the screens for levels played without a pet.
-struct PropSelectInfo {
-  ItemKind kind = ItemKind::none;
-  bool selected = false;
-};
 
 // One start booster slot: its stock (or price when there is none), a tick when chosen, a lock
 // below the level that opens start boosters. A tap buys one when there is none, else toggles.
