@@ -138,6 +138,22 @@ TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(GoldLevelScenario, TheVictoryScreenShowsTheWayToTheNextBonusLevel) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 5), 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 6")["started"], true);
+  game.Do("open VictoryWindow");
+  game.Do("seconds 2");
+  const json tree = game.Ask("tree VictoryWindow");
+  ASSERT_TRUE(tree.is_object()) << tree.dump().substr(0, 200);
+  const json* progress = test::FindNode(tree, "TextProgress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->value("text", ""), "6/10") << "level index 5 of the first ten";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 // The largest group of the first goal's colour, else the largest group.
 std::optional<std::pair<int, int>> GoalTap(const json& board) {
   const std::string colour = board["targets"][0].value("colour", "");
