@@ -15,6 +15,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -382,7 +383,9 @@ void TimeLimitedLevelGamingWindow::Stop_Click() {
   if (winning_) return;
   if (!stopEnabled) {
     auto text = LocalizationManager::Instance().GetText(kStopTipKey);
-    if (!text || !mTipStop) return;
+    if (!text) return;
+    // The game's floating tip where there is one; else the window's own line.
+    if (ShowInfoTip(text->text) || !mTipStop) return;
     if (Node* n = mTipStop->FindDeep("TextTip"))
       if (auto* label = n->GetComponent<Text>()) cover_layout::ApplyText(*label, kStopTipKey);
     mTipStop->SetActive(true);
