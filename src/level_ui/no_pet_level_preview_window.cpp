@@ -29,16 +29,7 @@ constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Color kDark = dialog_layout::kDark;
 constexpr ItemKind kKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb, ItemKind::prop_RandomPosBall};
 
-int Stock(ItemKind kind) {
-  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
-  switch (kind) {
-    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
-    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
-    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
-    case ItemKind::pet_power: return inv.petPower;
-    default: return 0;
-  }
-}
+int Stock(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
 
 void MakeSlot(Node* parent, int i) {
   Button* bg = ui::MakeButton(parent, "Prop" + std::to_string(i), "art/app/special/slot.svg", {150, 150},
