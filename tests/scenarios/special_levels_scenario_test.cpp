@@ -242,7 +242,8 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
   // Stop before the goal is met only says what to do.
   game.Do("tap-node ButtonStop");
   game.Do("seconds 0.5");
-  EXPECT_TRUE(NodeActive(WindowTree(game), "TipStop"));
+  // The game's floating tip, or the window's own line where there is none.
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "SimpleInfoTipWindow") || NodeActive(WindowTree(game), "TipStop"));
   EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameWinWindow"));
 
   json board = game.Ask("board");

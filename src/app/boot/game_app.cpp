@@ -6,11 +6,13 @@
 #include <iostream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/gameplay_scene.hpp"
-#include "app/boot/map_stand_in.hpp"
+#include "app/boot/home_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
@@ -34,6 +36,7 @@
 #include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "frame/services/feature_links.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/prefs/sqlite_preferences.hpp"
@@ -118,7 +121,7 @@ void RegisterGameContent() {
   RegisterPreviewWindows();
   RegisterVictoryWindows();
   RegisterSpecialWindows();
-  RegisterMapStandIn();
+  RegisterHomeScreen();
   RegisterShopWindows();
 }
 
@@ -193,6 +196,9 @@ bool GameApp::SetUp(std::ostream& err) {
   SetBridge(std::make_shared<PlatformAppBridge>(start));
 
   RegisterGameContent();
+  // A headless run opens no browser; it says which page a player would have seen.
+  if (options_.headless) Links().openWebPage = [](const std::string& url) { Log::Info("web page: " + url); };
+  else Links().openWebPage = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });

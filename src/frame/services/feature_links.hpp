@@ -27,6 +27,10 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // Reward icons still flying to the coin counter (the counter holds its number until they land).
+  std::function<int()> coinsInFlight;
+  // A web page in the system browser.
+  std::function<void(const std::string& url)> openWebPage;
   // One catalogue pack of a start booster for coins; `bought` runs with the kind once paid (short
   // of coins the shop opens instead and nothing is chosen).
   std::function<void(ItemKind, std::function<void(ItemKind)> bought)> buyBooster;
@@ -67,8 +71,6 @@ struct FeatureLinks {
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
-  // Reward coins still in the air: a coin counter holds its figure while there are any.
-  std::function<int()> coinsInFlight;
 };
 
 FeatureLinks& Links();
@@ -80,6 +82,10 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// 0 when nothing flies.
+int CoinsInFlight();
+// False when the game has no browser to open.
+bool OpenWebPage(const std::string& url);
 // False when no booster shop is there.
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 // False when no offer was shown (the caller starts the level itself).
@@ -96,6 +102,5 @@ std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
-int CoinsInFlight();
 
 }  // namespace pf
