@@ -19,6 +19,8 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
@@ -97,6 +99,8 @@ PlatformHost MakeHost() {
     CommodityCatalog::Instance().SetStoreProducts(products);
   };
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
+  host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
+  host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   FillPlayerHooks(host);
   return host;
 }
@@ -118,6 +122,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
   RegisterSpecialWindows();

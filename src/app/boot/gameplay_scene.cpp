@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -211,6 +212,8 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // Out of moves, the continue offer waits for the player's answer: nothing else will move.
+  if (s.levelEndPending && !s.continueDeclined && MovesUseOutWindow::AwaitingPlayer()) return true;
   // A timed level with every goal met waits for Stop once the board is still: nothing more is
   // decided on the board.
   if (board_.Level().kind == LevelKind::time_limited_level && s.levelEndPending)

@@ -21,6 +21,7 @@
 #include "level_ui/gift_box_in_game_windows.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
 #include "level_ui/victory_window.hpp"
 
@@ -221,6 +222,8 @@ void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   });
   if (!opened && *finished) (*finished)();
 }
+
+void GameplayScreens::OfferContinue(GamePlay& board) { MovesUseOutWindow::Offer(board); }
 
 bool GameplayScreens::BonusRunning() const {
   const EndRocketWindow* w = EndRocketWindow::Instance();

@@ -53,6 +53,8 @@ class GameplayScreens : public BoardScreens {
   // The goal dialog shows or the start sequence runs: the level has not begun for the player.
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
+  // Out of moves: the continue offer, which ends in AcceptContinue or DeclineContinue.
+  void OfferContinue(GamePlay& board) override;
   // Each first offers the coins of a gift box left unopened.
   void OpenVictory() override;
   void OpenFail() override;
