@@ -15,6 +15,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/dialog_layout.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/item_get_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -111,6 +112,7 @@ void GiftBoxInGameToCoinWindow::OnEnable() {
   WindowBase::OnEnable();
   shown_ = true;
   paid_ = closing_ = false;
+  InsertScreenAdsManager::Instance().CountTrigger();
   SendMilestone("2_gamefinished_videogift_imp");
   if (mUI && mUI->Rect()) mUI->Rect()->SetAnchoredPosition({0, mUI->Rect()->AnchoredPosition().y});
   UIHelper::UI_Open(mUI, mBG);
