@@ -164,7 +164,9 @@ TEST(ContinueScenario, CoinsBuyFiveMovesOncePerOfferLaterOffersCostMoreAndDropBo
   for (const json& c : calls)
     if (c.value("call", "") == "ShowInterstitial") shown += c["args"][0] == "fail";
   EXPECT_EQ(shown, 1) << calls.dump();
-  EXPECT_EQ(Pref(game, "zvk_KeyTriggerCount_InsertScreenAdsManager"), 0);
+  // A gift box left unopened in the level offers its coins before the end, a trigger of its own.
+  const bool giftOffer = test::Has(game.Ask("windows"), "GiftBoxInGameToCoinWindow");
+  EXPECT_EQ(Pref(game, "zvk_KeyTriggerCount_InsertScreenAdsManager"), giftOffer ? 1 : 0);
   EXPECT_EQ(Pref(game, "zvk_KeyAdsShowCount_InsertScreenAdsManager"), 1);
   EXPECT_EQ(game.Finish(), 0);
 }
