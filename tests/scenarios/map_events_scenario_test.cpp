@@ -2,9 +2,12 @@
 // at the date the device clock shows, and the periods open and end by those dates alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "gameplay_session.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
 
@@ -68,6 +71,35 @@ TEST(MapEventsScenario, APlayerBelowLevelThirtyGetsNoPeriod) {
   auto saves = EnterMapAt(save, "2023-12-10T10:00:00Z");
   ASSERT_EQ(saves["scene"], "level_Main");
   EXPECT_EQ(saves[kChristmasValid], nullptr);
+}
+
+// The home screen carries the seasonal panels hidden while their events are not in the game, and
+// a level opens the overlay its "+N" tips appear on, under the level's own screens.
+TEST(MapEventsScenario, HomePanelsWaitForTheirEventsAndALevelOpensItsTipOverlay) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 10), 0);
+  test::PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  ASSERT_TRUE(test::WaitForTop(game, "MainWindow"));
+  const nlohmann::json tree = game.Ask("tree MainWindow");
+  for (const char* panel : {"MainAnniversary2022", "MainAnniversary2022_NewYear_2023", "MainNewYear2023"}) {
+    const nlohmann::json* node = test::FindNode(tree, panel);
+    ASSERT_NE(node, nullptr) << panel;
+    EXPECT_FALSE((*node)["active"].get<bool>()) << panel;
+  }
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
+  game.Do("seconds 0.5");
+  game.Do("tap-node ButtonPlay");
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) {
+    game.Do("seconds 0.5");
+    names = test::Names(game.Ask("windows"));
+    if (game.Ask("scene")["scene"] == "level_GamePlay" && test::Has(game.Ask("windows"), "GameWindow")) break;
+  }
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  ASSERT_LT(at("AchievementTipWindow"), std::ptrdiff_t(names.size()));
+  EXPECT_LT(at("GameWindow"), at("AchievementTipWindow")) << "the tips lie under the HUD";
 }
 
 }  // namespace
