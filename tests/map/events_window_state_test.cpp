@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/clock.hpp"
-#include "engine/log.hpp"
 #include "engine/preferences.hpp"
 #include "frame/services/feature_links.hpp"
 #include "map/event_window_state_managers.hpp"
+#include "map/home_fixture.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -23,32 +22,19 @@ UnixSeconds At(const std::string& iso) {
 }
 
 // The two seasonal periods over one store, a hand-set clock and the player at a chosen level.
-class EventWindowStateTest : public ::testing::Test {
+class EventWindowStateTest : public test::HomeTest {
  protected:
   void SetUp() override {
-    Log::SetMinimumLevel(LogLevel::Error);
-    store = MakeMemoryPreferences();
-    SetPrefs(store);
-    clock = std::make_shared<ManualWallClock>(double(At("2023-11-01T12:00:00Z")));
-    SetWall(clock);
-    Links() = FeatureLinks{};
+    HomeTest::SetUp();
+    clock = &dynamic_cast<ManualWallClock&>(Wall());
+    clock->Set(double(At("2023-11-01T12:00:00Z")));
     SetLevelIndex(40);
     Restart();
   }
   void TearDown() override {
     Christmas2023WindowManager::ResetForTest();
     NewYear2024WindowManager::ResetForTest();
-    ProgressManager::ResetInstanceForTest();
-    Links() = FeatureLinks{};
-    SetWall(nullptr);
-    SetPrefs(nullptr);
-  }
-  void SetLevelIndex(int index) {
-    std::string stars;
-    for (int i = 0; i < index; ++i) stars += i ? ",3" : "3";
-    Prefs().SetString("zvkland_KeyGameProgress_ProgressManager", stars);
-    ProgressManager::ResetInstanceForTest();
-    ProgressManager::Instance().Load();
+    HomeTest::TearDown();
   }
   // A new process on the same saves, loading in start-up order.
   void Restart() {
@@ -71,8 +57,7 @@ class EventWindowStateTest : public ::testing::Test {
   static Phase Christmas() { return Christmas2023WindowManager::Instance().GetPhase(); }
   static Phase NewYear() { return NewYear2024WindowManager::Instance().GetPhase(); }
 
-  std::shared_ptr<PreferencesStore> store;
-  std::shared_ptr<ManualWallClock> clock;
+  ManualWallClock* clock = nullptr;
 };
 
 // Map entries one after another on the same saves, with the phases each leaves.
