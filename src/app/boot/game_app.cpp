@@ -17,6 +17,7 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/fail_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
@@ -111,6 +112,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterFailWindows();
   RegisterMapStandIn();
 }
 

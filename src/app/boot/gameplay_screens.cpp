@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/fail_window.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
 
@@ -65,11 +66,13 @@ GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : bo
   startHost_.playTime = [this] { return playTime_ ? playTime_() : 0.0; };
   StartPropWindow::SetHost(&startHost_);
   MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
+  RetryScreen::SetPlayTime([this] { return playTime_ ? playTime_() : 0.0; });
 }
 
 GameplayScreens::~GameplayScreens() {
   StartPropWindow::SetHost(nullptr);
   MissionTargetWindow::SetLatePrizeHandler(nullptr);
+  RetryScreen::SetPlayTime(nullptr);
 }
 
 void GameplayScreens::OpenGoalDialog(std::function<void()> closed) {
@@ -203,6 +206,8 @@ void GameplayScreens::EndWith(const char* key) {
   }
   if (leaveIn_ < 0) leaveIn_ = kNoticeSeconds;
 }
+
+void GameplayScreens::OpenFail() { FailWindow::Open(); }
 
 void GameplayScreens::ShowLevelError(std::string_view message) {
   levelError_ = std::string(message);

@@ -54,7 +54,7 @@ class GameplayScreens : public BoardScreens {
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
   void OpenVictory() override { EndWith("GameplayLevelWon"); }
-  void OpenFail() override { EndWith("GameplayLevelLost"); }
+  void OpenFail() override;
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).

@@ -20,6 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/free_booster_before_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -139,6 +140,7 @@ void Build(Node& root) {
   BuildMapPlaceholder(root);
   root.AddChild("MapBanner")->AddComponent<MapBanner>();
   FreeBoosterBeforeManager::Instance().ResetDaily();
+  ReplayAdsManager::Instance().ResetDaily();
   Node* ui = root.FindChild("PlaceholderUI");
   if (!ui) return;
   Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});

@@ -9,8 +9,11 @@
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
 #include "level_ui/booster_catalogue.hpp"
+#include "level_ui/fail_window.hpp"
+#include "level_ui/free_booster_after_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -72,6 +75,9 @@ void RegisterStartup() {
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
+  StartupSteps::Add("ReplayAdsManager.Load", [] { ReplayAdsManager::Instance().Load(); });
+  StartupSteps::Add("FreeBoosterAfterManager.Load", [] { FreeBoosterAfterManager::Instance().Load(); });
+  StartupSteps::Add("FailVideos", [] { RegisterFailVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
   //   TimeLimitedLevelManager.

@@ -1,0 +1,263 @@
+// A lost or left level, seen through the driver as a player meets it: the fail screen and its
+// retry, the pause menu with its switches, the back key's quit confirmation and the replay screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
+#include "popfall_run.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PickTap;
+using test::PopfallSession;
+using test::RunPopfall;
+using test::SaveDir;
+
+const json* FindNode(const json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (node.contains("children"))
+    for (const json& c : node["children"])
+      if (const json* found = FindNode(c, name)) return found;
+  return nullptr;
+}
+
+bool Active(const json& tree, const std::string& name) {
+  const json* n = FindNode(tree, name);
+  return n && n->value("active", false);
+}
+
+std::string TextOf(const json& tree, const std::string& name) {
+  const json* n = FindNode(tree, name);
+  return n ? n->value("text", "<no text>") : "<no node " + name + ">";
+}
+
+std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+bool IsOpen(PopfallSession& game, const std::string& name) {
+  for (const json& w : game.Ask("windows")["windows"])
+    if (w.value("name", "") == name) return true;
+  return false;
+}
+int Lives(PopfallSession& game) { return game.Ask("player")["lives"]; }
+std::string Scene(PopfallSession& game) { return game.Ask("scene")["scene"]; }
+
+int CountEvents(const json& events, const std::string& name) {
+  int n = 0;
+  for (const json& e : events) n += e.value("name", "") == name;
+  return n;
+}
+
+// Plays to lose. An out-of-moves offer, when the game makes one, is declined with its close
+// button, so the level ends on the fail screen either way.
+void LoseLevel(PopfallSession& game) {
+  for (int step = 0; step < 120; ++step) {
+    const std::string top = Top(game);
+    if (top == "FailWindow") return;
+    if (top == "MovesUseOutWindow") {
+      game.Do("tap-node ButtonClose");
+      game.Do("seconds 2");
+      continue;
+    }
+    json board = game.Ask("board");
+    if (!board.is_object() || board["result"] != "playing") {
+      game.Do("seconds 1");
+      continue;
+    }
+    auto cell = PickTap(board, false);
+    if (!cell) {
+      game.Do("seconds 1");
+      continue;
+    }
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+  }
+}
+
+// Until the level is on again after a scene switch.
+void WaitForLevel(PopfallSession& game) {
+  game.Do("seconds 4");
+  ASSERT_EQ(Scene(game), "level_GamePlay");
+}
+
+TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");  // a fresh profile starts in level 1
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.Ask("events");
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  game.Do("seconds 2");
+  EXPECT_EQ(Top(game), "FailWindow") << "the screen waits for the player";
+  EXPECT_EQ(Lives(game), 4);
+
+  json tree = game.Ask("tree FailWindow");
+  EXPECT_EQ(TextOf(tree, "TextTitle"), "Level failed");
+  EXPECT_EQ(TextOf(tree, "TextPlay_Free"), "Retry");
+  EXPECT_EQ(TextOf(tree, "TextGuanKa"), "Level 1");
+  EXPECT_FALSE(Active(tree, "ButtonAds")) << "no video prize before level 31";
+  EXPECT_TRUE(Active(tree, "Prop0"));
+  EXPECT_TRUE(Active(*FindNode(tree, "Prop0"), "Lock")) << "start boosters open from level 6";
+
+  json events = game.Ask("events")["events"];
+  ASSERT_EQ(CountEvents(events, "level_fail"), 1) << events.dump();
+  for (const json& e : events)
+    if (e.value("name", "") == "level_fail") {
+      const json& p = e["properties"];
+      EXPECT_EQ(p.value("level_id", 0), 1);
+      EXPECT_EQ(p.value("level_sort", ""), "main");
+      EXPECT_EQ(p.value("remain_step", -1), 0);
+      EXPECT_FALSE(p.value("remain_goal", "").empty());
+    }
+
+  // Two taps in one go start one new try.
+  game.Do("tap-node ButtonReplay");
+  game.Do("tap-node ButtonReplay");
+  WaitForLevel(game);
+  json board = game.Ask("board");
+  EXPECT_EQ(board["result"], "playing");
+  EXPECT_EQ(board["moves_used"], 0);
+  EXPECT_FALSE(IsOpen(game, "FailWindow"));
+  EXPECT_EQ(Lives(game), 4) << "a retry costs nothing more";
+  EXPECT_EQ(CountEvents(game.Ask("events")["events"], "level_exit"), 0);
+
+  // Lost again, then back to the map.
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  EXPECT_EQ(Lives(game), 3);
+  game.Do("back");
+  game.Do("seconds 4");
+  EXPECT_EQ(Scene(game), "level_Main");
+  EXPECT_EQ(CountEvents(game.Ask("events")["events"], "level_exit"), 1);
+  EXPECT_EQ(Lives(game), 3);
+}
+
+TEST(FailScenario, WithoutLivesRetryStartsNothing) {
+  SaveDir save;
+  // The first run leaves its level by ending: the next start takes that level's life too.
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyLiveNum_PlayerDataManager 2\n").status, 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(Lives(game), 1);
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  ASSERT_EQ(Lives(game), 0);
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 3");
+  const std::string top = Top(game);
+  EXPECT_TRUE(top == "FailWindow" || top == "BuyLiveWindow") << top;
+  EXPECT_EQ(game.Ask("board")["result"], "lose") << "no new try began";
+}
+
+TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+
+  // Continue keeps the level and the life.
+  game.Do("back");
+  game.Do("frames 2");
+  ASSERT_EQ(Top(game), "QuitConfirmWindow");
+  json tree = game.Ask("tree QuitConfirmWindow");
+  EXPECT_EQ(TextOf(tree, "TextTitle"), "Are you sure?");
+  EXPECT_EQ(TextOf(tree, "Text_1"), "You will lose a life if you quit!");
+  EXPECT_TRUE(Active(tree, "ImageLiveLose"));
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), "GameWindow");
+  EXPECT_EQ(Lives(game), 5);
+
+  // Quit, tapped twice: one life, one replay screen.
+  game.Do("seconds 1");
+  game.Do("back");
+  game.Do("frames 2");
+  ASSERT_EQ(Top(game), "QuitConfirmWindow");
+  game.Do("tap-node ButtonQuit");
+  game.Do("tap-node ButtonQuit");
+  game.Do("seconds 1");
+  EXPECT_EQ(Lives(game), 4);
+  ASSERT_EQ(Top(game), "ReplayWindow");
+  tree = game.Ask("tree ReplayWindow");
+  EXPECT_EQ(TextOf(tree, "TextGuanKa"), "Level 1");
+  EXPECT_TRUE(Active(tree, "GoalEntry0")) << "the level's goal is listed";
+  EXPECT_FALSE(Active(tree, "Star0")) << "no stars won on this level yet";
+
+  // Retry from the replay screen: a new try of the same level.
+  game.Do("tap-node ButtonReplay");
+  WaitForLevel(game);
+  EXPECT_EQ(game.Ask("board")["moves_used"], 0);
+  EXPECT_EQ(Lives(game), 4);
+
+  // Quit again and close: the map, with the exit reported.
+  game.Do("seconds 1");
+  game.Ask("events");
+  game.Do("back");
+  game.Do("frames 2");
+  game.Do("tap-node ButtonQuit");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "ReplayWindow");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 4");
+  EXPECT_EQ(Scene(game), "level_Main");
+  EXPECT_EQ(Lives(game), 3);
+  EXPECT_EQ(CountEvents(game.Ask("events")["events"], "level_exit"), 1);
+}
+
+TEST(FailScenario, PauseMenuTogglesSoundAndMusicForGoodAndLeavesThroughTheQuitConfirmation) {
+  SaveDir save;
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 2");
+    ASSERT_EQ(game.Ask("level 1")["started"], true);
+    ASSERT_TRUE(Active(game.Ask("tree GameWindow"), "ButtonConfig"));
+    game.Do("tap-node ButtonConfig");
+    game.Do("seconds 1");
+    ASSERT_EQ(Top(game), "GamePauseWindow");
+    json tree = game.Ask("tree GamePauseWindow");
+    EXPECT_TRUE(Active(*FindNode(tree, "ButtonSound"), "open"));
+    EXPECT_FALSE(Active(*FindNode(tree, "ButtonSound"), "close"));
+
+    game.Do("tap-node ButtonSound");
+    game.Do("tap-node ButtonMusic");
+    EXPECT_EQ(game.Ask("pref get zvk_SoundMuteKey")["value"], "True");
+    EXPECT_EQ(game.Ask("pref get zvk_MusicMuteKey")["value"], "True");
+    tree = game.Ask("tree GamePauseWindow");
+    EXPECT_TRUE(Active(*FindNode(tree, "ButtonSound"), "close"));
+    EXPECT_TRUE(Active(*FindNode(tree, "ButtonMusic"), "close"));
+
+    // The back key folds the menu away.
+    game.Do("back");
+    game.Do("frames 6");
+    EXPECT_EQ(Top(game), "GamePauseWindow") << "still folding";
+    game.Do("seconds 0.5");
+    EXPECT_EQ(Top(game), "GameWindow");
+
+    // Leaving goes through the quit confirmation to the replay screen.
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonConfig");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonRePlay");
+    game.Do("seconds 0.5");
+    ASSERT_EQ(Top(game), "QuitConfirmWindow");
+    EXPECT_FALSE(IsOpen(game, "GamePauseWindow"));
+    game.Do("tap-node ButtonQuit");
+    game.Do("seconds 1");
+    EXPECT_EQ(Top(game), "ReplayWindow");
+    EXPECT_EQ(Lives(game), 4);
+    ASSERT_EQ(game.Finish(), 0);
+  }
+  auto saved = RunPopfall(Headless(save), "pref get zvk_SoundMuteKey\npref get zvk_MusicMuteKey\n");
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  auto prefs = saved.Json();
+  ASSERT_EQ(prefs.size(), 2u) << saved.out;
+  EXPECT_EQ(prefs[0]["value"], "True") << "muted over a restart";
+  EXPECT_EQ(prefs[1]["value"], "True");
+}
+
+}  // namespace
+}  // namespace pf
