@@ -2,6 +2,8 @@
 // retry, the pause menu with its switches, the back key's quit confirmation and the replay screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "gameplay_session.hpp"
@@ -63,6 +65,10 @@ void LoseLevel(PopfallSession& game) {
       continue;
     }
     json board = game.Ask("board");
+    if (board.is_object() && board["result"] == "win") {
+      ADD_FAILURE() << "the level was won";
+      return;
+    }
     if (!board.is_object() || board["result"] != "playing") {
       game.Do("seconds 1");
       continue;
@@ -133,6 +139,93 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
   EXPECT_EQ(Scene(game), "level_Main");
   EXPECT_EQ(CountEvents(game.Ask("events")["events"], "level_exit"), 1);
   EXPECT_EQ(Lives(game), 3);
+}
+
+int PrefInt(PopfallSession& game, const std::string& key) {
+  json v = game.Ask("pref get " + key)["value"];
+  return v.is_number() ? v.get<int>() : -1;
+}
+
+// A profile on level 31 (30 levels won) with coins, and a remote cap of two video buttons a day.
+void MakeLevel31Profile(const SaveDir& save) {
+  std::filesystem::create_directories(save.Path());
+  std::ofstream(std::filesystem::path(save.Path()) / "remote_config.json") << R"({"I_PLAYAGAINRV_MAXTIME": 2})";
+  std::string stars;
+  for (int i = 0; i < 30; ++i) stars += (i ? "," : "") + std::string("3");
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
+                                           "\npref set zvk_KeyGold_PlayerDataManager 5000\n")
+                .status,
+            0);
+}
+
+TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
+  SaveDir save;
+  MakeLevel31Profile(save);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("player")["currentLevel"], 30);
+  // Two goals in nine moves: lost by small groups even with the extra moves.
+  ASSERT_EQ(game.Ask("level 3")["started"], true);
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  ASSERT_TRUE(Active(game.Ask("tree FailWindow"), "ButtonAds")) << "from level 31 with a video ready";
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 1);
+
+  // A rocket bought on the screen is ticked for the next try; the purchase does not count
+  // another showing of the video button. A second tap unticks it.
+  game.Do("tap-node UI/PropList/Prop0/BG");
+  game.Do("frames 2");
+  EXPECT_TRUE(Active(*FindNode(game.Ask("tree FailWindow"), "Prop0"), "Tick"));
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 1);
+  const int rockets = game.Ask("player")["inventory"]["randomPosRocket"];
+  ASSERT_GE(rockets, 1);
+  game.Do("tap-node UI/PropList/Prop0/BG");
+  game.Do("frames 2");
+  EXPECT_FALSE(Active(*FindNode(game.Ask("tree FailWindow"), "Prop0"), "Tick"));
+
+  // The video's first prize of a life is three extra moves.
+  game.Ask("events");
+  game.Ask("ads next paid");
+  game.Do("tap-node ButtonAds");
+  game.Do("seconds 8");
+  ASSERT_EQ(Scene(game), "level_GamePlay");
+  EXPECT_EQ(game.Ask("board")["moves_allowed"], 12) << "9 moves and 3 more";
+  EXPECT_EQ(game.Ask("player")["inventory"]["randomPosRocket"], rockets) << "the unticked rocket stays";
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsTotalCount_ReplayAdsManager"), 1);
+  EXPECT_EQ(PrefInt(game, "key_FirstAdsPrize"), 1);
+  EXPECT_EQ(CountEvents(game.Ask("events")["events"], "PlayAgain_RV_1"), 2) << "attribution and design, once";
+
+  // Second failure: the second and last button of the day.
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  EXPECT_TRUE(Active(game.Ask("tree FailWindow"), "ButtonAds"));
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 2);
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 6");
+
+  // Third failure: no button left today, and retry offers the extra moves first.
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  EXPECT_FALSE(Active(game.Ask("tree FailWindow"), "ButtonAds"));
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 2);
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "FreeBoosterWindow");
+  EXPECT_FALSE(IsOpen(game, "FailWindow"));
+  game.Ask("ads next paid");
+  game.Do("tap-node ButtonAds");
+  game.Do("seconds 8");
+  ASSERT_EQ(Scene(game), "level_GamePlay");
+  EXPECT_EQ(game.Ask("board")["moves_allowed"], 14) << "9 moves and 5 more";
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsTotalCount_FreeBoosterAfterManager"), 1);
+  EXPECT_EQ(CountEvents(game.Ask("events")["events"], "StartLevel_RV_1"), 2);
+
+  // The count of failures in a row started again: the next failure's retry is plain.
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 1");
+  EXPECT_NE(Top(game), "FreeBoosterWindow");
 }
 
 TEST(FailScenario, WithoutLivesRetryStartsNothing) {
