@@ -153,7 +153,10 @@ FailElement* FailElement::Build(Node& parent, const std::string& name, float siz
   return cell->AddComponent<FailElement>();
 }
 
-void FailElement::Awake() {
+void FailElement::Awake() { Bind(); }
+
+void FailElement::Bind() {
+  if (mBG) return;
   Node& n = GetNode();
   mBG = n.FindChild("BG");
   if (Node* i = n.FindDeep("Icon")) mIcon = i->GetComponent<Image>();
@@ -166,12 +169,15 @@ void FailElement::Awake() {
 }
 
 void FailElement::Init(RetryScreen* root) {
+  Bind();
   mRoot = root;
   if (mBG)
     if (auto* b = mBG->GetComponent<Button>()) b->OnClick([this] { OnTap(); });
 }
 
 void FailElement::SetChoice(PropSelectInfo* choice) {
+  // The screen binds its cells when it is enabled, which may come before their own start.
+  Bind();
   choice_ = choice;
   Refresh();
   if (mIcon && choice_) mIcon->SetSprite(BoosterCatalogue::Instance().IconArt(choice_->kind));
@@ -568,10 +574,10 @@ void RetryScreen::TrackLevelReport(const std::string& event) {
 
 void FailWindow::Fill(Node& window) {
   Node& ui = FillLayout(window);
-  Image* ribbon = ui::MakeImage(&ui, "Title", "art/app/fail/title_ribbon.svg", {0.5f, 0}, {520, 110});
+  Image* ribbon = ui::MakeImage(&ui, "Title", "art/app/fail/title_ribbon.svg", {0.5f, 0}, {440, 94});
   ribbon->SetRaycastTarget(false);
   ribbon->GetNode().Rect()->SetAnchoredPosition({0, -20});
-  Label(&ribbon->GetNode(), "TextTitle", "Level failed", 46, {0.5f, 0.45f}, {400, 70});
+  Label(&ribbon->GetNode(), "TextTitle", "Level failed", 42, {0.5f, 0.45f}, {330, 64});
   Image* heart = ui::MakeImage(&ui, "LiveLose", "art/app/fail/heart_broken.svg", {0.5f, 0.4f}, {150, 150});
   heart->SetRaycastTarget(false);
   window.AddComponent<FailWindow>();

@@ -56,6 +56,7 @@ class FailElement : public Component {
   void Update(const FrameClock& clock) override;
 
  private:
+  void Bind();
   PropSelectInfo* choice_ = nullptr;
   int count_ = 0;
   float refreshIn_ = kRefreshSeconds;

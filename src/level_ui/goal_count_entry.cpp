@@ -20,13 +20,18 @@ GoalCountEntry* GoalCountEntry::Build(Node& parent, const std::string& name, flo
   return root->AddComponent<GoalCountEntry>();
 }
 
-void GoalCountEntry::Awake() {
+void GoalCountEntry::Awake() { Bind(); }
+
+void GoalCountEntry::Bind() {
+  if (mIcon) return;
   Node& n = GetNode();
   if (Node* i = n.FindChild("Icon")) mIcon = i->GetComponent<Image>();
   if (Node* t = n.FindDeep("TextNum")) mTextNum = t->GetComponent<Text>();
 }
 
 void GoalCountEntry::SetTarget(const TargetData& goal) {
+  // The panel fills its entries when it is enabled, which may come before their own start.
+  Bind();
   goal_ = goal;
   if (mIcon) mIcon->SetOverrideSprite(TargetElement::IconFor(goal));
   if (mTextNum) {

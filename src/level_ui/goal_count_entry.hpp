@@ -28,6 +28,7 @@ class GoalCountEntry : public Component {
   void Awake() override;
 
  private:
+  void Bind();
   TargetData goal_;
 };
 

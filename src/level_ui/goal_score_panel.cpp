@@ -1,5 +1,7 @@
 #include "level_ui/goal_score_panel.hpp"
 
+#include <algorithm>
+
 #include "board/core/game_play.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -44,10 +46,15 @@ void GoalScorePanel::Fill() {
   const GamePlay* board = GamePlay::Instance();
   const std::size_t count = board ? board->Goals().mTargetList().size() : 0;
   // The entries are enabled before they are set: an entry learns its look in Awake.
+  const std::size_t shown = std::min(count, mTargetElementList.size());
   for (std::size_t i = 0; i < mTargetElementList.size(); ++i) {
     GoalCountEntry* e = mTargetElementList[i];
-    e->GetNode().SetActive(i < count);
-    if (i < count) e->SetTarget(board->Goals().mTargetList()[i]);
+    e->GetNode().SetActive(i < shown);
+    if (i >= shown) continue;
+    e->SetTarget(board->Goals().mTargetList()[i]);
+    // The level's goals stand centred in a row, however many there are.
+    if (RectTransform* r = e->GetNode().Rect())
+      r->SetAnchoredPosition({(float(i) - float(shown - 1) / 2) * r->SizeDelta().x, r->AnchoredPosition().y});
   }
   auto& loc = LocalizationManager::Instance();
   if (mTextScore)

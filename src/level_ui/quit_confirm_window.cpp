@@ -44,6 +44,7 @@ Text* Label(Node* parent, const std::string& name, const char* text, float size,
 
 Button* MakeWideButton(Node* parent, const char* name, const char* art, const char* word, Vec2 anchor) {
   Button* b = ui::MakeButton(parent, name, art, {240, 100}, anchor);
+  b->GetNode().Rect()->SetPivot({0.5f, 0.5f});  // side by side, each centred on its anchor
   b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   Label(&b->GetNode(), std::string("Text") + name, word, 38, {0.5f, 0.46f}, {210, 66}, true);
   return b;
@@ -87,8 +88,8 @@ void QuitConfirmWindow::Fill(Node& window) {
   Label(crowns, "Text_WinStreak_1", "Win streak", 28, {0.5f, 1.02f}, {260, 44}, true);
   page->SetActive(false);
 
-  MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.28f, 0.86f});
-  MakeWideButton(ui, "ButtonContinue", "art/ui/button_green.svg", "Continue", {0.72f, 0.86f});
+  MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.27f, 0.8f});
+  MakeWideButton(ui, "ButtonContinue", "art/ui/button_green.svg", "Continue", {0.73f, 0.8f});
   window.AddComponent<QuitConfirmWindow>();
 }
 

@@ -51,15 +51,14 @@ void ReplayWindow::Awake() {
   Node& w = GetNode();
   if (Node* stars = w.FindDeep("StarList"))
     for (std::size_t i = 0; i < stars->ChildCount(); ++i) mStarList.push_back(stars->Child(i));
-  if (Node* panel = w.FindDeep("GoalScorePanel")) {
-    mGoals = panel->GetComponent<GoalScorePanel>();
-    if (mGoals) mTargetElementList = mGoals->mTargetElementList;
-  }
+  if (Node* panel = w.FindDeep("GoalScorePanel")) mGoals = panel->GetComponent<GoalScorePanel>();
   if (mButtonReplay) mButtonReplay->OnClick([this] { Replay_Click(); });
 }
 
 void ReplayWindow::Start() {
   RetryScreen::Start();
+  // The panel has found its entries by now: they start after this window's own set-up.
+  if (mGoals) mTargetElementList = mGoals->mTargetElementList;
   for (GoalCountEntry* e : mTargetElementList) e->Init();
 }
 

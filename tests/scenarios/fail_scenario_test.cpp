@@ -260,6 +260,12 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
   EXPECT_EQ(TextOf(tree, "TextTitle"), "Are you sure?");
   EXPECT_EQ(TextOf(tree, "Text_1"), "You will lose a life if you quit!");
   EXPECT_TRUE(Active(tree, "ImageLiveLose"));
+  // Texts follow a language change while the window is open.
+  game.Ask("language fr");
+  tree = game.Ask("tree QuitConfirmWindow");
+  EXPECT_EQ(TextOf(tree, "TextTitle"), "Tu es sûr ?");
+  EXPECT_EQ(TextOf(tree, "TextButtonQuit"), "Quitter");
+  game.Ask("language en");
   game.Do("tap-node ButtonContinue");
   game.Do("seconds 1");
   EXPECT_EQ(Top(game), "GameWindow");
