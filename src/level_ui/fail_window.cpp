@@ -53,17 +53,6 @@ constexpr int kPetPowerFromLevel = 19;
 
 std::function<double()> gPlayTime;
 
-Text* Label(Node* parent, const std::string& name, const std::string& text, float size, Vec2 anchor, Vec2 box,
-            bool outline = true) {
-  Node* n = ui::MakeNode(parent, name + "Box", anchor, box);
-  Text* t = ui::MakeText(n, name, text, size);
-  t->SetBestFit(true, size / 2);
-  t->SetRaycastTarget(false);
-  if (outline) t->SetOutline(true, kOutline, 3);
-  else t->SetColor(kInk);
-  return t;
-}
-
 Text* FindText(Node& root, const std::string& name) {
   Node* n = root.FindDeep(name);
   return n ? n->GetComponent<Text>() : nullptr;
@@ -126,6 +115,29 @@ const LevelInfo& LevelInPlay() {
 
 }  // namespace
 
+Text* FailLabel(Node* parent, const std::string& name, const std::string& text, float size, Vec2 anchor, Vec2 box,
+                bool outline) {
+  Node* n = ui::MakeNode(parent, name + "Box", anchor, box);
+  Text* t = ui::MakeText(n, name, text, size);
+  t->SetBestFit(true, size / 2);
+  t->SetRaycastTarget(false);
+  if (outline) t->SetOutline(true, kOutline, 3);
+  else t->SetColor(kInk);
+  return t;
+}
+
+Node& FailPanel(Node& window, int sortingOrder, Vec2 size) {
+  cover_layout::MakeWindowCanvas(window, sortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* backdrop = bg->AddComponent<Image>();
+  backdrop->SetColor({0, 0, 0, RetryScreen::kBackdropAlpha});
+  backdrop->SetRaycastTarget(true);  // the board below takes no taps
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, size);
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);
+  return panel->GetNode();
+}
+
 // ---- FailElement ----
 
 FailElement* FailElement::Build(Node& parent, const std::string& name, float size) {
@@ -148,7 +160,7 @@ FailElement* FailElement::Build(Node& parent, const std::string& name, float siz
   Node* price = ui::MakeNode(&red->GetNode(), "Price", {0.5f, 0.5f}, {size, 40});
   price->Rect()->SetAnchoredPosition({-size * 0.35f, 44});
   ui::MakeImage(price, "Coin", "art/ui/coin.svg", {0.2f, 0.5f}, {34, 34})->SetRaycastTarget(false);
-  Label(price, "TextPrice", "", 26, {0.62f, 0.5f}, {size * 0.6f, 36}, false);
+  FailLabel(price, "TextPrice", "", 26, {0.62f, 0.5f}, {size * 0.6f, 36}, false);
   ui::MakeImage(cell, "Tick", "art/level_ui/hud_tick.svg", {0.85f, 0.85f}, {52, 52})->SetRaycastTarget(false);
   return cell->AddComponent<FailElement>();
 }
@@ -279,15 +291,7 @@ bool RetryScreen::HasLives() {
 }
 
 Node& RetryScreen::FillLayout(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, kBackdropAlpha});
-  backdrop->SetRaycastTarget(true);  // the board below takes no taps
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
+  Node* ui = &FailPanel(window, kSortingOrder, kPanelSize);
 
   // One badge per difficulty; only the level's own shows.
   static constexpr const char* kBadgeArt[] = {"art/app/fail/badge_normal.svg", "art/app/fail/badge_hard.svg",
@@ -296,8 +300,8 @@ Node& RetryScreen::FillLayout(Node& window) {
   for (int i = 0; i < 3; ++i) {
     Image* badge = ui::MakeImage(badges, "Hard" + std::to_string(i), kBadgeArt[i], {0.5f, 0.5f}, {320, 84});
     badge->SetRaycastTarget(false);
-    Label(&badge->GetNode(), "TextGuanKa", "Level 1", 36, {0.5f, 0.46f}, {250, 56});
-    if (i > 0) Label(&badge->GetNode(), "TextHard", i == 1 ? "Hard" : "Super Hard", 26, {0.5f, 1.18f}, {250, 40});
+    FailLabel(&badge->GetNode(), "TextGuanKa", "Level 1", 36, {0.5f, 0.46f}, {250, 56});
+    if (i > 0) FailLabel(&badge->GetNode(), "TextHard", i == 1 ? "Hard" : "Super Hard", 26, {0.5f, 1.18f}, {250, 40});
   }
 
   Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.62f}, {kPanelSize.x - 60, kCellSize + 40});
@@ -310,12 +314,12 @@ Node& RetryScreen::FillLayout(Node& window) {
   Button* replay = ui::MakeButton(row, "ButtonReplay", "art/ui/button_green.svg", {260, 104}, {0.5f, 0.5f});
   replay->GetNode().Rect()->SetAnchoredPosition({-140, 0});
   replay->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Label(&replay->GetNode(), "TextPlay_Free", "Retry", 40, {0.5f, 0.46f}, {220, 70});
+  FailLabel(&replay->GetNode(), "TextPlay_Free", "Retry", 40, {0.5f, 0.46f}, {220, 70});
   Button* ads = ui::MakeButton(row, "ButtonAds", "art/ui/button_blue.svg", {260, 104}, {0.5f, 0.5f});
   ads->GetNode().Rect()->SetAnchoredPosition({140, 0});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.16f, 0.46f}, {54, 44})->SetRaycastTarget(false);
-  Label(&ads->GetNode(), "TextAds", "Free Boosters", 32, {0.6f, 0.46f}, {170, 64});
+  FailLabel(&ads->GetNode(), "TextAds", "Free Boosters", 32, {0.6f, 0.46f}, {170, 64});
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   return *ui;
 }
@@ -513,6 +517,14 @@ void RetryScreen::RetryWithVideoPrize(bool extraMoves) {
   StartAgain();
 }
 
+void RetryScreen::PayVideoPrize() {
+  if (!Shown() || !VideoButtonShown()) return;
+  SendToken("2_playagain_video_ad_imp");
+  RetryWithVideoPrize(false);
+  ReplayAdsManager& ads = ReplayAdsManager::Instance();
+  ads.SetTotalCount(ads.GetTotalCount() + 1);
+}
+
 void RetryScreen::Close_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (!Shown() || LevelManager::Instance().Switching() || !Leave()) return;
@@ -577,7 +589,7 @@ void FailWindow::Fill(Node& window) {
   Image* ribbon = ui::MakeImage(&ui, "Title", "art/app/fail/title_ribbon.svg", {0.5f, 0}, {440, 94});
   ribbon->SetRaycastTarget(false);
   ribbon->GetNode().Rect()->SetAnchoredPosition({0, -20});
-  Label(&ribbon->GetNode(), "TextTitle", "Level failed", 42, {0.5f, 0.45f}, {330, 64});
+  FailLabel(&ribbon->GetNode(), "TextTitle", "Level failed", 42, {0.5f, 0.45f}, {330, 64});
   Image* heart = ui::MakeImage(&ui, "LiveLose", "art/app/fail/heart_broken.svg", {0.5f, 0.4f}, {150, 150});
   heart->SetRaycastTarget(false);
   window.AddComponent<FailWindow>();
@@ -645,14 +657,7 @@ void FailWindow::Replay_Click() {
   RetryNow();
 }
 
-void FailWindow::OnReplayAdRewarded() {
-  // Only the showing that offered the video is paid, once.
-  if (!Shown() || !VideoButtonShown()) return;
-  SendToken("2_playagain_video_ad_imp");
-  RetryWithVideoPrize(false);
-  ReplayAdsManager& ads = ReplayAdsManager::Instance();
-  ads.SetTotalCount(ads.GetTotalCount() + 1);
-}
+void FailWindow::OnReplayAdRewarded() { PayVideoPrize(); }
 
 void FailWindow::OnExtraMovesRewarded() { RetryWithVideoPrize(true); }
 

@@ -18,6 +18,15 @@ class Node;
 class RetryScreen;
 class Text;
 
+// A label in its own box node `name + "Box"`: shrinking to fit, taking no taps; outlined white
+// on buttons and ribbons, plain dark ink on the panels.
+Text* FailLabel(Node* parent, const std::string& name, const std::string& text, float size, Vec2 anchor, Vec2 box,
+                bool outline = true);
+
+// A window of these screens: its canvas, a dark full-screen backdrop "BG" that takes the taps
+// meant for the board, and the cream panel "UI" of `size`, which it returns.
+Node& FailPanel(Node& window, int sortingOrder, Vec2 size);
+
 // One start booster the player may take into the next try.
 struct PropSelectInfo {
   ItemKind kind = ItemKind::none;
@@ -149,6 +158,8 @@ class RetryScreen : public WindowBase {
   void StartAgain();
   bool IsThiefCopy() const;
   static void SendToken(const char* name);
+  // The screen's own video paid: only the showing that offered it, once.
+  void PayVideoPrize();
 
   bool left_ = false;
 

@@ -11,6 +11,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/fail_window.hpp"
 #include "level_ui/free_booster_after_manager.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/native/game_interface_manager.hpp"
@@ -24,40 +25,21 @@ namespace {
 
 constexpr auto kPlacement = RewardedVideoPlacement::fail_3_ads;
 constexpr Vec2 kPanelSize{600, 620};
-constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
-
-Text* Label(Node* parent, const char* name, const char* text, float size, Vec2 anchor, Vec2 box, bool outline) {
-  Node* n = ui::MakeNode(parent, std::string(name) + "Box", anchor, box);
-  Text* t = ui::MakeText(n, name, text, size);
-  t->SetBestFit(true, size / 2);
-  t->SetRaycastTarget(false);
-  if (outline) t->SetOutline(true, kOutline, 3);
-  else t->SetColor(kOutline);
-  return t;
-}
 
 }  // namespace
 
 void FreeBoosterWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", "Extra Moves", 48, {0.5f, 0.1f}, {460, 70}, false);
+  Node* ui = &FailPanel(window, kSortingOrder, kPanelSize);
+  FailLabel(ui, "TextTitle", "Extra Moves", 48, {0.5f, 0.1f}, {460, 70}, false);
   Image* icon = ui::MakeImage(ui, "IconMoves", "art/app/fail/moves_plus.svg", {0.5f, 0.36f}, {160, 160});
   icon->SetRaycastTarget(false);
-  Label(&icon->GetNode(), "TextMovesNum", "5", 44, {0.8f, 0.85f}, {80, 60}, true);
-  Text* desc = Label(ui, "TextDesc", "", 30, {0.5f, 0.62f}, {500, 100}, false);
+  FailLabel(&icon->GetNode(), "TextMovesNum", "5", 44, {0.8f, 0.85f}, {80, 60}, true);
+  Text* desc = FailLabel(ui, "TextDesc", "", 30, {0.5f, 0.62f}, {500, 100}, false);
   desc->SetWrap(true);
   Button* ads = ui::MakeButton(ui, "ButtonAds", "art/ui/button_green.svg", {300, 104}, {0.5f, 0.84f});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.46f}, {56, 46})->SetRaycastTarget(false);
-  Label(&ads->GetNode(), "TextAds", "Go", 40, {0.6f, 0.46f}, {180, 70}, true);
+  FailLabel(&ads->GetNode(), "TextAds", "Go", 40, {0.6f, 0.46f}, {180, 70}, true);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
   window.AddComponent<FreeBoosterWindow>();
 }

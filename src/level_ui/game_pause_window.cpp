@@ -190,23 +190,17 @@ void GamePauseWindow::Close() {
   Sequence{}.AppendInterval(kCloseSeconds).Call([] { PanelHelper::Instance().HideWindow(kType); }).Run(this);
 }
 
-void GamePauseWindow::ToggleSound() {
-  AudioManager& audio = AudioManager::Instance();
-  audio.PlaySound(kClickSound);
-  if (closing_) return;
-  VolumeSettings s = audio.Settings();
-  s.soundMuted = !s.soundMuted;
-  audio.SetVolumeSettings(s);  // saves the flags
-  RefreshSwitches();
-}
+void GamePauseWindow::ToggleSound() { Toggle(&VolumeSettings::soundMuted); }
 
-void GamePauseWindow::ToggleMusic() {
+void GamePauseWindow::ToggleMusic() { Toggle(&VolumeSettings::musicMuted); }
+
+void GamePauseWindow::Toggle(bool VolumeSettings::*muted) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlaySound(kClickSound);
   if (closing_) return;
   VolumeSettings s = audio.Settings();
-  s.musicMuted = !s.musicMuted;
-  audio.SetVolumeSettings(s);
+  s.*muted = !(s.*muted);
+  audio.SetVolumeSettings(s);  // saves the flags
   RefreshSwitches();
 }
 

@@ -9,6 +9,7 @@ namespace pf {
 class Button;
 class Image;
 class Node;
+struct VolumeSettings;
 
 // The in-level settings menu in the bottom-right corner: from the continue button three
 // buttons fan out upwards on a growing strip — leave the level, sound on/off, music on/off.
@@ -50,6 +51,7 @@ class GamePauseWindow : public WindowBase {
 
  private:
   void RefreshSwitches();
+  void Toggle(bool VolumeSettings::*muted);
   void PlaceCorner(bool withBanner);
   void StopMotion();
 

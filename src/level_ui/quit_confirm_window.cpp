@@ -30,23 +30,12 @@ namespace {
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr const char* kMovesAddWindow = "MovesAddWindow";
 constexpr Vec2 kPanelSize{600, 660};
-constexpr Color kInk{0.23f, 0.13f, 0.34f, 1};
-
-Text* Label(Node* parent, const std::string& name, const char* text, float size, Vec2 anchor, Vec2 box, bool outline) {
-  Node* n = ui::MakeNode(parent, name + "Box", anchor, box);
-  Text* t = ui::MakeText(n, name, text, size);
-  t->SetBestFit(true, size / 2);
-  t->SetRaycastTarget(false);
-  if (outline) t->SetOutline(true, kInk, 3);
-  else t->SetColor(kInk);
-  return t;
-}
 
 Button* MakeWideButton(Node* parent, const char* name, const char* art, const char* word, Vec2 anchor) {
   Button* b = ui::MakeButton(parent, name, art, {240, 100}, anchor);
   b->GetNode().Rect()->SetPivot({0.5f, 0.5f});  // side by side, each centred on its anchor
   b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Label(&b->GetNode(), std::string("Text") + name, word, 38, {0.5f, 0.46f}, {210, 66}, true);
+  FailLabel(&b->GetNode(), std::string("Text") + name, word, 38, {0.5f, 0.46f}, {210, 66}, true);
   return b;
 }
 
@@ -62,30 +51,22 @@ bool IsCurrentMapLevel(const LevelInfo& level) {
 }  // namespace
 
 void QuitConfirmWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.8f});
-  dim->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* ui = &panel->GetNode();
-  Label(ui, "TextTitle", "Are you sure?", 50, {0.5f, 0.1f}, {480, 70}, false);
+  Node* ui = &FailPanel(window, kSortingOrder, kPanelSize);
+  FailLabel(ui, "TextTitle", "Are you sure?", 50, {0.5f, 0.1f}, {480, 70}, false);
 
   Node* life = ui::MakeNode(ui, "LifePage", {0.5f, 0.47f}, {520, 360});
-  Label(life, "Text_1", "You will lose a life if you quit!", 32, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
+  FailLabel(life, "Text_1", "You will lose a life if you quit!", 32, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
   ui::MakeImage(life, "ImageLiveLose", "art/app/fail/heart_broken.svg", {0.5f, 0.62f}, {170, 170})
       ->SetRaycastTarget(false);
 
   Node* page = ui::MakeNode(ui, "PushLvObj", {0.5f, 0.47f}, {520, 360});
-  Label(page, "Text_2", "", 30, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
+  FailLabel(page, "Text_2", "", 30, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
   Node* crowns = ui::MakeNode(page, "Crowns", {0.5f, 0.6f}, {200, 160});
   for (int i = 0; i < 3; ++i)
     ui::MakeImage(crowns, "Crown" + std::to_string(i + 1), "art/app/fail/crown_" + std::to_string(i + 1) + ".svg",
                   {0.5f, 0.4f}, {130, 130})
         ->SetRaycastTarget(false);
-  Label(crowns, "Text_WinStreak_1", "Win streak", 28, {0.5f, 1.02f}, {260, 44}, true);
+  FailLabel(crowns, "Text_WinStreak_1", "Win streak", 28, {0.5f, 1.02f}, {260, 44}, true);
   page->SetActive(false);
 
   MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.27f, 0.8f});

@@ -11,7 +11,6 @@
 #include "frame/services/feature_links.hpp"
 #include "level_ui/goal_count_entry.hpp"
 #include "level_ui/goal_score_panel.hpp"
-#include "level_ui/replay_ads_manager.hpp"
 
 namespace pf {
 
@@ -89,12 +88,6 @@ void ReplayWindow::Replay_Click() {
   RetryNow();
 }
 
-void ReplayWindow::OnAdRewarded() {
-  if (!Shown() || !VideoButtonShown()) return;
-  SendToken("2_playagain_video_ad_imp");
-  RetryWithVideoPrize(false);
-  ReplayAdsManager& ads = ReplayAdsManager::Instance();
-  ads.SetTotalCount(ads.GetTotalCount() + 1);
-}
+void ReplayWindow::OnAdRewarded() { PayVideoPrize(); }
 
 }  // namespace pf
