@@ -53,16 +53,6 @@ constexpr int kPetPowerFromLevel = 19;
 
 std::function<double()> gPlayTime;
 
-Text* FindText(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
-Button* FindButton(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 int Stock(ItemKind kind) {
   const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
   switch (kind) {
@@ -138,6 +128,16 @@ Node& FailPanel(Node& window, int sortingOrder, Vec2 size) {
   return panel->GetNode();
 }
 
+Text* FailText(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Text>() : nullptr;
+}
+
+Button* FailButton(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Button>() : nullptr;
+}
+
 // ---- FailElement ----
 
 FailElement* FailElement::Build(Node& parent, const std::string& name, float size) {
@@ -173,10 +173,10 @@ void FailElement::Bind() {
   mBG = n.FindChild("BG");
   if (Node* i = n.FindDeep("Icon")) mIcon = i->GetComponent<Image>();
   mLock = n.FindChild("Lock");
-  mTextNum = FindText(n, "TextNum");
+  mTextNum = FailText(n, "TextNum");
   mNumBG_Yellow = n.FindChild("NumBG_Yellow");
   mNumBG_Red = n.FindChild("NumBG_Red");
-  mTextPrice = FindText(n, "TextPrice");
+  mTextPrice = FailText(n, "TextPrice");
   if (Node* t = n.FindChild("Tick")) mTick.push_back(t);
 }
 
@@ -328,11 +328,11 @@ void RetryScreen::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   if (Node* bg = w.FindChild("BG")) mBG = bg->GetComponent<Image>();
-  mButtonClose = FindButton(w, "ButtonClose");
-  mButtonReplay = FindButton(w, "ButtonReplay");
-  mButtonAds = FindButton(w, "ButtonAds");
-  mTextPlay_Free = FindText(w, "TextPlay_Free");
-  mTextAds = FindText(w, "TextAds");
+  mButtonClose = FailButton(w, "ButtonClose");
+  mButtonReplay = FailButton(w, "ButtonReplay");
+  mButtonAds = FailButton(w, "ButtonAds");
+  mTextPlay_Free = FailText(w, "TextPlay_Free");
+  mTextAds = FailText(w, "TextAds");
   mButtonRow = w.FindDeep("ButtonRow");
   if (mButtonRow && mButtonAds) rowPos_ = mButtonRow->Rect()->AnchoredPosition();
   if (Node* props = w.FindDeep("PropList"))
@@ -341,7 +341,7 @@ void RetryScreen::Awake() {
   if (Node* badges = w.FindDeep("HardList"))
     for (std::size_t i = 0; i < badges->ChildCount(); ++i) {
       Node* b = badges->Child(i);
-      mHardList.push_back({b, FindText(*b, "TextGuanKa"), FindText(*b, "TextHard")});
+      mHardList.push_back({b, FailText(*b, "TextGuanKa"), FailText(*b, "TextHard")});
     }
 }
 
@@ -605,7 +605,7 @@ FailWindow::~FailWindow() {
 
 void FailWindow::Awake() {
   RetryScreen::Awake();
-  mTextTitle = FindText(GetNode(), "TextTitle");
+  mTextTitle = FailText(GetNode(), "TextTitle");
   if (mButtonReplay) mButtonReplay->OnClick([this] { Replay_Click(); });
 }
 

@@ -27,6 +27,10 @@ Text* FailLabel(Node* parent, const std::string& name, const std::string& text, 
 // meant for the board, and the cream panel "UI" of `size`, which it returns.
 Node& FailPanel(Node& window, int sortingOrder, Vec2 size);
 
+// The text or button on the node of that name below `root`, or null.
+Text* FailText(Node& root, const std::string& name);
+Button* FailButton(Node& root, const std::string& name);
+
 // One start booster the player may take into the next try.
 struct PropSelectInfo {
   ItemKind kind = ItemKind::none;

@@ -54,15 +54,12 @@ void FreeBoosterWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   mBG = w.FindChild("BG");
-  auto text = [&w](const char* name) {
-    Node* n = w.FindDeep(name);
-    return n ? n->GetComponent<Text>() : nullptr;
-  };
+  auto text = [&w](const char* name) { return FailText(w, name); };
   mTextTitle = text("TextTitle");
   mTextDesc = text("TextDesc");
   mTextAds = text("TextAds");
-  if (Node* b = w.FindDeep("ButtonAds")) mButtonAds = b->GetComponent<Button>();
-  if (Node* b = w.FindDeep("ButtonClose")) mButtonClose = b->GetComponent<Button>();
+  mButtonAds = FailButton(w, "ButtonAds");
+  mButtonClose = FailButton(w, "ButtonClose");
 }
 
 void FreeBoosterWindow::Start() {

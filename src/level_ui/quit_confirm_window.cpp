@@ -113,16 +113,13 @@ void QuitConfirmWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   mBG = w.FindChild("BG");
-  auto text = [&w](const char* name) {
-    Node* n = w.FindDeep(name);
-    return n ? n->GetComponent<Text>() : nullptr;
-  };
+  auto text = [&w](const char* name) { return FailText(w, name); };
   mTextTitle = text("TextTitle");
   mText_1 = text("Text_1");
   mText_2 = text("Text_2");
   mText_WinStreak_1 = text("Text_WinStreak_1");
-  if (Node* b = w.FindDeep("ButtonQuit")) mButtonQuit = b->GetComponent<Button>();
-  if (Node* b = w.FindDeep("ButtonContinue")) mButtonContinue = b->GetComponent<Button>();
+  mButtonQuit = FailButton(w, "ButtonQuit");
+  mButtonContinue = FailButton(w, "ButtonContinue");
   mLifePage = w.FindDeep("LifePage");
   mPushLvObj = w.FindDeep("PushLvObj");
   mImageLiveLose = w.FindDeep("ImageLiveLose");
