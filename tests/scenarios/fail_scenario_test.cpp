@@ -53,6 +53,11 @@ int CountEvents(const json& events, const std::string& name) {
   return n;
 }
 
+int PrefInt(PopfallSession& game, const std::string& key) {
+  json v = game.Ask("pref get " + key)["value"];
+  return v.is_number() ? v.get<int>() : -1;
+}
+
 // Plays to lose. An out-of-moves offer, when the game makes one, is declined with its close
 // button, so the level ends on the fail screen either way.
 void LoseLevel(PopfallSession& game) {
@@ -116,8 +121,17 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
       EXPECT_EQ(p.value("level_id", 0), 1);
       EXPECT_EQ(p.value("level_sort", ""), "main");
       EXPECT_EQ(p.value("remain_step", -1), 0);
-      EXPECT_FALSE(p.value("remain_goal", "").empty());
+      EXPECT_EQ(p.value("relive_num", -1), 1) << "the offer counts, declined or not";
+      EXPECT_TRUE(p.value("remain_goal", "").starts_with("cube,")) << p.dump();
+      EXPECT_TRUE(p.contains("is_small_fail"));
     }
+
+  // A video of this screen's kind that it did not offer pays nothing.
+  game.Ask("ads next paid");
+  game.Ask("video failFreeProp tryagain");
+  game.Do("seconds 2");
+  EXPECT_EQ(Top(game), "FailWindow");
+  EXPECT_EQ(PrefInt(game, "zvk_KeyAdsTotalCount_ReplayAdsManager"), -1) << "never counted";
 
   // Two taps in one go start one new try.
   game.Do("tap-node ButtonReplay");
@@ -141,10 +155,6 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
   EXPECT_EQ(Lives(game), 3);
 }
 
-int PrefInt(PopfallSession& game, const std::string& key) {
-  json v = game.Ask("pref get " + key)["value"];
-  return v.is_number() ? v.get<int>() : -1;
-}
 
 // A profile on level 31 (30 levels won) with coins, and a remote cap of two video buttons a day.
 void MakeLevel31Profile(const SaveDir& save) {
