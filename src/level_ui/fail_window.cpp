@@ -496,7 +496,8 @@ void RetryScreen::HideNextFrame() {
 void RetryScreen::StartAgain() {
   MissionTargetWindow::mFadeIn = true;
   // The same level again in a fresh scene: nothing of this try stays on the board.
-  LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::GamePlay);
+  LevelManager& scenes = LevelManager::Instance();
+  scenes.LoadScene(scenes.CurrentScene(), int(SceneId::GamePlay));
 }
 
 void RetryScreen::RetryNow() {
@@ -530,7 +531,8 @@ void RetryScreen::Close_Click() {
   if (!Shown() || LevelManager::Instance().Switching() || !Leave()) return;
   TrackLevelReport("level_exit");
   HideNextFrame();
-  LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Main);
+  LevelManager& scenes = LevelManager::Instance();
+  scenes.LoadScene(scenes.CurrentScene(), int(SceneId::Main));
 }
 
 void RetryScreen::Ads_Click() {

@@ -190,6 +190,11 @@ void QuitConfirmWindow::Quit_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   // One quit per opening: a second tap before the window goes would take a second life.
   if (quitting_ || closing_ || LevelManager::Instance().Switching()) return;
+  // Opened where no level is played (by name, from the driver) there is nothing to leave.
+  if (!GamePlay::Instance()) {
+    Continue_Click();
+    return;
+  }
   quitting_ = true;
   if (mButtonQuit) mButtonQuit->SetInteractable(false);
   Leave();
@@ -213,7 +218,8 @@ void QuitConfirmWindow::Leave() {
   PanelHelper::Instance().HideWindow(kMovesAddWindow);
   if (thief) {
     ReplayWindow::TrackLevelExit();
-    LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Main);
+    LevelManager& scenes = LevelManager::Instance();
+    scenes.LoadScene(scenes.CurrentScene(), int(SceneId::Main));
     return;
   }
   auto quit = quit_;

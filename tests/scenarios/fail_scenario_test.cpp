@@ -315,6 +315,15 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
   EXPECT_EQ(Scene(game), "level_Main");
   EXPECT_EQ(Lives(game), 3);
   EXPECT_EQ(CountEvents(game.Ask("events")["events"], "level_exit"), 1);
+
+  // Opened on the map by name there is no level to leave: Quit only closes it.
+  game.Do("open QuitConfirmWindow");
+  game.Do("frames 2");
+  game.Do("tap-node ButtonQuit");
+  game.Do("seconds 1");
+  EXPECT_FALSE(IsOpen(game, "QuitConfirmWindow"));
+  EXPECT_EQ(Lives(game), 3);
+  EXPECT_EQ(Scene(game), "level_Main");
 }
 
 TEST(FailScenario, PauseMenuTogglesSoundAndMusicForGoodAndLeavesThroughTheQuitConfirmation) {
