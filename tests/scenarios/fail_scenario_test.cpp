@@ -326,6 +326,42 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
   EXPECT_EQ(Scene(game), "level_Main");
 }
 
+TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
+  SaveDir save;
+  std::string stars;
+  for (int i = 0; i < 16; ++i) stars += (i ? "," : "") + std::string("3");
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
+                                           "\npref set zvk_KeyWinStreak_FeatureAndStrategyManager 5\n")
+                .status,
+            0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("player")["currentLevel"], 16);
+  ASSERT_EQ(game.Ask("level 17")["started"], true);
+  game.Do("back");
+  game.Do("frames 2");
+  ASSERT_EQ(Top(game), "QuitConfirmWindow");
+  json tree = game.Ask("tree QuitConfirmWindow");
+  EXPECT_TRUE(Active(tree, "PushLvObj"));
+  EXPECT_EQ(TextOf(tree, "Text_2"), "If you quit you will lose a life and your win streak!");
+  EXPECT_TRUE(Active(tree, "Crown3")) << "three or more wins";
+  EXPECT_FALSE(Active(tree, "Crown1"));
+  EXPECT_FALSE(Active(tree, "ImageLiveLose"));
+  game.Do("tap-node ButtonQuit");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), "ReplayWindow");
+  EXPECT_EQ(PrefInt(game, "zvk_KeyWinStreak_FeatureAndStrategyManager"), 0);
+  EXPECT_EQ(PrefInt(game, "zvk_KeyFailStreak_FeatureAndStrategyManager"), 1);
+
+  // An older level holds no streak at stake.
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 4");
+  ASSERT_EQ(game.Ask("level 3")["started"], true);
+  game.Do("back");
+  game.Do("frames 2");
+  EXPECT_TRUE(Active(game.Ask("tree QuitConfirmWindow"), "ImageLiveLose"));
+}
+
 TEST(FailScenario, PauseMenuTogglesSoundAndMusicForGoodAndLeavesThroughTheQuitConfirmation) {
   SaveDir save;
   {
