@@ -45,7 +45,6 @@ FailWindow* FailWindow::sInstance = nullptr;
 namespace {
 
 constexpr Color kInk{0.23f, 0.13f, 0.34f, 1};
-constexpr Color kOutline{0.23f, 0.13f, 0.34f, 1};
 constexpr Vec2 kPanelSize{640, 860};
 constexpr float kCellSize = 124;
 constexpr const char* kEnergyEnable = "ENERGY_ENABLE";
@@ -111,7 +110,7 @@ Text* FailLabel(Node* parent, const std::string& name, const std::string& text, 
   Text* t = ui::MakeText(n, name, text, size);
   t->SetBestFit(true, size / 2);
   t->SetRaycastTarget(false);
-  if (outline) t->SetOutline(true, kOutline, 3);
+  if (outline) t->SetOutline(true, kInk, 3);
   else t->SetColor(kInk);
   return t;
 }
@@ -150,12 +149,12 @@ FailElement* FailElement::Build(Node& parent, const std::string& name, float siz
   Image* yellow = ui::MakeImage(cell, "NumBG_Yellow", "art/level_ui/booster_badge_yellow.svg", {0.85f, 0.85f}, {48, 48});
   yellow->SetRaycastTarget(false);
   Text* num = ui::MakeText(yellow, "TextNum", "", 28);
-  num->SetOutline(true, kOutline, 3);
+  num->SetOutline(true, kInk, 3);
   num->SetRaycastTarget(false);
   Image* red = ui::MakeImage(cell, "NumBG_Red", "art/level_ui/booster_badge_red.svg", {0.85f, 0.85f}, {48, 48});
   red->SetRaycastTarget(false);
   Text* plus = ui::MakeText(red, "TextPlus", "+", 34);
-  plus->SetOutline(true, kOutline, 3);
+  plus->SetOutline(true, kInk, 3);
   plus->SetRaycastTarget(false);
   Node* price = ui::MakeNode(&red->GetNode(), "Price", {0.5f, 0.5f}, {size, 40});
   price->Rect()->SetAnchoredPosition({-size * 0.35f, 44});

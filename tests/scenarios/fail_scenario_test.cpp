@@ -163,7 +163,7 @@ void MakeLevel31Profile(const SaveDir& save) {
   std::string stars;
   for (int i = 0; i < 30; ++i) stars += (i ? "," : "") + std::string("3");
   ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
-                                           "\npref set zvk_KeyGold_PlayerDataManager 5000\n")
+                                           "\npref set zvk_KeyGold_PlayerDataManager 5000\npref set zvk_KeyRandomPosBombNum_PlayerDataManager 3\n")
                 .status,
             0);
 }
@@ -180,6 +180,19 @@ TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
   ASSERT_EQ(Top(game), "FailWindow");
   ASSERT_TRUE(Active(game.Ask("tree FailWindow"), "ButtonAds")) << "from level 31 with a video ready";
   EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 1);
+  {
+    // Each cell shows the stock, or a buy badge with the price, or a lock (no pet, no pet power).
+    json tree = game.Ask("tree FailWindow");
+    const json& bombs = *FindNode(tree, "Prop1");
+    EXPECT_EQ(TextOf(bombs, "TextNum"), "3");
+    EXPECT_TRUE(Active(bombs, "NumBG_Yellow"));
+    EXPECT_FALSE(Active(bombs, "NumBG_Red"));
+    const json& balls = *FindNode(tree, "Prop2");
+    EXPECT_TRUE(Active(balls, "NumBG_Red"));
+    EXPECT_FALSE(TextOf(balls, "TextPrice").empty());
+    EXPECT_TRUE(Active(*FindNode(tree, "Prop3"), "Lock"));
+    EXPECT_FALSE(Active(bombs, "Lock"));
+  }
 
   // A rocket bought on the screen is ticked for the next try; the purchase does not count
   // another showing of the video button. A second tap unticks it.
