@@ -10,7 +10,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "level_ui/booster_bar_widget.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace pf {

@@ -13,10 +13,11 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 #include "level_ui/buy_block_window.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -62,6 +63,7 @@ Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSi
 void BuyPropWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kType, Fill);
   PanelHelper::RegisterWindow(BuyBlockWindow::kType, BuyBlockWindow::Fill);
+  Links().buyBooster = [](ItemKind kind, std::function<void(ItemKind)> bought) { BuyProp(kind, std::move(bought)); };
 }
 
 void BuyPropWindow::Fill(Node& window) {

@@ -18,7 +18,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 #include "level_ui/buy_prop_window.hpp"
 #include "level_ui/free_booster_window.hpp"
 #include "level_ui/game_pause_window.hpp"
@@ -300,7 +300,7 @@ Node& RetryScreen::FillLayout(Node& window) {
     Image* badge = ui::MakeImage(badges, "Hard" + std::to_string(i), kBadgeArt[i], {0.5f, 0.5f}, {320, 84});
     badge->SetRaycastTarget(false);
     FailLabel(&badge->GetNode(), "TextGuanKa", "Level 1", 36, {0.5f, 0.46f}, {250, 56});
-    if (i > 0) FailLabel(&badge->GetNode(), "TextHard", i == 1 ? "Hard" : "Super Hard", 26, {0.5f, 1.18f}, {250, 40});
+    if (i > 0) FailLabel(&badge->GetNode(), "TextHard", i == 1 ? "Hard" : "Very Hard", 26, {0.5f, 1.18f}, {250, 40});
   }
 
   Node* props = ui::MakeNode(ui, "PropList", {0.5f, 0.62f}, {kPanelSize.x - 60, kCellSize + 40});

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/clock.hpp"
 #include "frame/singleton.hpp"
+#include "platform/video_offer_counter.hpp"
 
 namespace pf {
 
@@ -30,18 +31,15 @@ class FreeBoosterBeforeManager : public Singleton<FreeBoosterBeforeManager> {
   // An offer was shown: today's count and the time of the last offer.
   void CountOfferShown();
 
-  int ShowCount() const { return showCount_; }
-  int TotalCount() const { return totalCount_; }
-  UnixSeconds LastResetTime() const { return lastResetTime_; }
-  UnixSeconds LastAdsTime() const { return lastAdsTime_; }
+  int ShowCount() const { return counts_.ShowCount(); }
+  int TotalCount() const { return counts_.TotalCount(); }
+  UnixSeconds LastResetTime() const { return counts_.LastResetTime(); }
+  UnixSeconds LastAdsTime() const { return counts_.LastAdsTime(); }
 
  private:
   friend class Singleton<FreeBoosterBeforeManager>;
   FreeBoosterBeforeManager() = default;
-  UnixSeconds lastResetTime_ = 0;
-  UnixSeconds lastAdsTime_ = 0;
-  int totalCount_ = 0;
-  int showCount_ = 0;
+  VideoOfferCounter counts_{{kTotalCountKey, kShowCountKey, kLastResetTimeKey, kLastAdsTimeKey, kEventPrefix}};
 };
 
 }  // namespace pf

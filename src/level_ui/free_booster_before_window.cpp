@@ -1,6 +1,5 @@
 #include "level_ui/free_booster_before_window.hpp"
 
-#include "board/core/game_play.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -8,20 +7,17 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
-#include "level_ui/goal_tips_manager.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
-#include "player/reward_item.hpp"
 
 namespace pf {
 
@@ -51,13 +47,13 @@ Text* Label(Node* parent, const char* name, const char* text, float size, Vec2 a
   return t;
 }
 
-// The level the map is about to start; run once the offer is answered.
-std::function<void()> gPlay;
+// What the map runs once the offer is answered: the level start, plain or after a paid video.
+std::function<void()> gStart, gPaid;
 
-void StartLevel() {
-  auto play = std::move(gPlay);
-  gPlay = nullptr;
-  if (play) play();
+void Answer(std::function<void()>& chosen) {
+  auto run = std::move(chosen);
+  gStart = gPaid = nullptr;
+  if (run) run();
 }
 
 }  // namespace
@@ -146,13 +142,11 @@ void FreeBoosterBeforeWindow::NoThanks_Click() {
   if (no) no();
 }
 
-void PlayWithFreeBoosterOffer(std::function<void()> play) {
+bool ShowFreeBoosterBeforeOffer(std::function<void()> start, std::function<void()> paid) {
   auto& offers = FreeBoosterBeforeManager::Instance();
-  if (!Platform().Native().IsRewardedVideoReady(kVideoUnit) || !offers.CanOffer()) {
-    if (play) play();
-    return;
-  }
-  gPlay = std::move(play);
+  if (!Platform().Native().IsRewardedVideoReady(kVideoUnit) || !offers.CanOffer()) return false;
+  gStart = std::move(start);
+  gPaid = std::move(paid);
   Platform().AdFunnel().TrackAdShowButton(kPlacement);
   const bool opened = PanelHelper::Instance().OpenWindow(FreeBoosterBeforeWindow::kType, [](Node* w) {
     if (auto* prompt = w->GetComponent<FreeBoosterBeforeWindow>())
@@ -164,24 +158,24 @@ void PlayWithFreeBoosterOffer(std::function<void()> play) {
             receiver.PlayVideoAds(kVideoUnit);
             SendToken("2_levelframe_video_ad_click");
           },
-          [] { StartLevel(); });
+          [] { Answer(gStart); });
   });
   if (!opened) {
-    StartLevel();
-    return;
+    gStart = gPaid = nullptr;
+    return false;
   }
   offers.CountOfferShown();
+  return true;
 }
 
 void PayFreeBoosterBeforeVideo() {
   // Only the prompt that asked for the video is paid, once: its answer starts the level.
   FreeBoosterBeforeWindow* prompt = FreeBoosterBeforeWindow::Instance();
-  if (!prompt || !prompt->GetNode().ActiveInHierarchy() || !gPlay) return;
+  if (!prompt || !prompt->GetNode().ActiveInHierarchy() || !gPaid) return;
   auto& offers = FreeBoosterBeforeManager::Instance();
   offers.SetTotalCount(offers.TotalCount() + 1);
-  GrantAdsPrize(AppRandomBelow(3));  // a free rocket, bomb or colour ball
   PanelHelper::Instance().HideWindow(FreeBoosterBeforeWindow::kType);
-  StartLevel();
+  Answer(gPaid);
 }
 
 }  // namespace pf

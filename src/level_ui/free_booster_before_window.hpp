@@ -50,10 +50,10 @@ class FreeBoosterBeforeWindow : public WindowBase {
   static FreeBoosterBeforeWindow* sInstance;
 };
 
-// The map's way into a level: offers the free start booster when a video is ready and the
-// manager allows it, then starts the level (`play`) whatever the player answers; a video that
-// pays puts a free start booster (or extra moves) into the level first.
-void PlayWithFreeBoosterOffer(std::function<void()> play);
+// The offer before a level, for the map (through the feature links): shows the prompt when a
+// video is ready and the manager allows it; false otherwise. "No thanks" runs `start`, a video
+// that paid runs `paid` (which gives the prize and starts the level).
+bool ShowFreeBoosterBeforeOffer(std::function<void()> start, std::function<void()> paid);
 // The payout of the prompt's video, while the prompt is shown.
 void PayFreeBoosterBeforeVideo();
 

@@ -2,15 +2,10 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/preferences.hpp"
-#include "frame/app_random.hpp"
-#include "platform/analytics/analytics_events.hpp"
-#include "platform/platform_bridge.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
 namespace {
-constexpr const char* kFirstAdsPrizeKey = "key_FirstAdsPrize";
-constexpr int kExtraMovesPrize = 3;
 constexpr int kStartExtraMoves = 3;
 }  // namespace
 
@@ -20,21 +15,6 @@ void GoalTipsManager::SetTotalCount(int n) {
   totalCount_ = n;
   Prefs().SetInt(kTotalCountKey, n);
   SendVideoCountMilestone(kEventPrefix, n);
-}
-
-bool IsVideoCountMilestone(int n) { return n == 1 || n == 3 || n == 5 || n == 10; }
-
-void SendVideoCountMilestone(const char* prefix, int n) {
-  if (IsVideoCountMilestone(n)) Platform().Analytics().TrackAttributionAndDesignEvent(prefix + std::to_string(n));
-}
-
-int RollAdsPrizeType() {
-  if (Prefs().GetInt(kFirstAdsPrizeKey, 0) != 1) {
-    Prefs().SetInt(kFirstAdsPrizeKey, 1);
-    return kExtraMovesPrize;
-  }
-  const int r = AppRandomBelow(350);
-  return r < 100 ? 0 : r < 200 ? 1 : r < 300 ? 2 : 3;
 }
 
 void GrantAdsPrize(int prize) {

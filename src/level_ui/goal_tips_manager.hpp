@@ -1,5 +1,7 @@
 #pragma once
+#include "frame/services/ads_prize.hpp"  // RollAdsPrizeType, which the goal dialog rolls
 #include "frame/singleton.hpp"
+#include "platform/video_offer_counter.hpp"  // the lifetime milestones of video counters
 
 namespace pf {
 
@@ -21,14 +23,7 @@ class GoalTipsManager : public Singleton<GoalTipsManager> {
   int totalCount_ = 0;
 };
 
-// The lifetime milestones every video-offer counter reports.
-bool IsVideoCountMilestone(int n);
-// Sends prefix + n as an attribution and design event when n is a milestone.
-void SendVideoCountMilestone(const char* prefix, int n);
 
-// What a start-bonus video gives: 0, 1, 2 a free rocket, bomb or colour ball to place at the
-// start, 3 three extra moves. The first roll of a player's life is always 3.
-int RollAdsPrizeType();
 // Puts the prize into the level's start: a free start booster or the extra moves.
 void GrantAdsPrize(int prize);
 

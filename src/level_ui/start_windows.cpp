@@ -1,5 +1,6 @@
 #include "level_ui/start_windows.hpp"
 
+#include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/free_booster_before_window.hpp"
 #include "level_ui/mission_target_window.hpp"
@@ -12,6 +13,7 @@ void RegisterLevelStartWindows() {
   PanelHelper::RegisterWindow(MissionTargetWindow::kType, MissionTargetWindow::Fill);
   PanelHelper::RegisterWindow(StartPropWindow::kType, StartPropWindow::Fill);
   PanelHelper::RegisterWindow(FreeBoosterBeforeWindow::kType, FreeBoosterBeforeWindow::Fill);
+  Links().offerFreeBoosterBefore = ShowFreeBoosterBeforeOffer;
 }
 
 void RegisterLevelStartVideos(RewardedVideoDispatch& dispatch) {

@@ -1,17 +1,14 @@
 #include "level_ui/target_element.hpp"
 
 #include "board/core/level_goals.hpp"
-#include "board_views/curtains_element.hpp"
+#include "board_views/goal_icon.hpp"
 #include "engine/motion/sequence.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/services/icon_container.hpp"
-#include "frame/ui/ui_helper.hpp"
 #include "level_ui/hud_label.hpp"
 
 namespace pf {
@@ -24,15 +21,7 @@ TargetElement::Shown TargetElement::Show(const TargetData& t, int progress, cons
   return {"", true};
 }
 
-std::string TargetElement::IconFor(const TargetData& t) {
-  const std::string name = UIHelper::GetTargetSpriteName(t.kind, t.colour);
-  if (std::string icon = IconContainer::Instance().GetIcon(name); !icon.empty()) return icon;
-  const std::string look = CurtainsTargetElement::IconFor(t.kind, t.colour);
-  if (Resources::SpriteExists(look)) return look;
-  // Covers such as bubbles and grass have their looks among the covers.
-  const std::string cover = "art/board/covers/" + std::string(ItemTypeName(t.kind)) + ".svg";
-  return Resources::SpriteExists(cover) ? cover : look;
-}
+std::string TargetElement::IconFor(const TargetData& t) { return GoalIcon(t); }
 
 TargetElement TargetElement::Build(Node& parent, const std::string& name, float size) {
   TargetElement e;

@@ -12,7 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/booster_bar_widget.hpp"
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 #include "level_ui/booster_slot.hpp"
 #include "level_ui/buy_block_window.hpp"
 #include "level_ui/buy_prop_window.hpp"

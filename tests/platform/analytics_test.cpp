@@ -25,7 +25,7 @@ TEST_F(AnalyticsTest, MilestoneTableHas474UniqueWellFormedTokens) {
     if (value.is_string()) all.insert(value.get<std::string>());
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
-  EXPECT_EQ(all.size(), 474u + 36u + 8u) << "listed and unlisted tokens never collide";
+  EXPECT_EQ(all.size(), 474u + 36u + 8u + 4u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

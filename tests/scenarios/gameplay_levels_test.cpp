@@ -26,7 +26,7 @@ void PassEveryShippedLevel(const SaveDir& save) {
 TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
   SaveDir save;
   PassEveryShippedLevel(save);
-  auto run = RunPopfall(Headless(save), "seconds 5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
+  auto run = RunPopfall(Headless(save), "seconds 5\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
   ASSERT_EQ(j.size(), 2u) << run.out;
@@ -37,7 +37,7 @@ TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
 TEST(GameplayScenario, TheRejectNoticeSpeaksThePlayersLanguage) {
   SaveDir save;
   PassEveryShippedLevel(save);
-  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
+  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Dieses Level konnte nicht geöffnet werden"), std::string::npos) << run.out;
 }

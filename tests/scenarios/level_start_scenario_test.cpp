@@ -4,6 +4,7 @@
 
 #include "gameplay_session.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -13,54 +14,30 @@ using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
+using test::Count;
+using test::FindNode;
+using test::Has;
+using test::Names;
+using test::WaitForTop;
 
 // A profile that has passed `levels` map levels and owns the given start boosters.
 void MakeProfile(const SaveDir& save, int levels, int rockets = 0, int bombs = 0) {
-  std::string stars;
-  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
-  std::string script = "seconds 2\n";
-  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
-  script += "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager " + std::to_string(rockets) + "\n";
-  script += "pref set zvk_KeyRandomPosBombNum_PlayerDataManager " + std::to_string(bombs) + "\n";
-  ASSERT_EQ(RunPopfall(Headless(save), script).status, 0);
+  ASSERT_EQ(test::SetUpProfile(save, levels,
+                              "pref set zvk_KeyRandomPosRocketNum_PlayerDataManager " + std::to_string(rockets) +
+                                  "\npref set zvk_KeyRandomPosBombNum_PlayerDataManager " + std::to_string(bombs) + "\n"),
+            0);
 }
 
-std::vector<std::string> Names(const json& windows) {
-  std::vector<std::string> out;
-  for (const json& w : windows["windows"]) out.push_back(w["name"]);
-  return out;
+// Play on the map opens the level preview; its own Play starts the level.
+void OpenPreview(PopfallSession& game) {
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitForTop(game, "LevelPreviewWindow"));
+  game.Do("seconds 0.5");
 }
 
-bool Has(const json& windows, const std::string& name) {
-  const auto names = Names(windows);
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// The node of that name in a `tree` answer, or null.
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
-// Steps a tenth of a second at a time until the window is the topmost one (or until it is gone),
-// at most `seconds`; false when that never happened.
-bool WaitForTop(PopfallSession& game, const std::string& name, bool top = true, double seconds = 10) {
-  for (int i = 0; i < int(seconds * 10); ++i) {
-    const auto names = Names(game.Ask("windows"));
-    const bool isTop = !names.empty() && names[0] == name;
-    if (isTop == top && (top || !Has(game.Ask("windows"), name))) return true;
-    game.Do("seconds 0.1");
-  }
-  return false;
-}
-
-int Count(const json& board, const std::string& kind) {
-  int n = 0;
-  for (const json& e : board["elements"]) n += e["kind"] == kind;
-  return n;
+void PlayFromPreview(PopfallSession& game) {
+  OpenPreview(game);
+  game.Do("tap-node ButtonPlay");
 }
 
 TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAndTheLevelPlays) {
@@ -69,8 +46,9 @@ TEST(LevelStartScenario, GoalDialogFirstThenTheChosenBoostersArePlacedAndPaidAnd
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
   game.Ask("ads next unavailable");  // no video: no prompt and no offer in the dialog
-  game.Do("tap-node ButtonStartRocket");
-  game.Do("tap-node ButtonStartBomb");
+  OpenPreview(game);
+  game.Do("tap-node UI/PropGroup/Prop_0/BG");  // the preview's rocket and bomb slots
+  game.Do("tap-node UI/PropGroup/Prop_1/BG");
   game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("back");  // does nothing while the goals show
@@ -119,7 +97,7 @@ TEST(LevelStartScenario, ATapShortensTheGoalDialogExceptOnTheFirstLevel) {
     MakeProfile(save, c.levels);
     PopfallSession game(Headless(save));
     game.Do("seconds 6");
-    game.Do("tap-node ButtonPlay");
+    PlayFromPreview(game);
     ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
     // Tappable once it has dropped in.
     for (int i = 0; i < 30; ++i) {
@@ -140,7 +118,7 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   MakeProfile(save, 20);
   PopfallSession game(Headless(save));
   game.Do("seconds 6");
-  game.Do("tap-node ButtonPlay");
+  PlayFromPreview(game);
   game.Do("tap-node ButtonNoThanks");  // the map's offer comes first
   ASSERT_TRUE(WaitForTop(game, "MissionTargetWindow"));
   game.Do("seconds 1.2");
@@ -174,7 +152,7 @@ TEST(LevelStartScenario, GoalDialogVideoHoldsTheDialogPaysOnceAndGivesThreeMoves
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) {
+TEST(LevelStartScenario, ThePreviewOffersAFreeBoosterForAVideoFromLevelFifteenOnceAndTheFirstGivesMoves) {
   struct Case {
     int levels;
     bool offered;
@@ -185,7 +163,7 @@ TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) 
     MakeProfile(save, c.levels);
     PopfallSession game(Headless(save));
     game.Do("seconds 6");
-    game.Do("tap-node ButtonPlay");
+    PlayFromPreview(game);
     json w = game.Ask("windows");
     EXPECT_EQ(Has(w, "FreeBoosterBeforeWindow"), c.offered) << w;
     if (!c.offered) {
@@ -199,8 +177,10 @@ TEST(LevelStartScenario, TheMapOffersAFreeBoosterForAVideoFromLevelFifteenOnce) 
     json events = game.Ask("events StartLevel_RV_");
     EXPECT_EQ(events["events"].size(), 2u) << events;
     EXPECT_EQ(game.Ask("pref get zvk_KeyAdsTotalCount_FreeBoosterBeforeManager")["value"], 1);
+    // The first start-bonus prize of a player's life is three extra moves, not a booster.
+    EXPECT_EQ(game.Ask("pref get key_FirstAdsPrize")["value"], 1);
     json board = game.Ask("board");
-    EXPECT_EQ(Count(board, "rocket") + Count(board, "bomb") + Count(board, "colorBall"), 1) << board;
+    EXPECT_EQ(Count(board, "rocket") + Count(board, "bomb") + Count(board, "colorBall"), 0) << board;
     EXPECT_EQ(game.Finish(), 0);
   }
 }

@@ -9,10 +9,10 @@ using test::Headless;
 using test::RunPopfall;
 using test::SaveDir;
 
-TEST(MapStandInScenario, PlayOnTheMapStartsTheCurrentLevel) {
+TEST(MapStandInScenario, PlayOnTheMapOpensThePreviewWhosePlayStartsTheCurrentLevel) {
   SaveDir save;
   ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\n").status, 0);  // a fresh profile plays level 1 first
-  auto run = RunPopfall(Headless(save), "seconds 5\nscene\ntap-node ButtonPlay\nseconds 3\nscene\nboard\n");
+  auto run = RunPopfall(Headless(save), "seconds 5\nscene\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\nseconds 3\nscene\nboard\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
   ASSERT_EQ(j.size(), 3u) << run.out;

@@ -20,6 +20,7 @@
 #include "level_ui/fail_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
+#include "map/preview_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -113,6 +114,7 @@ void RegisterGameContent() {
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
   RegisterFailWindows();
+  RegisterPreviewWindows();
   RegisterMapStandIn();
 }
 

@@ -14,6 +14,7 @@
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
+#include "board/files/map_level_info.hpp"
 #include "board/tools/level_simulator.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/camera.hpp"
@@ -47,17 +48,7 @@ int GameplayScene::LevelInPlayIndex() {
   return GamePlay::mLevelInfo->levelIndex;
 }
 
-LevelInfo GameplayScene::MapLevelInfo(int index) {
-  LevelInfo info;
-  if (const LevelInfo* saved = ProgressManager::Instance().GetLevel(index)) info = *saved;
-  info.levelIndex = index;
-  if (info.fileName.empty()) info.fileName = LevelPaths::MapLevelName(index);
-  if (info.levelText.empty()) info.levelText = std::to_string(index + 1);
-  if (info.guideFileName.empty()) info.guideFileName = LevelPaths::GuideName(index);
-  info.kind = LevelKind::normal;
-  info.isUnlocked = true;
-  return info;
-}
+LevelInfo GameplayScene::MapLevelInfo(int index) { return pf::MapLevelInfo(index); }
 
 void GameplayScene::Build(Node& root) {
   Node* controller = root.AddChild("GamePlay");

@@ -40,7 +40,7 @@ class GameplayScene final : public Component {
     sPendingFile = std::move(path);
     sPendingSeed = seed;
   }
-  // The map level with this index, set up the way the level preview hands it to the board.
+  // Kept for the scene's callers; the record itself is built below the features (MapLevelInfo).
   static LevelInfo MapLevelInfo(int index);
 
   GameplayScene();

@@ -1,15 +1,16 @@
 #include "app/boot/map_stand_in.hpp"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "frame/audio/audio_manager.hpp"
-#include "app/boot/gameplay_scene.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/scenes/scene_list.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "board/files/map_level_info.hpp"
+#include "map/buy_live_ads_manager.hpp"
+#include "map/level_preview_window.hpp"
 #include "engine/motion/task.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/node.hpp"
@@ -21,13 +22,9 @@
 #include "engine/ui/ui_factory.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/replay_ads_manager.hpp"
-#include "level_ui/free_booster_before_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
-#include "player/feature_and_strategy_manager.hpp"
-#include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
-#include "player/reward_item.hpp"
 
 namespace pf {
 namespace {
@@ -76,63 +73,14 @@ class MapBanner final : public Component {
   static constexpr double kBannerDelay = 0.1;
 };
 
-// The start boosters the player picks from stock for the next level, as the level preview's
-// rows do: a tap on an owned one chooses it or takes it back.
-struct StartChoice {
-  ItemKind kind;
-  const char* node;
-  const char* art;
-};
-constexpr StartChoice kStartChoices[] = {
-    {ItemKind::prop_RandomPosRocket, "ButtonStartRocket", "art/boosters/rocket_v.svg"},
-    {ItemKind::prop_RandomPosBomb, "ButtonStartBomb", "art/boosters/bomb.svg"},
-    {ItemKind::prop_RandomPosBall, "ButtonStartBall", "art/boosters/color_ball.svg"},
-};
-constexpr Vec2 kChoiceSize{110, 110};
-constexpr Color kChosen{1, 1, 1, 1}, kNotChosen{0.45f, 0.45f, 0.45f, 1};
-bool gChosen[3] = {};
-
-int Owned(ItemKind kind) {
-  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
-  return kind == ItemKind::prop_RandomPosRocket ? inv.randomPosRocket
-         : kind == ItemKind::prop_RandomPosBomb ? inv.randomPosBomb
-                                                : inv.randomPosBall;
-}
-
-void RefreshChoice(Button* b, int i) {
-  const int owned = Owned(kStartChoices[i].kind);
-  if (owned < 1) gChosen[i] = false;
-  b->GetNode().SetActive(owned > 0);
-  b->GetNode().GetComponent<Image>()->SetColor(gChosen[i] ? kChosen : kNotChosen);
-  if (Node* n = b->GetNode().FindChild("TextCount"))
-    if (auto* t = n->GetComponent<Text>()) t->SetText(std::to_string(owned));
-}
-
-void AddChosenBoosters() {
-  for (int i = 0; i < 3; ++i)
-    if (gChosen[i] && Owned(kStartChoices[i].kind) > 0)
-      GamePlay::mGameStatus.chosenBoosters.push_back({int(kStartChoices[i].kind), false, false});
-}
-
-// Win-streak bombs come out of the streak box at the start of the player's current level.
-void AddStreakBombs(int level) {
-  if (level != ProgressManager::Instance().CurrentLevel()) return;
-  const int bombs = std::min(FeatureAndStrategyManager::Instance().WinStreak(), 3);
-  for (int i = 0; i < bombs; ++i)
-    GamePlay::mGameStatus.chosenBoosters.push_back({int(ItemKind::prop_RandomPosBomb), true, true});
-}
-
+// Play opens the level preview of the player's current level, as the home screen's Play does.
 void PlayCurrentLevel() {
   AudioManager::Instance().PlaySound("qox_sound_button_clicked");
   auto& progress = ProgressManager::Instance();
   if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
-  GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(progress.CurrentLevel());
-  GamePlay::mGameStatus.chosenBoosters.clear();
-  GamePlay::mGameStatus.startExtraMoves = 0;
-  AddChosenBoosters();
-  AddStreakBombs(progress.CurrentLevel());
-  PlayWithFreeBoosterOffer([] {
-    LevelManager::Instance().LoadScene(static_cast<int>(SceneId::Main), static_cast<int>(SceneId::GamePlay));
+  const int level = progress.CurrentLevel();
+  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [level](Node* w) {
+    if (auto* preview = w->GetComponent<LevelPreviewWindow>()) preview->SetLevel(MapLevelInfo(level));
   });
 }
 
@@ -141,6 +89,7 @@ void Build(Node& root) {
   root.AddChild("MapBanner")->AddComponent<MapBanner>();
   FreeBoosterBeforeManager::Instance().ResetDaily();
   ReplayAdsManager::Instance().ResetDaily();
+  BuyLiveAdsManager::Instance().CheckDailyReset();
   Node* ui = root.FindChild("PlaceholderUI");
   if (!ui) return;
   Button* play = ui::MakeButton(ui, "ButtonPlay", "art/ui/button_green.svg", kButtonSize, {0.5f, 0.72f});
@@ -151,19 +100,6 @@ void Build(Node& root) {
   play->GetNode().AddComponent<PlayButtonLabels>(word, level);
   play->OnClick(PlayCurrentLevel);
   play->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
-  for (int i = 0; i < 3; ++i) {
-    gChosen[i] = false;
-    Button* b = ui::MakeButton(ui, kStartChoices[i].node, kStartChoices[i].art, kChoiceSize,
-                               {0.5f + 0.2f * float(i - 1), 0.86f});
-    Text* count = ui::MakeText(b, "TextCount", "0", 34);
-    count->GetNode().Rect()->SetAnchoredPosition({36, 36});
-    b->OnClick([b, i] {
-      AudioManager::Instance().PlaySound("qox_sound_button_clicked");
-      gChosen[i] = !gChosen[i];
-      RefreshChoice(b, i);
-    });
-    RefreshChoice(b, i);
-  }
 }
 
 }  // namespace

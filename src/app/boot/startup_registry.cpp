@@ -8,9 +8,12 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
-#include "level_ui/booster_catalogue.hpp"
 #include "level_ui/fail_window.hpp"
 #include "level_ui/free_booster_after_manager.hpp"
+#include "player/commodities/booster_catalogue.hpp"
+#include "map/buy_live_ads_manager.hpp"
+#include "map/preview_windows.hpp"
+#include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/replay_ads_manager.hpp"
@@ -81,8 +84,10 @@ void RegisterStartup() {
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
   //   TimeLimitedLevelManager.
-  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager,
-  //   ShopItem_1_PopManager.
+  StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
+  StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
+  StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });
+  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
   //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.

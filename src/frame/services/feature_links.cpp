@@ -39,4 +39,18 @@ bool OpenBuyLives() {
   return true;
 }
 
+bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought) {
+  if (!Links().buyBooster) return false;
+  Links().buyBooster(kind, std::move(bought));
+  return true;
+}
+
+bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid) {
+  return Links().offerFreeBoosterBefore && Links().offerFreeBoosterBefore(std::move(start), std::move(paid));
+}
+
+bool OfferItemPack(int commodity, FeatureLinks::Done closed) {
+  return Links().offerItemPack && Links().offerItemPack(commodity, std::move(closed));
+}
+
 }  // namespace pf

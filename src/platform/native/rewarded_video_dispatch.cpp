@@ -32,7 +32,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelPreview_FreeToPlay, "map: level preview"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves window"},
       {P::turnTableAds, "features: prize wheel"},
-      {P::watchAdsToAddLive, "map: lives window"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::failFreeProp, "level ui: fail window"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
+      {P::watchAdsToAddLive, "map: lives window"},
   };
   return rows;
 }

@@ -1,4 +1,4 @@
-#include "level_ui/booster_catalogue.hpp"
+#include "player/commodities/booster_catalogue.hpp"
 
 namespace pf {
 namespace {

@@ -1,0 +1,217 @@
+#include "map/preview_booster_slot.hpp"
+
+#include <string>
+
+#include "engine/motion/task.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "map/level_preview_window.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/commodities/booster_catalogue.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+constexpr const char* kClickSound = "qox_sound_button_clicked";
+constexpr int kStartBoostersAfter = 5;  // current level index above this: from the 7th level on
+constexpr int kPetPowerAfter = 18;      // from the 20th level on
+constexpr const char* kEnergyEnableName = "ENERGY_ENABLE";
+constexpr Vec2 kSlotSize{132, 132};
+
+int OwnedCount(ItemKind kind) {
+  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
+  switch (kind) {
+    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
+    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
+    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
+    case ItemKind::pet_power: return inv.petPower;
+    default: return 0;
+  }
+}
+
+Text* Label(Node* parent, const char* name, float size) {
+  Text* t = ui::MakeText(parent, name, "", size);
+  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
+  t->SetWrap(false);  // long words shrink to fit rather than break
+  t->SetBestFit(true, size / 2);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+Image* Picture(Node* parent, const char* name, const char* art, Vec2 anchor, Vec2 size) {
+  Image* i = ui::MakeImage(parent, name, art, anchor, size);
+  i->SetRaycastTarget(false);
+  return i;
+}
+
+Task RefreshEverySecond(LevelPreviewElement* slot) {
+  while (true) {
+    co_await Seconds(1);
+    slot->Refresh();
+  }
+}
+
+}  // namespace
+
+bool LevelPreviewElement::IsPropUnlocked(ItemKind kind) {
+  const int level = ProgressManager::Instance().CurrentLevel();
+  switch (kind) {
+    case ItemKind::prop_RandomPosRocket:
+    case ItemKind::prop_RandomPosBomb:
+    case ItemKind::prop_RandomPosBall: return level > kStartBoostersAfter;
+    case ItemKind::pet_power:
+      return Platform().Native().GetRemoteInt(kEnergyEnableName) == 1 && level > kPetPowerAfter &&
+             LevelPreviewWindow::CurrentPet() != LevelPreviewWindow::kNoPet;
+    default: return false;
+  }
+}
+
+LevelPreviewElement* LevelPreviewElement::Make(Node* parent, const char* name, Vec2 anchor) {
+  Node* slot = ui::MakeNode(parent, name, anchor, kSlotSize);
+  Button* bg = ui::MakeButton(slot, "BG", "art/level_ui/booster_slot.svg", kSlotSize);
+  Picture(&bg->GetNode(), "Icon", "", {0.5f, 0.5f}, {100, 100});
+  Picture(&bg->GetNode(), "Lock", "art/level_ui/booster_lock.svg", {0.5f, 0.5f}, {84, 84});
+  Image* yellow = Picture(&bg->GetNode(), "NumBG_Yellow", "art/level_ui/booster_badge_yellow.svg", {0.86f, 0.86f}, {56, 56});
+  Label(&yellow->GetNode(), "TextNum", 32);
+  Image* red = Picture(&bg->GetNode(), "NumBG_Red", "art/level_ui/booster_badge_red.svg", {0.5f, 1.02f}, {118, 50});
+  Picture(&red->GetNode(), "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {38, 38});
+  Label(ui::MakeNode(&red->GetNode(), "Price", {0.6f, 0.5f}, {76, 44}), "TextPrice", 30);
+  Image* free = Picture(&bg->GetNode(), "NumBG_Infinite", "art/app/preview/badge_free_time.svg", {0.5f, 1.02f}, {124, 50});
+  Label(&free->GetNode(), "TextInfiniteTime", 26);
+  free->GetNode().SetActive(false);
+  Picture(&bg->GetNode(), "Tick", "art/level_ui/hud_tick.svg", {0.84f, 0.84f}, {62, 62});
+  return slot->AddComponent<LevelPreviewElement>();
+}
+
+void LevelPreviewElement::Awake() {
+  Node& n = GetNode();
+  auto text = [&n](const char* name) -> Text* {
+    Node* c = n.FindDeep(name);
+    return c ? c->GetComponent<Text>() : nullptr;
+  };
+  if (Node* bg = n.FindDeep("BG")) mBG = bg->GetComponent<Button>();
+  if (Node* icon = n.FindDeep("Icon")) mIcon = icon->GetComponent<Image>();
+  mLock = n.FindDeep("Lock");
+  mNumBG_Yellow = n.FindDeep("NumBG_Yellow");
+  mNumBG_Red = n.FindDeep("NumBG_Red");
+  mNumBG_Infinite = n.FindDeep("NumBG_Infinite");
+  mTextNum = text("TextNum");
+  mTextPrice = text("TextPrice");
+  mTextInfiniteTime = text("TextInfiniteTime");
+  mTick = {n.FindDeep("Tick")};
+}
+
+void LevelPreviewElement::BindClick() {
+  if (bound_ || !mBG) return;
+  bound_ = true;
+  mBG->OnClick([this] { BG_Click(); });
+}
+
+void LevelPreviewElement::OnEnable() { Tasks().Start(this, RefreshEverySecond(this)); }
+
+void LevelPreviewElement::OnDisable() { Tasks().StopOwner(this); }
+
+void LevelPreviewElement::Setup(const PropSelectInfo& info) {
+  propInfo = info;
+  Refresh();
+  if (mIcon) mIcon->SetSprite(BoosterCatalogue::Instance().IconArt(info.kind));
+}
+
+void LevelPreviewElement::Refresh() {
+  auto show = [](Node* n, bool on) {
+    if (n) n->SetActive(on);
+  };
+  auto setNum = [this](const std::string& s) {
+    if (mTextNum) mTextNum->SetText(s);
+  };
+  propCount = OwnedCount(propInfo.kind);
+  if (mIcon) mIcon->GetNode().SetActive(true);
+  if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(propInfo.kind))
+    if (mTextPrice) mTextPrice->SetText(std::to_string(row->price));
+  // Free booster time belongs to the return rewards, which give none yet: counts come from stock.
+  if (propCount < 1) {
+    setNum("");
+    show(mNumBG_Yellow, false);
+    show(mNumBG_Red, true);
+    show(mNumBG_Infinite, false);
+  } else if (propCount >= kFreeTimeCount) {
+    setNum("");
+    show(mNumBG_Yellow, false);
+    show(mNumBG_Red, false);
+    show(mNumBG_Infinite, true);
+  } else {
+    setNum(std::to_string(propCount));
+    show(mNumBG_Yellow, true);
+    show(mNumBG_Red, false);
+    show(mNumBG_Infinite, false);
+  }
+  // A chosen slot shows only its marks.
+  for (Node* tick : mTick) show(tick, propInfo.chosen);
+  if (propInfo.chosen) {
+    setNum("");
+    show(mNumBG_Yellow, false);
+    show(mNumBG_Red, false);
+    show(mNumBG_Infinite, false);
+  }
+  const bool unlocked = IsPropUnlocked(propInfo.kind);
+  show(mLock, !unlocked);
+  if (mBG) mBG->SetInteractable(unlocked);
+  if (!unlocked) {
+    if (mIcon) mIcon->GetNode().SetActive(false);
+    setNum("");
+    show(mNumBG_Yellow, false);
+    show(mNumBG_Red, false);
+    show(mNumBG_Infinite, false);
+    for (Node* tick : mTick) show(tick, false);
+  }
+}
+
+void LevelPreviewElement::BG_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (!mRoot || !IsPropUnlocked(propInfo.kind)) return;
+  if (propCount < 1) mRoot->BuyProp(propInfo.kind);
+  else mRoot->ToggleProp(propInfo.kind);
+}
+
+LevelPreviewPetElement* LevelPreviewPetElement::Make(Node* parent, const char* name, Vec2 anchor) {
+  Node* slot = ui::MakeNode(parent, name, anchor, {120, 120});
+  Button* bg = ui::MakeButton(slot, "BG", "art/app/preview/pet_slot.svg", {120, 120});
+  Picture(&bg->GetNode(), "Icon", "", {0.5f, 0.5f}, {96, 96})->GetNode().SetActive(false);
+  Picture(&bg->GetNode(), "LockObj", "art/level_ui/booster_lock.svg", {0.5f, 0.45f}, {64, 64});
+  Label(ui::MakeNode(&bg->GetNode(), "Lock", {0.5f, 0.86f}, {116, 36}), "TextLock", 22);
+  Picture(&bg->GetNode(), "Select", "art/level_ui/hud_tick.svg", {0.84f, 0.84f}, {52, 52})->GetNode().SetActive(false);
+  Picture(&bg->GetNode(), "RecommendBG", "art/app/preview/badge_free_time.svg", {0.5f, 0}, {116, 36})
+      ->GetNode()
+      .SetActive(false);
+  return slot->AddComponent<LevelPreviewPetElement>();
+}
+
+void LevelPreviewPetElement::Awake() {
+  Node& n = GetNode();
+  if (Node* bg = n.FindDeep("BG")) mBG = bg->GetComponent<Button>();
+  if (Node* icon = n.FindDeep("Icon")) mIcon = icon->GetComponent<Image>();
+  mLockObj = n.FindDeep("LockObj");
+  if (Node* t = n.FindDeep("TextLock")) mTextLock = t->GetComponent<Text>();
+  mSelect = n.FindDeep("Select");
+  mRecommendBG = n.FindDeep("RecommendBG");
+  if (mBG) mBG->OnClick([this] { BG_Click(); });
+}
+
+void LevelPreviewPetElement::Setup(int p, int r, int c) {
+  petType = p;
+  recommendedPet = r;
+  happinessCost = c;
+  // The pet state records no pets yet, so the slot keeps its template look.
+}
+
+void LevelPreviewPetElement::BG_Click() { AudioManager::Instance().PlaySound(kClickSound); }
+
+}  // namespace pf

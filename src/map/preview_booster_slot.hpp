@@ -1,0 +1,94 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/renderer.hpp"
+#include "engine/scene/component.hpp"
+#include "player/reward_item.hpp"
+
+namespace pf {
+
+class Button;
+class Image;
+class LevelPreviewWindow;
+class Node;
+class Text;
+
+// One start booster of the level preview and whether it is chosen for the next level.
+struct PropSelectInfo {
+  ItemKind kind = ItemKind::none;
+  bool chosen = false;
+};
+
+// A start booster slot of the preview: the owned count, the coin price when none is owned, the
+// chosen marks, and a lock until the booster opens. A tap buys one pack or toggles the choice.
+class LevelPreviewElement : public Component {
+ public:
+  // Shown for a count that stands for a running free time.
+  static constexpr int kFreeTimeCount = 99999;
+
+  // The three start boosters open from the 7th level; pet power needs pets, which no player
+  // has yet, on top of its level and remote switch.
+  static bool IsPropUnlocked(ItemKind kind);
+
+  void BindClick();
+  void Setup(const PropSelectInfo& info);
+  void Refresh();
+  void BG_Click();
+
+  const PropSelectInfo& Info() const { return propInfo; }
+  int Count() const { return propCount; }
+
+  LevelPreviewWindow* mRoot = nullptr;
+  Button* mBG = nullptr;
+  Image* mIcon = nullptr;
+  Node* mLock = nullptr;
+  Text* mTextNum = nullptr;
+  Node* mNumBG_Yellow = nullptr;
+  Node* mNumBG_Red = nullptr;
+  Text* mTextPrice = nullptr;
+  Node* mNumBG_Infinite = nullptr;
+  Text* mTextInfiniteTime = nullptr;
+  std::vector<Node*> mTick;
+
+  // Builds a slot's layout under `parent`; the component is added and its fields found.
+  static LevelPreviewElement* Make(Node* parent, const char* name, Vec2 anchor);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  PropSelectInfo propInfo;
+  int propCount = 0;
+  bool bound_ = false;
+};
+
+// A pet slot of the preview. A pet type the pet state has no record of keeps the slot as its
+// template shows it (an empty, locked frame) and a tap only clicks; no pets are recorded yet.
+class LevelPreviewPetElement : public Component {
+ public:
+  void Setup(int petType, int recommendedPet, int happinessCost);
+  void BG_Click();
+
+  int PetType() const { return petType; }
+
+  Button* mBG = nullptr;
+  Image* mIcon = nullptr;
+  Node* mLockObj = nullptr;
+  Text* mTextLock = nullptr;
+  Node* mSelect = nullptr;
+  Node* mRecommendBG = nullptr;
+
+  static LevelPreviewPetElement* Make(Node* parent, const char* name, Vec2 anchor);
+
+ protected:
+  void Awake() override;
+
+ private:
+  int petType = 0;
+  int recommendedPet = 0;
+  int happinessCost = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,63 @@
+#pragma once
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "gameplay_session.hpp"
+#include "popfall_run.hpp"
+
+namespace pf::test {
+
+// What scenario tests read off the driver's answers, and the profiles they start from.
+
+// The open windows of a `windows` answer, top first.
+inline std::vector<std::string> Names(const nlohmann::json& windows) {
+  std::vector<std::string> out;
+  for (const nlohmann::json& w : windows["windows"]) out.push_back(w["name"]);
+  return out;
+}
+
+inline bool Has(const nlohmann::json& windows, const std::string& name) {
+  const auto names = Names(windows);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The node of that name in a `tree` answer, or null.
+inline const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (node.contains("children"))
+    for (const nlohmann::json& c : node["children"])
+      if (const nlohmann::json* found = FindNode(c, name)) return found;
+  return nullptr;
+}
+
+// Elements of a kind in a `board` answer.
+inline int Count(const nlohmann::json& board, const std::string& kind) {
+  int n = 0;
+  for (const nlohmann::json& e : board["elements"]) n += e["kind"] == kind;
+  return n;
+}
+
+// Steps a tenth of a second at a time until the window is the topmost one (or until it is gone),
+// at most `seconds`; false when that never happened.
+inline bool WaitForTop(PopfallSession& game, const std::string& name, bool top = true, double seconds = 10) {
+  for (int i = 0; i < int(seconds * 10); ++i) {
+    const auto names = Names(game.Ask("windows"));
+    const bool isTop = !names.empty() && names[0] == name;
+    if (isTop == top && (top || !Has(game.Ask("windows"), name))) return true;
+    game.Do("seconds 0.1");
+  }
+  return false;
+}
+
+// A profile that has passed `levels` map levels, then whatever else `extra` sets.
+inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extra = "") {
+  std::string stars;
+  for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
+  std::string script = "seconds 2\n";
+  if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
+  return RunPopfall(Headless(save), script + extra).status;
+}
+
+}  // namespace pf::test
