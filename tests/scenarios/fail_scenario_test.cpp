@@ -40,7 +40,8 @@ std::string TextOf(const json& tree, const std::string& name) {
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 bool IsOpen(PopfallSession& game, const std::string& name) {
-  for (const json& w : game.Ask("windows")["windows"])
+  const json windows = game.Ask("windows")["windows"];
+  for (const json& w : windows)
     if (w.value("name", "") == name) return true;
   return false;
 }
@@ -251,7 +252,7 @@ TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
   EXPECT_NE(Top(game), "FreeBoosterWindow");
 }
 
-TEST(FailScenario, WithoutLivesRetryStartsNothing) {
+TEST(FailScenario, WithoutLivesRetryOpensTheLivesWindowAndStartsNothing) {
   SaveDir save;
   // The first run leaves its level by ending: the next start takes that level's life too.
   ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyLiveNum_PlayerDataManager 2\n").status, 0);
@@ -264,8 +265,8 @@ TEST(FailScenario, WithoutLivesRetryStartsNothing) {
   ASSERT_EQ(Lives(game), 0);
   game.Do("tap-node ButtonReplay");
   game.Do("seconds 3");
-  const std::string top = Top(game);
-  EXPECT_TRUE(top == "FailWindow" || top == "BuyLiveWindow") << top;
+  EXPECT_EQ(Top(game), "BuyLiveWindow");
+  EXPECT_TRUE(IsOpen(game, "FailWindow")) << "the fail screen stays for when lives are back";
   EXPECT_EQ(game.Ask("board")["result"], "lose") << "no new try began";
 }
 
