@@ -48,20 +48,11 @@ constexpr Color kInk{0.23f, 0.13f, 0.34f, 1};
 constexpr Vec2 kPanelSize{640, 860};
 constexpr float kCellSize = 124;
 constexpr const char* kEnergyEnable = "ENERGY_ENABLE";
-constexpr int kPetPowerFromLevel = 19;
+constexpr int kPetPowerFromLevel = 19;  // from the 20th level on, as on the level preview
 
 std::function<double()> gPlayTime;
 
-int Stock(ItemKind kind) {
-  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
-  switch (kind) {
-    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
-    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
-    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
-    case ItemKind::pet_power: return inv.petPower;
-    default: return 0;
-  }
-}
+int Stock(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
 
 const char* LevelSortName(LevelKind kind) {
   switch (kind) {

@@ -93,8 +93,9 @@ class RetryScreen : public WindowBase {
   static constexpr float kBackdropFade = 0.3f;
   static constexpr const char* kVideoUnit = "tryagain";
   static constexpr const char* kClickSound = "qox_sound_button_clicked";
-  // Start boosters open for players from this zero-based current level on.
-  static constexpr int kStartBoostersFromLevel = 5;
+  // Start boosters open for players from this zero-based current level on (the 7th level), as
+  // on the level preview.
+  static constexpr int kStartBoostersFromLevel = 6;
   static constexpr int kVideoPrizeExtraMoves = 5;
   static constexpr std::array<ItemKind, 4> kChoiceKinds{ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb,
                                                        ItemKind::prop_RandomPosBall, ItemKind::pet_power};

@@ -26,17 +26,6 @@ constexpr int kPetPowerAfter = 18;      // from the 20th level on
 constexpr const char* kEnergyEnableName = "ENERGY_ENABLE";
 constexpr Vec2 kSlotSize{132, 132};
 
-int OwnedCount(ItemKind kind) {
-  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
-  switch (kind) {
-    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
-    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
-    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
-    case ItemKind::pet_power: return inv.petPower;
-    default: return 0;
-  }
-}
-
 Text* Label(Node* parent, const char* name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);
   t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
@@ -132,7 +121,7 @@ void LevelPreviewElement::Refresh() {
   auto setNum = [this](const std::string& s) {
     if (mTextNum) mTextNum->SetText(s);
   };
-  propCount = OwnedCount(propInfo.kind);
+  propCount = PlayerDataManager::Instance().Inventory().StartBoosterCount(propInfo.kind);
   if (mIcon) mIcon->GetNode().SetActive(true);
   if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(propInfo.kind))
     if (mTextPrice) mTextPrice->SetText(std::to_string(row->price));

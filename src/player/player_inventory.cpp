@@ -74,6 +74,16 @@ void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "
 void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
 void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
+int PlayerInventory::StartBoosterCount(ItemKind kind) const {
+  switch (kind) {
+    case ItemKind::prop_RandomPosRocket: return randomPosRocket;
+    case ItemKind::prop_RandomPosBomb: return randomPosBomb;
+    case ItemKind::prop_RandomPosBall: return randomPosBall;
+    case ItemKind::pet_power: return petPower;
+    default: return 0;
+  }
+}
+
 void PlayerInventory::SetTotalCash(float value) {
   if (value > UserTotalCash) {
     if (auto& f = Services().reportTotalCash) f(value);

@@ -1,5 +1,6 @@
 #pragma once
 #include "player/coin_flow.hpp"
+#include "player/reward_item.hpp"
 
 namespace pf {
 
@@ -42,6 +43,8 @@ struct PlayerInventory {
   void SetTotalCash(float value);
   void SetRemoveAds(int flag);
   int GetRemoveAds() const { return removeAds ? 1 : 0; }
+  // The stock of a start booster (rocket, bomb, colour ball) or of pet power; 0 for other kinds.
+  int StartBoosterCount(ItemKind kind) const;
 
   static void ReportGoldGain(CoinGainSource source, int amount);
   static void ReportGoldCost(CoinCostType type, int amount);

@@ -112,7 +112,7 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
   EXPECT_EQ(TextOf(tree, "TextGuanKa"), "Level 1");
   EXPECT_FALSE(Active(tree, "ButtonAds")) << "no video prize before level 31";
   EXPECT_TRUE(Active(tree, "Prop0"));
-  EXPECT_TRUE(Active(*FindNode(tree, "Prop0"), "Lock")) << "start boosters open from level 6";
+  EXPECT_TRUE(Active(*FindNode(tree, "Prop0"), "Lock")) << "start boosters open from level 7";
 
   json events = game.Ask("events")["events"];
   ASSERT_EQ(CountEvents(events, "level_fail"), 1) << events.dump();
