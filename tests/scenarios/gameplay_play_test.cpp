@@ -44,13 +44,17 @@ TEST(GameplayScenario, FirstLevelPlayedToAWinSavesStarsAndReportsItsMilestones) 
   EXPECT_EQ(CountProgression(events, 1), 1);
   EXPECT_EQ(CountProgression(events, 2), 1);
 
-  game.Do("seconds 5");  // the result notice, then the switch to the map
-  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  game.Do("seconds 5");  // the victory screen waits for the player's tap
+  EXPECT_NE(game.Ask("windows").dump().find("VictoryWindow"), std::string::npos);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 0);
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");  // the first levels follow one another behind the curtain
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_GamePlay");
   json player = game.Ask("player");
   EXPECT_EQ(player["currentLevel"], 1);
   EXPECT_GE(player["totalStars"].get<int>(), 1);
   EXPECT_EQ(player["lives"], 5);  // a won level costs no life
-  EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 0);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 1) << "level 2 is in play";
 
   // Winning it again is no first pass and no new first start.
   json again = game.Ask("level 1");

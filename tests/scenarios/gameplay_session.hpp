@@ -54,6 +54,10 @@ class PopfallSession {
     auto j = nlohmann::json::parse(text, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
   }
+  // Ends the game at once, as a phone that kills it does (nothing more is written).
+  void Kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+  }
   // Closes the script and waits; the exit status.
   int Finish() {
     if (to_) {

@@ -58,7 +58,9 @@ TEST(PlayerCountersScenario, VideosAPurchaseLevelsAndPlayTimeAreSavedAndReported
     ASSERT_EQ(game.Ask("level 1")["started"], true);
     ASSERT_EQ(PlayOut(game, true)["result"], "win");
     game.Do("seconds 5");
-    ASSERT_EQ(game.Ask("scene")["scene"], "level_Main");
+    game.Do("tap-node ButtonNext");  // on to level 2 behind the curtain
+    game.Do("seconds 4");
+    ASSERT_EQ(game.Ask("scene")["scene"], "level_GamePlay");
     game.Do("seconds 600");
     native = game.Ask("native");
     ASSERT_EQ(game.Finish(), 0);

@@ -5,7 +5,7 @@
 
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
-#include "engine/preferences.hpp"
+#include "level_ui/gold_get_widget.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -27,13 +27,8 @@ std::string LevelId(const LevelInfo& info) { return std::to_string(info.levelInd
 void SendLevelMilestoneOnce(const char* keyPrefix, const LevelInfo& info, const char* suffix) {
   const int n = info.levelIndex + 1;
   if (!IsMapLevel(info) || n < 1 || n > BoardWiring::kMilestoneLevels) return;
-  const std::string token = Platform().Analytics().TokenFor("1_lv" + std::to_string(n) + suffix);
-  if (token.empty()) return;
-  const std::string key = keyPrefix + std::to_string(n);
-  if (Prefs().GetInt(key, 0) == 1) return;
-  Prefs().SetInt(key, 1);
-  Prefs().Save();
-  Platform().Native().TrackMilestone(token);
+  Platform().Native().TrackMilestoneOnce(keyPrefix + std::to_string(n),
+                                         Platform().Analytics().TokenFor("1_lv" + std::to_string(n) + suffix));
 }
 
 NativeBridge::BoosterUses BoosterUses(const GameStatus& s) {
@@ -62,6 +57,7 @@ BoardHooks BoardWiring::Hooks() {
   h.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
   h.levelSetGroup = [] { return FeatureUnlockConfig::Instance().group; };
   h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
+  h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) { OnGoalsMet(info, s); };
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
   h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
@@ -89,17 +85,38 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
 }
 
+void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {
+  auto& progress = ProgressManager::Instance();
+  s.progressBefore = progress.CurrentLevel();
+  s.winCoins = GoldGetWidget::ComputeGoldGain(info, s, progress.CurrentLevel());
+  if (IsMapLevel(info)) {
+    // The stars the score has earned so far; the bonus may raise them when it ends.
+    progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));
+    progress.RaiseBestScore(info.levelIndex, s.score);
+  }
+  s.progressAfter = progress.CurrentLevel();
+  auto& player = PlayerDataManager::Instance();
+  if (s.winCoins > 0) {
+    PlayerInventory inventory = player.Inventory();
+    inventory.SetGold(inventory.gold + s.winCoins);
+    PlayerInventory::ReportGoldGain(CoinGainSource::other, s.winCoins);
+    player.SetInventory(inventory);
+  }
+  // Won: a process ended from here on costs no life at the next start.
+  player.SetPlayerInGame(false);
+}
+
 void BoardWiring::OnLevelWon(const LevelInfo& info, const GameStatus& s) {
   auto& progress = ProgressManager::Instance();
-  // The pass milestone is for the first win of the player's current level, read before saving.
-  const bool firstPass = progress.CurrentLevel() == info.levelIndex;
+  // The pass milestone is for the first win of the player's current level, as it was when the
+  // goals were met.
+  const bool firstPass = s.progressBefore == info.levelIndex;
   if (IsMapLevel(info)) {
     progress.SetStars(info.levelIndex, StarsForWin(s.score, s.scoreTarget));
     progress.RaiseBestScore(info.levelIndex, s.score);
     progress.ReportLevelResult(info.levelIndex);
     Platform().Native().SetSdkLevel(progress.CurrentLevel() + 1);
   }
-  PlayerDataManager::Instance().SetPlayerInGame(false);
   FeatureAndStrategyManager::Instance().CountLevelPassed();
   AnalyticsEvents& a = Platform().Analytics();
   a.LevelCompleted();

@@ -20,6 +20,8 @@ class BoardWiring {
 
   // The stars a won level earns: from the score against the level's score target, at least 1.
   static int StarsForWin(int score, int scoreTarget);
+  // The win saved when the last goal is met (before the bonus).
+  static void OnGoalsMet(const LevelInfo& info, GameStatus& status);
 
   void OnLevelStart(const LevelInfo& info);
   void OnLevelWon(const LevelInfo& info, const GameStatus& status);

@@ -21,6 +21,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
@@ -115,6 +116,7 @@ void RegisterGameContent() {
   RegisterLevelStartWindows();
   RegisterFailWindows();
   RegisterPreviewWindows();
+  RegisterVictoryWindows();
   RegisterMapStandIn();
 }
 

@@ -126,7 +126,7 @@ struct TapResult {
 };
 
 // Taps the screen point of a cell and waits until the board settles, as a player would.
-TapResult TapCell(GridPos cell) {
+TapResult TapCell(GridPos cell, bool wait = true) {
   GameplayScene& scene = PlayingScene();
   if (!scene.Board().GetCell(cell)) {
     const BoardBounds& b = scene.Board().mBorder();
@@ -140,6 +140,10 @@ TapResult TapCell(GridPos cell) {
   const int movesBefore = scene.Board().Status().movesUsed;
   const Vec2 p = scene.CellToScreen(cell);
   Run("tap", {std::to_string(p.x), std::to_string(p.y)});
+  if (!wait) {
+    Frames(1);
+    return {scene.Board().Status().movesUsed != movesBefore, std::nullopt};
+  }
   // The tap may end the level, and the scene then leaves: look it up each frame.
   bool settled = StepUntil(SceneAtRest, kSettleWaitFrames);
   if (!settled) throw ScriptError("the board did not settle after the tap");
@@ -226,11 +230,14 @@ void RegisterGameplayCommands() {
                 ExpectArgs(a, 0, 0, "board");
                 Print(out, BoardJson::Board(PlayingScene().Board()));
               }});
-  t.Register({"tap-cell", "tap-cell X Y", "tap the screen point of grid cell X Y and wait until the board settles",
+  t.Register({"tap-cell", "tap-cell X Y [nowait]",
+              "tap the screen point of grid cell X Y and wait until the board settles (nowait: only tap, as a "
+              "player who does not wait for the end of the level)",
               [](const ScriptArgs& a, std::ostream& out) {
-                ExpectArgs(a, 2, 2, "tap-cell X Y");
+                ExpectArgs(a, 2, 3, "tap-cell X Y [nowait]");
                 GridPos cell{ArgInt(a, 0, "x"), ArgInt(a, 1, "y")};
-                const TapResult tap = TapCell(cell);
+                if (a.size() == 3 && a[2] != "nowait") throw ScriptError("tap-cell: the third word can only be nowait");
+                const TapResult tap = TapCell(cell, a.size() < 3);
                 json j = {{"cell", {{"x", cell.x}, {"y", cell.y}}}};
                 if (tap.step) {
                   j["move"] = tap.move;

@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/victory_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -96,10 +97,19 @@ GameplayScene::GameplayScene()
   board_.SetScreens(&deviceScreens_);
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
+  // The next level behind the curtain, in this scene.
+  VictoryWindow::SetNextLevelStarter([this](const LevelInfo& next) {
+    GamePlay::mLevelInfo = MapLevelInfo(next.levelIndex);
+    board_.ClearBoard();
+    started_ = board_.GameStart(1);
+    if (started_) FitCamera();
+    return started_;
+  });
 }
 
 GameplayScene::~GameplayScene() {
   if (sCurrent == this) sCurrent = nullptr;
+  VictoryWindow::SetNextLevelStarter(nullptr);
   ForgetFlightWindows();
 }
 

@@ -1,6 +1,7 @@
 #include "app/boot/gameplay_screens.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -8,7 +9,6 @@
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/core/game_play.hpp"
-#include "board/effects/end_level_bonus.hpp"
 #include "board_views/board_element_views.hpp"
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
@@ -20,6 +20,7 @@
 #include "level_ui/fail_window.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/victory_window.hpp"
 
 namespace pf {
 namespace {
@@ -65,12 +66,23 @@ GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : bo
   };
   startHost_.playTime = [this] { return playTime_ ? playTime_() : 0.0; };
   StartPropWindow::SetHost(&startHost_);
+  rocketHost_.board = &board_;
+  rocketHost_.boardIdle = [this] { return BoardIdle(); };
+  rocketHost_.movesCanvasPoint = [] {
+    GameWindow* hud = GameWindow::Instance();
+    return hud ? hud->MovesPoint() : std::nullopt;
+  };
+  rocketHost_.cellScreenPoint = startHost_.cellScreenPoint;
+  EndRocketWindow::SetHost(&rocketHost_);
+  VictoryWindow::SetPlaySeconds([this] { return (playTime_ ? playTime_() : 0.0) - levelStartedAt_; });
   MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
   RetryScreen::SetPlayTime([this] { return playTime_ ? playTime_() : 0.0; });
 }
 
 GameplayScreens::~GameplayScreens() {
   StartPropWindow::SetHost(nullptr);
+  EndRocketWindow::SetHost(nullptr);
+  VictoryWindow::SetPlaySeconds(nullptr);
   MissionTargetWindow::SetLatePrizeHandler(nullptr);
   RetryScreen::SetPlayTime(nullptr);
 }
@@ -127,6 +139,7 @@ void GameplayScreens::Build(Node& root) {
 bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSelf(); }
 
 void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
+  levelStartedAt_ = playTime_ ? playTime_() : 0.0;
   PanelHelper::Instance().OpenWindow(GameWindow::kType, [this, &board](Node* window) {
     if (auto* hud = window->GetComponent<GameWindow>()) {
       hud->SetCellToScreen(cellToScreen_);
@@ -158,44 +171,25 @@ bool GameplayScreens::BoardIdle() const {
 }
 
 void GameplayScreens::OpenEndRockets(std::function<void()> done) {
-  bonusDone_ = std::move(done);
-  missiles_ = damage::EndLevelBonus(board_).PickMissileTargets();
-  std::reverse(missiles_.begin(), missiles_.end());  // popped from the back in draw order
-  missileTimer_ = 0;
-  bonus_ = Bonus::missiles;
+  auto finished = std::make_shared<std::function<void()>>(std::move(done));
+  const bool opened = PanelHelper::Instance().OpenWindow(EndRocketWindow::kType, [&](Node* w) {
+    if (auto* bonus = w->GetComponent<EndRocketWindow>())
+      bonus->SetCloseCallback([this, finished] {
+        victoryPending_ = true;
+        if (*finished) (*finished)();
+        victoryPending_ = false;
+      });
+  });
+  if (!opened && *finished) (*finished)();
 }
 
-void GameplayScreens::UpdateBonus(float dt) {
-  damage::EndLevelBonus bonus(board_);
-  if (bonus_ == Bonus::missiles) {
-    missileTimer_ -= dt;
-    if (missileTimer_ > 0) return;
-    missileTimer_ = kMissileInterval;
-    if (!missiles_.empty()) {
-      GridPos cell = missiles_.back();
-      missiles_.pop_back();
-      // The cube may have gone in the meantime; a missile without its cube still spends its move.
-      bonus.MissileHit(cell);
-      return;
-    }
-    bonus_ = Bonus::boosters;
-    return;
-  }
-  if (!BoardIdle()) return;
-  bool left = false;
-  for (const ElementData& e : board_.Elements())
-    if (e.alive && (e.kind == EItemType::rocket || e.kind == EItemType::bomb || e.kind == EItemType::colorBall)) left = true;
-  if (left) {
-    const int before = board_.Damage().BoostersFired();
-    bonus.FireAllBoosters();
-    board_.MarkUnsettled();
-    // Boosters that cannot fire would hold the victory forever.
-    if (board_.Damage().BoostersFired() != before) return;
-  }
-  bonus_ = Bonus::none;
-  auto done = std::move(bonusDone_);
-  bonusDone_ = nullptr;
-  if (done) done();
+bool GameplayScreens::BonusRunning() const {
+  const EndRocketWindow* w = EndRocketWindow::Instance();
+  return victoryPending_ || (w && w->Shown());
+}
+
+void GameplayScreens::OpenVictory() {
+  if (!PanelHelper::Instance().OpenWindow(VictoryWindow::kType)) EndWith("GameplayLevelWon");
 }
 
 void GameplayScreens::EndWith(const char* key) {
@@ -222,7 +216,6 @@ void GameplayScreens::UseBooster(int kind, GridPos cell) {
 }
 
 void GameplayScreens::Update(float dt) {
-  if (bonus_ != Bonus::none) UpdateBonus(dt);
   if (leaveIn_ < 0) return;
   leaveIn_ -= dt;
   if (leaveIn_ > 0) return;

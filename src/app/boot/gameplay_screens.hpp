@@ -7,6 +7,7 @@
 #include "board/core/board_screens.hpp"
 #include "board/core/grid_pos.hpp"
 #include "engine/render/renderer.hpp"
+#include "level_ui/end_rocket_window.hpp"
 #include "level_ui/start_prop_window.hpp"
 
 namespace pf {
@@ -17,12 +18,11 @@ class Node;
 class Text;
 
 // The gameplay scene's windows: the in-level HUD (GameWindow) opened when the level starts, the
-// leftover-moves bonus played on the board, and, until the end screens exist, a short notice
-// (won, lost, level rejected) before the player goes back to the map.
+// leftover-moves bonus (EndRocketWindow) and the victory screen, and, until the other end screens
+// exist, a short notice (lost, level rejected) before the player goes back to the map.
 class GameplayScreens : public BoardScreens {
  public:
   static constexpr int kNoticeSortingOrder = 20;    // over the HUD, under every other window
-  static constexpr float kMissileInterval = 0.12f;  // seconds between bonus missiles
   static constexpr double kNoticeSeconds = 1.5;     // the result stays this long before the map
 
   GameplayScreens(GamePlay& board, BoardElementViews& views);
@@ -35,10 +35,10 @@ class GameplayScreens : public BoardScreens {
   // Seconds the scene has been playing (set by the scene): the level really starts when the
   // start sequence ends.
   void SetPlayTime(std::function<double()> fn) { playTime_ = std::move(fn); }
-  // One frame: the bonus, the way back to the map.
+  // One frame: the way back to the map.
   void Update(float dt);
   // The bonus is playing or the level's end is being shown.
-  bool BonusRunning() const { return bonus_ != Bonus::none; }
+  bool BonusRunning() const;
   // Where the moves counter is on the screen: the end-of-level missiles leave from it.
   std::optional<Vec2> MovesScreenPoint() const;
   bool Leaving() const { return leaveIn_ >= 0; }
@@ -53,7 +53,7 @@ class GameplayScreens : public BoardScreens {
   // The goal dialog shows or the start sequence runs: the level has not begun for the player.
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
-  void OpenVictory() override { EndWith("GameplayLevelWon"); }
+  void OpenVictory() override;
   void OpenFail() override;
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
   void ShowLevelError(std::string_view message) override;
@@ -63,9 +63,7 @@ class GameplayScreens : public BoardScreens {
   const std::string& LevelError() const { return levelError_; }
 
  private:
-  enum class Bonus { none, missiles, boosters };
   bool BoardIdle() const;
-  void UpdateBonus(float dt);
   void EndWith(const char* key);
   void ApplyTexts();
 
@@ -76,13 +74,12 @@ class GameplayScreens : public BoardScreens {
   std::function<std::optional<Vec2>(GridPos)> cellToScreen_;
   std::function<double()> playTime_;
   StartPropHost startHost_;
+  EndRocketHost rocketHost_;
   const char* noticeKey_ = nullptr;
   std::string levelError_;
 
-  Bonus bonus_ = Bonus::none;
-  std::vector<GridPos> missiles_;
-  float missileTimer_ = 0;
-  std::function<void()> bonusDone_;
+  double levelStartedAt_ = 0;
+  bool victoryPending_ = false;  // the bonus has ended and the victory is on its way
   double leaveIn_ = -1;
 };
 

@@ -1,5 +1,7 @@
 #include "app/boot/map_stand_in.hpp"
 
+#include "board/core/game_play.hpp"
+
 #include <string>
 
 #include "frame/audio/audio_manager.hpp"
@@ -8,6 +10,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/scenes/scene_list.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "board/core/game_play.hpp"
 #include "board/files/map_level_info.hpp"
 #include "map/buy_live_ads_manager.hpp"
 #include "map/level_preview_window.hpp"
@@ -73,9 +76,7 @@ class MapBanner final : public Component {
   static constexpr double kBannerDelay = 0.1;
 };
 
-// Play opens the level preview of the player's current level, as the home screen's Play does.
-void PlayCurrentLevel() {
-  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+void OpenCurrentLevelPreview() {
   auto& progress = ProgressManager::Instance();
   if (!progress.HasMoreLevels() || LevelManager::Instance().Switching()) return;
   const int level = progress.CurrentLevel();
@@ -83,6 +84,23 @@ void PlayCurrentLevel() {
     if (auto* preview = w->GetComponent<LevelPreviewWindow>()) preview->SetLevel(MapLevelInfo(level));
   });
 }
+
+// Play opens the level preview of the player's current level, as the home screen's Play does.
+void PlayCurrentLevel() {
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  OpenCurrentLevelPreview();
+}
+
+// A won level whose next level follows on the map: its preview opens once the map is in.
+class NextLevelPreview final : public Component {
+ protected:
+  void Update(const FrameClock&) override {
+    if (LevelManager::Instance().Switching()) return;
+    GamePlay::mGameStatus.playNextOnMap = false;
+    OpenCurrentLevelPreview();
+    GetNode().Destroy();
+  }
+};
 
 void Build(Node& root) {
   BuildMapPlaceholder(root);
@@ -100,6 +118,7 @@ void Build(Node& root) {
   play->GetNode().AddComponent<PlayButtonLabels>(word, level);
   play->OnClick(PlayCurrentLevel);
   play->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
+  if (GamePlay::mGameStatus.playNextOnMap) root.AddChild("NextLevelPreview")->AddComponent<NextLevelPreview>();
 }
 
 }  // namespace

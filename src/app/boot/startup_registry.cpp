@@ -17,7 +17,9 @@
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/replay_ads_manager.hpp"
+#include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
@@ -82,8 +84,9 @@ void RegisterStartup() {
   StartupSteps::Add("FreeBoosterAfterManager.Load", [] { FreeBoosterAfterManager::Instance().Load(); });
   StartupSteps::Add("FailVideos", [] { RegisterFailVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
-  // Board and level screens, still to come: LevelChestMilestones, GoldLevelManager,
-  //   TimeLimitedLevelManager.
+  StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
+  StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
+  // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

@@ -17,7 +17,10 @@ struct BoardHooks {
   std::function<void(const LevelInfo&)> onGoalDialogClosed;  // pet happiness cost
   std::function<void()> onMoveMade;     // thief AddPower(1)
   std::function<void()> onMoveSettled;  // pets UpdatePetActorPower, thief TriggerWhenFull
-  // Win: progress records, push-level win, thief success, pets hook B.
+  // The last goal is met, before the bonus plays: the win is saved here (stars, best score,
+  // progress, the coins it pays), so ending the process during the bonus keeps it.
+  std::function<void(const LevelInfo&, GameStatus&)> onGoalsMet;
+  // Win, after the bonus: progress records, push-level win, thief success, pets hook B.
   std::function<void(const LevelInfo&, const GameStatus&)> onLevelWon;
   // Loss, wired in this order: level-failed events, SetPlayerInGame(0), thief-copy fail marks,
   // PushLevelManager.ResetWinCount, win/fail streaks, both SeriesPushLvManager.ResetIfUnfinished,

@@ -91,6 +91,9 @@ class GamePlay final : public damage::DamageBoard {
   void EndOfMoveStep();
   void MovesNumTest();
   void ShowWin();
+  // Saves the win once per level: when the last goal is met, or at ShowWin for levels that
+  // skip the bonus.
+  void SaveWin();
   void ShowFailUI();
   void HideLevelWindows() { screens_->HideLevelWindows(); }
   void GuideNext() { screens_->GuideNext(); }

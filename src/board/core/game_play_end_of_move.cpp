@@ -86,6 +86,7 @@ void GamePlay::EndOfMoveStep() {
     if (levelInfo_.kind == LevelKind::time_limited_level) {
       if (!screens_->TimeUp()) screens_->EnableTimeLimitedStop();
     } else {
+      SaveWin();
       HideLevelWindows();
       screens_->OpenEndRockets([this] { ShowWin(); });
     }
@@ -147,8 +148,16 @@ void GamePlay::ShowWin() {
   status_.failsInRow = 0;
   for (auto& e : elements_) e.groupSize = 0;
   HideLevelWindows();
+  SaveWin();  // levels that end without the bonus save here
   if (hooks_.onLevelWon) hooks_.onLevelWon(levelInfo_, status_);
   screens_->OpenVictory();
+}
+
+void GamePlay::SaveWin() {
+  if (status_.winSaved) return;
+  status_.winSaved = true;
+  status_.starsBefore = levelInfo_.stars;
+  if (hooks_.onGoalsMet) hooks_.onGoalsMet(levelInfo_, status_);
 }
 
 void GamePlay::ShowFailUI() {

@@ -89,6 +89,9 @@ void GamePlay::StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, 
   s.forcedShuffle = false;
   s.lastShuffleMove = -1;
   s.tapCount = 0;
+  s.winSaved = false;
+  s.starsBefore = info.stars;
+  s.winCoins = 0;
   int progress = hooks_.currentLevelIndex ? hooks_.currentLevelIndex() : info.levelIndex;
   s.progressBefore = s.progressAfter = progress;
   bool timeLimited = info.kind == LevelKind::time_limited_level;

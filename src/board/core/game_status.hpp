@@ -52,6 +52,11 @@ struct GameStatus {
   int progressBefore = 0;
   int progressAfter = 0;
   int passStarsGained = 0;  // also read as PassStarsGained
+  // The win as saved when the last goal was met, before the bonus: the level's stars before
+  // this win and the coins it paid. The victory screen shows these.
+  bool winSaved = false;
+  int starsBefore = 0;
+  int winCoins = 0;
   bool playNextOnMap = false;
   bool usedVariantFile = false;
   int strategy = 0;

@@ -37,12 +37,21 @@ std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
   return picked;
 }
 
-void EndLevelBonus::MissileHit(GridPos cell) {
+void EndLevelBonus::SpendMove() {
   GameStatus& status = mBoard.Status();
   --status.movesAllowed;
   status.movesLeft = status.movesAllowed - status.movesUsed;
-  mDamage.Events().OnBonusMissile(cell);
+}
+
+void EndLevelBonus::Land(GridPos cell) {
   mDamage.HitCell(cell, EItemType::rocket, EColorType::none, false, false);
+  mBoard.MarkUnsettled();
+}
+
+void EndLevelBonus::MissileHit(GridPos cell) {
+  SpendMove();
+  mDamage.Events().OnBonusMissile(cell);
+  Land(cell);
 }
 
 std::vector<int> EndLevelBonus::BoosterIds() {

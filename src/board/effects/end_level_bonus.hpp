@@ -21,6 +21,12 @@ class EndLevelBonus {
   std::vector<GridPos> PickMissileTargets();
   // One missile landing: the cube becomes a rocket; spends one move.
   void MissileHit(GridPos cell);
+  // The same in two steps, for a missile drawn in flight: the move goes when it leaves the
+  // moves counter, the cube turns when it lands.
+  void SpendMove();
+  void Land(GridPos cell);
+  // The boosters on the board (rockets, bombs, colour balls), farthest along gravity first.
+  std::vector<int> BoosterIds();
   // Fires every booster on the board in gravity order until none is left.
   void FireAllBoosters();
   // The whole bonus at once.
@@ -31,7 +37,6 @@ class EndLevelBonus {
   static void SortByGravity(std::vector<ElementData>& elements, EDir direction);
 
  private:
-  std::vector<int> BoosterIds();
   GamePlay& mBoard;
   BoardDamage& mDamage;
 };

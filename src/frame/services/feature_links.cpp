@@ -53,4 +53,12 @@ bool OfferItemPack(int commodity, FeatureLinks::Done closed) {
   return Links().offerItemPack && Links().offerItemPack(commodity, std::move(closed));
 }
 
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed) {
+  if (Links().flyCoins) {
+    Links().flyCoins(x, y, icons, std::move(landed));
+  } else if (landed) {
+    landed();
+  }
+}
+
 }  // namespace pf

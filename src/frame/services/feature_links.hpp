@@ -33,6 +33,9 @@ struct FeatureLinks {
   // The single-pack offer of a shop commodity: true when it opened; then `closed` runs once when
   // it goes, after a purchase or without one.
   std::function<bool(int commodity, Done closed)> offerItemPack;
+  // Coins already granted fly from a screen point to the top bar as `icons` icons; `landed`
+  // runs once after the last one lands.
+  std::function<void(float x, float y, int icons, Done landed)> flyCoins;
 };
 
 FeatureLinks& Links();
@@ -50,5 +53,7 @@ bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid);
 // False when no pack offer opened (the caller goes on at once).
 bool OfferItemPack(int commodity, FeatureLinks::Done closed);
+// Without the overlay the coins are simply there: `landed` runs at once.
+void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 
 }  // namespace pf

@@ -179,6 +179,13 @@ void NativeBridge::OpenCustomerSupport(bool from_rate_popup) {
 
 void NativeBridge::TrackMilestone(const std::string& token) { bridge_.Analytics().TrackMilestone(token); }
 
+void NativeBridge::TrackMilestoneOnce(const std::string& onceKey, const std::string& token) {
+  if (token.empty() || Prefs().GetInt(onceKey, 0) == 1) return;
+  Prefs().SetInt(onceKey, 1);
+  Prefs().Save();
+  TrackMilestone(token);
+}
+
 void NativeBridge::SetSdkLevel(int level) { bridge_.Sdk().SetLevel(level); }
 
 int NativeBridge::GetRemoteInt(const std::string& key) {

@@ -91,6 +91,9 @@ class NativeBridge {
   bool PurchaseProduct(int index, const std::string& tag);
   void OpenCustomerSupport(bool from_rate_popup);
   void TrackMilestone(const std::string& token);
+  // Sends the token once per profile: the once-key is set to 1 and saved first. An empty token
+  // sends nothing and sets nothing.
+  void TrackMilestoneOnce(const std::string& onceKey, const std::string& token);
   void SetSdkLevel(int level);
 
   // Remote values, through the developer overrides when those are on.

@@ -1,0 +1,10 @@
+#include "frame/services/win_features.hpp"
+
+namespace pf {
+
+WinFeatures& WinLinks() {
+  static WinFeatures links;
+  return links;
+}
+
+}  // namespace pf

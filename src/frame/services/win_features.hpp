@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "player/level_info.hpp"
+
+namespace pf {
+
+// What a won level means for the features around it, reached without including them: the
+// feature that owns an entry fills it when it registers. An empty entry is a closed feature:
+// the victory screen hides its panel and skips its step.
+struct WinFeatures {
+  // Piggy bank: open and valid; its shown progress below the cap; progress added (150 a star).
+  std::function<bool()> piggyValid;
+  std::function<bool()> piggyBelowCap;
+  std::function<void(int)> piggyAddProgress;
+  // The star competitions (star collect activity, novice star competition): stars added.
+  std::function<void(int)> addCompetitionStars;
+  // Season pass: stars added; whether every prize has been claimed.
+  std::function<void(int)> passAddStars;
+  std::function<bool()> passAllClaimed;
+  // A copy level of a seasonal event was won (level index, stars).
+  std::function<void(LevelKind, int, int)> onCopyLevelWin;
+  // The first win of the player's current level (the new current level, stars): the event
+  // managers' win steps, run in the order they were added.
+  std::vector<std::function<void(int, int)>> onFirstWin;
+};
+
+WinFeatures& WinLinks();
+
+}  // namespace pf
