@@ -9,6 +9,7 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -19,14 +20,7 @@ using test::PickTap;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
-
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
+using test::FindNode;
 
 bool Active(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);
@@ -39,12 +33,7 @@ std::string TextOf(const json& tree, const std::string& name) {
 }
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
-bool IsOpen(PopfallSession& game, const std::string& name) {
-  const json windows = game.Ask("windows")["windows"];
-  for (const json& w : windows)
-    if (w.value("name", "") == name) return true;
-  return false;
-}
+bool IsOpen(PopfallSession& game, const std::string& name) { return test::Has(game.Ask("windows"), name); }
 int Lives(PopfallSession& game) { return game.Ask("player")["lives"]; }
 std::string Scene(PopfallSession& game) { return game.Ask("scene")["scene"]; }
 
@@ -157,15 +146,14 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
 }
 
 
-// A profile on level 31 (30 levels won) with coins, and a remote cap of two video buttons a day.
+// A profile on level 31 (30 levels won) with coins and bombs, and a remote cap of two video
+// buttons a day.
 void MakeLevel31Profile(const SaveDir& save) {
   std::filesystem::create_directories(save.Path());
   std::ofstream(std::filesystem::path(save.Path()) / "remote_config.json") << R"({"I_PLAYAGAINRV_MAXTIME": 2})";
-  std::string stars;
-  for (int i = 0; i < 30; ++i) stars += (i ? "," : "") + std::string("3");
-  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
-                                           "\npref set zvk_KeyGold_PlayerDataManager 5000\npref set zvk_KeyRandomPosBombNum_PlayerDataManager 3\n")
-                .status,
+  ASSERT_EQ(test::SetUpProfile(save, 30,
+                               "pref set zvk_KeyGold_PlayerDataManager 5000\n"
+                               "pref set zvk_KeyRandomPosBombNum_PlayerDataManager 3\n"),
             0);
 }
 
@@ -342,12 +330,7 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
 
 TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   SaveDir save;
-  std::string stars;
-  for (int i = 0; i < 16; ++i) stars += (i ? "," : "") + std::string("3");
-  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
-                                           "\npref set zvk_KeyWinStreak_FeatureAndStrategyManager 5\n")
-                .status,
-            0);
+  ASSERT_EQ(test::SetUpProfile(save, 16, "pref set zvk_KeyWinStreak_FeatureAndStrategyManager 5\n"), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("player")["currentLevel"], 16);
