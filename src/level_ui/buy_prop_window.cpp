@@ -27,8 +27,6 @@
 namespace pf {
 namespace {
 
-std::string gSourceTag;
-
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 constexpr Color kWarning{0.94f, 0.27f, 0.27f, 1};
@@ -215,12 +213,10 @@ const char* BuyPropWindow::SourceTag(ItemKind kind, bool onMap) {
   }
 }
 
-const std::string& BuyPropWindow::PurchaseSourceTag() { return gSourceTag; }
-void BuyPropWindow::ResetSourceTagForTest() { gSourceTag.clear(); }
-
 bool BuyPropWindow::OpenShop(ItemKind kind) {
-  if (const char* tag = SourceTag(kind, OnMap())) gSourceTag = std::string(tag);
-  return PanelHelper::Instance().OpenWindow(kShopWindow);
+  // No tag for this booster here: the shop keeps the place it was last given.
+  const char* tag = SourceTag(kind, OnMap());
+  return pf::OpenShop(tag ? tag : "");
 }
 
 void BuyPropWindow::Pay(const BoosterRow& row) {
@@ -250,8 +246,11 @@ void BuyPropWindow::BuyProp(ItemKind kind, DoneFn onDone) {
   const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(kind);
   if (!row) return;
   if (PlayerDataManager::Instance().Inventory().gold < row->price) {
-    // The caller hears of a shop visit only when the shop closes, which the shop reports.
-    if (OpenShop(kind)) return;
+    // Nothing is bought here: the caller hears so at once and the player buys coins in the shop.
+    if (OpenShop(kind)) {
+      if (onDone) onDone(ItemKind::none);
+      return;
+    }
     // No shop to go to: the dialog says why nothing was bought, and closing it ends the try.
     PanelHelper::Instance().OpenWindow(kType, [kind, onDone](Node* w) {
       if (auto* dialog = w ? w->GetComponent<BuyPropWindow>() : nullptr) {

@@ -18,7 +18,6 @@ struct BoosterRow;
 class BuyPropWindow : public WindowBase {
  public:
   static constexpr const char* kType = "BuyPropWindow";
-  static constexpr const char* kShopWindow = "ShopWindow";
   static constexpr const char* kNotEnoughKey = "NotEnoughCoins";
   static constexpr int kSortingOrder = 300;
   using DoneFn = std::function<void(ItemKind)>;
@@ -27,16 +26,13 @@ class BuyPropWindow : public WindowBase {
   // Registers this dialog and the store blocker with the window manager.
   static void RegisterWindows();
 
-  // Buys one pack of the kind (onDone with the kind) or, short of coins, tags the visit and
-  // opens the shop (onDone with none when the shop closes). A kind without a row does nothing.
+  // Buys one pack of the kind (onDone with the kind) or, short of coins, opens the shop with the
+  // visit's place (onDone with none). A kind without a row does nothing.
   static void BuyProp(ItemKind kind, DoneFn onDone);
   // Takes the price, reports the coin cost, adds the pack and saves.
   static void Pay(const BoosterRow& row);
   // Where a shop visit for this kind comes from; null leaves the last tag as it was.
   static const char* SourceTag(ItemKind kind, bool onMap);
-  // The tag the next shop purchase carries in its analytics ("" before any).
-  static const std::string& PurchaseSourceTag();
-  static void ResetSourceTagForTest();
 
   // Fills the dialog for a kind; called from the open callback.
   void Setup(ItemKind kind, DoneFn onDone);
@@ -72,7 +68,7 @@ class BuyPropWindow : public WindowBase {
   void Update(const FrameClock& clock) override;
 
  private:
-  // Opens the shop for the kind; false when it could not be shown.
+  // Opens the shop for the kind (through the feature links); false when there is none.
   static bool OpenShop(ItemKind kind);
   void ApplyTexts();
   Node* IconFor(ItemKind kind) const;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "player/commodities/booster_catalogue.hpp"
@@ -104,7 +105,7 @@ class BoosterFixture : public PlayerFixture {
     Scenes().Reset();
     PanelHelper::ResetForTest();
     BuyPropWindow::RegisterWindows();
-    BuyPropWindow::ResetSourceTagForTest();
+    Links().openShop = nullptr;
     PropElement::mCurCanUseProp = ItemKind::autoMax;
     Scenes().LoadBuilt("level", 5, [](Node&) {}, false);
   }
@@ -182,8 +183,7 @@ TEST_F(BoosterFixture, ShortOfCoinsChangesNothingTagsTheVisitAndSaysWhy) {
   EXPECT_EQ(Data().Inventory().gold, 1199);
   EXPECT_EQ(Data().Inventory().crossRocket, 0);
   EXPECT_EQ(CoinCosts(1200), 0);
-  EXPECT_EQ(BuyPropWindow::PurchaseSourceTag(), "G2");
-  // No shop yet: the dialog says the coins do not suffice; closing it ends the try with none.
+  // No shop to open: the dialog says the coins do not suffice; closing it ends the try with none.
   BuyPropWindow* dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->NotEnoughShown());

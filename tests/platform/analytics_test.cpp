@@ -25,8 +25,9 @@ TEST_F(AnalyticsTest, MilestoneTableHas474UniqueWellFormedTokens) {
     if (value.is_string()) all.insert(value.get<std::string>());
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
-  // 474 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes.
-  EXPECT_EQ(all.size(), 474u + 36u + 8u + 4u + 100u) << "listed and unlisted tokens never collide";
+  // 474 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
+  // 9 of the shop's.
+  EXPECT_EQ(all.size(), 474u + 36u + 8u + 4u + 100u + 9u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

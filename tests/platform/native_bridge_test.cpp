@@ -138,7 +138,7 @@ TEST(NativeBridgeGuard, FailuresOfTheNativeSideGiveTheEmptyAnswer) {
   EXPECT_FALSE(b.Native().HasLoginFacebook());
   EXPECT_FALSE(b.Native().IsRewardedVideoReady(""));
   EXPECT_FALSE(b.Native().PurchaseProduct(0, ""));
-  EXPECT_EQ(b.Sdk().FindCatalogIndex("x"), -1);
+  EXPECT_EQ(b.Sdk().FindCommodityId("x"), -1);
 }
 
 TEST_F(NativeBridgeTest, UploadsAreWrittenByTheJsonWriter) {

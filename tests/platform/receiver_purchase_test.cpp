@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/tessar_sdk.hpp"
 #include "platform/platform_commands.hpp"
@@ -130,31 +132,60 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
     bridge->Receiver().SetCommodityInfo(bad);
     EXPECT_FALSE(game.pricesSet) << bad;
   }
-  bridge->Receiver().SetCommodityInfo(R"([{"productId":7,"price":"x"},{"int_id":2}])");
-  ASSERT_EQ(game.prices.size(), 2u);
-  EXPECT_EQ(game.prices[0].productId, "") << "a field of the wrong type keeps its default";
-  EXPECT_EQ(game.prices[1].int_id, 2);
+  // Junk entries are skipped, so those products keep the prices already in force.
+  bridge->Receiver().SetCommodityInfo(
+      R"([{"productId":7,"price":"x"},{"int_id":2},{"productId":"a","price_currency_code":"USD","price":"1"},)"
+      R"({"productId":"b","price_currency_code":"USD","price":-1},)"
+      R"({"productId":"ok","price_currency_code":"1,99 €","price":1.99}])");
+  ASSERT_EQ(game.prices.size(), 1u);
+  EXPECT_EQ(game.prices[0].productId, "ok");
+  EXPECT_EQ(game.prices[0].price_currency_code, "1,99 €");
 }
 
-// The stand-in store must list the catalogue's products in commodity-id order: the store's
-// prices are matched by product id, but a purchase is granted by its position in the list.
-TEST_F(PurchaseTest, ShippedStoreListAgreesWithTheCatalogueAndEveryPositionGrantsItsOwnProduct) {
+// A purchase goes to the store's own product for the commodity and comes back as that
+// commodity, through the active store's id table: the store's list order plays no part.
+TEST_F(PurchaseTest, EveryCommodityBuysAndGrantsItsOwnProductInAnyStoreOrder) {
   CommodityCatalog::ResetInstanceForTest();
-  const auto store = device->StoreCatalog();
-  ASSERT_EQ(store.size(), static_cast<std::size_t>(CommodityCatalog::kCommodityCount));
+  StandInSettings settings;
+  settings.catalog = LoadStandInCatalog();
+  ASSERT_EQ(settings.catalog.size(), static_cast<std::size_t>(CommodityCatalog::kCommodityCount));
+  std::reverse(settings.catalog.begin(), settings.catalog.end());
+  device = std::make_shared<HeadlessDevice>(settings);
+  bridge = std::make_unique<PlatformBridge>(device, Host());
   for (int i = 0; i < CommodityCatalog::kCommodityCount; ++i) {
     SCOPED_TRACE(i);
-    const StoreProduct& p = store[static_cast<std::size_t>(i)];
-    auto defaults = CommodityCatalog::Instance().GetDefaultCommodity(i);
-    ASSERT_TRUE(defaults.has_value());
-    EXPECT_EQ(p.sku, CommodityCatalog::FirstStoreProductId(i));
-    EXPECT_EQ(p.currencyCode, "USD");
-    EXPECT_FLOAT_EQ(static_cast<float>(p.price), defaults->price);
     game.granted.clear();
+    EXPECT_TRUE(bridge->Native().StoreSells(i));
     bridge->Receiver().BuyProductByIndex(i);
     bridge->Pump();
-    EXPECT_EQ(game.granted, std::vector<int>{i}) << p.id;
+    EXPECT_EQ(game.granted, std::vector<int>{i});
   }
+}
+
+// The second store lists 38 products under its own prefix: each resolves to its commodity, and
+// the three it lacks are neither offered nor bought.
+TEST_F(PurchaseTest, SecondStoreResolvesItsOwnTableAndLacksTheChristmasPacks) {
+  CommodityCatalog::ResetInstanceForTest();
+  auto& catalogue = CommodityCatalog::Instance();
+  catalogue.SetActiveStore(CommodityCatalog::Store::second);
+  StandInSettings settings;
+  for (const auto& [productId, id] : catalogue.SecondStoreTable())
+    settings.catalog.push_back({"store." + productId, productId, "USD", "$1", 1.0});
+  ASSERT_EQ(settings.catalog.size(), 38u);
+  device = std::make_shared<HeadlessDevice>(settings);
+  bridge = std::make_unique<PlatformBridge>(device, Host());
+  for (int i = 0; i < CommodityCatalog::kCommodityCount; ++i) {
+    SCOPED_TRACE(i);
+    game = {};
+    const bool sold = i < 29 || i > 31;
+    EXPECT_EQ(bridge->Native().StoreSells(i), sold);
+    bridge->Receiver().BuyProductByIndex(i);
+    bridge->Pump();
+    EXPECT_EQ(game.granted, sold ? std::vector<int>{i} : std::vector<int>{});
+    EXPECT_EQ(game.Opened("PurchaseResultWindow"), sold ? 0 : 1) << "a product the store lacks ends as an error";
+  }
+  EXPECT_EQ(catalogue.CommodityIdOf(CommodityCatalog::FirstStoreProductId(3)), -1) << "the other store's ids are not ours";
+  CommodityCatalog::ResetInstanceForTest();
 }
 
 TEST_F(PurchaseTest, StoreReportGivesEveryCatalogueRecordItsStorePrice) {

@@ -112,7 +112,7 @@ TEST(BoostersScenario, LockedHammerSlotBelowItsLevelBuysAndArmsNothing) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(BoostersScenario, TooFewCoinsSendsToTheShopAndTheDialogSaysSo) {
+TEST(BoostersScenario, TooFewCoinsOpensTheShopAndBuysNothing) {
   SaveDir save;
   MakeProfile(save, 9, 599, 0);
   PopfallSession game(Headless(save));
@@ -124,12 +124,11 @@ TEST(BoostersScenario, TooFewCoinsSendsToTheShopAndTheDialogSaysSo) {
   EXPECT_EQ(player["inventory"]["hammer"], 0);
   const json windows = game.Ask("windows")["windows"];
   ASSERT_FALSE(windows.empty());
-  EXPECT_EQ(windows[0]["name"], "BuyPropWindow") << windows.dump();
-  const std::string tree = game.Ask("tree BuyPropWindow").dump();
-  EXPECT_NE(tree.find("Not enough coins"), std::string::npos) << tree;
-  game.Do("tap-node ButtonClose");
+  EXPECT_EQ(windows[0]["name"], "ShopWindow") << windows.dump();
+  game.Do("back");
   game.Do("seconds 1");
   EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "GameWindow");
+  EXPECT_EQ(game.Ask("player")["inventory"]["hammer"], 0);
   EXPECT_EQ(game.Finish(), 0);
 }
 

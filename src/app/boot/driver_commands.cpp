@@ -1,6 +1,7 @@
 #include "app/boot/driver_commands.hpp"
 #include "engine/json_text.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/platform_bridge.hpp"
@@ -156,6 +158,25 @@ void RegisterDriverCommands() {
                 if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
                 RectF r = node->Rect()->ScreenBounds();
                 Tap({r.x + r.w / 2, r.y + r.h / 2});
+              }});
+  t.Register({"scroll-to", "scroll-to NAME", "scroll the list holding the active node NAME (or path) so it is in view",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "scroll-to NAME");
+                Node* node = FindInWindows(a[0]);
+                if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
+                ScrollView* list = nullptr;
+                for (Node* p = node->Parent(); p && !list; p = p->Parent()) list = p->GetComponent<ScrollView>();
+                if (!list || !list->Content() || !list->Viewport()) throw ScriptError(a[0] + " is in no scrolling list");
+                const RectF item = node->Rect()->ScreenBounds();
+                const RectF content = list->Content()->ScreenBounds();
+                const RectF view = list->Viewport()->ScreenBounds();
+                const float hidden = content.h - view.h;
+                if (hidden > 0) {
+                  // Centre the node in the view, as far as the list goes.
+                  const float top = item.y - content.y - (view.h - item.h) / 2;
+                  list->SetVerticalPosition(1 - std::clamp(top / hidden, 0.f, 1.f));
+                }
+                App().Step(1);
               }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "back");

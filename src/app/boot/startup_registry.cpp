@@ -29,6 +29,7 @@
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
+#include "shop/shop_windows.hpp"
 
 namespace pf {
 namespace {
@@ -72,9 +73,8 @@ void RegisterStartup() {
   StartupSteps::Add("PackTable.Init", [] { PackTable::Instance().Init(); });
   // Packs and prices become the player's purchase grants from here on.
   StartupSteps::Add("ConnectShopToPlayer", [] { ConnectShopToPlayer(); });
-  // Shop, still to come: OrderInquireManager, GiftPackageManager,
-  //   pack pop-up counters (TimeLimitPackPopManager, AdvancedPackPopManager, ShopPackPopManager),
-  //   RelivePackManager.
+  StartupSteps::Add("ShopManagers.Load", [] { LoadShopManagers(); });
+  StartupSteps::Add("ConnectShopWindows", [] { ConnectShopWindows(); });
   // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
   //   platform's start-up loaded).
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });

@@ -61,4 +61,20 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed) {
   }
 }
 
+bool ShowInfoTip(const std::string& text) {
+  if (!Links().showInfoTip) return false;
+  Links().showInfoTip(text);
+  return true;
+}
+
+bool OfferMapPack(const std::string& step, FeatureLinks::Done closed) {
+  return Links().offerMapPack && Links().offerMapPack(step, std::move(closed));
+}
+
+bool OpenOrderWindow(FeatureLinks::Done closed) {
+  if (!Links().openOrderWindow) return false;
+  Links().openOrderWindow(std::move(closed));
+  return true;
+}
+
 }  // namespace pf

@@ -7,6 +7,8 @@
 
 namespace pf {
 
+class Node;
+
 // Entry points one feature offers the others. Features stand side by side and never include
 // each other: the feature that owns an entry fills it when it registers its windows, and a
 // caller goes through the helpers below, which fall back to what the game does without that
@@ -36,6 +38,22 @@ struct FeatureLinks {
   // Coins already granted fly from a screen point to the top bar as `icons` icons; `landed`
   // runs once after the last one lands.
   std::function<void(float x, float y, int icons, Done landed)> flyCoins;
+  // A floating text tip.
+  std::function<void(const std::string& text)> showInfoTip;
+  // A step of the map's pop-up chain that offers a shop pack, checking its own rule: "GiftPackage",
+  // "TimeLimitPack", "ShopPack" or "AdvancedPack". True when a window opened (`closed` then runs
+  // when it goes), false when none is due.
+  std::function<bool(const std::string& step, Done closed)> offerMapPack;
+  // The order entry (the settings window's order button).
+  std::function<void(Done closed)> openOrderWindow;
+  // Builds the gift panel of the continue offer under `parent` (afterPurchase: after a gift
+  // bought there was shown); the flip-book and shake of a button that starts a rewarded video.
+  std::function<void(Node* parent, Done afterPurchase)> buildReliveGiftPack;
+  std::function<void(Node& button)> decorateAdvertButton;
+  // The gift on offer for the home screen's gift button: the day's reset, then the seconds
+  // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
+  std::function<int(int* giftIndex)> giftPackageSecondsLeft;
+  std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
 };
 
 FeatureLinks& Links();
@@ -55,5 +73,9 @@ bool OfferFreeBoosterBefore(FeatureLinks::Done start, FeatureLinks::Done paid);
 bool OfferItemPack(int commodity, FeatureLinks::Done closed);
 // Without the overlay the coins are simply there: `landed` runs at once.
 void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
+// False when there is no tip window.
+bool ShowInfoTip(const std::string& text);
+bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
+bool OpenOrderWindow(FeatureLinks::Done closed);
 
 }  // namespace pf

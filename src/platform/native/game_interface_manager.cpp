@@ -2,6 +2,7 @@
 #include "engine/json_text.hpp"
 
 #include <climits>
+#include <cmath>
 #include <map>
 
 #include "engine/clock.hpp"
@@ -22,7 +23,7 @@ constexpr const char* kResultWindow = "PurchaseResultWindow";
 constexpr int kResultCancel = 3;
 constexpr int kResultError = 4;
 
-// Milestone of a verified purchase, by catalogue index; index 1 has no milestone name.
+// Milestone of a verified purchase, by commodity id; commodity 1 has no milestone name.
 constexpr const char* kPurchaseMilestones[GameInterfaceManager::kPurchaseTokenCount] = {
     "2_2_removeads_iap_pay_099",      nullptr,
     "2_2_500_coin_iap_pay_499",       "2_2_1000_coin_iap_pay_999",
@@ -184,7 +185,7 @@ bool GameInterfaceManager::BuyCoinsOk_CallBack(const std::string& text) {
   if (text.empty()) return false;
   auto i = ParseWholeNumber(text);
   if (!i || *i < 0 || *i >= bridge_.Host().catalogueSize()) {
-    Log::Warning("BuyCoinsOk_CallBack: \"" + Shorten(text) + "\" is not a catalogue index; nothing granted");
+    Log::Warning("BuyCoinsOk_CallBack: \"" + Shorten(text) + "\" is not a commodity id; nothing granted");
     ShowPurchaseError("unknown product");
     return false;
   }
@@ -227,19 +228,23 @@ void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
     return;
   }
   std::vector<CommodityInfo> list;
+  int junk = 0;
   for (const auto& r : doc) {
-    if (!r.is_object()) {
-      Log::Warning("SetCommodityInfo: a product that is not an object is skipped");
+    // A product the store reported badly keeps the price the game already has for it.
+    if (!r.is_object() || !r.contains("productId") || !r["productId"].is_string() ||
+        r["productId"].get<std::string>().empty() || !r.contains("price_currency_code") ||
+        !r["price_currency_code"].is_string() || !r.contains("price") || !r["price"].is_number() ||
+        !std::isfinite(r["price"].get<double>()) || r["price"].get<double>() < 0) {
+      ++junk;
       continue;
     }
     CommodityInfo c;
-    if (r.contains("int_id") && r["int_id"].is_number_integer()) c.int_id = r["int_id"].get<int>();
-    if (r.contains("productId") && r["productId"].is_string()) c.productId = r["productId"].get<std::string>();
-    if (r.contains("price_currency_code") && r["price_currency_code"].is_string())
-      c.price_currency_code = r["price_currency_code"].get<std::string>();
-    if (r.contains("price") && r["price"].is_number()) c.price = r["price"].get<float>();
+    c.productId = r["productId"].get<std::string>();
+    c.price_currency_code = r["price_currency_code"].get<std::string>();
+    c.price = r["price"].get<float>();
     list.push_back(std::move(c));
   }
+  if (junk > 0) Log::Warning("SetCommodityInfo: " + std::to_string(junk) + " malformed products skipped; their prices stay");
   bridge_.Host().setStoreProducts(list);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/native/native_bridge.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 #include <cctype>
 #include <cstdio>
@@ -160,16 +161,30 @@ void NativeBridge::ShowRewardedVideo(const std::string& placement) {
     GuardedNativeVoid("ShowRewardedVideoAd", [&] { d->ShowRewardedVideo(placement); });
 }
 
-bool NativeBridge::PurchaseProduct(int index, const std::string&) {
+bool NativeBridge::PurchaseProduct(int commodityId, const std::string&) {
   PlatformDevice* d = bridge_.Device();
   if (!d) return false;
+  // The store's own product for the commodity, through the active store's id table: the
+  // store's catalogue need not list the products in commodity order, nor all of them.
+  const std::string product = CommodityCatalog::Instance().ActiveProductId(commodityId);
   auto catalog = GuardedNative<std::vector<StoreProduct>>("StoreCatalog", {}, [&] { return d->StoreCatalog(); });
-  if (index < 0 || index >= static_cast<int>(catalog.size())) {
-    Log::Warning("store: no product at catalogue index " + std::to_string(index) + "; no purchase started");
-    return false;
-  }
-  GuardedNativeVoid("PurchaseProduct", [&] { d->PurchaseProduct(catalog[static_cast<std::size_t>(index)].id); });
-  return true;
+  for (const auto& p : catalog)
+    if (!product.empty() && (p.sku == product || p.id == product)) {
+      GuardedNativeVoid("PurchaseProduct", [&] { d->PurchaseProduct(p.id); });
+      return true;
+    }
+  Log::Warning("store: commodity " + std::to_string(commodityId) + " is not sold here; no purchase started");
+  return false;
+}
+
+bool NativeBridge::StoreSells(int commodityId) {
+  PlatformDevice* d = bridge_.Device();
+  const std::string product = CommodityCatalog::Instance().ActiveProductId(commodityId);
+  if (!d || product.empty()) return false;
+  auto catalog = GuardedNative<std::vector<StoreProduct>>("StoreCatalog", {}, [&] { return d->StoreCatalog(); });
+  for (const auto& p : catalog)
+    if (p.sku == product || p.id == product) return true;
+  return false;
 }
 
 void NativeBridge::OpenCustomerSupport(bool from_rate_popup) {

@@ -88,7 +88,10 @@ class NativeBridge {
 
   // Store, support, milestones.
   // False when the index is outside the store's catalogue (nothing is started).
-  bool PurchaseProduct(int index, const std::string& tag);
+  // Starts the store purchase of the commodity's product; false when the store does not sell it.
+  bool PurchaseProduct(int commodityId, const std::string& tag);
+  // The store's catalogue has the commodity's product.
+  bool StoreSells(int commodityId);
   void OpenCustomerSupport(bool from_rate_popup);
   void TrackMilestone(const std::string& token);
   // Sends the token once per profile: the once-key is set to 1 and saved first. An empty token

@@ -7,6 +7,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "platform/native/json_fields.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 namespace pf {
 namespace {
@@ -174,9 +175,10 @@ void StandInDevice::PostVideoPaid() { Post(kSdkGlueObject, "OnRewardedVideoAdRew
 void StandInDevice::PostVideoClosed() { Post(kReceiverObject, "PlayVideoComplete", "false"); }
 
 void StandInDevice::PostPurchaseSuccess(const StoreProduct& product) {
-  // The phone's side reports the verified order by catalogue index before the store's success.
-  for (std::size_t i = 0; i < settings_.catalog.size(); ++i)
-    if (settings_.catalog[i].id == product.id) Post(kReceiverObject, "BuyCoinsVerify", std::to_string(i));
+  // The phone's side reports the verified order by commodity id before the store's success.
+  int id = CommodityCatalog::Instance().CommodityIdOf(product.sku);
+  if (id < 0) id = CommodityCatalog::Instance().CommodityIdOf(product.id);
+  if (id >= 0) Post(kReceiverObject, "BuyCoinsVerify", std::to_string(id));
   Post(kSdkGlueObject, "OnPurchaseSuccessForProduct",
        DumpJson(nlohmann::json{{"id", product.id}, {"currency", product.currencyCode}, {"price", product.price}}));
 }

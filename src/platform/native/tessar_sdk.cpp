@@ -11,6 +11,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/platform_device.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/commodities/commodity_catalog.hpp"
 
 namespace pf {
 
@@ -65,12 +66,15 @@ std::string TessarSdk::BuildPriceList(const std::string& products_json) {
   return DumpJson(out);
 }
 
-int TessarSdk::FindCatalogIndex(const std::string& product_id) {
+int TessarSdk::FindCommodityId(const std::string& product_id) {
   PlatformDevice* d = bridge_.Device();
   if (!d) return -1;
   auto catalog = GuardedNative<std::vector<StoreProduct>>("StoreCatalog", {}, [&] { return d->StoreCatalog(); });
-  for (std::size_t i = 0; i < catalog.size(); ++i)
-    if (catalog[i].id == product_id) return static_cast<int>(i);
+  for (const auto& p : catalog)
+    if (p.id == product_id) {
+      int id = CommodityCatalog::Instance().CommodityIdOf(p.sku);
+      return id >= 0 ? id : CommodityCatalog::Instance().CommodityIdOf(p.id);
+    }
   return -1;
 }
 
@@ -81,7 +85,7 @@ void TessarSdk::OnPurchaseSuccessForProduct(const std::string& arg) {
     return;
   }
   std::string id = doc["id"].get<std::string>();
-  int i = FindCatalogIndex(id);
+  int i = FindCommodityId(id);
   if (i < 0) {
     // Charged for something we cannot grant: tell the player, report no revenue, and leave the
     // order to the restore and inquiry route.

@@ -21,8 +21,8 @@ class TessarSdk {
 
   bool IsBannerLoaded() const { return banner_loaded_; }
   void ShowInterstitialWithReason(const std::string& reason);
-  // Position of the product in the store's catalogue, or -1.
-  int FindCatalogIndex(const std::string& product_id);
+  // Commodity id of a store product, through the active store's id table; -1 when none.
+  int FindCommodityId(const std::string& product_id);
   void SetLevel(int level) { level_ = level; }
   int Level() const { return level_; }
 

@@ -75,6 +75,9 @@ std::string CommodityCatalog::FirstStoreProductId(int id) {
 }
 
 CommodityCatalog::CommodityCatalog() {
+#ifdef POPFALL_SECOND_STORE_ACTIVE
+  active_ = Store::second;
+#endif
   for (int id = 0; id < kCommodityCount; ++id) {
     first_store_[FirstStoreProductId(id)] = id;
     if (kCommodities[id].onSecondStore)
@@ -116,9 +119,21 @@ void CommodityCatalog::SetStoreProducts(const std::vector<CommodityInfo>& produc
   for (auto& c : store_list_) c.int_id = CommodityIdOf(c.productId);
 }
 
+void CommodityCatalog::SetActiveStore(Store store) {
+  active_ = store;
+  for (auto& c : store_list_) c.int_id = CommodityIdOf(c.productId);
+}
+
 int CommodityCatalog::CommodityIdOf(const std::string& productId) const {
-  auto it = first_store_.find(productId);
-  return it == first_store_.end() ? -1 : it->second;
+  const auto& table = active_ == Store::first ? first_store_ : second_store_;
+  auto it = table.find(productId);
+  return it == table.end() ? -1 : it->second;
+}
+
+std::string CommodityCatalog::ActiveProductId(int id) const {
+  for (const auto& [product, commodity] : active_ == Store::first ? first_store_ : second_store_)
+    if (commodity == id) return product;
+  return {};
 }
 
 std::optional<CommodityInfo> CommodityCatalog::GetCommodity(int id) const {

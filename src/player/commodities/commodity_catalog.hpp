@@ -30,8 +30,15 @@ class CommodityCatalog {
   // The built-in price, untouched by store reports.
   std::optional<CommodityInfo> GetDefaultCommodity(int id) const;
 
-  // Commodity id of a first-store product id, -1 when it is none of ours.
+  // The store this build sells through; its own id table resolves products (the second store
+  // lists 38 of the 41 commodities).
+  enum class Store { first, second };
+  void SetActiveStore(Store store);
+  Store ActiveStore() const { return active_; }
+  // Commodity id of a product id of the active store, -1 when it is none of ours.
   int CommodityIdOf(const std::string& productId) const;
+  // The active store's product id of a commodity, "" when that store does not sell it.
+  std::string ActiveProductId(int id) const;
   static std::string FirstStoreProductId(int id);  // "" outside 0..40
   const std::map<std::string, int>& SecondStoreTable() const { return second_store_; }
   const std::vector<CommodityInfo>& StoreList() const { return store_list_; }
@@ -42,6 +49,7 @@ class CommodityCatalog {
 
   std::map<std::string, int> first_store_;
   std::map<std::string, int> second_store_;
+  Store active_ = Store::first;
   std::vector<CommodityInfo> store_list_;
   std::vector<CommodityInfo> default_list_;
 };

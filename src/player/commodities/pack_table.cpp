@@ -3,8 +3,6 @@
 #include <memory>
 
 namespace pf {
-namespace {
-
 // The pack's sixteen constructor values, in the order every offer table lists them.
 PackInfo MakePack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
                   float lifeHours, float price, bool removeAds, int gold, bool best, bool hot, bool value,
@@ -28,6 +26,8 @@ PackInfo MakePack(int commodityId, int rocket, int bomb, int ball, int hammer, i
   p.mFreeCoupon = coupons;
   return p;
 }
+
+namespace {
 
 std::unique_ptr<PackTable>& Slot() {
   static std::unique_ptr<PackTable> instance;

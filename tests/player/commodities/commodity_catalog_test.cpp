@@ -58,7 +58,7 @@ TEST_F(Catalog, SecondStoreListsAllButTheChristmasPacks) {
   EXPECT_EQ(second.size(), 38u);
   for (const auto& [productId, id] : second) {
     EXPECT_TRUE(id < 29 || id > 31) << productId;
-    EXPECT_EQ(Cat().CommodityIdOf(productId), -1) << "ids resolve through the first store only";
+    EXPECT_EQ(Cat().CommodityIdOf(productId), -1) << "the first store, active by default, resolves its own ids only";
   }
   // Shared names stay apart by their price code.
   EXPECT_EQ(Cat().CommodityIdOf("com.popfall.game.holidaypack.199"), 32);

@@ -1,0 +1,142 @@
+#include "shop/shop_ui.hpp"
+
+#include <cstdio>
+
+#include "engine/log.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/commodities/commodity_catalog.hpp"
+
+namespace pf::shop_ui {
+
+Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
+  Node* n = ui::MakeNode(parent, name, anchor, size);
+  auto* t = n->AddComponent<Text>();
+  t->SetFontSize(fontSize);
+  t->SetColor(colour);
+  t->SetAlign(TextAlign::Center);
+  t->SetRaycastTarget(false);
+  t->SetLanguage("en");
+  return t;
+}
+
+Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite) {
+  Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
+  b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
+  Text* t = ui::MakeText(&b->GetNode(), "Text", "", 36);
+  t->SetRaycastTarget(false);
+  t->SetOutline(true, kDark, 3);
+  return b;
+}
+
+Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize) {
+  cover_layout::MakeWindowCanvas(window, sortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* backdrop = bg->AddComponent<Image>();
+  backdrop->SetColor({0, 0, 0, 0.8f});
+  backdrop->SetRaycastTarget(true);  // taps outside the panel go nowhere
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, panelSize);
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);
+  return &panel->GetNode();
+}
+
+void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then) {
+  AudioManager::Instance().PlaySound(kClickSound);
+  UIHelper::UI_Close(panel, background, [windowType, then = std::move(then)] {
+    PanelHelper::Instance().HideWindow(windowType);
+    if (then) then();
+  });
+}
+
+Text* FindText(Node& root, const char* name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Text>() : nullptr;
+}
+
+Button* FindButton(Node& root, const char* name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Button>() : nullptr;
+}
+
+void ApplyKey(Text* label, const char* key) {
+  if (label) cover_layout::ApplyText(*label, key);
+}
+
+void ApplyLanguageStyle(Text* label) {
+  if (!label) return;
+  auto& loc = LocalizationManager::Instance();
+  label->SetLanguage(loc.GetFont());
+  label->SetBold(loc.IsNotEnglish() == 1);
+}
+
+std::string PriceText(const PackInfo& pack) {
+  auto c = CommodityCatalog::Instance().GetCommodity(pack.mCommodityId);
+  return c ? c->GetPriceInfo() : std::string();
+}
+
+std::string PlainNumber(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return buf;
+}
+
+std::string HoursOrDays(float hours) {
+  return hours < 24 ? PlainNumber(hours) + "h" : PlainNumber(hours / 24) + "d";
+}
+
+std::string Thousands(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+std::vector<ContentEntry> PackContents(const PackInfo& p) {
+  std::vector<ContentEntry> out;
+  auto add = [&](int count, const char* icon) {
+    if (count > 0) out.push_back({icon, std::to_string(count)});
+  };
+  add(p.mRandomPosRocket, "qox_shopItem_Rocket");
+  add(p.mRandomPosBomb, "qox_shopItem_Bomb");
+  add(p.mRandomPosBall, "qox_shopItem_ColorBall");
+  add(p.mHammer, "qox_shopItem_Hammer");
+  add(p.mCrossRocket, "qox_shopItem_CrossRocket");
+  add(p.mFerrisWheel, "qox_shopItem_FerrisWheel");
+  add(p.mPetPower, "qox_shopItem_Power");
+  add(p.mFreeCoupon, "shopItem_FreeCoupon");
+  if (p.mInfiniteLifeHours > 0) out.push_back({"qox_heart_Infinite", HoursOrDays(p.mInfiniteLifeHours)});
+  return out;
+}
+
+bool Buy(int commodityId) {
+  auto& receiver = Platform().Receiver();
+  // The store's answer to this very product is still to come: a second tap buys nothing more.
+  if (receiver.PendingPurchase() == commodityId) {
+    Log::Info("store: commodity " + std::to_string(commodityId) + " is already being bought");
+    return false;
+  }
+  receiver.BuyProductByIndex(commodityId);
+  return true;
+}
+
+bool IsOffered(int commodityId) { return Platform().Native().StoreSells(commodityId); }
+
+bool InLevel() { return LevelManager::Instance().CurrentScene() == static_cast<int>(SceneId::GamePlay); }
+
+}  // namespace pf::shop_ui
