@@ -13,6 +13,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/replay_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -55,7 +56,7 @@ void QuitConfirmWindow::Fill(Node& window) {
   FailLabel(ui, "TextTitle", "Are you sure?", 50, {0.5f, 0.1f}, {480, 70}, false);
 
   Node* life = ui::MakeNode(ui, "LifePage", {0.5f, 0.47f}, {520, 360});
-  FailLabel(life, "Text_1", "You will lose a life if you quit!", 32, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
+  FailLabel(life, "Text_1", "Give up and you lose a life!", 32, {0.5f, 0.15f}, {500, 100}, false)->SetWrap(true);
   ui::MakeImage(life, "ImageLiveLose", "art/app/fail/heart_broken.svg", {0.5f, 0.62f}, {170, 170})
       ->SetRaycastTarget(false);
 
@@ -152,6 +153,8 @@ void QuitConfirmWindow::OnEnable() {
   WindowBase::OnEnable();
   quitting_ = closing_ = false;
   hideInFrames_ = -1;
+  // Each opening is a stretch of play ended: it counts towards the next interstitial.
+  InsertScreenAdsManager::Instance().CountTrigger();
   // Opened by name (the driver, the back key) it still quits into the replay screen.
   if (!quit_) quit_ = OpenReplayScreen;
   streak_ = StreakAtStake();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -264,13 +265,15 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 1")["started"], true);
 
-  // Continue keeps the level and the life.
+  // Continue keeps the level and the life; each opening counts towards the next interstitial.
+  const int triggers = PrefInt(game, "zvk_KeyTriggerCount_InsertScreenAdsManager");
   game.Do("back");
   game.Do("frames 2");
   ASSERT_EQ(Top(game), "QuitConfirmWindow");
+  EXPECT_EQ(PrefInt(game, "zvk_KeyTriggerCount_InsertScreenAdsManager"), std::max(triggers, 0) + 1);
   json tree = game.Ask("tree QuitConfirmWindow");
   EXPECT_EQ(TextOf(tree, "TextTitle"), "Are you sure?");
-  EXPECT_EQ(TextOf(tree, "Text_1"), "You will lose a life if you quit!");
+  EXPECT_EQ(TextOf(tree, "Text_1"), "Give up and you lose a life!");
   EXPECT_TRUE(Active(tree, "ImageLiveLose"));
   // Texts follow a language change while the window is open.
   game.Ask("language fr");
@@ -340,7 +343,7 @@ TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   ASSERT_EQ(Top(game), "QuitConfirmWindow");
   json tree = game.Ask("tree QuitConfirmWindow");
   EXPECT_TRUE(Active(tree, "PushLvObj"));
-  EXPECT_EQ(TextOf(tree, "Text_2"), "If you quit you will lose a life and your win streak!");
+  EXPECT_EQ(TextOf(tree, "Text_2"), "Give up and you lose a life and your win streak!");
   EXPECT_TRUE(Active(tree, "Crown3")) << "three or more wins";
   EXPECT_FALSE(Active(tree, "Crown1"));
   EXPECT_FALSE(Active(tree, "ImageLiveLose"));

@@ -30,7 +30,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::watchAdsToAddMoves, "level ui: out-of-moves window"},
       {P::turnTableAds, "features: prize wheel"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
@@ -69,6 +68,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::failFreeProp, "level ui: fail window"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
+      {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
   };
   return rows;
