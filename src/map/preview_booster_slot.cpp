@@ -26,6 +26,8 @@ constexpr int kPetPowerAfter = 18;      // from the 20th level on
 constexpr const char* kEnergyEnableName = "ENERGY_ENABLE";
 constexpr Vec2 kSlotSize{132, 132};
 
+int OwnedCount(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
+
 Text* Label(Node* parent, const char* name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);
   t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
@@ -121,7 +123,7 @@ void LevelPreviewElement::Refresh() {
   auto setNum = [this](const std::string& s) {
     if (mTextNum) mTextNum->SetText(s);
   };
-  propCount = PlayerDataManager::Instance().Inventory().StartBoosterCount(propInfo.kind);
+  propCount = OwnedCount(propInfo.kind);
   if (mIcon) mIcon->GetNode().SetActive(true);
   if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(propInfo.kind))
     if (mTextPrice) mTextPrice->SetText(std::to_string(row->price));

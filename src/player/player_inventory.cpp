@@ -71,9 +71,6 @@ void PlayerInventory::SetRandomPosRocket(int v) { SetCounter(randomPosRocket, v,
 void PlayerInventory::SetRandomPosBomb(int v) { SetCounter(randomPosBomb, v, "randomPosBomb", "item_pre_2", "bomb"); }
 void PlayerInventory::SetRandomPosBall(int v) { SetCounter(randomPosBall, v, "randomPosBall", "item_pre_3", "ball"); }
 void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "item_pre_4", "petPower"); }
-void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
-void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
-
 int PlayerInventory::StartBoosterCount(ItemKind kind) const {
   switch (kind) {
     case ItemKind::prop_RandomPosRocket: return randomPosRocket;
@@ -83,6 +80,9 @@ int PlayerInventory::StartBoosterCount(ItemKind kind) const {
     default: return 0;
   }
 }
+
+void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
+void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
 void PlayerInventory::SetTotalCash(float value) {
   if (value > UserTotalCash) {

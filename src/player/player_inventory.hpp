@@ -38,13 +38,13 @@ struct PlayerInventory {
   void SetRandomPosBomb(int value);
   void SetRandomPosBall(int value);
   void SetPetPower(int value);
+  // The stock of a start booster (or pet power) the screens before a level offer; 0 for others.
+  int StartBoosterCount(ItemKind kind) const;
   void SetFreeCoupon(int value);
   void SetHasRate(int value);
   void SetTotalCash(float value);
   void SetRemoveAds(int flag);
   int GetRemoveAds() const { return removeAds ? 1 : 0; }
-  // The stock of a start booster (rocket, bomb, colour ball) or of pet power; 0 for other kinds.
-  int StartBoosterCount(ItemKind kind) const;
 
   static void ReportGoldGain(CoinGainSource source, int amount);
   static void ReportGoldCost(CoinCostType type, int amount);

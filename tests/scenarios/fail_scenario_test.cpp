@@ -49,13 +49,14 @@ int PrefInt(PopfallSession& game, const std::string& key) {
   return v.is_number() ? v.get<int>() : -1;
 }
 
-// Plays to lose. An out-of-moves offer, when the game makes one, is declined with its close
-// button, so the level ends on the fail screen either way.
+// Plays to lose. The offers the game makes on the way are declined with their close buttons,
+// so the level ends on the fail screen either way.
 void LoseLevel(PopfallSession& game) {
   for (int step = 0; step < 120; ++step) {
     const std::string top = Top(game);
     if (top == "FailWindow") return;
-    if (top == "MovesUseOutWindow") {
+    // The out-of-moves offer, and the coin offer of a gift box left unopened, are declined.
+    if (top == "MovesUseOutWindow" || top == "GiftBoxInGameToCoinWindow") {
       game.Do("tap-node ButtonClose");
       game.Do("seconds 2");
       continue;

@@ -23,6 +23,7 @@
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
@@ -126,6 +127,7 @@ void RegisterGameContent() {
   MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
+  RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
 }
