@@ -85,9 +85,9 @@ void EditorCurtainsWindow::Fill(Node& window) {
   Node* ui = editor_ui::Frame(window, kSortingOrder, {700, 1060});
   editor_ui::Label(ui, "TextTitle", {0.5f, 0.04f}, {500, 56}, 40, "EditorCurtains");
   editor_ui::Label(ui, "TextWidth", {0.15f, 0.11f}, {150, 44}, 28, "EditorWidth");
-  EditorInputField::Make(ui, "InputField_Width", {0.34f, 0.11f});
+  EditorInputField::Make(ui, "InputField_Width", {0.34f, 0.11f}, {120, 56});
   editor_ui::Label(ui, "TextHeight", {0.57f, 0.11f}, {150, 44}, 28, "EditorHeight");
-  EditorInputField::Make(ui, "InputField_Height", {0.78f, 0.11f});
+  EditorInputField::Make(ui, "InputField_Height", {0.78f, 0.11f}, {120, 56});
   for (int i = 0; i < kSlots; ++i) {
     Button* slot = ui::MakeButton(ui, "Slot" + std::to_string(i), "art/app/editor_panels/slot.svg", {kSlot, kSlot + 40},
                                   {0.17f + i * 0.22f, 0.24f});

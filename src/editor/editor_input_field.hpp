@@ -2,69 +2,53 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/renderer.hpp"
+#include "engine/input/pointer_target.hpp"
 #include "engine/scene/component.hpp"
-#include "frame/windows/window_base.hpp"
 
 namespace pf {
 
-class Button;
 class Node;
 class Text;
 
-// A text field of the editor's panels. The game has no keyboard, so a tap opens the
-// editor keypad over the panels; its OK ends the edit with the typed text, as leaving a field
-// does. SetText shows a value without ending an edit.
-class EditorInputField : public Component {
+// A one-line text field of the editor's panels. A tap focuses it and selects its text, so
+// the first key typed replaces it; typing appends, the erase key takes the last character,
+// enter or a tap on another field ends the edit and runs OnEndEdit with the text.
+class EditorInputField final : public Component, public PointerTarget {
  public:
-  using EndEditFn = std::function<void(const std::string&)>;
+  static constexpr const char* kSprite = "art/app/editor/input_field.svg";
+  static constexpr const char* kFocusSprite = "art/app/editor/input_field_focus.svg";
 
-  // A field under `parent` named `name` (the driver taps it by that name), its text on a
-  // child "Text".
-  static EditorInputField* Make(Node* parent, const std::string& name, Vec2 anchor, Vec2 size = {120, 56});
+  // A field node `name` under `parent` at `anchor`, `size` pixels, with its label child "Text".
+  static EditorInputField* Make(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize = 28);
+  // The field that takes typed text, or null.
+  static EditorInputField* Focused() { return sFocused; }
 
-  const std::string& GetText() const;
+  const std::string& GetText() const { return text_; }
+  // Sets the shown text without ending an edit.
   void SetText(std::string text);
-  void OnEndEdit(EndEditFn fn) { endEdit_ = std::move(fn); }
-  // Ends the edit with `text`: the field shows it, then the handler runs.
-  void EndEdit(const std::string& text);
-  // The field the keypad types into, or null.
-  static EditorInputField* Editing() { return editing_; }
+  void OnEndEdit(std::function<void(const std::string&)> fn) { endEdit_ = std::move(fn); }
+  void Focus();
+  // Ends the edit of the focused field, if any.
+  static void EndFocusedEdit();
 
-  ~EditorInputField() override;
-
- protected:
-  void Awake() override;
-
- private:
-  Text* text_ = nullptr;
-  EndEditFn endEdit_;
-  std::string empty_;
-  static EditorInputField* editing_;
-};
-
-// The keypad of the editor's fields: digits, minus, the variant mark "_", delete, OK.
-class EditorKeypadWindow : public WindowBase {
- public:
-  static constexpr const char* kType = "EditorKeypadWindow";
-  static constexpr int kSortingOrder = 900;
-  static constexpr const char* kKeys = "1234567890-_";
-
-  static void Fill(Node& window);
-  void Begin(const std::string& text);
-  void Type(char key);
-  void Delete();
-  void Ok_Click();
-  void Close_Click();
-  const std::string& Typed() const { return typed_; }
+  bool HandlesPress() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override { Focus(); }
 
  protected:
   void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
+  void Type(const std::string& typed);
+  void EndEdit();
   void Show();
-  Text* mTextInput = nullptr;
-  std::string typed_;
+
+  static inline EditorInputField* sFocused = nullptr;
+  std::string text_;
+  bool replaceOnType_ = false;
+  Text* label_ = nullptr;
+  std::function<void(const std::string&)> endEdit_;
 };
 
 }  // namespace pf

@@ -3,7 +3,6 @@
 #include "editor/card_select_window.hpp"
 #include "editor/editor_curtains_window.hpp"
 #include "editor/editor_drop_window.hpp"
-#include "editor/editor_input_field.hpp"
 #include "editor/editor_target_window.hpp"
 #include "editor/level_editor_scene.hpp"
 #include "editor/level_editor_window.hpp"
@@ -18,7 +17,6 @@ void RegisterEditorPanelWindows() {
   PanelHelper::RegisterWindow(EditorTargetWindow::kType, EditorTargetWindow::Fill);
   PanelHelper::RegisterWindow(EditorCurtainsWindow::kType, EditorCurtainsWindow::Fill);
   PanelHelper::RegisterWindow(EditorDropWindow::kType, EditorDropWindow::Fill);
-  PanelHelper::RegisterWindow(EditorKeypadWindow::kType, EditorKeypadWindow::Fill);
   LevelEditorScene::SetCellPanel(EditorCurtainsWindow::kType, [](Node& window, GridPos cell) {
     if (auto* panel = window.GetComponent<EditorCurtainsWindow>()) panel->SetCellData(cell);
   });

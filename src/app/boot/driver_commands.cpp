@@ -178,6 +178,14 @@ void RegisterDriverCommands() {
                 }
                 App().Step(1);
               }});
+  t.Register({"type", "type TEXT", "type TEXT into the focused text field, then enter",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 1, "type TEXT");
+                InputEvent typed{InputEvent::Kind::Text};
+                typed.text = a[0] + "\n";
+                App().Queue(typed);
+                App().Step(1);
+              }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "back");
                 App().Queue({InputEvent::Kind::Back});
