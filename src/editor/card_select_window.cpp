@@ -6,6 +6,8 @@
 #include "editor/editor_panels_ui.hpp"
 #include "editor/level_editor_scene.hpp"
 #include "engine/motion/tween.hpp"
+#include "editor/editor_input_field.hpp"
+#include "engine/input/pointer_router.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -53,7 +55,7 @@ void CardSelectElement::SetCard(const EditorCard& card) {
     const float cell = kPicture / std::max<float>(1, card.size);
     Image* img = editor_ui::Icon(mCard, "Part" + std::to_string(part++), {0.5f, 0.5f},
                                  {look.size * cell * card.size, look.size * cell * card.size});
-    img->SetSprite(look.sprite);
+    editor_ui::SetIcon(img, look.sprite);
     img->GetNode().Rect()->SetAnchoredPosition({look.x * cell * card.size, -look.y * cell * card.size});
   }
 }
@@ -75,8 +77,8 @@ void CardSelectWindow::Fill(Node& window) {
   ui->GetNode().Rect()->SetAnchoredPosition({0, -kPos2});
   Node* header = ui::MakeNode(&ui->GetNode(), "Header", {0.5f, 0}, {kWidth, kHeader});
   header->Rect()->SetPivot({0.5f, 0});
-  editor_ui::TextButton(header, "ButtonUp", {0.5f, 0.5f}, {200, 60}, "▲");
-  editor_ui::TextButton(header, "ButtonDown", {0.5f, 0.5f}, {200, 60}, "▼");
+  editor_ui::TextButton(header, "ButtonUp", {0.5f, 0.5f}, {200, 60}, "EditorUp");
+  editor_ui::TextButton(header, "ButtonDown", {0.5f, 0.5f}, {200, 60}, "EditorDown");
   ScrollView* list = ui::MakeScrollView(&ui->GetNode(), "ScrollView", {kWidth, kViewHeightUp});
   list->SetMovement(ScrollView::Movement::Clamped);
   list->GetNode().Rect()->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -118,6 +120,11 @@ CardSelectWindow::~CardSelectWindow() {
 }
 
 void CardSelectWindow::Start() {
+  editor_ui::LocaliseCaptions(*this);
+  // The space key, when no field takes it, shows and hides the palette.
+  Pointer().Typed.Connect(*this, [this](const std::string& typed) {
+    if (typed == " " && !EditorInputField::Focused() && mUI) mUI->SetActive(!mUI->ActiveSelf());
+  });
   if (mButtonUp) mButtonUp->OnClick([this] { Up_Click(); });
   if (mButtonDown) mButtonDown->OnClick([this] { Down_Click(); });
   const auto& cards = EditorCards();

@@ -50,6 +50,7 @@ Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 Image* Icon(Node* parent, const std::string& name, Vec2 anchor, Vec2 size) {
   Image* i = ui::MakeImage(parent, name, "", anchor, size);
   i->SetRaycastTarget(false);
+  i->GetNode().SetActive(false);  // shown once it has a picture
   return i;
 }
 

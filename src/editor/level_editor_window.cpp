@@ -13,6 +13,7 @@
 #include "editor/level_editor_scene.hpp"
 #include "editor/level_editor_target_element.hpp"
 #include "editor/level_file_paths.hpp"
+#include "engine/input/pointer_router.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -56,13 +57,10 @@ Button* ToolButton(Node* parent, const std::string& name, Vec2 point, float widt
 }
 
 EditorInputField* Field(Node* parent, const std::string& name, const char* caption, Vec2 point, float width = 96) {
-  Text* label = editor_ui::Label(parent, name + "Caption", {0, 0}, {96, kRowH}, 20, caption);
-  Node* l = label->GetNode().Parent();
-  l->Rect()->SetAnchors({0, 0}, {0, 0});
-  l->Rect()->SetAnchoredPosition({point.x - width / 2 - 50, point.y});
-  EditorInputField* f = EditorInputField::Make(parent, "InputField_" + name, {0, 0}, {width, kRowH - 8});
-  f->GetNode().Rect()->SetAnchoredPosition(point);
-  return f;
+  Text* label = editor_ui::Label(parent, name + "Caption", {0, 0}, {100, kRowH}, 22, caption, {1, 1, 1, 1});
+  label->SetBestFit(true, 12);
+  Place(label->GetNode().Parent()->GetComponent<RectTransform>(), {point.x - width / 2 - 54, point.y});
+  return Place(EditorInputField::Make(parent, "InputField_" + name, {0, 0}, {width, kRowH - 8}), point);
 }
 
 Slider* MakeSlider(Node* parent, const std::string& name, Vec2 point, Vec2 size, bool vertical) {
@@ -301,6 +299,10 @@ void LevelEditorWindow::Start() {
   }
   for (int i = 0; i < static_cast<int>(mTargetElementList.size()); ++i) mTargetElementList[size_t(i)]->Init(this, i);
   editor_ui::LocaliseCaptions(*this);
+  // The space key, when no field takes it, shows and hides the upper controls.
+  Pointer().Typed.Connect(*this, [this](const std::string& typed) {
+    if (typed == " " && !EditorInputField::Focused() && mTopGroup) mTopGroup->SetActive(!mTopGroup->ActiveSelf());
+  });
   if (LevelEditorScene* scene = EditedScene()) scene->LevelChanged.Connect(*this, [this] { Refresh(); });
   Refresh();
 }
