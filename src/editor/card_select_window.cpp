@@ -128,16 +128,8 @@ void CardSelectWindow::Start() {
   if (mButtonUp) mButtonUp->OnClick([this] { Up_Click(); });
   if (mButtonDown) mButtonDown->OnClick([this] { Down_Click(); });
   const auto& cards = EditorCards();
-  for (int i = 0; mContent && i < kRows; ++i) {
-    Node* n = mContent->FindChild(std::to_string(i));
-    auto* row = n ? n->GetComponent<CardSelectElement>() : nullptr;
-    if (!row) continue;
-    row->Init(this);
-    mRows.push_back(row);
-    const bool shown = i < static_cast<int>(cards.size());
-    n->SetActive(shown);
-    if (shown) row->SetCard(cards[size_t(i)]);
-  }
+  mRows = editor_ui::CollectRows<CardSelectElement>(mContent, kRows, [this](auto& row) { row.Init(this); });
+  editor_ui::FillRows(mRows, cards, [](auto& row, const EditorCard& card) { row.SetCard(card); });
   Broadcast();
   PlaceUI();
 }
