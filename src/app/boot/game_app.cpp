@@ -46,6 +46,7 @@
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
+#include "editor/editor_panels_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -124,6 +125,7 @@ void RegisterGameContent() {
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
+  RegisterEditorPanelWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
