@@ -39,6 +39,14 @@ bool OpenBuyLives() {
   return true;
 }
 
+int CoinsInFlight() { return Links().coinsInFlight ? Links().coinsInFlight() : 0; }
+
+bool OpenWebPage(const std::string& url) {
+  if (!Links().openWebPage) return false;
+  Links().openWebPage(url);
+  return true;
+}
+
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought) {
   if (!Links().buyBooster) return false;
   Links().buyBooster(kind, std::move(bought));
@@ -75,6 +83,24 @@ bool OpenOrderWindow(FeatureLinks::Done closed) {
   if (!Links().openOrderWindow) return false;
   Links().openOrderWindow(std::move(closed));
   return true;
+}
+
+std::optional<Vec2> CoinCounterPoint(bool shop) {
+  return Links().coinCounterPoint ? Links().coinCounterPoint(shop) : std::nullopt;
+}
+
+void CoinLanded() {
+  if (Links().coinLanded) Links().coinLanded();
+}
+
+bool PlaySpecialLevel(int levelIndex) { return Links().playSpecialLevel && Links().playSpecialLevel(levelIndex); }
+
+void CreditSpecialLevelCoins(FeatureLinks::Done next) {
+  if (Links().creditSpecialLevelCoins) {
+    Links().creditSpecialLevelCoins(std::move(next));
+  } else if (next) {
+    next();
+  }
 }
 
 void ConfirmQuitLevel(FeatureLinks::Done quit) {

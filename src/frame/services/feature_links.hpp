@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -25,6 +27,10 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // Reward icons still flying to the coin counter (the counter holds its number until they land).
+  std::function<int()> coinsInFlight;
+  // A web page in the system browser.
+  std::function<void(const std::string& url)> openWebPage;
   // One catalogue pack of a start booster for coins; `bought` runs with the kind once paid (short
   // of coins the shop opens instead and nothing is chosen).
   std::function<void(ItemKind, std::function<void(ItemKind)> bought)> buyBooster;
@@ -54,6 +60,17 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // The screen point of the coin counter reward coins fly to: the home screen's top bar, or
+  // the shop's while `shop`; none when that screen is not there.
+  std::function<std::optional<Vec2>(bool shop)> coinCounterPoint;
+  // A flying coin has landed: the counters showing coins count one step up.
+  std::function<void()> coinLanded;
+  // The map plays the level at this index: true when a special level stands there instead
+  // and its preview opened.
+  std::function<bool(int levelIndex)> playSpecialLevel;
+  // On return to the map: credits what special levels won since, showing it; `next` runs
+  // when that is done (at once when there is nothing).
+  std::function<void(Done next)> creditSpecialLevelCoins;
   // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
   // steps (the lost level) went through. A refused quit leaves the level running.
   std::function<void(Done quit)> confirmQuitLevel;
@@ -68,6 +85,10 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// 0 when nothing flies.
+int CoinsInFlight();
+// False when the game has no browser to open.
+bool OpenWebPage(const std::string& url);
 // False when no booster shop is there.
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 // False when no offer was shown (the caller starts the level itself).
@@ -80,6 +101,10 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 bool ShowInfoTip(const std::string& text);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
+std::optional<Vec2> CoinCounterPoint(bool shop);
+void CoinLanded();
+bool PlaySpecialLevel(int levelIndex);
+void CreditSpecialLevelCoins(FeatureLinks::Done next);
 // Without a confirmation window the quit is confirmed at once.
 void ConfirmQuitLevel(FeatureLinks::Done quit);
 
