@@ -103,5 +103,9 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
+void ConfirmQuitLevel(FeatureLinks::Done quit) {
+  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
+  else if (quit) quit();
+}
 
 }  // namespace pf
