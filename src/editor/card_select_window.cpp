@@ -46,7 +46,12 @@ void CardSelectElement::Init(CardSelectWindow* root) {
 
 void CardSelectElement::SetCard(const EditorCard& card) {
   card_ = card;
-  if (mText) mText->SetText(card.label);
+  if (mText) {
+    mText->SetText(card.label);
+    // A few captions are Chinese: they need the font that has the glyphs.
+    const bool ascii = std::all_of(card.label.begin(), card.label.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    mText->SetLanguage(ascii ? "en" : "zh-Hans");
+  }
   if (!mCard) return;
   for (size_t i = mCard->ChildCount(); i-- > 0;) mCard->Child(i)->Destroy();
   int part = 0;
