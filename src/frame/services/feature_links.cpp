@@ -108,4 +108,17 @@ void ConfirmQuitLevel(FeatureLinks::Done quit) {
   else if (quit) quit();
 }
 
+bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }
+
+std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear) {
+  if (!Links().stagedCollectStatus) return std::nullopt;
+  return Links().stagedCollectStatus(newYear);
+}
+
+void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
+  if (Links().openStagedCollect) Links().openStagedCollect(newYear, std::move(play));
+}
+
+int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
+
 }  // namespace pf
