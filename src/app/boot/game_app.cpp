@@ -19,6 +19,7 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/fail_window.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -28,6 +29,8 @@
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "editor/level_editor_scene_view.hpp"
+#include "frame/services/feature_links.hpp"
+#include "level_ui/quit_confirm_window.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
@@ -126,6 +129,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterFailWindows();
   MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
@@ -135,6 +139,8 @@ void RegisterGameContent() {
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
+  // The editor's pause window replays through the level's own quit confirmation.
+  Links().quitLevelToReplay = [] { QuitConfirmWindow::OpenForLevel(); };
   RegisterEditorPanelWindows();
 }
 

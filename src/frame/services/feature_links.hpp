@@ -71,9 +71,9 @@ struct FeatureLinks {
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
-  // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
-  // steps (the lost level) went through. A refused quit leaves the level running.
-  std::function<void(Done quit)> confirmQuitLevel;
+  // The level's quit confirmation, a confirmed quit going through the quit's own steps into
+  // the level's replay screen; a refused one leaves the level running.
+  std::function<void()> quitLevelToReplay;
 };
 
 FeatureLinks& Links();
@@ -105,7 +105,7 @@ std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
-// Without a confirmation window the quit is confirmed at once.
-void ConfirmQuitLevel(FeatureLinks::Done quit);
+// False when there is no quit confirmation.
+bool QuitLevelToReplay();
 
 }  // namespace pf
