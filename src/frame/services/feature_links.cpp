@@ -103,9 +103,10 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
-void ConfirmQuitLevel(FeatureLinks::Done quit) {
-  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
-  else if (quit) quit();
+bool QuitLevelToReplay() {
+  if (!Links().quitLevelToReplay) return false;
+  Links().quitLevelToReplay();
+  return true;
 }
 
 bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }

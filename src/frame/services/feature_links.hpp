@@ -95,6 +95,9 @@ struct FeatureLinks {
   std::function<void(bool newYear, Done play)> openStagedCollect;
   // The Mother Day pack offer's valid flag (0, 1 or more).
   std::function<int()> motherDayPackValid;
+  // The level's quit confirmation, a confirmed quit going through the quit's own steps into
+  // the level's replay screen; a refused one leaves the level running.
+  std::function<void()> quitLevelToReplay;
 };
 
 FeatureLinks& Links();
@@ -135,5 +138,7 @@ std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
 void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 // 0 while the game has no Mother Day pack offer.
 int MotherDayPackValid();
+// False when there is no quit confirmation.
+bool QuitLevelToReplay();
 
 }  // namespace pf
