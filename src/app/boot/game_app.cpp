@@ -43,6 +43,7 @@
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
+#include "editor/editor_guide_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -118,6 +119,7 @@ void RegisterGameContent() {
   RegisterVictoryWindows();
   RegisterMapStandIn();
   RegisterShopWindows();
+  RegisterEditorGuideWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

@@ -1,0 +1,110 @@
+#include "editor/editor_guide_ui.hpp"
+
+#include <vector>
+
+#include "editor/level_editor_scene.hpp"
+#include "engine/log.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/services/feature_links.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "player/saved_values.hpp"
+
+namespace pf::editor_ui {
+namespace {
+
+constexpr const char* kFieldArt = "art/app/editor_guide/field.svg";
+
+// The key a caption shows, kept beside the caption so a language change can re-apply it.
+struct CaptionKey : Component {
+  std::string key;
+};
+
+}  // namespace
+
+Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size) {
+  Image* panel = ui::MakeImage(parent, name, "art/ui/panel_frame.svg", anchor, size);
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);  // taps on the panel go nowhere below it
+  return &panel->GetNode();
+}
+
+Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
+  Node* n = ui::MakeNode(parent, name, anchor, size);
+  Text* t = ui::MakeText(n, name + "Label", "", fontSize, colour);
+  t->SetRaycastTarget(false);
+  t->SetLanguage("en");
+  t->SetBestFit(true, 12);
+  return t;
+}
+
+Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
+                   const std::string& captionKey) {
+  Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
+  b->GetNode().GetComponent<Image>()->SetSlice({40, 36, 40, 44});
+  Text* t = ui::MakeText(&b->GetNode(), "Text", captionKey, 30);
+  t->SetRaycastTarget(false);
+  t->SetOutline(true, kDark, 3);
+  t->SetBestFit(true, 12);
+  t->GetNode().AddComponent<CaptionKey>()->key = captionKey;
+  return b;
+}
+
+InputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
+  Image* bg = ui::MakeImage(parent, name, kFieldArt, anchor, size);
+  bg->SetSlice({24, 24, 24, 24});
+  bg->SetRaycastTarget(true);
+  auto* field = bg->GetNode().AddComponent<InputField>();
+  Text* t = ui::MakeText(&bg->GetNode(), "Text", "", fontSize, kDark);
+  t->SetRaycastTarget(false);
+  t->SetLanguage("en");
+  t->SetBestFit(true, 10);
+  field->SetLabel(t);
+  return field;
+}
+
+Button* FindButton(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Button>() : nullptr;
+}
+
+InputField* FindField(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<InputField>() : nullptr;
+}
+
+Text* FindLabel(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name + "Label");
+  return n ? n->GetComponent<Text>() : nullptr;
+}
+
+void ApplyCaptions(Node& root) {
+  std::vector<CaptionKey*> keys;
+  root.GetComponentsInChildren(keys, true);
+  for (CaptionKey* k : keys)
+    if (auto* t = k->GetNode().GetComponent<Text>()) cover_layout::ApplyText(*t, k->key.c_str());
+}
+
+void PlayClick() { AudioManager::Instance().PlaySound(kClickSound); }
+
+void Tip(const std::string& text) {
+  if (auto* scene = LevelEditorScene::Instance()) {
+    scene->ShowTip(text);
+    return;
+  }
+  Log::Info("editor tip: " + text);
+  ShowInfoTip(text);
+}
+
+std::optional<int> ReadWholeNumber(std::string_view text, int emptyAs) {
+  if (text.empty()) return emptyAs;
+  return ParseWholeInt(text);
+}
+
+}  // namespace pf::editor_ui

@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/renderer.hpp"
+
+namespace pf {
+
+class Button;
+class InputField;
+class Node;
+class Text;
+
+// Building blocks of the guide, variant, pet and other small editor panels: the same panel,
+// captioned buttons and number fields everywhere, and one way to show an editor tip.
+namespace editor_ui {
+
+inline constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
+inline constexpr const char* kClickSound = "qox_sound_button_clicked";
+
+Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size);
+// A label on its own node `name`; the text sits on the child `name` + "Label".
+Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize, Color colour = kDark);
+// A button with a caption child "Text" that carries the text key `captionKey`.
+Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
+                   const std::string& captionKey);
+// A text field on node `name`; its shown text is the child "Text".
+InputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize = 30);
+
+Button* FindButton(Node& root, const std::string& name);
+InputField* FindField(Node& root, const std::string& name);
+Text* FindLabel(Node& root, const std::string& name);
+// Every button caption under the root takes its key's text in the current language.
+void ApplyCaptions(Node& root);
+
+void PlayClick();
+// An editor message: the floating tip of the main screen.
+void Tip(const std::string& text);
+
+// What an editor number field holds once editing ends: an empty text reads as `emptyAs`, a
+// text that is not a whole number gives nothing (the field is ignored).
+std::optional<int> ReadWholeNumber(std::string_view text, int emptyAs);
+
+}  // namespace editor_ui
+}  // namespace pf
