@@ -126,5 +126,33 @@ void BM_ObstacleLevelSimThroughput(benchmark::State& state) {
 }
 BENCHMARK(BM_ObstacleLevelSimThroughput)->Unit(benchmark::kMillisecond);
 
+// What the band sweep spends on one map level: check it and play seeds 1-200, over a spread of
+// the generated levels (every 359th from 61). The full sweep is this times its 4,842 files,
+// divided among its threads.
+void BM_GeneratedLevelBandSweep(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  std::vector<std::pair<std::string, std::string>> levels;
+  for (int n = 61; n <= 3649; n += 359) {
+    const std::string name = LevelPaths::MapLevelName(n - 1);
+    if (auto bytes = ReadDataFile("LevelData/" + name + LevelPaths::kExtension)) levels.emplace_back(name, *bytes);
+  }
+  if (levels.empty()) {
+    state.SkipWithError("no generated levels in the data folder");
+    return;
+  }
+  long moves = 0, files = 0;
+  for (auto _ : state) {
+    for (const auto& [name, bytes] : levels) {
+      if (!LevelValidator::CheckBytes(bytes, name).Ok()) state.SkipWithError("a level is refused");
+      auto read = LevelFile::Read(bytes);
+      moves += LevelSimulator::Play(LevelSimulator::InfoForFile(name), *read.file, 1, 200, LevelBot::Kind::greedy).moves;
+      ++files;
+    }
+  }
+  state.counters["files_per_second"] = benchmark::Counter(double(files), benchmark::Counter::kIsRate);
+  state.counters["moves_per_second"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GeneratedLevelBandSweep)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pf

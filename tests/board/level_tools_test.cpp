@@ -292,7 +292,7 @@ TEST(LevelToolsTest, DriverPlaysAMapLevelToAWin) {
   }
   EXPECT_EQ(driver.Board()["result"], "win");
 
-  EXPECT_FALSE(driver.StartMapLevel(999));
+  EXPECT_FALSE(driver.StartMapLevel(9999)) << "past the map, so no file";
   EXPECT_EQ(screens.errors, 1) << "a missing level reports and leaves";
 }
 

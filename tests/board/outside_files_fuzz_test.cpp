@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,11 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The guides and the authored levels of data/LevelData (map levels 1-60 and the special levels
+// numbered past the map) and the board-view fixtures; the generated map levels 61-3649 add no
+// element kind of their own, only thousands of files.
 std::vector<fs::path> SeedFiles() {
   std::vector<fs::path> files;
   for (const char* dir : {POPFALL_SOURCE_DIR "/data/LevelData", POPFALL_TEST_DATA_DIR "/board_views"})
-    for (const auto& e : fs::directory_iterator(dir))
-      if (e.path().extension() == ".bytes") files.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string stem = e.path().stem().string();
+      int number = stem.rfind("zvkland_level_", 0) == 0 ? std::atoi(stem.c_str() + 14) : 0;
+      if (e.path().extension() == ".bytes" && (number <= 60 || number > 3649)) files.push_back(e.path());
+    }
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -153,17 +153,20 @@ TEST(LevelTables, ParseSkipsJunkAndKeepsPetRange) {
 }
 
 TEST_F(Progress_, TablesLoadFromTheLevelFolderAndGroupBFallsBack) {
-  EXPECT_EQ(Progress().GetLevel(11)->variantFailCounts, (std::vector<int>{3, 6}));
-  EXPECT_EQ(Progress().GetLevel(19)->difficulty, 2);
-  EXPECT_EQ(Progress().GetLevel(3)->petList, (std::vector<int>{1, 2}));
-  EXPECT_EQ(Progress().GetLevel(4)->suggestedPet, 3);
+  // Level 90 is very hard, with easier files after 2 and 4 fails, and recommends the pig.
+  EXPECT_EQ(Progress().GetLevel(89)->variantFailCounts, (std::vector<int>{2, 4}));
+  EXPECT_EQ(Progress().GetLevel(89)->difficulty, 2);
+  EXPECT_EQ(Progress().GetLevel(89)->petList, (std::vector<int>{6, 2, 8}));
+  EXPECT_EQ(Progress().GetLevel(89)->suggestedPet, 6);
+  EXPECT_EQ(Progress().GetLevel(3)->petList, (std::vector<int>{2}));
+  EXPECT_EQ(Progress().GetLevel(3)->suggestedPet, 0);
 
   FeatureUnlockConfig::Instance().SetGroup(2);
   EXPECT_EQ(FeatureUnlockConfig::Instance().LevelFolder(), "LevelData_B/");
   EXPECT_EQ(FeatureUnlockConfig::Instance().LevelFolderFor(449), "LevelData_B/");
   EXPECT_EQ(FeatureUnlockConfig::Instance().LevelFolderFor(450), "LevelData/");
   EXPECT_EQ(services.Named("native", "SetAbTestConfigType").back().params, 2);
-  EXPECT_EQ(Progress().GetLevel(19)->difficulty, 2) << "no B table: the A table applies";
+  EXPECT_EQ(Progress().GetLevel(89)->difficulty, 2) << "no B table: the A table applies";
 }
 
 TEST_F(Progress_, EditorWritesTablesInItsFolder) {
@@ -176,13 +179,13 @@ TEST_F(Progress_, EditorWritesTablesInItsFolder) {
   Progress().SetLevelPets(0, {1, 4});
   Progress().SetRecommendPet(0, 4);
   auto hard = ReadWhole(dir + "/level_hard_txt.txt");
-  EXPECT_EQ(hard.rfind("3,2\r\n10,1\r\n", 0), 0u) << hard;
+  EXPECT_EQ(hard.rfind("3,2\r\n51,1\r\n", 0), 0u) << hard;
   auto pets = ReadWhole(dir + "/level_pet_txt.txt");
-  EXPECT_EQ(pets.rfind("\xEF\xBB\xBF" "1,1,4,\r\n2,\r\n", 0), 0u);
+  EXPECT_EQ(pets.rfind("\xEF\xBB\xBF" "1,1,4,\r\n2,2,\r\n", 0), 0u);
   Progress().ReloadLevelTables();
   EXPECT_EQ(Progress().GetLevel(0)->petList, (std::vector<int>{1, 4}));
   EXPECT_EQ(Progress().GetLevel(0)->suggestedPet, 4);
-  EXPECT_EQ(Progress().GetLevel(11)->variantFailCounts.size(), 0u) << "no correction file in the editor folder";
+  EXPECT_EQ(Progress().GetLevel(89)->variantFailCounts.size(), 0u) << "no correction file in the editor folder";
 }
 
 }  // namespace

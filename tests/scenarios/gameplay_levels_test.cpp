@@ -13,20 +13,30 @@ using test::Headless;
 using test::RunPopfall;
 using test::SaveDir;
 
-// A profile whose progress has passed the last shipped level: the map's play button then opens
-// a level without a file.
-void PassEveryShippedLevel(const SaveDir& save) {
+// A profile whose progress has passed level 60, and a data folder (links to the shipped one)
+// whose level 61 has no file: the map's play button then opens a level without a file.
+std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
+  namespace fs = std::filesystem;
   std::string stars;
   for (int i = 0; i < 60; ++i) stars += i ? ",3" : "3";
-  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n")
+  EXPECT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n")
                 .status,
             0);
+  const fs::path shipped = fs::path(POPFALL_SOURCE_DIR) / "data";
+  const fs::path data = fs::path(save.Path()) / "data";
+  fs::create_directories(data / "LevelData");
+  for (const auto& e : fs::directory_iterator(shipped))
+    if (e.path().filename() != "LevelData") fs::create_symlink(e.path(), data / e.path().filename());
+  for (const auto& e : fs::directory_iterator(shipped / "LevelData"))
+    if (e.path().filename().string().rfind("zvkland_level_0061", 0) != 0)
+      fs::create_symlink(e.path(), data / "LevelData" / e.path().filename());
+  return "--data-dir '" + data.string() + "'";
 }
 
 TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
   SaveDir save;
-  PassEveryShippedLevel(save);
-  auto run = RunPopfall(Headless(save), "seconds 5\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
+  const std::string data = PassLevel60WithLevel61Missing(save);
+  auto run = RunPopfall(Headless(save, data), "seconds 5\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
   ASSERT_EQ(j.size(), 2u) << run.out;
@@ -36,8 +46,8 @@ TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
 
 TEST(GameplayScenario, TheRejectNoticeSpeaksThePlayersLanguage) {
   SaveDir save;
-  PassEveryShippedLevel(save);
-  auto run = RunPopfall(Headless(save), "seconds 5\nlanguage de\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
+  const std::string data = PassLevel60WithLevel61Missing(save);
+  auto run = RunPopfall(Headless(save, data), "seconds 5\nlanguage de\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Dieses Level konnte nicht geöffnet werden"), std::string::npos) << run.out;
 }
@@ -101,7 +111,7 @@ TEST(GameplayScenario, ALevelThatCannotBePlayedStopsTheScript) {
       {"level-file /etc/passwd", "level-file /etc/passwd was not played: /etc/passwd rejected: header at offset 0"},
       {"level-file " + truncated, "level-file " + truncated + " was not played: " + truncated + " rejected: "},
       {"level-file " + files.Path() + "/none.bytes", "was not played: " + files.Path() + "/none.bytes cannot be read"},
-      {"level 3000", "level 3000 was not played: Level file missing: LevelData/zvkland_level_3000.bytes"},
+      {"level 3650", "no map level 3650 (levels 1-3649)"},
       {"level 0", "no map level 0 (levels 1-"},
   };
   for (const Case& c : cases) {

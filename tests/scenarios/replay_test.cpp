@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/files/level_paths.hpp"
 #include "board/level_rows.hpp"
 #include "board/tools/level_simulator.hpp"
 #include "board/tools/level_trace.hpp"
@@ -25,12 +27,30 @@ using test::SaveDir;
 
 constexpr uint64_t kSeeds[] = {1, 2, 3};
 
+// The authored levels 1-60 (tutorials, booster and obstacle introductions) and those numbered
+// past the map (gold and time-limited levels), a spread of the generated ones, the first "_K"
+// variant and the first B-set file: the whole map is swept headless by scripts/level_sweep, and
+// a replay of every level would take CI minutes.
 std::vector<std::string> StockLevels() {
+  const fs::path data = fs::path(POPFALL_SOURCE_DIR) / "data";
   std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(fs::path(POPFALL_SOURCE_DIR) / "data/LevelData"))
-    if (e.path().extension() == ".bytes" && e.path().stem().string().rfind("zvkland_level_", 0) == 0)
-      files.push_back(e.path().string());
-  std::sort(files.begin(), files.end());
+  for (int n = 1; n <= 60; ++n) files.push_back((data / "LevelData" / (LevelPaths::MapLevelName(n - 1) + ".bytes")).string());
+  for (int n : {61, 100, 250, 500, 1000, 1500, 2000, 2500, 3000, 3500, 3649})
+    files.push_back((data / "LevelData" / (LevelPaths::MapLevelName(n - 1) + ".bytes")).string());
+  std::vector<std::string> variants, setB, special;
+  for (const auto& e : fs::directory_iterator(data / "LevelData")) {
+    const std::string stem = e.path().stem().string();
+    if (stem.rfind("zvkland_level_", 0) != 0) continue;
+    if (stem.find('_', 14) != std::string::npos) variants.push_back(e.path().string());
+    else if (std::atoi(stem.c_str() + 14) > 3649) special.push_back(e.path().string());
+  }
+  if (fs::exists(data / "LevelData_B"))
+    for (const auto& e : fs::directory_iterator(data / "LevelData_B"))
+      if (e.path().extension() == ".bytes") setB.push_back(e.path().string());
+  std::sort(special.begin(), special.end());
+  files.insert(files.end(), special.begin(), special.end());
+  for (auto* more : {&variants, &setB})
+    if (!more->empty()) files.push_back(*std::min_element(more->begin(), more->end()));
   return files;
 }
 
@@ -76,8 +96,10 @@ TEST_P(StockLevelReplay, GreedyGamesPlayAlikeInTheRunningGame) {
   ExpectReplaysMatch(save, traces);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StockLevelReplay, ::testing::ValuesIn(StockLevels()),
-                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(Levels, StockLevelReplay, ::testing::ValuesIn(StockLevels()), [](const auto& info) {
+  const fs::path p(info.param);
+  return (p.parent_path().filename() == "LevelData_B" ? "B_" : "") + p.stem().string();
+});
 
 // A bear that the last move drops onto the bottom row wins the level.
 TEST(ReplayScenario, AWalkerLandingOnTheLastMoveIsCollected) {
