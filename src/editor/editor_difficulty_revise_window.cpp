@@ -44,7 +44,7 @@ void EditorDifficultyReviseWindow::Fill(Node& window) {
   dim->SetColor({0, 0, 0, 0.6f});
   dim->SetRaycastTarget(true);
   Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {660, 1120});
-  editor_ui::Label(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40)->SetText("EdGuide_DifficultyTitle");
+  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_DifficultyTitle");
   ui::MakeNode(ui, "Content", {0.5f, 0.1f}, {600, kRows * kRowStep});
   editor_ui::TextButton(ui, "ButtonCreate", {0.28f, 0.92f}, {250, 96}, "art/ui/button_blue.svg", "EdGuide_CreateVariant");
   editor_ui::TextButton(ui, "ButtonSave", {0.72f, 0.92f}, {250, 96}, "art/ui/button_green.svg", "EdGuide_Save");
@@ -73,7 +73,7 @@ void EditorDifficultyReviseWindow::Awake() {
   if (mButtonSave) mButtonSave->OnClick([this] {
       editor_ui::PlayClick();
       Close();
-      SaveTable();
+      SaveDifficultyRevise_Txt();
       if (auto* scene = LevelEditorScene::Instance()) scene->LevelChanged.Emit();
     });
   mAc_ESC = [this](Node*) { Close(); };
@@ -82,7 +82,6 @@ void EditorDifficultyReviseWindow::Awake() {
 void EditorDifficultyReviseWindow::Start() {
   auto texts = [this] {
     editor_ui::ApplyCaptions(GetNode());
-    if (Text* t = editor_ui::FindLabel(GetNode(), "TextTitle")) cover_layout::ApplyText(*t, "EdGuide_DifficultyTitle");
   };
   texts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);
@@ -117,7 +116,7 @@ void EditorDifficultyReviseWindow::EditLevel(const DifficultyReviseEntry& entry)
   LevelEditorScene::SetFailNum(entry.variant);
   if (auto* scene = LevelEditorScene::Instance()) scene->ReadFile(EditorLevelInfo::LevelName(scene->Info().levelId, entry.variant));
   Close();
-  SaveTable();
+  SaveDifficultyRevise_Txt();
 }
 
 void EditorDifficultyReviseWindow::DeleteLevel(const DifficultyReviseEntry& entry) {
@@ -136,11 +135,12 @@ void EditorDifficultyReviseWindow::RenameLevel(const DifficultyReviseEntry& entr
   Refresh();
 }
 
-void EditorDifficultyReviseWindow::SaveTable() {
+void EditorDifficultyReviseWindow::SaveDifficultyRevise_Txt() {
   auto& table = DifficultyReviseTable::Instance();
   table.ReadLevelFiles(LevelFilePaths::GetLevelFileFolder());
-  if (!table.SaveDifficultyRevise_Txt(LevelFilePaths::TablePath(DifficultyReviseTable::kFileName))) {
-    editor_ui::Tip(std::string("Difficulty correction file could not be written:") + DifficultyReviseTable::kFileName);
+  std::string why;
+  if (!LevelFilePaths::WriteTable(DifficultyReviseTable::kFileName, table.TableLines(), &why)) {
+    editor_ui::Tip(std::string("Difficulty correction file could not be written:") + why);
     return;
   }
   // Test play from the editor picks variants by the table just written.

@@ -31,7 +31,7 @@ class EditorDifficultyReviseWindow : public WindowBase {
   void DeleteLevel(const DifficultyReviseEntry& entry);
   void RenameLevel(const DifficultyReviseEntry& entry, int variant);
   // Writes "difficulty_revise_txt.txt" from the folder as it is now and tips the outcome.
-  static void SaveTable();
+  static void SaveDifficultyRevise_Txt();
 
   EditorDifficultyReviseAddOne* mCreateObj = nullptr;
   Node* mContent = nullptr;

@@ -24,7 +24,7 @@ constexpr std::array<const char*, GuideData::kLanguages> kFonts = {"en", "zh-Han
 
 void EditorGuideText::Build(Node& window) {
   Node* panel = editor_ui::Panel(&window, kName, {0.5f, 0.5f}, {700, 1200});
-  editor_ui::Label(panel, "TextTitle", {0.5f, 0.04f}, {600, 60}, 38)->SetText("EdGuide_SetText");
+  editor_ui::CaptionLabel(panel, "TextTitle", {0.5f, 0.04f}, {600, 60}, 38, "EdGuide_SetText");
   for (size_t i = 0; i < kFields.size(); ++i) {
     const float y = 0.1f + 0.066f * float(i);
     Text* name = editor_ui::Label(panel, std::string("Language_") + kFonts[i], {0.15f, y}, {170, 64}, 26);

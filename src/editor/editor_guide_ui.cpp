@@ -44,6 +44,14 @@ Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float
   return t;
 }
 
+Text* CaptionLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize,
+                   const std::string& captionKey) {
+  Text* t = Label(parent, name, anchor, size, fontSize);
+  t->SetText(captionKey);
+  t->GetNode().AddComponent<CaptionKey>()->key = captionKey;
+  return t;
+}
+
 Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
                    const std::string& captionKey) {
   Button* b = ui::MakeButton(parent, name, sprite, size, anchor);

@@ -22,6 +22,9 @@ inline constexpr const char* kClickSound = "qox_sound_button_clicked";
 Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size);
 // A label on its own node `name`; the text sits on the child `name` + "Label".
 Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize, Color colour = kDark);
+// A label showing the text of `captionKey` in the current language (ApplyCaptions).
+Text* CaptionLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize,
+                   const std::string& captionKey);
 // A button with a caption child "Text" that carries the text key `captionKey`.
 Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
                    const std::string& captionKey);

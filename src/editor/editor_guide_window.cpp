@@ -1,9 +1,7 @@
 #include "editor/editor_guide_window.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -16,6 +14,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -40,26 +39,7 @@ bool EditorGuideWindow::WriteGuideFile(const std::string& path, const GuideData&
     if (why) *why = "guide of " + std::to_string(bytes.size()) + " bytes is over " + std::to_string(kMaxGuideBytes);
     return false;
   }
-  // Written beside the file and moved over it, so a failed write leaves the old guide whole.
-  const std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      if (why) *why = "cannot write " + path;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    if (why) *why = "cannot write " + path + ": " + ec.message();
-    return false;
-  }
-  return true;
+  return LevelFilePaths::WriteFile(path, bytes, why);
 }
 
 void EditorGuideWindow::Fill(Node& window) {
@@ -69,7 +49,7 @@ void EditorGuideWindow::Fill(Node& window) {
   dim->SetColor({0, 0, 0, 0.6f});
   dim->SetRaycastTarget(true);
   Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {600, 700});
-  editor_ui::Label(ui, "TextTitle", {0.5f, 0.09f}, {500, 70}, 44)->SetText("EdGuide_Title");
+  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.09f}, {500, 70}, 44, "EdGuide_Title");
   editor_ui::TextButton(ui, "ButtonSetText", {0.5f, 0.27f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetText");
   editor_ui::TextButton(ui, "ButtonSetPos", {0.5f, 0.43f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetPos");
   editor_ui::TextButton(ui, "ButtonSetWhite", {0.5f, 0.59f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetWhite");
@@ -109,10 +89,8 @@ void EditorGuideWindow::Awake() {
 
 void EditorGuideWindow::Start() {
   editor_ui::ApplyCaptions(GetNode());
-  if (Text* title = editor_ui::FindLabel(GetNode(), "TextTitle")) cover_layout::ApplyText(*title, "EdGuide_Title");
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     editor_ui::ApplyCaptions(GetNode());
-    if (Text* title = editor_ui::FindLabel(GetNode(), "TextTitle")) cover_layout::ApplyText(*title, "EdGuide_Title");
   });
 }
 

@@ -26,7 +26,7 @@ void EditorIceBreakerWindow::Fill(Node& window) {
   dim->SetColor({0, 0, 0, 0.5f});
   dim->SetRaycastTarget(true);
   Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {520, 400});
-  editor_ui::Label(ui, "TextTitle", {0.5f, 0.16f}, {440, 60}, 38)->SetText("EdGuide_IceBreakerTitle");
+  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.16f}, {440, 60}, 38, "EdGuide_IceBreakerTitle");
   editor_ui::Label(ui, "TextHP", {0.28f, 0.45f}, {160, 60}, 30)->SetText("HP");
   editor_ui::Field(ui, "InputField_HP", {0.62f, 0.45f}, {220, 70});
   editor_ui::TextButton(ui, "ButtonConfirm", {0.5f, 0.8f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Confirm");
@@ -63,7 +63,6 @@ void EditorIceBreakerWindow::Awake() {
 void EditorIceBreakerWindow::Start() {
   auto texts = [this] {
     editor_ui::ApplyCaptions(GetNode());
-    if (Text* t = editor_ui::FindLabel(GetNode(), "TextTitle")) cover_layout::ApplyText(*t, "EdGuide_IceBreakerTitle");
   };
   texts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);

@@ -31,7 +31,7 @@ void EditorPetWindow::Fill(Node& window) {
   dim->SetColor({0, 0, 0, 0.6f});
   dim->SetRaycastTarget(true);
   Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {660, 1100});
-  editor_ui::Label(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40)->SetText("EdGuide_PetTitle");
+  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_PetTitle");
   Node* list = ui::MakeNode(ui, "List", {0.5f, 0.1f}, {600, kPetTypes * kRowStep});
   list->Rect()->SetPivot({0.5f, 0});
   editor_ui::TextButton(ui, "ButtonClose", {0.5f, 0.93f}, {260, 96}, "art/ui/button_green.svg", "EdGuide_Close");
@@ -55,7 +55,6 @@ void EditorPetWindow::Awake() {
 void EditorPetWindow::Start() {
   auto texts = [this] {
     editor_ui::ApplyCaptions(GetNode());
-    if (Text* t = editor_ui::FindLabel(GetNode(), "TextTitle")) cover_layout::ApplyText(*t, "EdGuide_PetTitle");
   };
   texts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);

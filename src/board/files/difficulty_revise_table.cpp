@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
-#include "engine/log.hpp"
 #include "player/saved_values.hpp"
 
 namespace pf {
@@ -72,23 +70,11 @@ std::vector<DifficultyReviseEntry> DifficultyReviseTable::GetLevelEntries(int32_
 
 bool DifficultyReviseTable::HasVariants(int32_t levelId) const { return GetLevelEntries(levelId).size() > 1; }
 
-std::string DifficultyReviseTable::FormatText() const {
-  std::string text = "\xEF\xBB\xBF";
+std::vector<std::string> DifficultyReviseTable::TableLines() const {
+  std::vector<std::string> lines;
   for (const auto& e : entries_)
-    if (e.variant > 0) text += std::to_string(e.levelId) + "," + std::to_string(e.variant) + "\r\n";
-  return text;
-}
-
-bool DifficultyReviseTable::SaveDifficultyRevise_Txt(const std::string& path) const {
-  const std::string text = FormatText();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), std::streamsize(text.size()));
-  out.close();
-  if (!out) {
-    Log::Warning("could not write " + path);
-    return false;
-  }
-  return true;
+    if (e.variant > 0) lines.push_back(std::to_string(e.levelId) + "," + std::to_string(e.variant));
+  return lines;
 }
 
 }  // namespace pf

@@ -31,11 +31,9 @@ class DifficultyReviseTable {
   bool HasVariants(int32_t levelId) const;
   const std::vector<DifficultyReviseEntry>& Entries() const { return entries_; }
 
-  // UTF-8 with a byte-order mark, one "id,K\r\n" per variant in table order.
-  std::string FormatText() const;
-  // Replaces the table file at `path` (the folder's kFileName); false (and one log line) when
-  // it could not be written whole.
-  bool SaveDifficultyRevise_Txt(const std::string& path) const;
+  // The lines of the correction table: "id,K" for every variant, in table order (the file
+  // is UTF-8 with a byte-order mark, each line ended by "\r\n").
+  std::vector<std::string> TableLines() const;
 
   // Splits "zvkland_level_0012_2.bytes" into (12, 2); false for a name that is not one.
   static bool ParseFileName(const std::string& fileName, int32_t& levelId, int32_t& variant);
