@@ -9,11 +9,10 @@ namespace pf {
 // What a backend (SDL window, headless driver, test) feeds the engine each frame.
 // Positions are canvas coordinates in logical pixels, y down.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Screenshot, TextInput, TextBackspace, TextEnter } kind =
-      Kind::PointerDown;
+  enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Screenshot } kind = Kind::PointerDown;
   Vec2 position;
   int pointer_id = 0;  // a second finger has id 1; one pointer is enough for the game
-  std::string path;    // Screenshot: where to write the PNG; TextInput: the typed UTF-8 text
+  std::string path;    // Screenshot: where to write the PNG
 };
 
 using InputQueue = std::vector<InputEvent>;

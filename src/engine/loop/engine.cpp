@@ -6,7 +6,6 @@
 #include "engine/motion/task_scheduler.hpp"
 #include "engine/motion/tween_manager.hpp"
 #include "engine/scene/scene_tree.hpp"
-#include "engine/ui/input_field.hpp"
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 
@@ -39,16 +38,6 @@ void Engine::Step(double dt, const InputQueue& input) {
         break;
       case InputEvent::Kind::Quit: quit_ = true; break;
       case InputEvent::Kind::Screenshot: screenshots.push_back(e.path); break;
-      // Typing goes to the focused text field; without one it is dropped.
-      case InputEvent::Kind::TextInput:
-        if (InputField* f = InputField::Focused()) f->Type(e.path);
-        break;
-      case InputEvent::Kind::TextBackspace:
-        if (InputField* f = InputField::Focused()) f->Backspace();
-        break;
-      case InputEvent::Kind::TextEnter:
-        if (InputField* f = InputField::Focused()) f->Enter();
-        break;
       default: Pointer().Handle(e); break;
     }
   }

@@ -154,17 +154,7 @@ void SdlPlatform::PollEvents(InputQueue& out) {
           out.push_back(Event(InputEvent::Kind::Back));
         else if (e.key.keysym.scancode == SDL_SCANCODE_F12)
           SaveScreenshotNow();
-        else if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
-          out.push_back(Event(InputEvent::Kind::TextEnter));
-        else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
-          out.push_back(Event(InputEvent::Kind::TextBackspace));
         break;
-      case SDL_TEXTINPUT: {
-        InputEvent typed = Event(InputEvent::Kind::TextInput);
-        typed.path = e.text.text;
-        out.push_back(std::move(typed));
-        break;
-      }
       default: break;
     }
   }

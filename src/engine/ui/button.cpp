@@ -1,7 +1,6 @@
 #include "engine/ui/button.hpp"
 
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/input_field.hpp"
 
 namespace pf {
 
@@ -12,8 +11,6 @@ void Button::Click() {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-  // Pressing anything else ends the edit of a text field first, so a tap on OK sees the text.
-  if (InputField* field = InputField::Focused(); field && field != this) field->FinishEdit();
   if (!IsInteractive()) return;
   held_ = true;
   down_.Emit();
