@@ -4,14 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/services/editor_mode.hpp"
+
 namespace pf {
 
 // The editor-mode switch and the folder of editable level files. Editor mode is off in every
 // run unless the game is started with --editor; while it is off nothing reads that folder.
 class LevelFilePaths {
  public:
-  static bool IsEditorMode() { return sEditorMode; }
-  static void SetEditorMode(bool on) { sEditorMode = on; }
+  static bool IsEditorMode() { return EditorMode::On(); }
+  static void SetEditorMode(bool on) { EditorMode::Set(on); }
 
   // The parent of the data folder followed by "/LevelFile/": data at /a/b/data gives
   // /a/b/LevelFile/. Computed on each call; touches nothing on disk.
@@ -33,9 +35,6 @@ class LevelFilePaths {
 
   // The level-file folder for a given data folder (exposed for tests).
   static std::string FolderFor(std::string_view dataDir);
-
- private:
-  static inline bool sEditorMode = false;
 };
 
 }  // namespace pf
