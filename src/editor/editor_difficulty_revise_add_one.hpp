@@ -6,7 +6,7 @@
 namespace pf {
 
 class Button;
-class InputField;
+class EditorInputField;
 class Node;
 class Text;
 
@@ -20,7 +20,7 @@ class EditorDifficultyReviseAddOne : public Component {
   void Create_Click();
 
   Text* mTextCurrentID = nullptr;
-  InputField* mInputField_FailNum = nullptr;
+  EditorInputField* mInputField_FailNum = nullptr;
   Button* mButtonCreate = nullptr;
   Button* mButtonCancel = nullptr;
 

@@ -6,7 +6,7 @@
 #include "editor/editor_guide_window.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/input_field.hpp"
+#include "editor/editor_input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 
@@ -30,8 +30,7 @@ void EditorGuideText::Build(Node& window) {
     Text* name = editor_ui::Label(panel, std::string("Language_") + kFonts[i], {0.15f, y}, {170, 64}, 26);
     name->SetText(kLanguageNames[i]);
     name->SetLanguage(kFonts[i]);
-    InputField* field = editor_ui::Field(panel, kFields[i], {0.62f, y}, {480, 64}, 24);
-    field->SetMultiLine(true);
+    EditorInputField* field = editor_ui::Field(panel, kFields[i], {0.62f, y}, {480, 64}, 24);
     if (Node* t = field->GetNode().FindChild("Text")) t->GetComponent<Text>()->SetLanguage(kFonts[i]);
   }
   editor_ui::TextButton(panel, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");

@@ -8,7 +8,7 @@
 namespace pf {
 
 class Button;
-class InputField;
+class EditorInputField;
 class Node;
 
 // The guide's text in the 12 languages, one field each. The texts reach the guide when the
@@ -32,7 +32,7 @@ class EditorGuideText : public Component {
 
   void Close_Click();
 
-  std::array<InputField*, GuideData::kLanguages> mInputFields{};
+  std::array<EditorInputField*, GuideData::kLanguages> mInputFields{};
   Button* mButtonClose = nullptr;
 
  protected:

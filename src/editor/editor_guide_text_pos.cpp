@@ -7,7 +7,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_field.hpp"
+#include "editor/editor_input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -70,6 +70,8 @@ void EditorGuideTextPos::SetY(const std::string& text) {
 }
 
 void EditorGuideTextPos::Close_Click() {
+  // A number still being typed counts, as if its field had been left first.
+  EditorInputField::EndFocusedEdit();
   editor_ui::PlayClick();
   if (auto* window = EditorGuideWindow::Instance()) {
     window->mData.textX = pos_.x;

@@ -5,7 +5,7 @@
 namespace pf {
 
 class Button;
-class InputField;
+class EditorInputField;
 class Node;
 
 // Where the guide's text box sits, with a preview of the box. The position reaches the guide
@@ -24,8 +24,8 @@ class EditorGuideTextPos : public Component {
   GridPos Position() const { return pos_; }
 
   Node* mTextBG = nullptr;
-  InputField* mInputField_X = nullptr;
-  InputField* mInputField_Y = nullptr;
+  EditorInputField* mInputField_X = nullptr;
+  EditorInputField* mInputField_Y = nullptr;
   Button* mButtonClose = nullptr;
 
  protected:

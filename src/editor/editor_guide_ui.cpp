@@ -7,7 +7,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_field.hpp"
+#include "editor/editor_input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -18,8 +18,6 @@
 
 namespace pf::editor_ui {
 namespace {
-
-constexpr const char* kFieldArt = "art/app/editor_guide/field.svg";
 
 // The key a caption shows, kept beside the caption so a language change can re-apply it.
 struct CaptionKey : Component {
@@ -64,17 +62,8 @@ Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
   return b;
 }
 
-InputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
-  Image* bg = ui::MakeImage(parent, name, kFieldArt, anchor, size);
-  bg->SetSlice({24, 24, 24, 24});
-  bg->SetRaycastTarget(true);
-  auto* field = bg->GetNode().AddComponent<InputField>();
-  Text* t = ui::MakeText(&bg->GetNode(), "Text", "", fontSize, kDark);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  t->SetBestFit(true, 10);
-  field->SetLabel(t);
-  return field;
+EditorInputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
+  return EditorInputField::Make(parent, name, anchor, size, fontSize);
 }
 
 Button* FindButton(Node& root, const std::string& name) {
@@ -82,9 +71,9 @@ Button* FindButton(Node& root, const std::string& name) {
   return n ? n->GetComponent<Button>() : nullptr;
 }
 
-InputField* FindField(Node& root, const std::string& name) {
+EditorInputField* FindField(Node& root, const std::string& name) {
   Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<InputField>() : nullptr;
+  return n ? n->GetComponent<EditorInputField>() : nullptr;
 }
 
 Text* FindLabel(Node& root, const std::string& name) {

@@ -8,7 +8,7 @@
 namespace pf {
 
 class Button;
-class InputField;
+class EditorInputField;
 class Node;
 class Text;
 
@@ -29,10 +29,10 @@ Text* CaptionLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
                    const std::string& captionKey);
 // A text field on node `name`; its shown text is the child "Text".
-InputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize = 30);
+EditorInputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize = 30);
 
 Button* FindButton(Node& root, const std::string& name);
-InputField* FindField(Node& root, const std::string& name);
+EditorInputField* FindField(Node& root, const std::string& name);
 Text* FindLabel(Node& root, const std::string& name);
 // Every button caption under the root takes its key's text in the current language.
 void ApplyCaptions(Node& root);

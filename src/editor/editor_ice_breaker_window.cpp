@@ -9,7 +9,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_field.hpp"
+#include "editor/editor_input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -99,6 +99,7 @@ void EditorIceBreakerWindow::SetHP(const std::string& text) {
 }
 
 void EditorIceBreakerWindow::Confirm_Click() {
+  EditorInputField::EndFocusedEdit();  // a run length still being typed counts
   editor_ui::PlayClick();
   PanelHelper::Instance().HideWindow(kType);
   auto* scene = LevelEditorScene::Instance();

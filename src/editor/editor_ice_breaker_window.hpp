@@ -7,7 +7,7 @@
 namespace pf {
 
 class Button;
-class InputField;
+class EditorInputField;
 class Node;
 struct EditorCell;
 
@@ -30,7 +30,7 @@ class EditorIceBreakerWindow : public WindowBase {
   void SetHP(const std::string& text);
   void Confirm_Click();
 
-  InputField* mInputField_HP = nullptr;
+  EditorInputField* mInputField_HP = nullptr;
   Button* mButtonConfirm = nullptr;
 
  protected:

@@ -6,7 +6,7 @@ namespace pf {
 
 class Button;
 class EditorDifficultyReviseWindow;
-class InputField;
+class EditorInputField;
 class Node;
 class Text;
 
@@ -23,7 +23,7 @@ class EditorLevelElement : public Component {
 
   EditorDifficultyReviseWindow* mRoot = nullptr;
   Text* mTextLevelName = nullptr;
-  InputField* mInputField_Rename = nullptr;
+  EditorInputField* mInputField_Rename = nullptr;
   Button* mButtonEdit = nullptr;
   Button* mButtonDelete = nullptr;
 

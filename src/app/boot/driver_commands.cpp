@@ -20,7 +20,6 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -160,23 +159,17 @@ void RegisterDriverCommands() {
                 RectF r = node->Rect()->ScreenBounds();
                 Tap({r.x + r.w / 2, r.y + r.h / 2});
               }});
-  t.Register({"type", "type NAME TEXT", "type TEXT (\\n: a line break) into the text field NAME and end editing",
+  t.Register({"type", "type NAME TEXT", "tap the text field NAME, type TEXT over its text and press enter",
               [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 2, 2, "type NAME TEXT");
                 Node* node = FindInWindows(a[0]);
-                InputField* field = node ? node->GetComponent<InputField>() : nullptr;
-                if (!field) throw ScriptError("no active text field " + a[0]);
-                if (!field->IsInteractive()) throw ScriptError("text field " + a[0] + " does not take input");
-                std::string text;
-                for (size_t i = 0; i < a[1].size(); ++i) {
-                  if (a[1][i] == '\\' && i + 1 < a[1].size() && a[1][i + 1] == 'n') {
-                    text += '\n';
-                    ++i;
-                  } else {
-                    text += a[1][i];
-                  }
-                }
-                field->Submit(std::move(text));
+                if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
+                RectF r = node->Rect()->ScreenBounds();
+                Tap({r.x + r.w / 2, r.y + r.h / 2});
+                // Erase first: the tap selected the old text, so an empty TEXT empties the field.
+                InputEvent typed{InputEvent::Kind::Text};
+                typed.text = "\b" + a[1] + "\n";
+                App().Queue(typed);
                 App().Step(1);
               }});
   t.Register({"scroll-to", "scroll-to NAME", "scroll the list holding the active node NAME (or path) so it is in view",
