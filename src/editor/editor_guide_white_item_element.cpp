@@ -27,11 +27,12 @@ EditorGuideWhiteItem_Element* EditorGuideWhiteItem_Element::Make(Node* parent, G
   marker->pos_ = pos;
   marker->mSelect = &select->GetNode();
   marker->mBlack = &black->GetNode();
+  marker->Bind();
   marker->Refresh();
   return marker;
 }
 
-void EditorGuideWhiteItem_Element::Awake() {
+void EditorGuideWhiteItem_Element::Bind() {
   mBG = GetNode().GetComponent<Button>();
   if (mBG) mBG->OnClick([this] {
       editor_ui::PlayClick();

@@ -23,10 +23,9 @@ class EditorGuideWhiteItem_Element : public Component {
   Node* mSelect = nullptr;
   Node* mBlack = nullptr;
 
- protected:
-  void Awake() override;
-
  private:
+  void Bind();
+
   GridPos pos_{};
 };
 

@@ -22,10 +22,11 @@ EditorLevelElement* EditorLevelElement::Make(Node* parent, const std::string& na
   editor_ui::TextButton(row, "ButtonDelete", {0.9f, 0.5f}, {100, 64}, "art/ui/button_red.svg", "EdGuide_Delete");
   auto* e = row->AddComponent<EditorLevelElement>();
   e->mRoot = root;
+  e->Bind();
   return e;
 }
 
-void EditorLevelElement::Awake() {
+void EditorLevelElement::Bind() {
   Node& n = GetNode();
   mTextLevelName = editor_ui::FindLabel(n, "TextLevelName");
   mInputField_Rename = editor_ui::FindField(n, "InputField_Rename");

@@ -27,10 +27,10 @@ class EditorLevelElement : public Component {
   Button* mButtonEdit = nullptr;
   Button* mButtonDelete = nullptr;
 
- protected:
-  void Awake() override;
-
  private:
+  // Rows are made in code and used at once: their parts are found when made.
+  void Bind();
+
   DifficultyReviseEntry entry_;
 };
 

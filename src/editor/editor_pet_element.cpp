@@ -41,10 +41,11 @@ EditorPetElement* EditorPetElement::Make(Node* parent, int petType, EditorPetWin
   e->mType = petType;
   e->mRoot = root;
   e->mSelect = &select->GetNode();
+  e->Bind();
   return e;
 }
 
-void EditorPetElement::Awake() {
+void EditorPetElement::Bind() {
   Node& n = GetNode();
   mButton = editor_ui::FindButton(n, "Button");
   mIcon = n.FindChild("Icon") ? n.FindChild("Icon")->GetComponent<Image>() : nullptr;

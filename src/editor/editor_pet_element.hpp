@@ -28,8 +28,9 @@ class EditorPetElement : public Component {
   Button* mButtonRecommend = nullptr;
   Button* mButtonRecommendCancel = nullptr;
 
- protected:
-  void Awake() override;
+ private:
+  // Rows are made in code and used at once: their parts are found when made.
+  void Bind();
 };
 
 }  // namespace pf
