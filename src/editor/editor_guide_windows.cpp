@@ -1,5 +1,6 @@
 #include "editor/editor_guide_windows.hpp"
 
+#include "editor/editor_assist_window.hpp"
 #include "editor/editor_difficulty_revise_window.hpp"
 #include "editor/editor_guide_window.hpp"
 #include "editor/editor_ice_breaker_window.hpp"
@@ -13,6 +14,7 @@ void RegisterEditorGuideWindows() {
   PanelHelper::RegisterWindow(EditorDifficultyReviseWindow::kType, EditorDifficultyReviseWindow::Fill);
   PanelHelper::RegisterWindow(EditorPetWindow::kType, EditorPetWindow::Fill);
   PanelHelper::RegisterWindow(EditorIceBreakerWindow::kType, EditorIceBreakerWindow::Fill);
+  PanelHelper::RegisterWindow(EditorAssistWindow::kType, EditorAssistWindow::Fill);
 }
 
 }  // namespace pf

@@ -125,5 +125,27 @@ TEST(EditorGuideScenario, VariantMadeFromTheBaseFileAndTheCorrectionTableWithBom
   EXPECT_EQ(Bytes(variant), Bytes(base));
 }
 
+TEST(EditorGuideScenario, AssistPanelSetsCoinsExactlyAndAWipedSaveIsNotWrittenBack) {
+  SaveDir save;
+  const std::string script =
+      "seconds 4\n"
+      "open EditorAssistWindow\nseconds 1\n"
+      "tap-node ButtonAddGold\n"
+      "pref get zvk_KeyGold_PlayerDataManager\n"
+      "tap-node ButtonAddGold\n"
+      "pref get zvk_KeyGold_PlayerDataManager\n"
+      "tap-node ButtonDataClear\n"
+      "pref get zvk_KeyGold_PlayerDataManager\n";
+  test::RunResult r = RunPopfall(Headless(save), script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<nlohmann::json> prefs;
+  for (const auto& j : r.Json())
+    if (j.contains("key")) prefs.push_back(j);
+  ASSERT_EQ(prefs.size(), 3u) << r.out;
+  EXPECT_EQ(prefs[0]["value"], 9999);
+  EXPECT_EQ(prefs[1]["value"], 9999) << "set, not added";
+  EXPECT_FALSE(prefs[2]["exists"]) << "the game closes on the wiped store";
+}
+
 }  // namespace
 }  // namespace pf

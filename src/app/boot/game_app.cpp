@@ -28,6 +28,7 @@
 #include "frame/scenes/startup_steps.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "engine/audio_device.hpp"
 #include "engine/clock.hpp"
@@ -196,6 +197,7 @@ bool GameApp::SetUp(std::ostream& err) {
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
+  Links().quitGame = [this] { Queue({InputEvent::Kind::Quit}); };
   PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
   Vec2 screen = Screen::Size();
   RectF safe = Screen::SafeArea();

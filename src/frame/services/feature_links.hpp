@@ -54,6 +54,8 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // Closes the game (the developer's save wipe: no manager may write its old state back).
+  std::function<void()> quitGame;
 };
 
 FeatureLinks& Links();
