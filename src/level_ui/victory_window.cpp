@@ -23,6 +23,7 @@
 #include "frame/windows/curtain_cover_window.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/mission_target_window.hpp"
 #include "level_ui/victory_label.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -208,6 +209,8 @@ void VictoryWindow::OnEnable() {
   giftShownInLevel = player.blShowGifDlgInGame;
   player.blShowGifDlgInGame = false;
   TrackLevelSuccess();
+  // A won level ends a stretch of play: it counts towards the next interstitial.
+  InsertScreenAdsManager::Instance().CountTrigger();
   // The first pass of levels 1-30 is reported with the win itself (the board's win step).
   TrackFirstSessionMilestone();
   TrackFirstDayMilestone();

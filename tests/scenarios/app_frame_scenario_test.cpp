@@ -35,12 +35,14 @@ TEST(AppFrameScenario, LanguageRelabelsAtOnceAndSurvivesARestart) {
   RunPopfall(Headless(save), "seconds 1\n");  // the first run goes to level 1
   auto run = RunPopfall(Headless(save), "seconds 4\nlanguage fr\ntree\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("La carte des niveaux arrive bientôt !"), std::string::npos) << run.out;
+  // The home screen's Play and level label.
+  EXPECT_NE(run.out.find("\"Jouer\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"Niveau 1\""), std::string::npos) << run.out;
   auto again = RunPopfall(Headless(save), "seconds 4\nlanguage\ntree\n");
   ASSERT_EQ(again.status, 0) << again.err;
   auto j = again.Json();
   EXPECT_EQ(j[0]["language"], "fr");
-  EXPECT_NE(again.out.find("La carte des niveaux arrive bientôt !"), std::string::npos);
+  EXPECT_NE(again.out.find("\"Jouer\""), std::string::npos);
 }
 
 TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {

@@ -72,7 +72,7 @@ TEST(PreviewScenario, WithNoLivesTheLivesWindowGivesOneLifeForAVideoOnceAndFiveF
   OpenPreview(game);
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 0.5");
-  EXPECT_EQ(Names(game.Ask("windows")), (std::vector<std::string>{"BuyLiveWindow", "LevelPreviewWindow"}));
+  EXPECT_EQ(Names(game.Ask("windows")), (std::vector<std::string>{"BuyLiveWindow", "LevelPreviewWindow", "MainWindow"}));
   EXPECT_EQ(game.Ask("scene")["index"], 4) << "no lives: the map stays";
   json tree = game.Ask("tree BuyLiveWindow");
   EXPECT_TRUE(Active(tree, "Item_0"));
@@ -120,7 +120,7 @@ TEST(PreviewScenario, BackClosesThePreviewAndTheBannerComesBackFromTheEleventhLe
     game.Do("seconds 0.3");
     EXPECT_EQ(Top(game), "LevelPreviewWindow") << "still closing";
     game.Do("seconds 0.4");
-    EXPECT_EQ(Top(game), "");
+    EXPECT_EQ(Top(game), "MainWindow");
     EXPECT_EQ(game.Ask("native").dump().find("ShowBanner") != std::string::npos, c.banner);
     EXPECT_EQ(game.Finish(), 0);
   }

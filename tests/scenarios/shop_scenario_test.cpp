@@ -229,7 +229,8 @@ TEST(ShopScenario, OrderFromTheRemoteValueIsRedeemedOncePerPlayer) {
   auto type = [&](const std::string& keys) {
     for (char c : keys) game.Do(std::string("tap-node Key_") + c);
   };
-  auto tip = [&] { return TextOf(game.Ask("tree OrderWindow"), "TextTip"); };
+  // The order window's notices come as the floating tip.
+  auto tip = [&] { return TextOf(game.Ask("tree SimpleInfoTipWindow"), "TextTip"); };
   game.Do("tap-node ButtonGet");
   EXPECT_EQ(tip(), "Please enter a code.");
   type("A1");

@@ -6,17 +6,21 @@
 #include <iostream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/gameplay_scene.hpp"
-#include "app/boot/map_stand_in.hpp"
+#include "app/boot/home_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
@@ -34,6 +38,7 @@
 #include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "frame/services/feature_links.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/prefs/sqlite_preferences.hpp"
@@ -95,6 +100,8 @@ PlatformHost MakeHost() {
     CommodityCatalog::Instance().SetStoreProducts(products);
   };
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
+  host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
+  host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   FillPlayerHooks(host);
   return host;
 }
@@ -116,9 +123,10 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
-  RegisterMapStandIn();
+  RegisterHomeScreen();
   RegisterShopWindows();
   RegisterEditorGuideWindows();
 }
@@ -194,6 +202,9 @@ bool GameApp::SetUp(std::ostream& err) {
   SetBridge(std::make_shared<PlatformAppBridge>(start));
 
   RegisterGameContent();
+  // A headless run opens no browser; it says which page a player would have seen.
+  if (options_.headless) Links().openWebPage = [](const std::string& url) { Log::Info("web page: " + url); };
+  else Links().openWebPage = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });

@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -209,6 +210,8 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // Out of moves, the continue offer waits for the player's answer: nothing else will move.
+  if (s.levelEndPending && !s.continueDeclined && MovesUseOutWindow::AwaitingPlayer()) return true;
   // The hammer's strike holds every tap until it is back.
   const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&

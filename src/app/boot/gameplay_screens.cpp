@@ -19,6 +19,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/victory_window.hpp"
 
 namespace pf {
@@ -179,6 +180,8 @@ void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   });
   if (!opened && *finished) (*finished)();
 }
+
+void GameplayScreens::OfferContinue(GamePlay& board) { MovesUseOutWindow::Offer(board); }
 
 bool GameplayScreens::BonusRunning() const {
   const EndRocketWindow* w = EndRocketWindow::Instance();

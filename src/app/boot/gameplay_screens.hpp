@@ -53,6 +53,8 @@ class GameplayScreens : public BoardScreens {
   // The goal dialog shows or the start sequence runs: the level has not begun for the player.
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
+  // Out of moves: the continue offer, which ends in AcceptContinue or DeclineContinue.
+  void OfferContinue(GamePlay& board) override;
   void OpenVictory() override;
   void OpenFail() override { EndWith("GameplayLevelLost"); }
   void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }

@@ -58,6 +58,10 @@ void BuildPlaceholder(Node& root, const char* background, const char* key, const
   label->GetNode().AddComponent<PlaceholderLabel>(key);
 }
 
+void BuildMapPlaceholder(Node& root) {
+  BuildPlaceholder(root, "art/app/loading_map_return.svg", "MapPlaceholder", "The level map is on its way!");
+}
+
 }  // namespace
 
 void RegisterAppScenes() {
@@ -71,10 +75,6 @@ void RegisterAppScenes() {
                           [](Node& root) { BuildPlaceholder(root, "art/app/loading_background.svg", nullptr, ""); });
   SceneRegistry::Register("level_SmallGame", 6, [](Node& root) { AddCanvas(root, "SmallGameUI"); });
   SceneRegistry::Register("level_Editor", 7, [](Node& root) { AddCanvas(root, "EditorUI"); });
-}
-
-void BuildMapPlaceholder(Node& root) {
-  BuildPlaceholder(root, "art/app/loading_map_return.svg", "MapPlaceholder", "The level map is on its way!");
 }
 
 void RegisterAppWindows() {

@@ -39,6 +39,14 @@ bool OpenBuyLives() {
   return true;
 }
 
+int CoinsInFlight() { return Links().coinsInFlight ? Links().coinsInFlight() : 0; }
+
+bool OpenWebPage(const std::string& url) {
+  if (!Links().openWebPage) return false;
+  Links().openWebPage(url);
+  return true;
+}
+
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought) {
   if (!Links().buyBooster) return false;
   Links().buyBooster(kind, std::move(bought));

@@ -25,6 +25,10 @@ struct FeatureLinks {
   std::function<bool(Done closed, Done afterPurchase)> offerRevivePack;
   // The lives window.
   std::function<void()> openBuyLives;
+  // Reward icons still flying to the coin counter (the counter holds its number until they land).
+  std::function<int()> coinsInFlight;
+  // A web page in the system browser.
+  std::function<void(const std::string& url)> openWebPage;
   // One catalogue pack of a start booster for coins; `bought` runs with the kind once paid (short
   // of coins the shop opens instead and nothing is chosen).
   std::function<void(ItemKind, std::function<void(ItemKind)> bought)> buyBooster;
@@ -67,6 +71,10 @@ void ShowItemGet(RewardItem reward, FeatureLinks::Done closed = {});
 bool OpenShop(const std::string& place);
 bool OfferRevivePack(FeatureLinks::Done closed, FeatureLinks::Done afterPurchase);
 bool OpenBuyLives();
+// 0 when nothing flies.
+int CoinsInFlight();
+// False when the game has no browser to open.
+bool OpenWebPage(const std::string& url);
 // False when no booster shop is there.
 bool BuyBooster(ItemKind kind, std::function<void(ItemKind)> bought);
 // False when no offer was shown (the caller starts the level itself).

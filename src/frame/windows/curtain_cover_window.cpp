@@ -1,5 +1,7 @@
 #include "frame/windows/curtain_cover_window.hpp"
 
+#include <utility>
+
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "engine/scene/node.hpp"
@@ -40,6 +42,7 @@ void CurtainCoverWindow::OnEnable() {
 void CurtainCoverWindow::OnDisable() {
   // Hidden early: the remaining steps, the callback included, are skipped.
   step_ = Step::Idle;
+  onCovered = nullptr;
   fade_.Stop();
   for (Node* p : mImageList) p->SetActive(false);
 }
@@ -68,10 +71,8 @@ void CurtainCoverWindow::Update(const FrameClock& clock) {
       fade_.Start(mLoading ? mLoading->GetComponent<CanvasGroup>() : nullptr, 1, 0, static_cast<float>(kFadeSeconds));
       step_ = Step::FadeOut;
       wait_ = kFadeSeconds;
-      if (onCovered) {
-        auto cb = onCovered;
-        cb();
-      }
+      // Taken before it runs: the next opener that sets none must not run this one again.
+      if (auto cb = std::exchange(onCovered, nullptr)) cb();
       return;
     case Step::FadeOut:
       if ((wait_ -= dt) > 0) return;

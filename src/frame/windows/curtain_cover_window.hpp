@@ -28,7 +28,7 @@ class CurtainCoverWindow : public WindowBase {
   std::vector<Node*> mImageList;
   Text* mTextLoading = nullptr;
   Node* mLoading = nullptr;
-  // Not cleared on hide: the next opener replaces it.
+  // Runs once: cleared when it has run and when the cover hides.
   std::function<void()> onCovered;
 
  protected:
