@@ -45,7 +45,7 @@ void EditorDifficultyReviseWindow::Fill(Node& window) {
   dim->SetRaycastTarget(true);
   Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {660, 1120});
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_DifficultyTitle");
-  ui::MakeNode(ui, "Content", {0.5f, 0.1f}, {600, kRows * kRowStep});
+  ui::MakeNode(ui, "Content", {0.5f, 0.1f}, {600, kRows * kRowStep})->Rect()->SetPivot({0.5f, 0});
   editor_ui::TextButton(ui, "ButtonCreate", {0.28f, 0.92f}, {250, 96}, "art/ui/button_blue.svg", "EdGuide_CreateVariant");
   editor_ui::TextButton(ui, "ButtonSave", {0.72f, 0.92f}, {250, 96}, "art/ui/button_green.svg", "EdGuide_Save");
   EditorDifficultyReviseAddOne::Build(window);

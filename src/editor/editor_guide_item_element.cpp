@@ -3,6 +3,7 @@
 #include "board/core/target_data.hpp"
 #include "board/item_types.hpp"
 #include "board_views/goal_icon.hpp"
+#include "editor/card_edit_element.hpp"
 #include "editor/editor_guide_white_item_element.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -38,8 +39,9 @@ void EditorGuideItem_Element::Display() {
     return;
   }
   mItem->GetNode().SetActive(true);
-  const std::string sprite = GoalIcon({kind, static_cast<EColorType>(mData.colour)});
-  mItem->SetSprite(sprite);
+  // Drawn as the editor's grid draws the cell; a kind without a board look shows its goal icon.
+  const CellIconInfo icon = CardEditElement::GetCellIcon(mData);
+  mItem->SetSprite(!icon.sprite.empty() ? icon.sprite : GoalIcon({kind, static_cast<EColorType>(mData.colour)}));
   const float size = mData.size > 0 ? float(mData.size) : 1.f;
   RectTransform* r = mItem->GetNode().Rect();
   if (kind == EItemType::big_rocket && mData.dir >= 1 && mData.dir <= 4) {
@@ -50,7 +52,8 @@ void EditorGuideItem_Element::Display() {
     return;
   }
   r->SetSizeDelta({size * kCell, size * kCell});
-  r->SetAnchoredPosition({(size - 1) * kCell / 2, -(size - 1) * kCell / 2});
+  r->SetAnchoredPosition({(size - 1) * kCell / 2 + icon.offsetX * kCell, -(size - 1) * kCell / 2 + icon.offsetY * kCell});
+  mItem->GetNode().SetLocalScale(icon.scale);
 }
 
 }  // namespace pf

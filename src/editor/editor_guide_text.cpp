@@ -27,10 +27,10 @@ void EditorGuideText::Build(Node& window) {
   editor_ui::CaptionLabel(panel, "TextTitle", {0.5f, 0.04f}, {600, 60}, 38, "EdGuide_SetText");
   for (size_t i = 0; i < kFields.size(); ++i) {
     const float y = 0.1f + 0.066f * float(i);
-    Text* name = editor_ui::Label(panel, std::string("Language_") + kFonts[i], {0.15f, y}, {170, 64}, 26);
+    Text* name = editor_ui::Label(panel, std::string("Language_") + kFonts[i], {0.16f, y}, {190, 64}, 26);
     name->SetText(kLanguageNames[i]);
     name->SetLanguage(kFonts[i]);
-    EditorInputField* field = editor_ui::Field(panel, kFields[i], {0.62f, y}, {480, 64}, 24);
+    EditorInputField* field = editor_ui::Field(panel, kFields[i], {0.65f, y}, {400, 64}, 24);
     if (Node* t = field->GetNode().FindChild("Text")) t->GetComponent<Text>()->SetLanguage(kFonts[i]);
   }
   editor_ui::TextButton(panel, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");
@@ -69,6 +69,7 @@ void EditorGuideText::Close_Click() {
     if (HasEmptyText(texts)) editor_ui::Tip("Tip: multilingual text is not set");
   }
   GetNode().SetActive(false);
+  if (auto* window = EditorGuideWindow::Instance()) window->SubPanelClosed();
 }
 
 }  // namespace pf

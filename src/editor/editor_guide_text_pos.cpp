@@ -78,6 +78,7 @@ void EditorGuideTextPos::Close_Click() {
     window->mData.textY = pos_.y;
   }
   GetNode().SetActive(false);
+  if (auto* window = EditorGuideWindow::Instance()) window->SubPanelClosed();
 }
 
 }  // namespace pf

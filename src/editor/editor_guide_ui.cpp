@@ -19,6 +19,7 @@
 namespace pf::editor_ui {
 namespace {
 
+
 // The key a caption shows, kept beside the caption so a language change can re-apply it.
 struct CaptionKey : Component {
   std::string key;
@@ -26,8 +27,12 @@ struct CaptionKey : Component {
 
 }  // namespace
 
+// The editor panels place each part by its centre: the anchor is where the centre goes.
+static void CentrePivot(Node* n) { n->Rect()->SetPivot({0.5f, 0.5f}); }
+
 Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size) {
   Image* panel = ui::MakeImage(parent, name, "art/ui/panel_frame.svg", anchor, size);
+  CentrePivot(&panel->GetNode());
   panel->SetSlice({56, 56, 56, 56});
   panel->SetRaycastTarget(true);  // taps on the panel go nowhere below it
   return &panel->GetNode();
@@ -35,6 +40,7 @@ Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size) {
 
 Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
   Node* n = ui::MakeNode(parent, name, anchor, size);
+  CentrePivot(n);
   Text* t = ui::MakeText(n, name + "Label", "", fontSize, colour);
   t->SetRaycastTarget(false);
   t->SetLanguage("en");
@@ -53,6 +59,7 @@ Text* CaptionLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, const char* sprite,
                    const std::string& captionKey) {
   Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
+  CentrePivot(&b->GetNode());
   b->GetNode().GetComponent<Image>()->SetSlice({40, 36, 40, 44});
   Text* t = ui::MakeText(&b->GetNode(), "Text", captionKey, 30);
   t->SetRaycastTarget(false);
@@ -63,7 +70,9 @@ Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 }
 
 EditorInputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
-  return EditorInputField::Make(parent, name, anchor, size, fontSize);
+  EditorInputField* field = EditorInputField::Make(parent, name, anchor, size, fontSize);
+  CentrePivot(&field->GetNode());
+  return field;
 }
 
 Button* FindButton(Node& root, const std::string& name) {

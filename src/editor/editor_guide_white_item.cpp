@@ -4,6 +4,7 @@
 
 #include "editor/editor_guide_item_element.hpp"
 #include "editor/editor_guide_ui.hpp"
+#include "editor/editor_guide_window.hpp"
 #include "editor/editor_guide_white_item_element.hpp"
 #include "editor/level_editor_scene.hpp"
 #include "engine/scene/node.hpp"
@@ -59,6 +60,7 @@ void EditorGuideWhiteItem::Awake() {
   if (mButtonClose) mButtonClose->OnClick([this] {
       editor_ui::PlayClick();
       GetNode().SetActive(false);
+      if (auto* window = EditorGuideWindow::Instance()) window->SubPanelClosed();
     });
 }
 

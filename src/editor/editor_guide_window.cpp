@@ -106,8 +106,14 @@ void EditorGuideWindow::OnDestroy() {
 }
 
 void EditorGuideWindow::ShowOnly(Node* panel) {
+  // A sub-panel takes the screen: the text box preview and the board picture need it whole.
+  if (Node* ui = GetNode().FindChild("UI")) ui->SetActive(panel == nullptr);
   for (Component* c : std::initializer_list<Component*>{mTextEntryObj, mTextPosObj, mWhiteItemObj})
     if (c) c->GetNode().SetActive(&c->GetNode() == panel);
+}
+
+void EditorGuideWindow::SubPanelClosed() {
+  if (Node* ui = GetNode().FindChild("UI")) ui->SetActive(true);
 }
 
 void EditorGuideWindow::ResetEditorGuideWindow() {

@@ -37,6 +37,8 @@ class EditorGuideWindow : public WindowBase {
   void SaveGuideFile();
   void ToggleWhiteCell(GridPos pos);
   bool IsWhite(GridPos pos) const;
+  // A sub-panel closed: the window's own buttons come back.
+  void SubPanelClosed();
 
   GuideData mData;
   EditorGuideText* mTextEntryObj = nullptr;
