@@ -25,12 +25,7 @@
 namespace pf {
 
 void EditorAssistWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.6f});
-  dim->SetRaycastTarget(true);
-  Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {600, 900});
+  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {600, 900});
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.07f}, {500, 64}, 40, "EdGuide_AssistTitle");
   const char* blue = "art/ui/button_blue.svg";
   editor_ui::TextButton(ui, "ButtonEditor", {0.5f, 0.2f}, {420, 90}, "art/ui/button_green.svg", "EdGuide_AssistEditor");
@@ -72,8 +67,7 @@ void EditorAssistWindow::Awake() {
 }
 
 void EditorAssistWindow::Start() {
-  editor_ui::ApplyCaptions(GetNode());
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { editor_ui::ApplyCaptions(GetNode()); });
+  editor_ui::KeepCaptions(*this);
 }
 
 void EditorAssistWindow::OnEnable() {

@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int EditedLevelId() {
-  auto* scene = LevelEditorScene::Instance();
-  return scene ? scene->Info().levelId : 1;
-}
-
 }  // namespace
 
 void EditorDifficultyReviseAddOne::Build(Node& window) {
@@ -53,7 +48,7 @@ void EditorDifficultyReviseAddOne::Awake() {
 }
 
 void EditorDifficultyReviseAddOne::OnEnable() {
-  if (mTextCurrentID) mTextCurrentID->SetText("Current Level:" + std::to_string(EditedLevelId()));
+  if (mTextCurrentID) mTextCurrentID->SetText("Current Level:" + std::to_string(editor_ui::EditedLevelId()));
   if (mInputField_FailNum) mInputField_FailNum->SetText("");
 }
 
@@ -67,7 +62,7 @@ void EditorDifficultyReviseAddOne::Create_Click() {
     editor_ui::Tip("0 is invalid");
     return;
   }
-  const int id = EditedLevelId();
+  const int id = editor_ui::EditedLevelId();
   const std::string source = EditorDifficultyReviseWindow::LevelPath(id, 0);
   const std::string destination = EditorDifficultyReviseWindow::LevelPath(id, *k);
   std::error_code ec;

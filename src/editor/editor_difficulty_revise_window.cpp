@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr float kRowStep = 86;
 
-int EditedLevelId() {
-  auto* scene = LevelEditorScene::Instance();
-  return scene ? scene->Info().levelId : 1;
-}
-
 }  // namespace
 
 std::string EditorDifficultyReviseWindow::LevelPath(int levelId, int variant) {
@@ -38,12 +33,7 @@ std::string EditorDifficultyReviseWindow::LevelPath(int levelId, int variant) {
 }
 
 void EditorDifficultyReviseWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.6f});
-  dim->SetRaycastTarget(true);
-  Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {660, 1120});
+  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {660, 1120});
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_DifficultyTitle");
   ui::MakeNode(ui, "Content", {0.5f, 0.1f}, {600, kRows * kRowStep})->Rect()->SetPivot({0.5f, 0});
   editor_ui::TextButton(ui, "ButtonCreate", {0.28f, 0.92f}, {250, 96}, "art/ui/button_blue.svg", "EdGuide_CreateVariant");
@@ -80,11 +70,7 @@ void EditorDifficultyReviseWindow::Awake() {
 }
 
 void EditorDifficultyReviseWindow::Start() {
-  auto texts = [this] {
-    editor_ui::ApplyCaptions(GetNode());
-  };
-  texts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);
+  editor_ui::KeepCaptions(*this);
 }
 
 void EditorDifficultyReviseWindow::OnEnable() {
@@ -103,7 +89,7 @@ void EditorDifficultyReviseWindow::Close() { PanelHelper::Instance().HideWindow(
 void EditorDifficultyReviseWindow::Refresh() {
   auto& table = DifficultyReviseTable::Instance();
   table.ReadLevelFiles(LevelFilePaths::GetLevelFileFolder());
-  const auto entries = table.GetLevelEntries(EditedLevelId());
+  const auto entries = table.GetLevelEntries(editor_ui::EditedLevelId());
   for (size_t i = 0; i < mRows.size(); ++i) {
     if (!mRows[i]) continue;
     const bool shown = i < entries.size();

@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "player/saved_values.hpp"
@@ -29,6 +30,26 @@ struct CaptionKey : Component {
 
 // The editor panels place each part by its centre: the anchor is where the centre goes.
 static void CentrePivot(Node* n) { n->Rect()->SetPivot({0.5f, 0.5f}); }
+
+Node* WindowFrame(Node& window, int sortingOrder, Vec2 size, float dim) {
+  cover_layout::MakeWindowCanvas(window, sortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* back = bg->AddComponent<Image>();
+  back->SetColor({0, 0, 0, dim});
+  back->SetRaycastTarget(true);
+  return Panel(&window, "UI", {0.5f, 0.5f}, size);
+}
+
+void KeepCaptions(Component& window) {
+  Node& root = window.GetNode();
+  ApplyCaptions(root);
+  LocalizationManager::Instance().LanguageChanged.Connect(window, [&root] { ApplyCaptions(root); });
+}
+
+int EditedLevelId() {
+  auto* scene = LevelEditorScene::Instance();
+  return scene ? scene->Info().levelId : 1;
+}
 
 Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size) {
   Image* panel = ui::MakeImage(parent, name, "art/ui/panel_frame.svg", anchor, size);

@@ -8,6 +8,7 @@
 namespace pf {
 
 class Button;
+class Component;
 class EditorInputField;
 class Node;
 class Text;
@@ -18,6 +19,14 @@ namespace editor_ui {
 
 inline constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 inline constexpr const char* kClickSound = "qox_sound_button_clicked";
+
+// The frame of an editor window: its own canvas, a dimmed back that swallows taps ("BG") and
+// the panel "UI" of `size` in the middle, which it returns.
+Node* WindowFrame(Node& window, int sortingOrder, Vec2 size, float dim = 0.6f);
+// The window's captions in the current language now and after every language change.
+void KeepCaptions(Component& window);
+// The id of the level the editor has open (1 without an editor scene).
+int EditedLevelId();
 
 Node* Panel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size);
 // A label on its own node `name`; the text sits on the child `name` + "Label".

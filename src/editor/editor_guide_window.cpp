@@ -22,15 +22,6 @@
 #include "frame/windows/panel_helper.hpp"
 
 namespace pf {
-namespace {
-
-int EditedLevelId() {
-  auto* scene = LevelEditorScene::Instance();
-  return scene ? scene->Info().levelId : 1;
-}
-
-}  // namespace
-
 std::string EditorGuideWindow::GuideFileName(int levelId) { return "guide_" + LevelPaths::Number4(levelId); }
 
 bool EditorGuideWindow::WriteGuideFile(const std::string& path, const GuideData& guide, std::string* why) {
@@ -43,12 +34,7 @@ bool EditorGuideWindow::WriteGuideFile(const std::string& path, const GuideData&
 }
 
 void EditorGuideWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.6f});
-  dim->SetRaycastTarget(true);
-  Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {600, 700});
+  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {600, 700});
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.09f}, {500, 70}, 44, "EdGuide_Title");
   editor_ui::TextButton(ui, "ButtonSetText", {0.5f, 0.27f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetText");
   editor_ui::TextButton(ui, "ButtonSetPos", {0.5f, 0.43f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetPos");
@@ -88,10 +74,7 @@ void EditorGuideWindow::Awake() {
 }
 
 void EditorGuideWindow::Start() {
-  editor_ui::ApplyCaptions(GetNode());
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
-    editor_ui::ApplyCaptions(GetNode());
-  });
+  editor_ui::KeepCaptions(*this);
 }
 
 void EditorGuideWindow::OnEnable() {
@@ -118,7 +101,7 @@ void EditorGuideWindow::SubPanelClosed() {
 
 void EditorGuideWindow::ResetEditorGuideWindow() {
   mData = GuideData{};
-  const std::string name = GuideFileName(EditedLevelId());
+  const std::string name = GuideFileName(editor_ui::EditedLevelId());
   const std::string path = LevelFilePaths::LevelFilePath(name);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
@@ -140,7 +123,7 @@ void EditorGuideWindow::ResetEditorGuideWindow() {
 }
 
 void EditorGuideWindow::SaveGuideFile() {
-  const std::string name = GuideFileName(EditedLevelId());
+  const std::string name = GuideFileName(editor_ui::EditedLevelId());
   std::string why;
   if (!WriteGuideFile(LevelFilePaths::LevelFilePath(name), mData, &why)) {
     editor_ui::Tip("Save boot file failed:" + name + " (" + why + ")");

@@ -20,12 +20,7 @@
 namespace pf {
 
 void EditorIceBreakerWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.5f});
-  dim->SetRaycastTarget(true);
-  Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {520, 400});
+  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {520, 400}, 0.5f);
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.16f}, {440, 60}, 38, "EdGuide_IceBreakerTitle");
   editor_ui::Label(ui, "TextHP", {0.28f, 0.45f}, {160, 60}, 30)->SetText("HP");
   editor_ui::Field(ui, "InputField_HP", {0.62f, 0.45f}, {220, 70});
@@ -61,11 +56,7 @@ void EditorIceBreakerWindow::Awake() {
 }
 
 void EditorIceBreakerWindow::Start() {
-  auto texts = [this] {
-    editor_ui::ApplyCaptions(GetNode());
-  };
-  texts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);
+  editor_ui::KeepCaptions(*this);
 }
 
 void EditorIceBreakerWindow::OnEnable() {

@@ -25,12 +25,7 @@ constexpr float kRowStep = 104;
 }  // namespace
 
 void EditorPetWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.6f});
-  dim->SetRaycastTarget(true);
-  Node* ui = editor_ui::Panel(&window, "UI", {0.5f, 0.5f}, {660, 1100});
+  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {660, 1100});
   editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_PetTitle");
   Node* list = ui::MakeNode(ui, "List", {0.5f, 0.1f}, {600, kPetTypes * kRowStep});
   list->Rect()->SetPivot({0.5f, 0});
@@ -53,11 +48,7 @@ void EditorPetWindow::Awake() {
 }
 
 void EditorPetWindow::Start() {
-  auto texts = [this] {
-    editor_ui::ApplyCaptions(GetNode());
-  };
-  texts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, texts);
+  editor_ui::KeepCaptions(*this);
 }
 
 void EditorPetWindow::OnEnable() {
