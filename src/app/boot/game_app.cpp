@@ -26,6 +26,9 @@
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
+#include "editor/level_editor_scene_view.hpp"
+#include "editor/level_file_paths.hpp"
+#include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -128,6 +131,9 @@ void RegisterGameContent() {
   RegisterVictoryWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
+                          LevelEditorSceneView::Build);
+  LevelEditorSceneView::RegisterWindows();
   RegisterEditorGuideWindows();
 }
 
@@ -201,6 +207,13 @@ bool GameApp::SetUp(std::ostream& err) {
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
 
+  if (options_.editor) {
+    // Editor mode: the tables and edited levels live in the level-file folder, and start-up
+    // goes straight to the editor.
+    LevelFilePaths::SetEditorMode(true);
+    Services().editorLevelFolder = [] { return LevelFilePaths::GetLevelFileFolder(); };
+    LoadScene::SetFirstScene(static_cast<int>(SceneId::Editor));
+  }
   RegisterGameContent();
   // A headless run opens no browser; it says which page a player would have seen.
   if (options_.headless) Links().openWebPage = [](const std::string& url) { Log::Info("web page: " + url); };

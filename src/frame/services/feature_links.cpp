@@ -85,4 +85,9 @@ bool OpenOrderWindow(FeatureLinks::Done closed) {
   return true;
 }
 
+void ConfirmQuitLevel(FeatureLinks::Done quit) {
+  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
+  else if (quit) quit();
+}
+
 }  // namespace pf

@@ -58,6 +58,9 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
+  // steps (the lost level) went through. A refused quit leaves the level running.
+  std::function<void(Done quit)> confirmQuitLevel;
   // Closes the game (the developer's save wipe: no manager may write its old state back).
   std::function<void()> quitGame;
 };
@@ -87,5 +90,7 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 bool ShowInfoTip(const std::string& text);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
+// Without a confirmation window the quit is confirmed at once.
+void ConfirmQuitLevel(FeatureLinks::Done quit);
 
 }  // namespace pf
