@@ -21,7 +21,7 @@ EditorGuideItem_Element* EditorGuideItem_Element::Make(Node* parent, const Edito
   const std::string name = "Item_" + std::to_string(cell.x) + "_" + std::to_string(cell.y);
   Node* root = ui::MakeNode(parent, name, {0.5f, 0.5f}, {kCell, kCell});
   // Over the cell's marker; a big element grows from its anchor cell to the right and up.
-  root->Rect()->SetAnchoredPosition({cell.x * kCell + kCell / 2, -(cell.y * kCell + kCell / 2)});
+  root->Rect()->SetAnchoredPosition({cell.x * kCell, -cell.y * kCell});
   Image* item = ui::MakeImage(root, "Item", "", {0.5f, 0.5f}, {kCell, kCell});
   item->SetRaycastTarget(false);
   auto* e = root->AddComponent<EditorGuideItem_Element>();

@@ -15,8 +15,9 @@ namespace pf {
 EditorGuideWhiteItem_Element* EditorGuideWhiteItem_Element::Make(Node* parent, GridPos pos) {
   const std::string name = "Cell_" + std::to_string(pos.x) + "_" + std::to_string(pos.y);
   Button* bg = ui::MakeButton(parent, name, "art/app/editor_guide/marker_bg.svg", {kCell, kCell});
-  // Rows grow upwards on the board and downwards on the canvas.
-  bg->GetNode().Rect()->SetAnchoredPosition({pos.x * kCell + kCell / 2, -(pos.y * kCell + kCell / 2)});
+  // The marker is placed by its centre; rows grow upwards on the board and downwards on the
+  // canvas.
+  bg->GetNode().Rect()->SetAnchoredPosition({pos.x * kCell, -pos.y * kCell});
   Image* select = ui::MakeImage(&bg->GetNode(), "Select", "art/app/editor_guide/marker_select.svg", {0.5f, 0.5f},
                                 {kCell, kCell});
   select->SetRaycastTarget(false);

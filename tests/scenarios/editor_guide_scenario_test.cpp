@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "board/files/guide_data.hpp"
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -57,12 +58,16 @@ TEST(EditorGuideScenario, GuideTypedThroughThePanelsIsWrittenReadBackAndSavedAga
       "seconds 4\n"
       "open EditorGuideWindow\nseconds 1\n"
       "tap-node ButtonSetText\n"
-      "type InputField_English \"Tap two cubes\"\n"
-      "type InputField_SimplifiedChinese \"点击两个方块\"\n"
+      "tap-node InputField_English\n"
+      "type \"Tap two cubes\"\n"
+      "tap-node InputField_SimplifiedChinese\n"
+      "type \"点击两个方块\"\n"
       "tap-node TextEntry/ButtonClose\n"
       "tap-node ButtonSetPos\n"
-      "type InputField_X -40\n"
-      "type InputField_Y nope\n"  // no whole number: the position keeps its y
+      "tap-node InputField_X\n"
+      "type -40\n"
+      "tap-node InputField_Y\n"
+      "type nope\n"  // no whole number: the position keeps its y
       "tap-node TextPos/UI/ButtonClose\n"
       "tap-node ButtonSave\n"
       "windows\n";
@@ -103,7 +108,8 @@ TEST(EditorGuideScenario, VariantMadeFromTheBaseFileAndTheCorrectionTableWithBom
       "seconds 4\n"
       "open EditorDifficultyReviseWindow\nseconds 1\n"
       "tap-node ButtonCreate\n"
-      "type InputField_FailNum 2\n"
+      "tap-node InputField_FailNum\n"
+      "type 2\n"
       "tap-node CreateObj/UI/ButtonCreate\n"
       "tree EditorDifficultyReviseWindow\n"
       "tap-node ButtonSave\n";
@@ -119,10 +125,43 @@ TEST(EditorGuideScenario, VariantMadeFromTheBaseFileAndTheCorrectionTableWithBom
   EXPECT_NE(r.out.find("zvkland_level_0001_2.bytes"), std::string::npos);
 
   // A variant that exists is left as it is.
-  r = RunPopfall(folders.Args(save), "seconds 4\nopen EditorDifficultyReviseWindow\nseconds 1\ntap-node ButtonCreate\n"
-                                     "type InputField_FailNum 2\ntap-node CreateObj/UI/ButtonCreate\nwindows\n");
+  r = RunPopfall(folders.Args(save),
+                 "seconds 4\nopen EditorDifficultyReviseWindow\nseconds 1\ntap-node ButtonCreate\n"
+                 "tap-node InputField_FailNum\ntype 2\ntap-node CreateObj/UI/ButtonCreate\nwindows\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Bytes(variant), Bytes(base));
+}
+
+TEST(EditorGuideScenario, InTheEditorTheAuthorTapsCellsOfTheBoardPictureAndPicksTheLevelsPets) {
+  SaveDir save;
+  EditorFolders folders;
+  // Level 1's board spans x 46-54 and y 79-89 in the editor's grid.
+  const std::string script =
+      "seconds 3\n"
+      "open EditorGuideWindow\nseconds 1\n"
+      "tap-node ButtonSetWhite\n"
+      "tap-node Cell_50_84\n"
+      "tap-node Cell_46_79\n"
+      "tap-node Cell_50_84\n"
+      "tap-node Cell_47_79\n"
+      "tap-node WhiteItem/ButtonClose\n"
+      "tap-node ButtonSave\n"
+      "editor\n"
+      "open EditorPetWindow\nseconds 1\n"
+      "tap-node UI/List/Pet_pig/Button\n"
+      "tap-node UI/List/Pet_cat/Button\n"
+      "tap-node UI/List/Pet_panda/ButtonRecommend\n"
+      "tap-node UI/ButtonClose\n";
+  test::RunResult r = RunPopfall(folders.Args(save) + " --editor", script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  GuideReadResult read = GuideData::Read(Bytes(folders.Levels() / "guide_0001.bytes"));
+  ASSERT_TRUE(read.guide) << read.error;
+  EXPECT_EQ(read.guide->cells, (std::vector<GridPos>{{46, 79}, {47, 79}})) << "in the order first tapped";
+  EXPECT_NE(r.out.find("Save boot file succeeded:guide_0001"), std::string::npos) << r.out;
+  const std::string pets = Bytes(folders.Levels() / "level_pet_txt.txt");
+  EXPECT_EQ(pets.rfind("\xEF\xBB\xBF" "1,2,6,\r\n2,", 0), 0u) << pets.substr(0, 40);
+  const std::string recommended = Bytes(folders.Levels() / "PetRecommendTxt.txt");
+  EXPECT_EQ(recommended.rfind("\xEF\xBB\xBF" "1,3\r\n", 0), 0u) << recommended.substr(0, 40);
 }
 
 TEST(EditorGuideScenario, AssistPanelSetsCoinsExactlyAndAWipedSaveIsNotWrittenBack) {
