@@ -22,8 +22,8 @@ void EditorConfigWindow::Fill(Node& window) {
   EditorInputField::Make(ui, "InputField_Count", {0.5f, 0.48f}, {240, 64});
   MakeCaption(ui, "TextDrop", "EditorConfigDrops", "Drops", {0.5f, 0.58f}, {560, 44}, 30);
   EditorInputField::Make(ui, "InputField_Drop", {0.5f, 0.67f}, {580, 64}, 24);
-  MakeTextButton(ui, "ButtonConfirm", "art/ui/button_green.svg", "EditorConfirm", "OK", {0.3f, 0.86f});
-  MakeTextButton(ui, "ButtonCancel", "art/ui/button_grey.svg", "EditorCancel", "Cancel", {0.7f, 0.86f});
+  MakeTextButton(ui, "ButtonConfirm", "art/ui/button_green.svg", "EditorDialogConfirm", "OK", {0.3f, 0.86f});
+  MakeTextButton(ui, "ButtonCancel", "art/ui/button_grey.svg", "EditorDialogCancel", "Cancel", {0.7f, 0.86f});
   window.AddComponent<EditorConfigWindow>();
 }
 

@@ -15,7 +15,7 @@ void EditorExtraMessage::Fill(Node& window) {
   Node* ui = MakeDialog(window, kSortingOrder, {620, 400});
   MakeCaption(ui, "TextTitle", "EditorMessageTitle", "Message", {0.5f, 0.15f}, {520, 64}, 42);
   EditorInputField::Make(ui, "InputField_Info", {0.5f, 0.45f}, {540, 70});
-  MakeTextButton(ui, "ButtonConfirm", "art/ui/button_green.svg", "EditorConfirm", "OK", {0.5f, 0.78f});
+  MakeTextButton(ui, "ButtonConfirm", "art/ui/button_green.svg", "EditorDialogConfirm", "OK", {0.5f, 0.78f});
   window.AddComponent<EditorExtraMessage>();
 }
 

@@ -21,7 +21,7 @@ void FillFileDialog(Node& window, int sortingOrder, const char* titleKey, const 
   MakeCaption(ui, "TextTitle", titleKey, title, {0.5f, 0.14f}, {520, 64}, 42);
   EditorInputField::Make(ui, "InputField_FileName", {0.5f, 0.44f}, {540, 70});
   MakeTextButton(ui, action, "art/ui/button_green.svg", actionKey, actionText, {0.3f, 0.78f});
-  MakeTextButton(ui, "ButtonCancel", "art/ui/button_grey.svg", "EditorCancel", "Cancel", {0.7f, 0.78f});
+  MakeTextButton(ui, "ButtonCancel", "art/ui/button_grey.svg", "EditorDialogCancel", "Cancel", {0.7f, 0.78f});
 }
 
 EditorInputField* NameField(Node& w) {
@@ -51,7 +51,7 @@ bool EditorLoadWindow::IsFileName(const std::string& name) {
 }
 
 void EditorLoadWindow::Fill(Node& window) {
-  FillFileDialog(window, kSortingOrder, "EditorLoadTitle", "Load level file", "ButtonLoad", "EditorLoad", "Load");
+  FillFileDialog(window, kSortingOrder, "EditorLoadTitle", "Load level file", "ButtonLoad", "EditorDialogLoad", "Load");
   window.AddComponent<EditorLoadWindow>();
 }
 
@@ -88,7 +88,7 @@ void EditorLoadWindow::Cancel_Click() {
 }
 
 void EditorSaveWindow::Fill(Node& window) {
-  FillFileDialog(window, kSortingOrder, "EditorSaveTitle", "Save level file", "ButtonSave", "EditorSave", "Save");
+  FillFileDialog(window, kSortingOrder, "EditorSaveTitle", "Save level file", "ButtonSave", "EditorDialogSave", "Save");
   window.AddComponent<EditorSaveWindow>();
 }
 

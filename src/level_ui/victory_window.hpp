@@ -8,6 +8,8 @@
 
 namespace pf {
 
+class GoldLevelWidget;
+
 class Button;
 class CanvasGroup;
 class Image;
@@ -61,6 +63,7 @@ class VictoryWindow : public WindowBase {
   Image* mBG = nullptr;
   Image* mImageBlack = nullptr;
   Node* mPiggyWidget = nullptr;
+  GoldLevelWidget* mGoldLevelWidget = nullptr;
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

@@ -164,7 +164,9 @@ TEST(ContinueScenario, CoinsBuyFiveMovesOncePerOfferLaterOffersCostMoreAndDropBo
   for (const json& c : calls)
     if (c.value("call", "") == "ShowInterstitial") shown += c["args"][0] == "fail";
   EXPECT_EQ(shown, 1) << calls.dump();
-  EXPECT_EQ(Pref(game, "zvk_KeyTriggerCount_InsertScreenAdsManager"), 0);
+  // A gift box left unopened in the level offers its coins before the end, a trigger of its own.
+  const bool giftOffer = test::Has(game.Ask("windows"), "GiftBoxInGameToCoinWindow");
+  EXPECT_EQ(Pref(game, "zvk_KeyTriggerCount_InsertScreenAdsManager"), giftOffer ? 1 : 0);
   EXPECT_EQ(Pref(game, "zvk_KeyAdsShowCount_InsertScreenAdsManager"), 1);
   EXPECT_EQ(game.Finish(), 0);
 }
@@ -335,6 +337,11 @@ TEST(ContinueScenario, TheThirdFailureOffersTheRevivePackBeforeTheLevelIsLost) {
     if (buy) {
       game.Do("tap-node ButtonBuy");
       game.Do("seconds 2");
+      // The pack's rewards show first; the player taps them away.
+      if (TopWindow(game) == "MultiItemGetWindow") {
+        game.Do("back");
+        game.Do("seconds 1");
+      }
       EXPECT_EQ(TopWindow(game), kOffer) << "the offer is back";
       EXPECT_TRUE(game.Ask("board")["level_end_pending"]);
       EXPECT_GT(Gold(game), 0) << "with the pack's coins";

@@ -189,13 +189,22 @@ void RegisterDriverCommands() {
                 App().Queue(e);
                 App().Step(1);
               }});
-  t.Register({"tap-node", "tap-node NAME", "tap the centre of the active node NAME (or path) in the topmost window",
+  t.Register({"tap-node", "tap-node NAME [FX FY]",
+              "tap the centre of the active node NAME (or path) in the topmost window (or the point at fractions FX FY "
+              "of its width and height from its top-left corner)",
               [](const ScriptArgs& a, std::ostream&) {
-                ExpectArgs(a, 1, 1, "tap-node NAME");
+                ExpectArgs(a, 1, 3, "tap-node NAME [FX FY]");
+                if (a.size() == 2) throw ScriptError("tap-node: give both FX and FY");
+                float fx = 0.5f, fy = 0.5f;
+                if (a.size() == 3) {
+                  fx = static_cast<float>(ArgDouble(a, 1, "fx"));
+                  fy = static_cast<float>(ArgDouble(a, 2, "fy"));
+                  if (fx < 0 || fx > 1 || fy < 0 || fy > 1) throw ScriptError("tap-node: FX and FY are fractions 0-1");
+                }
                 Node* node = FindInWindows(a[0]);
                 if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
                 RectF r = node->Rect()->ScreenBounds();
-                Tap({r.x + r.w / 2, r.y + r.h / 2});
+                Tap({r.x + r.w * fx, r.y + r.h * fy});
               }});
   t.Register({"scroll-to", "scroll-to NAME", "scroll the list holding the active node NAME (or path) so it is in view",
               [](const ScriptArgs& a, std::ostream&) {

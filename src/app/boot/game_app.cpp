@@ -22,6 +22,7 @@
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
@@ -52,6 +53,7 @@
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
+#include "editor/editor_panels_windows.hpp"
 #include "editor/editor_guide_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
@@ -129,11 +131,13 @@ void RegisterGameContent() {
   MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
+  RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
+  RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/native/rewarded_video_placement.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/progress_manager.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 
 namespace pf {
 namespace {
@@ -235,6 +236,17 @@ void RegisterGameplayCommands() {
                 Print(out, EnterLevel(
                                "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
+              }});
+  t.Register({"time-limited", "time-limited N", "start timed level N (1-4) against its clock, as the mini-game's stage list does",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "time-limited N");
+                const int n = ArgInt(a, 0, "timed level number");
+                const LevelInfo* level = TimeLimitedLevelManager::Instance().GetLevel(n - 1);
+                if (!level) throw ScriptError("no timed level " + a[0] + " (levels 1-4)");
+                const LevelInfo chosen = *level;
+                Print(out, EnterLevel(
+                               "time-limited", a[0], [chosen] { GamePlay::mLevelInfo = chosen; },
+                               [chosen](const LevelInfo& l) { return l.fileName == chosen.fileName; }));
               }});
   t.Register({"level-file", "level-file PATH", "play a level file (returning after its goal dialog); a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {

@@ -13,12 +13,15 @@
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/add_moves_counter.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
+#include "level_ui/gold_level_manager.hpp"
 #include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -95,6 +98,9 @@ void RegisterStartup() {
     });
   });
   // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
+  StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
+  StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
+  StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

@@ -85,6 +85,24 @@ bool OpenOrderWindow(FeatureLinks::Done closed) {
   return true;
 }
 
+std::optional<Vec2> CoinCounterPoint(bool shop) {
+  return Links().coinCounterPoint ? Links().coinCounterPoint(shop) : std::nullopt;
+}
+
+void CoinLanded() {
+  if (Links().coinLanded) Links().coinLanded();
+}
+
+bool PlaySpecialLevel(int levelIndex) { return Links().playSpecialLevel && Links().playSpecialLevel(levelIndex); }
+
+void CreditSpecialLevelCoins(FeatureLinks::Done next) {
+  if (Links().creditSpecialLevelCoins) {
+    Links().creditSpecialLevelCoins(std::move(next));
+  } else if (next) {
+    next();
+  }
+}
+
 void ConfirmQuitLevel(FeatureLinks::Done quit) {
   if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
   else if (quit) quit();

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -58,6 +60,17 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // The screen point of the coin counter reward coins fly to: the home screen's top bar, or
+  // the shop's while `shop`; none when that screen is not there.
+  std::function<std::optional<Vec2>(bool shop)> coinCounterPoint;
+  // A flying coin has landed: the counters showing coins count one step up.
+  std::function<void()> coinLanded;
+  // The map plays the level at this index: true when a special level stands there instead
+  // and its preview opened.
+  std::function<bool(int levelIndex)> playSpecialLevel;
+  // On return to the map: credits what special levels won since, showing it; `next` runs
+  // when that is done (at once when there is nothing).
+  std::function<void(Done next)> creditSpecialLevelCoins;
   // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
   // steps (the lost level) went through. A refused quit leaves the level running.
   std::function<void(Done quit)> confirmQuitLevel;
@@ -90,6 +103,10 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 bool ShowInfoTip(const std::string& text);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
+std::optional<Vec2> CoinCounterPoint(bool shop);
+void CoinLanded();
+bool PlaySpecialLevel(int levelIndex);
+void CreditSpecialLevelCoins(FeatureLinks::Done next);
 // Without a confirmation window the quit is confirmed at once.
 void ConfirmQuitLevel(FeatureLinks::Done quit);
 
