@@ -25,16 +25,16 @@
 namespace pf {
 
 void EditorAssistWindow::Fill(Node& window) {
-  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {600, 900});
-  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.07f}, {500, 64}, 40, "EdGuide_AssistTitle");
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {600, 900});
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.07f}, {500, 64}, 40, "EdGuide_AssistTitle");
   const char* blue = "art/ui/button_blue.svg";
-  editor_ui::TextButton(ui, "ButtonEditor", {0.5f, 0.2f}, {420, 90}, "art/ui/button_green.svg", "EdGuide_AssistEditor");
-  editor_ui::TextButton(ui, "ButtonAddGold", {0.5f, 0.33f}, {420, 90}, blue, "EdGuide_AssistAddGold");
-  editor_ui::TextButton(ui, "ButtonLevelOpen", {0.5f, 0.46f}, {420, 90}, blue, "EdGuide_AssistLevelOpen");
-  editor_ui::TextButton(ui, "ButtonDataClear", {0.5f, 0.59f}, {420, 90}, "art/ui/button_red.svg", "EdGuide_AssistDataClear");
-  editor_ui::CaptionLabel(ui, "TextPos", {0.3f, 0.73f}, {260, 60}, 28, "EdGuide_AssistMapLevel");
-  editor_ui::Field(ui, "InputField_Pos", {0.72f, 0.73f}, {200, 70});
-  editor_ui::TextButton(ui, "ButtonClose", {0.5f, 0.89f}, {240, 90}, "art/ui/button_grey.svg", "EdGuide_Close");
+  guide_ui::TextButton(ui, "ButtonEditor", {0.5f, 0.2f}, {420, 90}, "art/ui/button_green.svg", "EdGuide_AssistEditor");
+  guide_ui::TextButton(ui, "ButtonAddGold", {0.5f, 0.33f}, {420, 90}, blue, "EdGuide_AssistAddGold");
+  guide_ui::TextButton(ui, "ButtonLevelOpen", {0.5f, 0.46f}, {420, 90}, blue, "EdGuide_AssistLevelOpen");
+  guide_ui::TextButton(ui, "ButtonDataClear", {0.5f, 0.59f}, {420, 90}, "art/ui/button_red.svg", "EdGuide_AssistDataClear");
+  guide_ui::CaptionLabel(ui, "TextPos", {0.3f, 0.73f}, {260, 60}, 28, "EdGuide_AssistMapLevel");
+  guide_ui::Field(ui, "InputField_Pos", {0.72f, 0.73f}, {200, 70});
+  guide_ui::TextButton(ui, "ButtonClose", {0.5f, 0.89f}, {240, 90}, "art/ui/button_grey.svg", "EdGuide_Close");
   window.AddComponent<EditorAssistWindow>();
 }
 
@@ -42,19 +42,19 @@ void EditorAssistWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   mBG = w.FindChild("BG");
-  mButtonEditor = editor_ui::FindButton(w, "ButtonEditor");
-  mButtonAddGold = editor_ui::FindButton(w, "ButtonAddGold");
-  mButtonLevelOpen = editor_ui::FindButton(w, "ButtonLevelOpen");
-  mButtonDataClear = editor_ui::FindButton(w, "ButtonDataClear");
-  mButtonClose = editor_ui::FindButton(w, "ButtonClose");
-  mInputField_Pos = editor_ui::FindField(w, "InputField_Pos");
+  mButtonEditor = guide_ui::FindButton(w, "ButtonEditor");
+  mButtonAddGold = guide_ui::FindButton(w, "ButtonAddGold");
+  mButtonLevelOpen = guide_ui::FindButton(w, "ButtonLevelOpen");
+  mButtonDataClear = guide_ui::FindButton(w, "ButtonDataClear");
+  mButtonClose = guide_ui::FindButton(w, "ButtonClose");
+  mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
   mAc_ESC = [this](Node*) { Close_Click(); };
   // Only this game's own build, or a developer run in editor mode, gets the shortcuts.
   wired_ = Platform().Native().GetPackageName() == PackName || LevelFilePaths::IsEditorMode();
   if (!wired_) return;
   auto wire = [](Button* b, void (EditorAssistWindow::*fn)(), EditorAssistWindow* self) {
     if (b) b->OnClick([self, fn] {
-        editor_ui::PlayClick();
+        guide_ui::PlayClick();
         (self->*fn)();
       });
   };
@@ -67,7 +67,7 @@ void EditorAssistWindow::Awake() {
 }
 
 void EditorAssistWindow::Start() {
-  editor_ui::KeepCaptions(*this);
+  guide_ui::KeepCaptions(*this);
 }
 
 void EditorAssistWindow::OnEnable() {
@@ -102,7 +102,7 @@ void EditorAssistWindow::DataClear_Click() {
 }
 
 void EditorAssistWindow::SetMapPosition(const std::string& text) {
-  auto n = editor_ui::ReadWholeNumber(text, 0);
+  auto n = guide_ui::ReadWholeNumber(text, 0);
   if (!n) return;
   GameStatus& status = GamePlay::mGameStatus;
   // The map reads these as level indices: never below the first level.
@@ -112,7 +112,7 @@ void EditorAssistWindow::SetMapPosition(const std::string& text) {
 }
 
 void EditorAssistWindow::Close_Click() {
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   UIHelper::UI_Close(mUI, mBG, [this] { GetNode().SetActive(false); });
 }
 

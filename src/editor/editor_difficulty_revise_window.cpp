@@ -33,11 +33,11 @@ std::string EditorDifficultyReviseWindow::LevelPath(int levelId, int variant) {
 }
 
 void EditorDifficultyReviseWindow::Fill(Node& window) {
-  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {660, 1120});
-  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_DifficultyTitle");
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {660, 1120});
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_DifficultyTitle");
   ui::MakeNode(ui, "Content", {0.5f, 0.1f}, {600, kRows * kRowStep})->Rect()->SetPivot({0.5f, 0});
-  editor_ui::TextButton(ui, "ButtonCreate", {0.28f, 0.92f}, {250, 96}, "art/ui/button_blue.svg", "EdGuide_CreateVariant");
-  editor_ui::TextButton(ui, "ButtonSave", {0.72f, 0.92f}, {250, 96}, "art/ui/button_green.svg", "EdGuide_Save");
+  guide_ui::TextButton(ui, "ButtonCreate", {0.28f, 0.92f}, {250, 96}, "art/ui/button_blue.svg", "EdGuide_CreateVariant");
+  guide_ui::TextButton(ui, "ButtonSave", {0.72f, 0.92f}, {250, 96}, "art/ui/button_green.svg", "EdGuide_Save");
   EditorDifficultyReviseAddOne::Build(window);
   window.AddComponent<EditorDifficultyReviseWindow>();
 }
@@ -54,14 +54,14 @@ void EditorDifficultyReviseWindow::Awake() {
     row.Rect()->SetAnchor({0.5f, 0});
     row.Rect()->SetAnchoredPosition({0, kRowStep / 2 + float(i) * kRowStep});
   }
-  mButtonCreate = editor_ui::FindButton(w, "ButtonCreate");
-  mButtonSave = editor_ui::FindButton(w, "ButtonSave");
+  mButtonCreate = guide_ui::FindButton(w, "ButtonCreate");
+  mButtonSave = guide_ui::FindButton(w, "ButtonSave");
   if (mButtonCreate) mButtonCreate->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       if (mCreateObj) mCreateObj->GetNode().SetActive(true);
     });
   if (mButtonSave) mButtonSave->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       Close();
       SaveDifficultyRevise_Txt();
       if (auto* scene = LevelEditorScene::Instance()) scene->LevelChanged.Emit();
@@ -70,7 +70,7 @@ void EditorDifficultyReviseWindow::Awake() {
 }
 
 void EditorDifficultyReviseWindow::Start() {
-  editor_ui::KeepCaptions(*this);
+  guide_ui::KeepCaptions(*this);
 }
 
 void EditorDifficultyReviseWindow::OnEnable() {
@@ -89,7 +89,7 @@ void EditorDifficultyReviseWindow::Close() { PanelHelper::Instance().HideWindow(
 void EditorDifficultyReviseWindow::Refresh() {
   auto& table = DifficultyReviseTable::Instance();
   table.ReadLevelFiles(LevelFilePaths::GetLevelFileFolder());
-  const auto entries = table.GetLevelEntries(editor_ui::EditedLevelId());
+  const auto entries = table.GetLevelEntries(guide_ui::EditedLevelId());
   for (size_t i = 0; i < mRows.size(); ++i) {
     if (!mRows[i]) continue;
     const bool shown = i < entries.size();
@@ -126,12 +126,12 @@ void EditorDifficultyReviseWindow::SaveDifficultyRevise_Txt() {
   table.ReadLevelFiles(LevelFilePaths::GetLevelFileFolder());
   std::string why;
   if (!LevelFilePaths::WriteTable(DifficultyReviseTable::kFileName, table.TableLines(), &why)) {
-    editor_ui::Tip(std::string("Difficulty correction file could not be written:") + why);
+    guide_ui::Tip(std::string("Difficulty correction file could not be written:") + why);
     return;
   }
   // Test play from the editor picks variants by the table just written.
   ProgressManager::Instance().ReadDifficultyRevise();
-  editor_ui::Tip("Difficulty correction file, saved successfully");
+  guide_ui::Tip("Difficulty correction file, saved successfully");
 }
 
 }  // namespace pf

@@ -23,17 +23,17 @@ constexpr std::array<const char*, GuideData::kLanguages> kFonts = {"en", "zh-Han
 }  // namespace
 
 void EditorGuideText::Build(Node& window) {
-  Node* panel = editor_ui::Panel(&window, kName, {0.5f, 0.5f}, {700, 1200});
-  editor_ui::CaptionLabel(panel, "TextTitle", {0.5f, 0.04f}, {600, 60}, 38, "EdGuide_SetText");
+  Node* panel = guide_ui::Panel(&window, kName, {0.5f, 0.5f}, {700, 1200});
+  guide_ui::CaptionLabel(panel, "TextTitle", {0.5f, 0.04f}, {600, 60}, 38, "EdGuide_SetText");
   for (size_t i = 0; i < kFields.size(); ++i) {
     const float y = 0.1f + 0.066f * float(i);
-    Text* name = editor_ui::Label(panel, std::string("Language_") + kFonts[i], {0.16f, y}, {190, 64}, 26);
+    Text* name = guide_ui::Label(panel, std::string("Language_") + kFonts[i], {0.16f, y}, {190, 64}, 26);
     name->SetText(kLanguageNames[i]);
     name->SetLanguage(kFonts[i]);
-    EditorInputField* field = editor_ui::Field(panel, kFields[i], {0.65f, y}, {400, 64}, 24);
+    EditorInputField* field = guide_ui::Field(panel, kFields[i], {0.65f, y}, {400, 64}, 24);
     if (Node* t = field->GetNode().FindChild("Text")) t->GetComponent<Text>()->SetLanguage(kFonts[i]);
   }
-  editor_ui::TextButton(panel, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");
+  guide_ui::TextButton(panel, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");
   panel->AddComponent<EditorGuideText>();
   panel->SetActive(false);
 }
@@ -47,8 +47,8 @@ bool EditorGuideText::HasEmptyText(const Texts& texts) {
 }
 
 void EditorGuideText::Awake() {
-  for (size_t i = 0; i < kFields.size(); ++i) mInputFields[i] = editor_ui::FindField(GetNode(), kFields[i]);
-  mButtonClose = editor_ui::FindButton(GetNode(), "ButtonClose");
+  for (size_t i = 0; i < kFields.size(); ++i) mInputFields[i] = guide_ui::FindField(GetNode(), kFields[i]);
+  mButtonClose = guide_ui::FindButton(GetNode(), "ButtonClose");
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
 }
 
@@ -60,13 +60,13 @@ void EditorGuideText::OnEnable() {
 }
 
 void EditorGuideText::Close_Click() {
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   if (auto* window = EditorGuideWindow::Instance()) {
     auto& texts = window->mData.texts;
     for (size_t i = 0; i < mInputFields.size(); ++i)
       if (mInputFields[i]) texts[i] = mInputFields[i]->GetText();
     StripLineBreaks(texts);
-    if (HasEmptyText(texts)) editor_ui::Tip("Tip: multilingual text is not set");
+    if (HasEmptyText(texts)) guide_ui::Tip("Tip: multilingual text is not set");
   }
   GetNode().SetActive(false);
   if (auto* window = EditorGuideWindow::Instance()) window->SubPanelClosed();

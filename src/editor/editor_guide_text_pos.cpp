@@ -20,14 +20,14 @@ void EditorGuideTextPos::Build(Node& window) {
   Node* centre = ui::MakeNode(root, "Centre", {0.5f, 0.5f}, {0, 0});
   Image* box = ui::MakeImage(centre, "TextBG", "art/app/editor_guide/text_box.svg", {0.5f, 0.5f}, {560, 200});
   box->SetRaycastTarget(false);
-  Text* sample = ui::MakeText(box, "Sample", "", 30, editor_ui::kDark);
+  Text* sample = ui::MakeText(box, "Sample", "", 30, guide_ui::kDark);
   sample->SetRaycastTarget(false);
-  Node* bar = editor_ui::Panel(root, "UI", {0.5f, 0.9f}, {680, 200});
-  editor_ui::Label(bar, "LabelX", {0.1f, 0.3f}, {60, 60}, 34)->SetText("X");
-  editor_ui::Field(bar, "InputField_X", {0.32f, 0.3f}, {220, 70});
-  editor_ui::Label(bar, "LabelY", {0.55f, 0.3f}, {60, 60}, 34)->SetText("Y");
-  editor_ui::Field(bar, "InputField_Y", {0.77f, 0.3f}, {220, 70});
-  editor_ui::TextButton(bar, "ButtonClose", {0.5f, 0.74f}, {240, 80}, "art/ui/button_green.svg", "EdGuide_Close");
+  Node* bar = guide_ui::Panel(root, "UI", {0.5f, 0.9f}, {680, 200});
+  guide_ui::Label(bar, "LabelX", {0.1f, 0.3f}, {60, 60}, 34)->SetText("X");
+  guide_ui::Field(bar, "InputField_X", {0.32f, 0.3f}, {220, 70});
+  guide_ui::Label(bar, "LabelY", {0.55f, 0.3f}, {60, 60}, 34)->SetText("Y");
+  guide_ui::Field(bar, "InputField_Y", {0.77f, 0.3f}, {220, 70});
+  guide_ui::TextButton(bar, "ButtonClose", {0.5f, 0.74f}, {240, 80}, "art/ui/button_green.svg", "EdGuide_Close");
   root->AddComponent<EditorGuideTextPos>();
   root->SetActive(false);
 }
@@ -35,9 +35,9 @@ void EditorGuideTextPos::Build(Node& window) {
 void EditorGuideTextPos::Awake() {
   Node& n = GetNode();
   mTextBG = n.FindDeep("TextBG");
-  mInputField_X = editor_ui::FindField(n, "InputField_X");
-  mInputField_Y = editor_ui::FindField(n, "InputField_Y");
-  mButtonClose = editor_ui::FindButton(n, "ButtonClose");
+  mInputField_X = guide_ui::FindField(n, "InputField_X");
+  mInputField_Y = guide_ui::FindField(n, "InputField_Y");
+  mButtonClose = guide_ui::FindButton(n, "ButtonClose");
   if (mInputField_X) mInputField_X->OnEndEdit([this](const std::string& t) { SetX(t); });
   if (mInputField_Y) mInputField_Y->OnEndEdit([this](const std::string& t) { SetY(t); });
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
@@ -58,21 +58,21 @@ void EditorGuideTextPos::Display() {
 }
 
 void EditorGuideTextPos::SetX(const std::string& text) {
-  editor_ui::PlayClick();
-  if (auto v = editor_ui::ReadWholeNumber(text, 0)) pos_.x = *v;
+  guide_ui::PlayClick();
+  if (auto v = guide_ui::ReadWholeNumber(text, 0)) pos_.x = *v;
   Display();
 }
 
 void EditorGuideTextPos::SetY(const std::string& text) {
-  editor_ui::PlayClick();
-  if (auto v = editor_ui::ReadWholeNumber(text, 0)) pos_.y = *v;
+  guide_ui::PlayClick();
+  if (auto v = guide_ui::ReadWholeNumber(text, 0)) pos_.y = *v;
   Display();
 }
 
 void EditorGuideTextPos::Close_Click() {
   // A number still being typed counts, as if its field had been left first.
   EditorInputField::EndFocusedEdit();
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   if (auto* window = EditorGuideWindow::Instance()) {
     window->mData.textX = pos_.x;
     window->mData.textY = pos_.y;

@@ -17,7 +17,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "player/saved_values.hpp"
 
-namespace pf::editor_ui {
+namespace pf::guide_ui {
 namespace {
 
 
@@ -96,11 +96,6 @@ EditorInputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2
   return field;
 }
 
-Button* FindButton(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 EditorInputField* FindField(Node& root, const std::string& name) {
   Node* n = root.FindDeep(name);
   return n ? n->GetComponent<EditorInputField>() : nullptr;
@@ -120,18 +115,9 @@ void ApplyCaptions(Node& root) {
 
 void PlayClick() { AudioManager::Instance().PlaySound(kClickSound); }
 
-void Tip(const std::string& text) {
-  if (auto* scene = LevelEditorScene::Instance()) {
-    scene->ShowTip(text);
-    return;
-  }
-  Log::Info("editor tip: " + text);
-  ShowInfoTip(text);
-}
-
 std::optional<int> ReadWholeNumber(std::string_view text, int emptyAs) {
   if (text.empty()) return emptyAs;
   return ParseWholeInt(text);
 }
 
-}  // namespace pf::editor_ui
+}  // namespace pf::guide_ui

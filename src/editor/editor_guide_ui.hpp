@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_panels_ui.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace pf {
@@ -15,7 +16,8 @@ class Text;
 
 // Building blocks of the guide, variant, pet and other small editor panels: the same panel,
 // captioned buttons and number fields everywhere, and one way to show an editor tip.
-namespace editor_ui {
+// The guide, variant, pet, ice-breaker and assist panels' own helpers beside the panels' shared ones.
+namespace guide_ui {
 
 inline constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 inline constexpr const char* kClickSound = "qox_sound_button_clicked";
@@ -40,19 +42,19 @@ Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 // A text field on node `name`; its shown text is the child "Text".
 EditorInputField* Field(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize = 30);
 
-Button* FindButton(Node& root, const std::string& name);
+using editor_ui::FindButton;
 EditorInputField* FindField(Node& root, const std::string& name);
 Text* FindLabel(Node& root, const std::string& name);
 // Every button caption under the root takes its key's text in the current language.
 void ApplyCaptions(Node& root);
 
 void PlayClick();
-// An editor message: the floating tip of the main screen.
-void Tip(const std::string& text);
+// An editor message: the editor scene's tip (the floating tip without one).
+using editor_ui::Tip;
 
 // What an editor number field holds once editing ends: an empty text reads as `emptyAs`, a
 // text that is not a whole number gives nothing (the field is ignored).
 std::optional<int> ReadWholeNumber(std::string_view text, int emptyAs);
 
-}  // namespace editor_ui
+}  // namespace guide_ui
 }  // namespace pf

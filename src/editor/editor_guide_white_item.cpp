@@ -48,7 +48,7 @@ void EditorGuideWhiteItem::Build(Node& window) {
   Node* board = ui::MakeNode(root, "Board", {0.5f, 0.45f}, {0, 0});
   ui::MakeNode(board, "Content_Item", {0.5f, 0.5f}, {0, 0});
   ui::MakeNode(board, "Content_Element", {0.5f, 0.5f}, {0, 0});
-  editor_ui::TextButton(root, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");
+  guide_ui::TextButton(root, "ButtonClose", {0.5f, 0.93f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Close");
   root->AddComponent<EditorGuideWhiteItem>();
   root->SetActive(false);
 }
@@ -56,9 +56,9 @@ void EditorGuideWhiteItem::Build(Node& window) {
 void EditorGuideWhiteItem::Awake() {
   mContent_Item = GetNode().FindDeep("Content_Item");
   mContent_Element = GetNode().FindDeep("Content_Element");
-  mButtonClose = editor_ui::FindButton(GetNode(), "ButtonClose");
+  mButtonClose = guide_ui::FindButton(GetNode(), "ButtonClose");
   if (mButtonClose) mButtonClose->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       GetNode().SetActive(false);
       if (auto* window = EditorGuideWindow::Instance()) window->SubPanelClosed();
     });

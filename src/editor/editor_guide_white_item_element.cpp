@@ -36,7 +36,7 @@ EditorGuideWhiteItem_Element* EditorGuideWhiteItem_Element::Make(Node* parent, G
 void EditorGuideWhiteItem_Element::Bind() {
   mBG = GetNode().GetComponent<Button>();
   if (mBG) mBG->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       if (auto* window = EditorGuideWindow::Instance()) window->ToggleWhiteCell(pos_);
     });
 }

@@ -34,13 +34,13 @@ bool EditorGuideWindow::WriteGuideFile(const std::string& path, const GuideData&
 }
 
 void EditorGuideWindow::Fill(Node& window) {
-  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {600, 700});
-  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.09f}, {500, 70}, 44, "EdGuide_Title");
-  editor_ui::TextButton(ui, "ButtonSetText", {0.5f, 0.27f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetText");
-  editor_ui::TextButton(ui, "ButtonSetPos", {0.5f, 0.43f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetPos");
-  editor_ui::TextButton(ui, "ButtonSetWhite", {0.5f, 0.59f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetWhite");
-  editor_ui::TextButton(ui, "ButtonSave", {0.28f, 0.86f}, {230, 96}, "art/ui/button_green.svg", "EdGuide_Save");
-  editor_ui::TextButton(ui, "ButtonCancel", {0.72f, 0.86f}, {230, 96}, "art/ui/button_red.svg", "EdGuide_Cancel");
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {600, 700});
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.09f}, {500, 70}, 44, "EdGuide_Title");
+  guide_ui::TextButton(ui, "ButtonSetText", {0.5f, 0.27f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetText");
+  guide_ui::TextButton(ui, "ButtonSetPos", {0.5f, 0.43f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetPos");
+  guide_ui::TextButton(ui, "ButtonSetWhite", {0.5f, 0.59f}, {420, 96}, "art/ui/button_blue.svg", "EdGuide_SetWhite");
+  guide_ui::TextButton(ui, "ButtonSave", {0.28f, 0.86f}, {230, 96}, "art/ui/button_green.svg", "EdGuide_Save");
+  guide_ui::TextButton(ui, "ButtonCancel", {0.72f, 0.86f}, {230, 96}, "art/ui/button_red.svg", "EdGuide_Cancel");
   EditorGuideText::Build(window);
   EditorGuideTextPos::Build(window);
   EditorGuideWhiteItem::Build(window);
@@ -50,23 +50,23 @@ void EditorGuideWindow::Fill(Node& window) {
 void EditorGuideWindow::Awake() {
   sInstance = this;
   Node& w = GetNode();
-  mButtonSetText = editor_ui::FindButton(w, "ButtonSetText");
-  mButtonSetPos = editor_ui::FindButton(w, "ButtonSetPos");
-  mButtonSetWhite = editor_ui::FindButton(w, "ButtonSetWhite");
-  mButtonSave = editor_ui::FindButton(w, "ButtonSave");
-  mButtonCancel = editor_ui::FindButton(w, "ButtonCancel");
+  mButtonSetText = guide_ui::FindButton(w, "ButtonSetText");
+  mButtonSetPos = guide_ui::FindButton(w, "ButtonSetPos");
+  mButtonSetWhite = guide_ui::FindButton(w, "ButtonSetWhite");
+  mButtonSave = guide_ui::FindButton(w, "ButtonSave");
+  mButtonCancel = guide_ui::FindButton(w, "ButtonCancel");
   if (Node* n = w.FindChild(EditorGuideText::kName)) mTextEntryObj = n->GetComponent<EditorGuideText>();
   if (Node* n = w.FindChild(EditorGuideTextPos::kName)) mTextPosObj = n->GetComponent<EditorGuideTextPos>();
   if (Node* n = w.FindChild(EditorGuideWhiteItem::kName)) mWhiteItemObj = n->GetComponent<EditorGuideWhiteItem>();
   auto open = [this](Component* panel) {
-    editor_ui::PlayClick();
+    guide_ui::PlayClick();
     if (panel) ShowOnly(&panel->GetNode());
   };
   if (mButtonSetText) mButtonSetText->OnClick([this, open] { open(mTextEntryObj); });
   if (mButtonSetPos) mButtonSetPos->OnClick([this, open] { open(mTextPosObj); });
   if (mButtonSetWhite) mButtonSetWhite->OnClick([this, open] { open(mWhiteItemObj); });
   if (mButtonSave) mButtonSave->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       SaveGuideFile();
     });
   if (mButtonCancel) mButtonCancel->OnClick([this] { Cancel_Click(); });
@@ -74,7 +74,7 @@ void EditorGuideWindow::Awake() {
 }
 
 void EditorGuideWindow::Start() {
-  editor_ui::KeepCaptions(*this);
+  guide_ui::KeepCaptions(*this);
 }
 
 void EditorGuideWindow::OnEnable() {
@@ -101,41 +101,41 @@ void EditorGuideWindow::SubPanelClosed() {
 
 void EditorGuideWindow::ResetEditorGuideWindow() {
   mData = GuideData{};
-  const std::string name = GuideFileName(editor_ui::EditedLevelId());
+  const std::string name = GuideFileName(guide_ui::EditedLevelId());
   const std::string path = LevelFilePaths::LevelFilePath(name);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    editor_ui::Tip("Boot file does not exist:" + name);
+    guide_ui::Tip("Boot file does not exist:" + name);
     return;
   }
   std::string bytes, why;
   if (!ReadLevelFileBytes(path, bytes, &why)) {
-    editor_ui::Tip("Boot file cannot be read:" + name + " (" + why + ")");
+    guide_ui::Tip("Boot file cannot be read:" + name + " (" + why + ")");
     return;
   }
   GuideReadResult read = GuideData::Read(bytes);
   if (!read.guide) {
     // A damaged guide starts over from the defaults rather than half-read.
-    editor_ui::Tip("Boot file cannot be read:" + name + " (" + read.error + ")");
+    guide_ui::Tip("Boot file cannot be read:" + name + " (" + read.error + ")");
     return;
   }
   mData = std::move(*read.guide);
 }
 
 void EditorGuideWindow::SaveGuideFile() {
-  const std::string name = GuideFileName(editor_ui::EditedLevelId());
+  const std::string name = GuideFileName(guide_ui::EditedLevelId());
   std::string why;
   if (!WriteGuideFile(LevelFilePaths::LevelFilePath(name), mData, &why)) {
-    editor_ui::Tip("Save boot file failed:" + name + " (" + why + ")");
+    guide_ui::Tip("Save boot file failed:" + name + " (" + why + ")");
     return;
   }
-  editor_ui::Tip("Save boot file succeeded:" + name);
+  guide_ui::Tip("Save boot file succeeded:" + name);
   PanelHelper::Instance().HideWindow(kType);
   if (auto* scene = LevelEditorScene::Instance()) scene->LevelChanged.Emit();
 }
 
 void EditorGuideWindow::Cancel_Click() {
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   PanelHelper::Instance().HideWindow(kType);
 }
 

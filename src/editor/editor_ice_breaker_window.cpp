@@ -20,11 +20,11 @@
 namespace pf {
 
 void EditorIceBreakerWindow::Fill(Node& window) {
-  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {520, 400}, 0.5f);
-  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.16f}, {440, 60}, 38, "EdGuide_IceBreakerTitle");
-  editor_ui::Label(ui, "TextHP", {0.28f, 0.45f}, {160, 60}, 30)->SetText("HP");
-  editor_ui::Field(ui, "InputField_HP", {0.62f, 0.45f}, {220, 70});
-  editor_ui::TextButton(ui, "ButtonConfirm", {0.5f, 0.8f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Confirm");
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {520, 400}, 0.5f);
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.16f}, {440, 60}, 38, "EdGuide_IceBreakerTitle");
+  guide_ui::Label(ui, "TextHP", {0.28f, 0.45f}, {160, 60}, 30)->SetText("HP");
+  guide_ui::Field(ui, "InputField_HP", {0.62f, 0.45f}, {220, 70});
+  guide_ui::TextButton(ui, "ButtonConfirm", {0.5f, 0.8f}, {260, 90}, "art/ui/button_green.svg", "EdGuide_Confirm");
   window.AddComponent<EditorIceBreakerWindow>();
 }
 
@@ -48,15 +48,15 @@ std::vector<GridPos> EditorIceBreakerWindow::RunCells(int kind, GridPos at, int 
 }
 
 void EditorIceBreakerWindow::Awake() {
-  mInputField_HP = editor_ui::FindField(GetNode(), "InputField_HP");
-  mButtonConfirm = editor_ui::FindButton(GetNode(), "ButtonConfirm");
+  mInputField_HP = guide_ui::FindField(GetNode(), "InputField_HP");
+  mButtonConfirm = guide_ui::FindButton(GetNode(), "ButtonConfirm");
   if (mInputField_HP) mInputField_HP->OnEndEdit([this](const std::string& t) { SetHP(t); });
   if (mButtonConfirm) mButtonConfirm->OnClick([this] { Confirm_Click(); });
   mAc_ESC = [this](Node*) { Confirm_Click(); };
 }
 
 void EditorIceBreakerWindow::Start() {
-  editor_ui::KeepCaptions(*this);
+  guide_ui::KeepCaptions(*this);
 }
 
 void EditorIceBreakerWindow::OnEnable() {
@@ -84,14 +84,14 @@ void EditorIceBreakerWindow::Show() {
 
 void EditorIceBreakerWindow::SetHP(const std::string& text) {
   EditorCell* cell = Bound();
-  auto v = editor_ui::ReadWholeNumber(text, kMinRun);
+  auto v = guide_ui::ReadWholeNumber(text, kMinRun);
   if (cell && v) cell->layers = static_cast<uint8_t>(std::clamp(*v, kMinRun, kMaxRun));
   Show();
 }
 
 void EditorIceBreakerWindow::Confirm_Click() {
   EditorInputField::EndFocusedEdit();  // a run length still being typed counts
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   PanelHelper::Instance().HideWindow(kType);
   auto* scene = LevelEditorScene::Instance();
   const EditorCell* cell = Bound();

@@ -15,11 +15,11 @@ EditorLevelElement* EditorLevelElement::Make(Node* parent, const std::string& na
   Image* bg = ui::MakeImage(parent, name, "art/app/editor_guide/row.svg", {0.5f, 0.5f}, {600, 80});
   bg->SetRaycastTarget(false);
   Node* row = &bg->GetNode();
-  Text* t = editor_ui::Label(row, "TextLevelName", {0.27f, 0.5f}, {300, 60}, 26);
+  Text* t = guide_ui::Label(row, "TextLevelName", {0.27f, 0.5f}, {300, 60}, 26);
   t->SetAlign(TextAlign::Left);
-  editor_ui::TextButton(row, "ButtonEdit", {0.6f, 0.5f}, {110, 64}, "art/ui/button_blue.svg", "EdGuide_Edit");
-  editor_ui::Field(row, "InputField_Rename", {0.76f, 0.5f}, {90, 60}, 26);
-  editor_ui::TextButton(row, "ButtonDelete", {0.9f, 0.5f}, {100, 64}, "art/ui/button_red.svg", "EdGuide_Delete");
+  guide_ui::TextButton(row, "ButtonEdit", {0.6f, 0.5f}, {110, 64}, "art/ui/button_blue.svg", "EdGuide_Edit");
+  guide_ui::Field(row, "InputField_Rename", {0.76f, 0.5f}, {90, 60}, 26);
+  guide_ui::TextButton(row, "ButtonDelete", {0.9f, 0.5f}, {100, 64}, "art/ui/button_red.svg", "EdGuide_Delete");
   auto* e = row->AddComponent<EditorLevelElement>();
   e->mRoot = root;
   e->Bind();
@@ -28,16 +28,16 @@ EditorLevelElement* EditorLevelElement::Make(Node* parent, const std::string& na
 
 void EditorLevelElement::Bind() {
   Node& n = GetNode();
-  mTextLevelName = editor_ui::FindLabel(n, "TextLevelName");
-  mInputField_Rename = editor_ui::FindField(n, "InputField_Rename");
-  mButtonEdit = editor_ui::FindButton(n, "ButtonEdit");
-  mButtonDelete = editor_ui::FindButton(n, "ButtonDelete");
+  mTextLevelName = guide_ui::FindLabel(n, "TextLevelName");
+  mInputField_Rename = guide_ui::FindField(n, "InputField_Rename");
+  mButtonEdit = guide_ui::FindButton(n, "ButtonEdit");
+  mButtonDelete = guide_ui::FindButton(n, "ButtonDelete");
   if (mButtonEdit) mButtonEdit->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       if (mRoot) mRoot->EditLevel(entry_);
     });
   if (mButtonDelete) mButtonDelete->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       if (mRoot) mRoot->DeleteLevel(entry_);
     });
   if (mInputField_Rename) mInputField_Rename->OnEndEdit([this](const std::string& text) { Rename(text); });
@@ -55,8 +55,8 @@ void EditorLevelElement::SetData(const DifficultyReviseEntry& entry) {
 }
 
 void EditorLevelElement::Rename(const std::string& text) {
-  editor_ui::PlayClick();
-  auto k = editor_ui::ReadWholeNumber(text, 0);
+  guide_ui::PlayClick();
+  auto k = guide_ui::ReadWholeNumber(text, 0);
   if (!k) return;  // not a whole number: nothing changes
   if (*k < 1) {
     if (mInputField_Rename) mInputField_Rename->SetText("");

@@ -32,10 +32,10 @@ EditorPetElement* EditorPetElement::Make(Node* parent, int petType, EditorPetWin
   select->SetRaycastTarget(false);
   Image* icon = ui::MakeImage(row, "Icon", "art/app/editor_guide/pet.svg", {0.2f, 0.5f}, {80, 80});
   icon->SetRaycastTarget(false);
-  Text* label = editor_ui::Label(row, "TextName", {0.42f, 0.5f}, {220, 60}, 30);
+  Text* label = guide_ui::Label(row, "TextName", {0.42f, 0.5f}, {220, 60}, 30);
   label->SetText(PetName(petType));
-  editor_ui::TextButton(row, "ButtonRecommend", {0.8f, 0.5f}, {200, 76}, "art/ui/button_blue.svg", "EdGuide_Recommend");
-  editor_ui::TextButton(row, "ButtonRecommendCancel", {0.8f, 0.5f}, {200, 76}, "art/ui/button_grey.svg",
+  guide_ui::TextButton(row, "ButtonRecommend", {0.8f, 0.5f}, {200, 76}, "art/ui/button_blue.svg", "EdGuide_Recommend");
+  guide_ui::TextButton(row, "ButtonRecommendCancel", {0.8f, 0.5f}, {200, 76}, "art/ui/button_grey.svg",
                         "EdGuide_RecommendCancel");
   auto* e = row->AddComponent<EditorPetElement>();
   e->mType = petType;
@@ -47,18 +47,18 @@ EditorPetElement* EditorPetElement::Make(Node* parent, int petType, EditorPetWin
 
 void EditorPetElement::Bind() {
   Node& n = GetNode();
-  mButton = editor_ui::FindButton(n, "Button");
+  mButton = guide_ui::FindButton(n, "Button");
   mIcon = n.FindChild("Icon") ? n.FindChild("Icon")->GetComponent<Image>() : nullptr;
-  mTextName = editor_ui::FindLabel(n, "TextName");
-  mButtonRecommend = editor_ui::FindButton(n, "ButtonRecommend");
-  mButtonRecommendCancel = editor_ui::FindButton(n, "ButtonRecommendCancel");
+  mTextName = guide_ui::FindLabel(n, "TextName");
+  mButtonRecommend = guide_ui::FindButton(n, "ButtonRecommend");
+  mButtonRecommendCancel = guide_ui::FindButton(n, "ButtonRecommendCancel");
   if (mButton) mButton->OnClick([this] {
-      editor_ui::PlayClick();
+      guide_ui::PlayClick();
       if (mRoot) mRoot->TogglePet(mType);
     });
   for (Button* b : {mButtonRecommend, mButtonRecommendCancel})
     if (b) b->OnClick([this] {
-        editor_ui::PlayClick();
+        guide_ui::PlayClick();
         if (mRoot) mRoot->ToggleRecommend(mType);
       });
 }

@@ -25,11 +25,11 @@ constexpr float kRowStep = 104;
 }  // namespace
 
 void EditorPetWindow::Fill(Node& window) {
-  Node* ui = editor_ui::WindowFrame(window, kSortingOrder, {660, 1100});
-  editor_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_PetTitle");
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {660, 1100});
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.05f}, {560, 64}, 40, "EdGuide_PetTitle");
   Node* list = ui::MakeNode(ui, "List", {0.5f, 0.1f}, {600, kPetTypes * kRowStep});
   list->Rect()->SetPivot({0.5f, 0});
-  editor_ui::TextButton(ui, "ButtonClose", {0.5f, 0.93f}, {260, 96}, "art/ui/button_green.svg", "EdGuide_Close");
+  guide_ui::TextButton(ui, "ButtonClose", {0.5f, 0.93f}, {260, 96}, "art/ui/button_green.svg", "EdGuide_Close");
   window.AddComponent<EditorPetWindow>();
 }
 
@@ -42,13 +42,13 @@ void EditorPetWindow::Awake() {
       row->GetNode().Rect()->SetAnchoredPosition({0, kRowStep / 2 + float(type - 1) * kRowStep});
       mElementList.push_back(row);
     }
-  mButtonClose = editor_ui::FindButton(w, "ButtonClose");
+  mButtonClose = guide_ui::FindButton(w, "ButtonClose");
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   mAc_ESC = [this](Node*) { Close_Click(); };
 }
 
 void EditorPetWindow::Start() {
-  editor_ui::KeepCaptions(*this);
+  guide_ui::KeepCaptions(*this);
 }
 
 void EditorPetWindow::OnEnable() {
@@ -91,9 +91,9 @@ void EditorPetWindow::RefreshRows() {
 }
 
 void EditorPetWindow::Close_Click() {
-  editor_ui::PlayClick();
+  guide_ui::PlayClick();
   if (int(selection_.size()) > kMaxPets) {
-    editor_ui::Tip("The number of pets cannot be greater than 3");
+    guide_ui::Tip("The number of pets cannot be greater than 3");
     return;
   }
   auto& progress = ProgressManager::Instance();
