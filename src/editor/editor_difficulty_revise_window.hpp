@@ -17,7 +17,7 @@ class Node;
 class EditorDifficultyReviseWindow : public WindowBase {
  public:
   static constexpr const char* kType = "EditorDifficultyReviseWindow";
-  static constexpr int kSortingOrder = 420;
+  static constexpr int kSortingOrder = 450;  // over the editor's main panel
   static constexpr int kRows = 10;
 
   static void Fill(Node& window);

@@ -20,7 +20,7 @@ class Node;
 class EditorGuideWindow : public WindowBase {
  public:
   static constexpr const char* kType = "EditorGuideWindow";
-  static constexpr int kSortingOrder = 420;
+  static constexpr int kSortingOrder = 450;  // over the editor's main panel
   // What the editor's write buffer holds; a bigger guide is refused, never cut short.
   static constexpr size_t kMaxGuideBytes = 102400;
 

@@ -16,7 +16,7 @@ struct EditorCell;
 class EditorIceBreakerWindow : public WindowBase {
  public:
   static constexpr const char* kType = "EditorIceBreakerWindow";
-  static constexpr int kSortingOrder = 420;
+  static constexpr int kSortingOrder = 450;  // over the editor's main panel
   static constexpr int kMinRun = 1;
   static constexpr int kMaxRun = 99;
 

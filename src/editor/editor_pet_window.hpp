@@ -14,7 +14,7 @@ class Node;
 class EditorPetWindow : public WindowBase {
  public:
   static constexpr const char* kType = "EditorPetWindow";
-  static constexpr int kSortingOrder = 420;
+  static constexpr int kSortingOrder = 450;  // over the editor's main panel
   static constexpr int kMaxPets = 3;
   static constexpr int kPetTypes = 8;  // dog 1 … little_panda 8
 
