@@ -46,7 +46,12 @@ void CardSelectElement::Init(CardSelectWindow* root) {
 
 void CardSelectElement::SetCard(const EditorCard& card) {
   card_ = card;
-  if (mText) mText->SetText(card.label);
+  if (mText) {
+    mText->SetText(card.label);
+    // A few captions are Chinese: they need the font that has the glyphs.
+    const bool ascii = std::all_of(card.label.begin(), card.label.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    mText->SetLanguage(ascii ? "en" : "zh-Hans");
+  }
   if (!mCard) return;
   for (size_t i = mCard->ChildCount(); i-- > 0;) mCard->Child(i)->Destroy();
   int part = 0;
@@ -128,16 +133,8 @@ void CardSelectWindow::Start() {
   if (mButtonUp) mButtonUp->OnClick([this] { Up_Click(); });
   if (mButtonDown) mButtonDown->OnClick([this] { Down_Click(); });
   const auto& cards = EditorCards();
-  for (int i = 0; mContent && i < kRows; ++i) {
-    Node* n = mContent->FindChild(std::to_string(i));
-    auto* row = n ? n->GetComponent<CardSelectElement>() : nullptr;
-    if (!row) continue;
-    row->Init(this);
-    mRows.push_back(row);
-    const bool shown = i < static_cast<int>(cards.size());
-    n->SetActive(shown);
-    if (shown) row->SetCard(cards[size_t(i)]);
-  }
+  mRows = editor_ui::CollectRows<CardSelectElement>(mContent, kRows, [this](auto& row) { row.Init(this); });
+  editor_ui::FillRows(mRows, cards, [](auto& row, const EditorCard& card) { row.SetCard(card); });
   Broadcast();
   PlaceUI();
 }

@@ -141,16 +141,8 @@ void EditorCurtainsWindow::Start() {
   if (mButtonConfirm) mButtonConfirm->OnClick([this] { Confirm_Click(); });
   if (mButtonTargetCheck) mButtonTargetCheck->OnClick([this] { TargetCheck_Click(); });
   const auto& list = EditorTargetWindow::GetTargetList();
-  for (int i = 0; mContent && i < kPickerRows; ++i) {
-    Node* n = mContent->FindChild(std::to_string(i));
-    auto* row = n ? n->GetComponent<EditorCurtainsTargetElement2>() : nullptr;
-    if (!row) continue;
-    row->Init(this);
-    mRows.push_back(row);
-    const bool shown = i < static_cast<int>(list.size());
-    n->SetActive(shown);
-    if (shown) row->Show(list[size_t(i)]);
-  }
+  mRows = editor_ui::CollectRows<EditorCurtainsTargetElement2>(mContent, kPickerRows, [this](auto& row) { row.Init(this); });
+  editor_ui::FillRows(mRows, list, [](auto& row, const LevelItemCount& entry) { row.Show(entry); });
   Refresh();
 }
 

@@ -89,13 +89,7 @@ void EditorDropWindow::Awake() {
   if (Node* list = w.FindDeep("ScrollView")) mContent = list->FindChild("Content");
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mInputField_Num) mInputField_Num->OnEndEdit([this](const std::string& text) { Num_EndEdit(text); });
-  for (int i = 0; mContent && i < kRows; ++i) {
-    Node* n = mContent->FindChild(std::to_string(i));
-    auto* row = n ? n->GetComponent<EditorDropElement>() : nullptr;
-    if (!row) continue;
-    row->Init(this);
-    mRows.push_back(row);
-  }
+  mRows = editor_ui::CollectRows<EditorDropElement>(mContent, kRows, [this](auto& row) { row.Init(this); });
   mAc_ESC = [this](Node*) { Close_Click(); };
 }
 
@@ -110,12 +104,8 @@ void EditorDropWindow::OnEnable() {
 void EditorDropWindow::Refresh() {
   EditorLevelInfo* level = EditedLevel();
   if (mInputField_Num) mInputField_Num->SetText(std::to_string(level ? level->dropNumber : 0));
-  const size_t count = level ? level->drops.size() : 0;
-  for (size_t i = 0; i < mRows.size(); ++i) {
-    const bool shown = i < count;
-    mRows[i]->GetNode().SetActive(shown);
-    if (shown) mRows[i]->Show(level->drops[i]);
-  }
+  static const std::vector<DropEntry> kNone;
+  editor_ui::FillRows(mRows, level ? level->drops : kNone, [](auto& row, const DropEntry& entry) { row.Show(entry); });
 }
 
 void EditorDropWindow::SetDropWeight(const DropEntry& entry, int weight) {

@@ -40,6 +40,26 @@ std::string CheckedName(EditorInputField* field, LevelEditorScene& scene) {
   return name;
 }
 
+// Finds the dialog's parts, wires its buttons and back key, and keeps its captions in the
+// current language.
+template <class W>
+void BindFileDialog(W& window, const char* action, Button*& actionButton, void (W::*onAction)()) {
+  Node& w = window.GetNode();
+  window.mInputField_FileName = NameField(w);
+  actionButton = FindButton(w, action);
+  window.mButtonCancel = FindButton(w, "ButtonCancel");
+  if (actionButton) actionButton->OnClick([&window, onAction] { (window.*onAction)(); });
+  if (window.mButtonCancel) window.mButtonCancel->OnClick([&window] { window.Cancel_Click(); });
+  window.mAc_ESC = [&window](Node*) { window.Cancel_Click(); };
+  LocalizationManager::Instance().LanguageChanged.Connect(window, [&window] { ApplyCaptions(window.GetNode()); });
+}
+
+// Shown: the captions, and the name of the file being edited in the field.
+void ShowFileDialog(Node& w, EditorInputField* field) {
+  ApplyCaptions(w);
+  if (LevelEditorScene* scene = LevelEditorScene::Instance(); scene && field) field->SetText(scene->CurrentLevelName());
+}
+
 }  // namespace
 
 bool EditorLoadWindow::IsFileName(const std::string& name) {
@@ -55,22 +75,11 @@ void EditorLoadWindow::Fill(Node& window) {
   window.AddComponent<EditorLoadWindow>();
 }
 
-void EditorLoadWindow::Awake() {
-  Node& w = GetNode();
-  mInputField_FileName = NameField(w);
-  mButtonLoad = FindButton(w, "ButtonLoad");
-  mButtonCancel = FindButton(w, "ButtonCancel");
-  if (mButtonLoad) mButtonLoad->OnClick([this] { Load_Click(); });
-  if (mButtonCancel) mButtonCancel->OnClick([this] { Cancel_Click(); });
-  mAc_ESC = [this](Node*) { Cancel_Click(); };
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyCaptions(GetNode()); });
-}
+void EditorLoadWindow::Awake() { BindFileDialog(*this, "ButtonLoad", mButtonLoad, &EditorLoadWindow::Load_Click); }
 
 void EditorLoadWindow::OnEnable() {
   WindowBase::OnEnable();
-  ApplyCaptions(GetNode());
-  if (LevelEditorScene* scene = LevelEditorScene::Instance(); scene && mInputField_FileName)
-    mInputField_FileName->SetText(scene->CurrentLevelName());
+  ShowFileDialog(GetNode(), mInputField_FileName);
 }
 
 void EditorLoadWindow::Load_Click() {
@@ -92,22 +101,11 @@ void EditorSaveWindow::Fill(Node& window) {
   window.AddComponent<EditorSaveWindow>();
 }
 
-void EditorSaveWindow::Awake() {
-  Node& w = GetNode();
-  mInputField_FileName = NameField(w);
-  mButtonSave = FindButton(w, "ButtonSave");
-  mButtonCancel = FindButton(w, "ButtonCancel");
-  if (mButtonSave) mButtonSave->OnClick([this] { Save_Click(); });
-  if (mButtonCancel) mButtonCancel->OnClick([this] { Cancel_Click(); });
-  mAc_ESC = [this](Node*) { Cancel_Click(); };
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyCaptions(GetNode()); });
-}
+void EditorSaveWindow::Awake() { BindFileDialog(*this, "ButtonSave", mButtonSave, &EditorSaveWindow::Save_Click); }
 
 void EditorSaveWindow::OnEnable() {
   WindowBase::OnEnable();
-  ApplyCaptions(GetNode());
-  if (LevelEditorScene* scene = LevelEditorScene::Instance(); scene && mInputField_FileName)
-    mInputField_FileName->SetText(scene->CurrentLevelName());
+  ShowFileDialog(GetNode(), mInputField_FileName);
 }
 
 void EditorSaveWindow::Save_Click() {

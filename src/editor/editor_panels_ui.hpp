@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "engine/scene/node.hpp"
 
 #include "engine/render/renderer.hpp"
 
@@ -42,6 +45,29 @@ void ApplyKey(Text* label, const char* key);
 // The captions of a window that carry a key of the panels' text file (written as the key at
 // build time), set in the current language now and again when the language changes.
 void LocaliseCaptions(Component& window);
+
+// The list rows "0", "1", ... under `content` that carry a Row, each handed to `init`.
+template <class Row, class Init>
+std::vector<Row*> CollectRows(Node* content, int count, Init init) {
+  std::vector<Row*> rows;
+  for (int i = 0; content && i < count; ++i) {
+    Node* n = content->FindChild(std::to_string(i));
+    Row* row = n ? n->template GetComponent<Row>() : nullptr;
+    if (!row) continue;
+    init(*row);
+    rows.push_back(row);
+  }
+  return rows;
+}
+// Row i shows entry i of `list` (`show`) and is hidden past its end.
+template <class Row, class List, class Show>
+void FillRows(const std::vector<Row*>& rows, const List& list, Show show) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool shown = i < list.size();
+    rows[i]->GetNode().SetActive(shown);
+    if (shown) show(*rows[i], list[i]);
+  }
+}
 
 // An editor message: the info tip when the game has one, and a log line.
 void Tip(const std::string& text);

@@ -135,16 +135,8 @@ void EditorTargetWindow::Start() {
   BuildTargetList();
   if (!mContent) return;
   const auto& list = GetTargetList();
-  for (int i = 0; i < kRows; ++i) {
-    Node* n = mContent->FindChild(std::to_string(i));
-    auto* row = n ? n->GetComponent<EditorTargetElement>() : nullptr;
-    if (!row) continue;
-    row->Init(this);
-    mRows.push_back(row);
-    const bool shown = i < static_cast<int>(list.size());
-    n->SetActive(shown);
-    if (shown) row->Show(list[size_t(i)]);
-  }
+  mRows = editor_ui::CollectRows<EditorTargetElement>(mContent, kRows, [this](auto& row) { row.Init(this); });
+  editor_ui::FillRows(mRows, list, [](auto& row, const LevelItemCount& entry) { row.Show(entry); });
 }
 
 void EditorTargetWindow::OnEnable() {
