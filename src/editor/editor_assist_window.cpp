@@ -1,5 +1,7 @@
 #include "editor/editor_assist_window.hpp"
 
+#include <algorithm>
+
 #include "board/core/game_play.hpp"
 #include "editor/editor_guide_ui.hpp"
 #include "editor/editor_input_field.hpp"
@@ -108,7 +110,8 @@ void EditorAssistWindow::SetMapPosition(const std::string& text) {
   // The map reads these as level indices: never below the first level.
   status.mapFromLevel = status.mapToLevel = std::max(0, *n - 1);
   PlayerDataManager::Instance().RunRefresh();
-  if (mInputField_Pos) mInputField_Pos->SetText(text.empty() ? "0" : text);
+  // The field shows the level the marker now stands on.
+  if (mInputField_Pos) mInputField_Pos->SetText(std::to_string(status.mapToLevel + 1));
 }
 
 void EditorAssistWindow::Close_Click() {
