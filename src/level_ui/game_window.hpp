@@ -40,7 +40,6 @@ class GameWindow : public WindowBase {
   static constexpr const char* kPauseWindow = "GamePauseWindow";
   static constexpr const char* kEditorPauseWindow = "EditorPauseWindow";
   static const char* PauseWindowType();
-  static constexpr const char* kQuitWindow = "QuitConfirmWindow";
 
   // The open HUD, or null while none is open.
   static GameWindow* Instance();

@@ -103,21 +103,10 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
-bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }
-
-std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear) {
-  if (!Links().stagedCollectStatus) return std::nullopt;
-  return Links().stagedCollectStatus(newYear);
-}
-
-void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
-  if (Links().openStagedCollect) Links().openStagedCollect(newYear, std::move(play));
-}
-
-int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
-void ConfirmQuitLevel(FeatureLinks::Done quit) {
-  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
-  else if (quit) quit();
+bool QuitLevelToReplay() {
+  if (!Links().quitLevelToReplay) return false;
+  Links().quitLevelToReplay();
+  return true;
 }
 
 }  // namespace pf
