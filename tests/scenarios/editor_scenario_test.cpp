@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor_root.hpp"
 #include "popfall_run.hpp"
 
 namespace pf {
@@ -13,22 +14,8 @@ namespace {
 using nlohmann::json;
 using test::Headless;
 using test::RunPopfall;
+using test::EditorRoot;
 using test::SaveDir;
-
-// A data folder of its own (the game's data linked in), so LevelFile/ beside it is private.
-struct EditorRoot {
-  SaveDir save;
-  std::filesystem::path root;
-  EditorRoot() {
-    root = std::filesystem::path(save.Path() + "_editor");
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    std::filesystem::create_directory_symlink(std::filesystem::path(POPFALL_SOURCE_DIR) / "data", root / "data");
-  }
-  ~EditorRoot() { std::filesystem::remove_all(root); }
-  std::string Args() const { return Headless(save, "--editor --data-dir '" + (root / "data").string() + "'"); }
-  std::filesystem::path File(const std::string& name) const { return root / "LevelFile" / (name + ".bytes"); }
-};
 
 // The lines printed by `editor`, in order.
 std::vector<json> EditorStates(const test::RunResult& r) {

@@ -121,10 +121,4 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
 
 int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
 
-bool QuitLevelToReplay() {
-  if (!Links().quitLevelToReplay) return false;
-  Links().quitLevelToReplay();
-  return true;
-}
-
 }  // namespace pf
