@@ -29,8 +29,6 @@
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "editor/level_editor_scene_view.hpp"
-#include "frame/services/feature_links.hpp"
-#include "level_ui/quit_confirm_window.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
@@ -39,7 +37,6 @@
 #include "frame/scenes/startup_steps.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
-#include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "engine/audio_device.hpp"
 #include "engine/clock.hpp"
@@ -141,8 +138,6 @@ void RegisterGameContent() {
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
-  // The editor's pause window replays through the level's own quit confirmation.
-  Links().quitLevelToReplay = [] { QuitConfirmWindow::OpenForLevel(); };
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
 }
