@@ -65,9 +65,11 @@ void EditorPauseWindow::ToEditor_Click() {
 void EditorPauseWindow::RePlay_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   PanelHelper::Instance().HideWindow(kType);
-  // A confirmed quit goes through the level's own quit steps before the replay screen opens;
-  // without the quit screens the level starts over.
-  if (!QuitLevelToReplay()) LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::GamePlay);
+  // A confirmed quit goes through the level's own quit steps before the replay screen opens.
+  ConfirmQuitLevel([] {
+    if (!PanelHelper::Instance().OpenWindow(kReplayWindow, [](Node*) {}))
+      LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::GamePlay);
+  });
 }
 
 }  // namespace pf

@@ -13,6 +13,7 @@ class EditorPauseWindow final : public WindowBase {
  public:
   static constexpr const char* kType = "EditorPauseWindow";
   static constexpr int kSortingOrder = 400;
+  static constexpr const char* kReplayWindow = "ReplayWindow";
 
   static void Fill(Node& window);
 

@@ -29,8 +29,6 @@
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
 #include "editor/level_editor_scene_view.hpp"
-#include "frame/services/feature_links.hpp"
-#include "level_ui/quit_confirm_window.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
@@ -56,6 +54,7 @@
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
+#include "editor/editor_guide_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -139,9 +138,8 @@ void RegisterGameContent() {
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
-  // The editor's pause window replays through the level's own quit confirmation.
-  Links().quitLevelToReplay = [] { QuitConfirmWindow::OpenForLevel(); };
   RegisterEditorPanelWindows();
+  RegisterEditorGuideWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -228,6 +226,7 @@ bool GameApp::SetUp(std::ostream& err) {
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
+  Links().quitGame = [this] { Queue({InputEvent::Kind::Quit}); };
   PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
   Vec2 screen = Screen::Size();
   RectF safe = Screen::SafeArea();

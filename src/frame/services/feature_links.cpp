@@ -103,10 +103,9 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
-bool QuitLevelToReplay() {
-  if (!Links().quitLevelToReplay) return false;
-  Links().quitLevelToReplay();
-  return true;
+void ConfirmQuitLevel(FeatureLinks::Done quit) {
+  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
+  else if (quit) quit();
 }
 
 bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }

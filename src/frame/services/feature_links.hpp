@@ -87,6 +87,8 @@ struct FeatureLinks {
   // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
   // steps (the lost level) went through. A refused quit leaves the level running.
   std::function<void(Done quit)> confirmQuitLevel;
+  // Closes the game (the developer's save wipe: no manager may write its old state back).
+  std::function<void()> quitGame;
   // Whether the novice star competition runs (its valid flag is 1); seasonal periods wait for it.
   std::function<bool()> noviceStarCompetitionValid;
   // The anniversary staged collect event, or its New Year copy when `newYear`: nothing while it
@@ -95,9 +97,6 @@ struct FeatureLinks {
   std::function<void(bool newYear, Done play)> openStagedCollect;
   // The Mother Day pack offer's valid flag (0, 1 or more).
   std::function<int()> motherDayPackValid;
-  // The level's quit confirmation, a confirmed quit going through the quit's own steps into
-  // the level's replay screen; a refused one leaves the level running.
-  std::function<void()> quitLevelToReplay;
 };
 
 FeatureLinks& Links();
@@ -138,7 +137,5 @@ std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
 void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 // 0 while the game has no Mother Day pack offer.
 int MotherDayPackValid();
-// False when there is no quit confirmation.
-bool QuitLevelToReplay();
 
 }  // namespace pf
