@@ -13,6 +13,8 @@
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "map/long_map.hpp"
+#include "player/progress_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "frame/windows/window_base.hpp"
 #include "engine/clock.hpp"
@@ -224,6 +226,27 @@ void RegisterDriverCommands() {
                   list->SetVerticalPosition(1 - std::clamp(top / hidden, 0.f, 1.f));
                 }
                 App().Step(1);
+              }});
+  t.Register({"map", "map [LEVEL]", "centre the level map on map level LEVEL (1-based); prints the map's state",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 1, "map [LEVEL]");
+                LongMap* map = LongMap::Instance;
+                if (!map) throw ScriptError("no level map in this scene");
+                if (a.size() == 1) {
+                  const int n = ArgInt(a, 0, "level number");
+                  const int count = ProgressManager::Instance().LevelCount();
+                  if (n < 1 || n > count)
+                    throw ScriptError("no map level " + a[0] + " (levels 1-" + std::to_string(count) + ")");
+                  map->JumpToLevel(n - 1);
+                  App().Step(1);
+                }
+                Print(out, {{"contentY", map->ContentY()},
+                            {"contentHeight", map->ContentHeight()},
+                            {"viewHeight", map->ViewHeight()},
+                            {"blocks", map->BlockCount()},
+                            {"liveBlocks", map->LiveBlockCount()},
+                            {"pointObjects", map->PointObjectCount()},
+                            {"avatarLevel", LongMap::ShownLevel() + 1}});
               }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "back");
