@@ -71,11 +71,6 @@ void ApplyCaptions(Node& root) {
     if (auto* k = t->GetNode().GetComponent<CaptionKey>()) cover_layout::ApplyText(*t, k->key);
 }
 
-Button* FindButton(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 void DelayToClose(const void* owner, const char* type, double seconds) {
   Tasks().Start(owner, CloseLater(type, seconds));
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/renderer.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -25,7 +26,7 @@ Button* MakeTextButton(Node* parent, const std::string& name, const char* sprite
                        const std::string& english, Vec2 anchor, Vec2 size = {220, 88});
 // Every caption under `root` takes its key's text again (on show and language change).
 void ApplyCaptions(Node& root);
-Button* FindButton(Node& root, const char* name);
+using ::pf::FindButton;
 // Hides the window `type` after `seconds`, as a task of `owner`.
 void DelayToClose(const void* owner, const char* type, double seconds);
 }  // namespace editor_layout

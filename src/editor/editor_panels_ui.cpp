@@ -60,11 +60,6 @@ void SetIcon(Image* icon, const std::string& sprite) {
   icon->GetNode().SetActive(!sprite.empty());
 }
 
-Button* FindButton(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 Text* FindText(Node& root, const std::string& name) {
   Node* n = root.FindDeep(name + "Label");
   return n ? n->GetComponent<Text>() : nullptr;

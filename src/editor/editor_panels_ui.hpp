@@ -5,6 +5,7 @@
 #include "engine/scene/node.hpp"
 
 #include "engine/render/renderer.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -34,7 +35,7 @@ Button* TextButton(Node* parent, const std::string& name, Vec2 anchor, Vec2 size
 Image* Icon(Node* parent, const std::string& name, Vec2 anchor, Vec2 size);
 // Sets an icon's sprite; hides it when there is none.
 void SetIcon(Image* icon, const std::string& sprite);
-Button* FindButton(Node& root, const std::string& name);
+using ::pf::FindButton;
 Text* FindText(Node& root, const std::string& name);
 // Sets the caption of a button made by TextButton.
 void SetCaption(Button* button, const std::string& text);

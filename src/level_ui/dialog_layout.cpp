@@ -40,16 +40,7 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
   return b;
 }
 
-Text* FindText(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
 Text* FindLabel(Node& root, const std::string& name) { return FindText(root, name + "Label"); }
 
-Button* FindButton(Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
 
 }  // namespace pf::dialog_layout

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/renderer.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -22,8 +23,8 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
                        const std::string& label, float fontSize);
 // The label MakeLabel made under `name`, or null.
 Text* FindLabel(Node& root, const std::string& name);
-Text* FindText(Node& root, const std::string& name);
-Button* FindButton(Node& root, const std::string& name);
+using ::pf::FindButton;
+using ::pf::FindText;
 }  // namespace dialog_layout
 
 }  // namespace pf

@@ -35,6 +35,7 @@
 #include "player/player_data_manager.hpp"
 #include "player/player_services.hpp"
 #include "player/progress_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 namespace {
@@ -83,16 +84,6 @@ Button* MakeButton(Node* parent, const char* name, const char* art, Vec2 pos, Ve
   b->GetNode().Rect()->SetAnchoredPosition(pos);
   if (auto* image = b->GetNode().GetComponent<Image>()) image->SetSlice({44, 40, 44, 48});
   return b;
-}
-
-Text* FindText(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
-Button* FindButton(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
 }
 
 void Show(Node* n, bool shown) {

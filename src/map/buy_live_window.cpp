@@ -66,16 +66,6 @@ Text* Label(Node* parent, const char* name, float size, Color colour = {1, 1, 1,
   return t;
 }
 
-Text* FindText(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
-Button* FindButton(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 // Numbers and times take the current language's font and its style.
 void StyleNumber(Text* t) {
   if (!t) return;

@@ -60,14 +60,5 @@ void Centre(Node* node) {
   if (node && node->Rect()) node->Rect()->SetPivot({0.5f, 0.5f});
 }
 
-Text* FindText(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
-Button* FindButton(const Node& root, const std::string& name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
 
 }  // namespace pf::home_ui

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/renderer.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -31,8 +32,8 @@ Text* MakeNumber(Node* parent, const std::string& name, const std::string& text,
 // Pivot at the centre, so an anchor places the middle of the node.
 void Centre(Node* node);
 
-Text* FindText(const Node& root, const std::string& name);
-Button* FindButton(const Node& root, const std::string& name);
+using ::pf::FindButton;
+using ::pf::FindText;
 
 }  // namespace home_ui
 }  // namespace pf

@@ -61,16 +61,6 @@ void CloseAnimated(Node* panel, Node* background, const char* windowType, std::f
   });
 }
 
-Text* FindText(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Text>() : nullptr;
-}
-
-Button* FindButton(Node& root, const char* name) {
-  Node* n = root.FindDeep(name);
-  return n ? n->GetComponent<Button>() : nullptr;
-}
-
 void ApplyKey(Text* label, const char* key) {
   if (label) cover_layout::ApplyText(*label, key);
 }

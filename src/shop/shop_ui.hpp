@@ -5,6 +5,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "player/pack_info.hpp"
+#include "frame/ui/ui_helper.hpp"
 
 namespace pf {
 
@@ -26,11 +27,11 @@ Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSi
 Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite = "art/ui/button_green.svg");
 // Window canvas, dimmed background "BG" and a panel "UI" of the size; returns the panel.
 Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize);
-Text* FindText(Node& root, const char* name);
+using ::pf::FindText;
 // The standard close of a pop-up: the click sound, the close animation, then the window
 // hides by its type name and `then` runs.
 void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then = {});
-Button* FindButton(Node& root, const char* name);
+using ::pf::FindButton;
 
 // The key's text, font and style into the label; unchanged when the key has no text.
 void ApplyKey(Text* label, const char* key);

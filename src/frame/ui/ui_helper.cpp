@@ -45,6 +45,7 @@ std::string UIHelper::GetTeleportSprite(int mark) {
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/sortable.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/text.hpp"
@@ -142,6 +143,16 @@ std::string UIHelper::GetShopItemSprite(ItemKind kind) {
     case ItemKind::live_Infinite: return "qox_heart_Infinite";
     default: return {};
   }
+}
+
+Text* FindText(const Node& root, std::string_view name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Text>() : nullptr;
+}
+
+Button* FindButton(const Node& root, std::string_view name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Button>() : nullptr;
 }
 
 }  // namespace pf

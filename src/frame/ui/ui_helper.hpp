@@ -9,8 +9,14 @@
 
 namespace pf {
 
+class Button;
 class Image;
 class Node;
+class Text;
+
+// A window's widgets by name (anywhere below the root), looked up once when it binds its fields.
+Text* FindText(const Node& root, std::string_view name);
+Button* FindButton(const Node& root, std::string_view name);
 
 // Shared UI routines every window uses.
 class UIHelper {
