@@ -15,6 +15,7 @@
 #include "frame/windows/loading_window.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/main_window.hpp"
+#include "map/map_arrival.hpp"
 #include "map/map_refresh_table.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_availability.hpp"
@@ -37,6 +38,8 @@ std::vector<TravelgramLoaded::EntryStep>& Steps() {
 void TravelgramLoaded::RegisterScene() { SceneRegistry::Register(kSceneName, kBuildIndex, Build); }
 
 void TravelgramLoaded::Build(Node& root) {
+  // Before the map reads them: where the avatar stands and where it walks to.
+  MapArrival::SettleLevels();
   // Until the level map has its own scenery, the map scene is the home screen's.
   Node* bgRoot = root.AddChild("MapBackground");
   bgRoot->AddComponent<Canvas>();

@@ -10,6 +10,8 @@
 #include "frame/services/version_update_manager.hpp"
 #include "player/commodities/booster_catalogue.hpp"
 #include "map/buy_live_ads_manager.hpp"
+#include "map/first_enter_map_manager.hpp"
+#include "map/gift_box_lv_pop_manager.hpp"
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
@@ -84,7 +86,10 @@ void RegisterStartup() {
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });
-  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager.
+  StartupSteps::Add("FirstEnterMapManager.Load", [] { FirstEnterMapManager::Instance().Load(); });
+  StartupSteps::Add("FirstEnterMapManager.CheckEnter", [] { FirstEnterMapManager::Instance().CheckEnter(); });
+  StartupSteps::Add("GiftBoxLvPopManager.Load", [] { GiftBoxLvPopManager::Instance().Load(); });
+  // Map: FaceBookPrizeManager, WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
   //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.
