@@ -118,6 +118,7 @@ void EntryPopupChain::SetCheck(int step, Check check) {
 
 void EntryPopupChain::Register() {
   FillChecks();
+  MapArrival::Register();
   TravelgramLoaded::AddEntryStep([](TravelgramLoaded::Next next) {
     BeginEntry();
     return MapArrival::Run(std::move(next));

@@ -16,6 +16,8 @@ class MapArrival {
   // The map scene is being built: after a level that raised the progress the avatar has a walk
   // pending to the new current level; otherwise it stands on the current level.
   static void SettleLevels();
+  // The level map learns from the first-entry gate whether to set itself up for the tour.
+  static void Register();
   // Plays the arrival and then runs `next`; false when there is no map scene to play it in.
   static bool Run(std::function<void()> next);
 };

@@ -14,8 +14,11 @@
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/windows/loading_window.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "map/long_map.hpp"
 #include "map/main_window.hpp"
 #include "map/map_arrival.hpp"
+#include "map/map_block.hpp"
+#include "map/map_decoration.hpp"
 #include "map/map_refresh_table.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_availability.hpp"
@@ -40,13 +43,18 @@ void TravelgramLoaded::RegisterScene() { SceneRegistry::Register(kSceneName, kBu
 void TravelgramLoaded::Build(Node& root) {
   // Before the map reads them: where the avatar stands and where it walks to.
   MapArrival::SettleLevels();
-  // Until the level map has its own scenery, the map scene is the home screen's.
+  // Under everything the home screen's picture, fitted to cover the screen; then the level map;
+  // the home screen opens over both.
   Node* bgRoot = root.AddChild("MapBackground");
   bgRoot->AddComponent<Canvas>();
   Node* bg = bgRoot->AddChild("Background");
   auto* r = bg->AddComponent<RectTransform>();
-  r->SetAnchors({0, 0}, {1, 1});
+  r->SetAnchor({0.5f, 0.5f});
+  r->SetPivot({0.5f, 0.5f});
+  r->SetSizeDelta({BGImageSize::kDesignWidth, BGImageSize::kDesignHeight});
   bg->AddComponent<Image>()->SetSprite(kBackground);
+  bg->AddComponent<BGImageSize>();
+  LongMap::Build(root, MapBlockData::Shipped());
   root.AddChild("TravelgramLoaded")->AddComponent<TravelgramLoaded>();
 }
 

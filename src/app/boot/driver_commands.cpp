@@ -12,6 +12,8 @@
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "map/long_map.hpp"
+#include "player/progress_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "frame/windows/window_base.hpp"
 #include "engine/clock.hpp"
@@ -177,6 +179,44 @@ void RegisterDriverCommands() {
                   list->SetVerticalPosition(1 - std::clamp(top / hidden, 0.f, 1.f));
                 }
                 App().Step(1);
+              }});
+  t.Register({"drag", "drag X1 Y1 X2 Y2 [FRAMES]", "press at canvas point X1 Y1, move to X2 Y2 over FRAMES frames (10) and release",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]");
+                const Vec2 from{static_cast<float>(ArgDouble(a, 0, "x1")), static_cast<float>(ArgDouble(a, 1, "y1"))};
+                const Vec2 to{static_cast<float>(ArgDouble(a, 2, "x2")), static_cast<float>(ArgDouble(a, 3, "y2"))};
+                const int frames = a.size() > 4 ? ArgInt(a, 4, "frames") : 10;
+                if (frames < 1 || frames > 600) throw ScriptError("drag takes 1-600 frames");
+                App().Queue({InputEvent::Kind::PointerDown, from});
+                App().Step(1);
+                for (int i = 1; i <= frames; ++i) {
+                  const float k = static_cast<float>(i) / frames;
+                  App().Queue({InputEvent::Kind::PointerMove, from + (to - from) * k});
+                  App().Step(1);
+                }
+                App().Queue({InputEvent::Kind::PointerUp, to});
+                App().Step(1);
+              }});
+  t.Register({"map", "map [LEVEL]", "centre the level map on map level LEVEL (1-based); prints the map's state",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 1, "map [LEVEL]");
+                LongMap* map = LongMap::Instance;
+                if (!map) throw ScriptError("no level map in this scene");
+                if (a.size() == 1) {
+                  const int n = ArgInt(a, 0, "level number");
+                  const int count = ProgressManager::Instance().LevelCount();
+                  if (n < 1 || n > count)
+                    throw ScriptError("no map level " + a[0] + " (levels 1-" + std::to_string(count) + ")");
+                  map->JumpToLevel(n - 1);
+                  App().Step(1);
+                }
+                Print(out, {{"contentY", map->ContentY()},
+                            {"contentHeight", map->ContentHeight()},
+                            {"viewHeight", map->ViewHeight()},
+                            {"blocks", map->BlockCount()},
+                            {"liveBlocks", map->LiveBlockCount()},
+                            {"pointObjects", map->PointObjectCount()},
+                            {"avatarLevel", LongMap::ShownLevel() + 1}});
               }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "back");

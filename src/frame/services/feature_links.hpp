@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "player/level_info.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -58,6 +60,8 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
+  // The bonus (gold) level behind a map treasure box at this level index, or none.
+  std::function<std::optional<LevelInfo>(int levelIndex)> goldLevelAt;
 };
 
 FeatureLinks& Links();

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "player/level_info.hpp"
+
+namespace pf {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// One level's button on the map path: locked, current or passed in its difficulty's look, with
+// its number and earned stars, or the treasure box while the level's chest is still to open.
+// It holds no state beyond the record it was last bound to: the map rebinds it whenever its
+// block comes into view.
+class LevelPoint final : public Component {
+ public:
+  static constexpr Vec2 kSize{130, 130};
+  static constexpr int kStars = 3;
+  static constexpr const char* kClickSound = "qox_sound_button_clicked";
+
+  // Builds a point named `name` (its looks, number, stars and treasure box) under `parent`.
+  static LevelPoint* Build(Node* parent, const std::string& name);
+  // The name a bound point's button takes, so scripts can find a level on the map.
+  static std::string ButtonName(int levelIndex);
+  static std::string TreasureName(int levelIndex);
+
+  // Map point number p; numbers below the offset belong to no level.
+  void Bind(int pointNumber);
+  int GetLevelIndex() const { return levelInfo ? levelInfo->levelIndex : -1; }
+  // The look now shown (the child's name), for inspection.
+  std::string ShownLook() const;
+  int LitStars() const;
+  int LitStarBackgrounds() const;
+  bool TreasureShown() const;
+  bool ButtonShown() const;
+  bool Tappable() const;
+
+  void BG_Click();
+  void TreasureBox_Click();
+
+  Node* mTreasureBox = nullptr;
+  Image* mTreasureBox_Image = nullptr;
+  Node* mBG = nullptr;
+  Image* mBG_Image = nullptr;
+  Node* mLockBG = nullptr;
+  Node* mNormalBG = nullptr;
+  Node* mCurrentBG = nullptr;
+  Node* mHard_Normal = nullptr;
+  Node* mHard_Current = nullptr;
+  Node* mVeryHard_Normal = nullptr;
+  Node* mVeryHard_Current = nullptr;
+  Text* mTextName = nullptr;
+  std::vector<Node*> mStar_BG_List;
+  std::vector<Node*> mStarList;
+  const LevelInfo* levelInfo = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ShowEmpty();
+  void RefreshBackground();
+  void RefreshStars();
+  void SetLook(Node* look);
+  void SetTaps(bool on);
+};
+
+}  // namespace pf

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map_view_fixture.hpp"
+#include "map/map_decoration.hpp"
+#include "map/map_treasure_box.hpp"
+
+namespace pf::test {
+namespace {
+
+using MapView = MapViewTest;
+
+TEST_F(MapView, ShippedBlocksCoverEveryLevelAndRejectBadFiles) {
+  const MapBlockData& d = MapBlockData::Shipped();
+  ASSERT_FALSE(d.blocks.empty());
+  EXPECT_LE(d.blocks.size(), static_cast<std::size_t>(LongMap::kMaxBlocks));
+  EXPECT_GE(d.blocks.back().startIndex - LongMap::ID_Offset, ProgressManager::kLevelCount);
+  MapBlockData out;
+  for (const char* bad : {"", "[]", R"({"visuals":[]})", R"({"visuals":[{"height":0}],"blocks":{}})",
+                          R"({"visuals":[{"height":10}],"blocks":{"first":{"visual":3}}})",
+                          R"({"visuals":[{"height":10,"points":[[1]]}],"blocks":{"first":{"visual":0}}})"}) {
+    std::string why;
+    EXPECT_FALSE(MapBlockData::Parse(bad, out, &why)) << bad;
+    EXPECT_FALSE(why.empty()) << bad;
+  }
+}
+
+TEST_F(MapView, GeometryBottomTopAndCentring) {
+  SetLevelIndex(120);
+  SetWalk(120, 120);
+  LongMap& map = BuildMap();
+  const int last = ProgressManager::Instance().LevelCount() - 1;
+  const float h = map.ViewHeight();
+  // The last level sits 500 units under the content's top; the map opens on the current level.
+  EXPECT_NEAR(map.GetLevelPosition(last).y, -LongMap::kTopMargin, 0.5f);
+  EXPECT_NEAR(map.ContentY() + map.GetLevelPosition(120).y, -LongMap::kCentreAt * h, 0.5f);
+  // Level 1 is at the bottom: centring on it clamps at the end of the scroll range.
+  EXPECT_NEAR(map.CenteredY(0), map.ContentHeight() - h, 0.5f);
+  EXPECT_LT(map.GetLevelPosition(0).y, map.GetLevelPosition(1).y);
+  EXPECT_GT(-map.GetLevelPosition(0).y, map.ContentHeight() - h);
+  // The top clamps at 0.
+  EXPECT_EQ(map.CenteredY(last), 0.f);
+  // The map ends with the first block past the last level.
+  EXPECT_LT(map.BlockCount(), static_cast<int>(MapBlockData::Shipped().blocks.size()));
+}
+
+TEST_F(MapView, MissingBlockEndsTheMap) {
+  MapBlockData d = MapBlockData::Shipped();
+  d.blocks.resize(10);  // blocks 0-9: levels up to index 44 + 9 * 20 - 44 + 19
+  SetLevelIndex(3);
+  SetWalk(3, 3);
+  LongMap& map = BuildMap(d);
+  EXPECT_EQ(map.BlockCount(), 10);
+  // Centring on a level no block holds lands near the end of the map instead of failing.
+  EXPECT_EQ(map.GetLevelPointObject(1000), nullptr);
+  EXPECT_EQ(map.CenteredY(1000), 0.f);
+}
+
+TEST_F(MapView, OnlyBlocksNearTheViewLiveAndPointsAreRecycled) {
+  SetLevelIndex(0);
+  SetWalk(0, 0);
+  LongMap& map = BuildMap();
+  const int objects = map.PointObjectCount();
+  EXPECT_EQ(objects, 4 * LongMap::kPointsPerVisual);
+  for (int level : {0, 57, 1000, 2500, 3648, 0}) {
+    map.JumpToLevel(level);
+    Frames(1);
+    EXPECT_LE(map.LiveBlockCount(), 3) << level;
+    EXPECT_GE(map.LiveBlockCount(), 1) << level;
+    LevelPoint* p = PointOf(level);
+    ASSERT_NE(p, nullptr) << level;
+    EXPECT_EQ(p->mBG->Name(), LevelPoint::ButtonName(level));
+    EXPECT_EQ(map.PointObjectCount(), objects);
+  }
+}
+
+TEST_F(MapView, PointLooksFollowProgressAndThePendingWalk) {
+  SetLevelIndex(6);
+  auto& progress = ProgressManager::Instance();
+  progress.GetLevel(2)->difficulty = 1;
+  progress.GetLevel(6)->difficulty = 1;
+  progress.GetLevel(3)->stars = 2;
+  // The avatar still stands on index 5 while index 6 is reached.
+  SetWalk(5, 6);
+  LongMap& map = BuildMap();
+  map.JumpToLevel(5);
+  struct Case {
+    int index;
+    const char* look;
+    int stars, starBacks;
+    bool tappable;
+  };
+  for (const Case& c : {Case{6, "LockBG", 0, 0, false}, Case{2, "Hard_Normal", 3, 3, true},
+                        Case{3, "NormalBG", 2, 3, true}, Case{7, "LockBG", 0, 0, false}}) {
+    LevelPoint* p = PointOf(c.index);
+    ASSERT_NE(p, nullptr) << c.index;
+    EXPECT_EQ(p->ShownLook(), c.look) << c.index;
+    EXPECT_EQ(p->LitStars(), c.stars) << c.index;
+    EXPECT_EQ(p->LitStarBackgrounds(), c.starBacks) << c.index;
+    EXPECT_EQ(p->Tappable(), c.tappable) << c.index;
+  }
+  // After the walk the new level shows the current look, without star backgrounds.
+  SetWalk(6, 6);
+  map.BindVisibleBlocks();
+  EXPECT_EQ(PointOf(6)->ShownLook(), "Hard_Current");
+  EXPECT_EQ(PointOf(6)->LitStarBackgrounds(), 0);
+  EXPECT_EQ(LongMap::ShownLevel(), 6);
+}
+
+TEST_F(MapView, TreasureBoxStandsInForTheButtonUntilTheChestIsOpened) {
+  SetLevelIndex(12);
+  SetWalk(12, 12);
+  auto& inv = PlayerDataManager::Instance().Inventory();
+  inv.progressPrizeLevel = 0;
+  LongMap& map = BuildMap();
+  map.JumpToLevel(9);
+  LevelPoint* p = PointOf(9);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(ProgressManager::Instance().GetLevel(9)->hasChest);
+  EXPECT_TRUE(p->TreasureShown());
+  EXPECT_FALSE(p->ButtonShown());
+  inv.progressPrizeLevel = 9;
+  map.BindVisibleBlocks();
+  EXPECT_FALSE(p->TreasureShown());
+  EXPECT_TRUE(p->ButtonShown());
+  // Point numbers below the offset belong to no level.
+  p->Bind(LongMap::ID_Offset - 1);
+  EXPECT_FALSE(p->ButtonShown());
+  EXPECT_EQ(p->GetLevelIndex(), -1);
+  p->Bind(LongMap::ID_Offset);
+  EXPECT_EQ(p->GetLevelIndex(), 0);
+}
+
+TEST_F(MapView, TappingAPassedLevelOpensItsPreviewAndALockedOneNothing) {
+  SetLevelIndex(30);
+  SetWalk(30, 30);
+  LongMap& map = BuildMap();
+  map.JumpToLevel(40);
+  Frames(1);
+  TapNode(PointOf(40)->mBG);
+  EXPECT_FALSE(IsOpen(LevelPreviewWindow::kType));
+  map.JumpToLevel(21);
+  Frames(1);
+  TapNode(PointOf(21)->mBG);
+  ASSERT_TRUE(IsOpen(LevelPreviewWindow::kType));
+  EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 21);
+}
+
+TEST_F(MapView, HomingButtonsShowWhenTheAvatarIsOutOfView) {
+  SetLevelIndex(200);
+  SetWalk(200, 200);
+  LongMap& map = BuildMap();
+  EXPECT_FALSE(map.mButtonHomingUp->GetNode().ActiveSelf());
+  EXPECT_FALSE(map.mButtonHomingDown->GetNode().ActiveSelf());
+  map.JumpToLevel(100);  // the avatar is far above
+  EXPECT_TRUE(map.mButtonHomingUp->GetNode().ActiveSelf());
+  map.JumpToLevel(300);
+  EXPECT_FALSE(map.mButtonHomingUp->GetNode().ActiveSelf());
+  EXPECT_TRUE(map.mButtonHomingDown->GetNode().ActiveSelf());
+  // Homing brings the view back to the current level.
+  TapNode(&map.mButtonHomingDown->GetNode());
+  Seconds(1);
+  EXPECT_NEAR(map.ContentY(), map.CenteredY(200), 1);
+  // Locked homing buttons are left alone.
+  map.SetHomingLocked(true);
+  map.JumpToLevel(100);
+  EXPECT_FALSE(map.mButtonHomingUp->GetNode().ActiveSelf());
+}
+
+TEST_F(MapView, AvatarWalksToTheReachedLevel) {
+  SetLevelIndex(8);
+  SetWalk(7, 8);
+  LongMap& map = BuildMap();
+  Node* ain = map.mAinIcon;
+  const float fromY = -ain->Rect()->AnchoredPosition().y;
+  EXPECT_NEAR(fromY, map.GetLevelPosition(7).y, 0.5f);
+  int called = 0;
+  map.MoveAinIcon([&] { ++called; });
+  Seconds(3);
+  EXPECT_EQ(called, 1);
+  EXPECT_NEAR(-ain->Rect()->AnchoredPosition().y, map.GetLevelPosition(8).y, 0.5f);
+  // Nothing pending: the callback runs at once.
+  SetWalk(8, 8);
+  map.MoveAinIcon([&] { ++called; });
+  EXPECT_EQ(called, 2);
+}
+
+TEST_F(MapView, FirstEntryHidesTheFirstPointsAndShowsThemInTurn) {
+  LongMap::FirstEntryPending = [] { return true; };
+  SetWalk(0, 0);
+  LongMap& map = BuildMap();
+  EXPECT_TRUE(map.HomingLocked());
+  EXPECT_FALSE(map.mAinIcon->ActiveSelf());
+  EXPECT_EQ(map.GetLevelPointObject(3)->LocalScale().x, 0.f);
+  EXPECT_EQ(map.GetLevelPointObject(9)->LocalScale().x, 1.f);
+  int done = 0;
+  map.ShowLvPoint([&] { ++done; });
+  Seconds(2.5);
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(map.GetLevelPointObject(3)->LocalScale().x, 1.f, 0.01f);
+  EXPECT_NEAR(map.GetLevelPointObject(29)->LocalScale().x, 1.f, 0.01f);
+  map.ShowAinIcon();
+  Seconds(0.5);
+  EXPECT_TRUE(map.mAinIcon->ActiveSelf());
+}
+
+TEST_F(MapView, FirstVisitBoxPopsInOnceWithItsSound) {
+  LongMap::FirstEntryPending = [] { return true; };
+  SetWalk(0, 0);
+  PlayerDataManager::Instance().Inventory().progressPrizeLevel = 0;
+  LongMap& map = BuildMap();
+  map.JumpToLevel(9);
+  Node* box = map.GetLevelPointObject(9)->FindDeep("Image");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->LocalScale().x, 0.f);
+  const int before = audio->EffectCount();
+  Seconds(1.6);
+  EXPECT_NEAR(box->LocalScale().x, 1.f, 0.01f);
+  EXPECT_EQ(audio->LastEffect(), BoxDropDown::kAppearSound);
+  EXPECT_EQ(audio->EffectCount() - before, 1);
+  // Re-enabling the box creates its idle glow only once.
+  auto* drop = box->GetComponent<BoxDropDown>();
+  ASSERT_NE(drop->idleEffect, nullptr);
+  box->SetActive(false);
+  box->SetActive(true);
+  std::vector<Image*> glows;
+  box->GetComponentsInChildren(glows, true);
+  EXPECT_EQ(glows.size(), 2u);  // the box and one glow
+}
+
+TEST(MapDecorations, CloudsWrapAndTheBackgroundCovers) {
+  EXPECT_FLOAT_EQ(CloudMove::Step(-99.5f, 1, 0.5f, -100, 100), 100);
+  EXPECT_FLOAT_EQ(CloudMove::Step(0, 10, 1, -100, 100), -10);
+  EXPECT_FLOAT_EQ(CloudMove::Step(5, 1, 0.1f, 10, 0), 0);  // max <= min: back every step
+  EXPECT_FLOAT_EQ(BGImageSize::CoverScale(1080, 1920), 1.5f);
+  EXPECT_FLOAT_EQ(BGImageSize::CoverScale(720, 1600), 1.25f);
+}
+
+}  // namespace
+}  // namespace pf::test

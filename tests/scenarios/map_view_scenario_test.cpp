@@ -1,0 +1,84 @@
+// The level map as a player scrolls it: it opens on the player's level, runs from level 1 to the
+// last one and back with a bounded set of point objects, and a tap on a passed level opens that
+// level's preview.
+#include <gtest/gtest.h>
+
+#include "gameplay_session.hpp"
+#include "popfall_run.hpp"
+#include "scenario_queries.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::FindNode;
+using test::Headless;
+using test::PopfallSession;
+using test::SaveDir;
+
+std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+
+// The map state after the entry chain has ended.
+json EnterMap(PopfallSession& game) {
+  game.Do("seconds 5");
+  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_EQ(TopWindow(game), "MainWindow");
+  return game.Ask("map");
+}
+
+TEST(MapViewScenario, TheMapOpensOnTheCurrentLevelScrollsEndToEndAndOpensAPassedLevel) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 25, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(Headless(save));
+  json map = EnterMap(game);
+  EXPECT_EQ(map["avatarLevel"], 26);
+  // The current level's button is in view, in its current look.
+  const json scene = game.Ask("tree");
+  const json* current = FindNode(scene, "MapLevel26");
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE((*current)["active"].get<bool>());
+  const json* look = FindNode(*current, "CurrentBG");
+  ASSERT_NE(look, nullptr);
+  EXPECT_TRUE((*look)["active"].get<bool>());
+  const int objects = map["pointObjects"].get<int>();
+
+  // To the last level and back: the same point objects, a few blocks live.
+  for (int level : {3649, 1800, 1, 26}) {
+    map = game.Ask("map " + std::to_string(level));
+    EXPECT_EQ(map["pointObjects"], objects) << level;
+    EXPECT_LE(map["liveBlocks"].get<int>(), 3) << level;
+    ASSERT_NE(FindNode(game.Ask("tree"), "MapLevel" + std::to_string(level)), nullptr) << level;
+  }
+  // A finger drag scrolls the map.
+  const double before = game.Ask("map")["contentY"].get<double>();
+  game.Do("drag 360 400 360 1000 10");
+  game.Do("seconds 0.5");
+  EXPECT_LT(game.Ask("map")["contentY"].get<double>(), before - 100);
+
+  // A passed level's point opens its preview; a locked one nothing.
+  game.Do("map 30");
+  game.Do("tap-node MapLevel30");
+  game.Do("seconds 0.5");
+  EXPECT_EQ(TopWindow(game), "MainWindow");
+  game.Do("map 12");
+  game.Do("tap-node MapLevel12");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
+  const json preview = game.Ask("tree LevelPreviewWindow");
+  const json* title = FindNode(preview, "TextGuanKa");
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(title->value("text", "").find("12"), std::string::npos) << title->dump();
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MapViewScenario, AFreshProfilesMapStartsOnLevelOne) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 1, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(Headless(save));
+  const json map = EnterMap(game);
+  EXPECT_EQ(map["avatarLevel"], 2);
+  EXPECT_NE(FindNode(game.Ask("tree"), "MapLevel1"), nullptr);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
