@@ -208,6 +208,22 @@ void BoosterBarWidget::BeginBoosterAim(int slot) {
     if (auto* b = config->GetComponent<Button>()) b->SetInteractable(false);
 }
 
+void BoosterBarWidget::DimAroundSlots() {
+  dimmedAroundSlots_ = true;
+  if (!dimmed_) {
+    Dim(DimRoot());
+    Dim(gBoardBackground);
+    dimmed_ = true;
+  }
+  for (PropElement* slot : slots_)
+    if (slot) Undim(&slot->GetNode());
+}
+
+void BoosterBarWidget::UndimAroundSlots() {
+  dimmedAroundSlots_ = false;
+  EndBoosterAim();
+}
+
 void BoosterBarWidget::EndBoosterAim() {
   if (dimmed_) {
     Undim(DimRoot());
@@ -334,7 +350,7 @@ void BoosterBarWidget::RefreshSlots() {
   const bool gold = board && board->Level().kind == LevelKind::gold_level;
   const AimedBooster aimed = board ? board->Status().aimedBooster : AimedBooster::none;
   // An aim the board ended on its own (a level end) lifts the dimming too.
-  if (dimmed_ && aimed == AimedBooster::none) EndBoosterAim();
+  if (dimmed_ && aimed == AimedBooster::none && !dimmedAroundSlots_) EndBoosterAim();
   for (int i = 0; i < 3; ++i)
     if (slots_[size_t(i)]) slots_[size_t(i)]->Refresh(kSlotKinds[i], level, gold, aimed);
 }

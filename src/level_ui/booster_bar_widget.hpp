@@ -60,6 +60,11 @@ class BoosterBarWidget : public Component {
   bool HammerStriking() const { return hammerPhase_ != HammerPhase::none; }
   PropElement* Slot(int i) const { return slots_[size_t(i)]; }
 
+  // The HUD and the board dim around the three slots, which keep their colours (an overlay that
+  // leaves the slots usable); Undim restores every colour.
+  void DimAroundSlots();
+  void UndimAroundSlots();
+
   // One frame (the engine calls it through Update).
   void Tick(float dt);
 
@@ -87,6 +92,7 @@ class BoosterBarWidget : public Component {
   std::array<PropElement*, 3> slots_{};
   std::unordered_map<Graphic*, Color> undimmed_;
   bool dimmed_ = false;
+  bool dimmedAroundSlots_ = false;  // an overlay keeps the dimming while no booster is aimed
   float blockLeft_ = -1;
   HammerPhase hammerPhase_ = HammerPhase::none;
   float hammerTime_ = 0;

@@ -1,4 +1,5 @@
 #include "level_ui/game_window.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,7 @@ void GameWindow::Start() {
   // A purchase that removes the adverts takes the banner away: the bottom groups come down.
   PlayerDataManager::Instance().mAc_Banner.Connect(*this, [this] { ApplySafeArea(false); });
   Platform().Dispatch().Register(RewardedVideoPlacement::giftBoxInGame_Prop, [] {
+    GiftBoxInGameManager::Instance().OnInGameAdRewarded();
     if (GameWindow* hud = Instance()) hud->OnGiftBoxRewarded();
   });
 }

@@ -23,6 +23,8 @@
 #include "frame/windows/curtain_cover_window.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/gold_level_widget.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/mission_target_window.hpp"
 #include "level_ui/victory_label.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -129,6 +131,11 @@ void VictoryWindow::Fill(Node& window) {
   Node* piggyPos = ui::MakeNode(panel, "PiggyPos", {0.5f, 0.5f}, {1, 1});
   piggyPos->Rect()->SetAnchoredPosition({0, 180});
   ui::MakeNode(panel, "PiggyCoinGroup", {0.5f, 0.5f}, {1, 1});
+  // The way to the next bonus level, where the piggy bank would stand.
+  Node& gold = GoldLevelWidget::Make(panel->GetNode())->GetNode();
+  gold.Rect()->SetAnchoredPosition({0, 148});
+  gold.SetLocalScale(0.8f);  // between the coins and the button
+  gold.SetActive(false);
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
@@ -161,6 +168,7 @@ void VictoryWindow::Awake() {
     if (Node* t = b->FindChild("TextNext")) mTextNext = t->GetComponent<Text>();
   }
   mPiggyWidget = mUI->FindChild("PiggyWidget");
+  if (Node* gold = mUI->FindChild("GoldLevelWidget")) mGoldLevelWidget = gold->GetComponent<GoldLevelWidget>();
   mPiggyPos = mUI->FindChild("PiggyPos");
   mPiggyCoinGroup = mUI->FindChild("PiggyCoinGroup");
   if (Node* pos = mUI->FindChild("PosList"))
@@ -208,6 +216,8 @@ void VictoryWindow::OnEnable() {
   giftShownInLevel = player.blShowGifDlgInGame;
   player.blShowGifDlgInGame = false;
   TrackLevelSuccess();
+  // A won level ends a stretch of play: it counts towards the next interstitial.
+  InsertScreenAdsManager::Instance().CountTrigger();
   // The first pass of levels 1-30 is reported with the win itself (the board's win step).
   TrackFirstSessionMilestone();
   TrackFirstDayMilestone();
@@ -220,6 +230,8 @@ void VictoryWindow::OnEnable() {
   if (mTextCoins) mTextCoins->SetText("+" + std::to_string(std::max(0, s.winCoins)));
   const LevelInfo info = GamePlay::mLevelInfo.value_or(LevelInfo{});
   LayoutWidgets(info);
+  // The level's progress was saved when its last goal was met.
+  if (mGoldLevelWidget && mGoldLevelWidget->GetNode().ActiveSelf()) mGoldLevelWidget->StartDelayToRefresh();
   RefreshStar(StarsFor(s.score, s.scoreTarget));
   followUp_ = Tasks().Start(this, FollowUp());
 }
@@ -252,6 +264,12 @@ void VictoryWindow::LayoutWidgets(const LevelInfo& info) {
   const WinFeatures& f = WinLinks();
   const bool piggy = f.piggyValid && f.piggyValid();
   if (mPiggyWidget) mPiggyWidget->SetActive(!IsCopyKind(info.kind) && piggy);
+  // One panel stands in that place: the bonus level's way while the piggy bank is not shown.
+  if (mGoldLevelWidget) {
+    const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf());
+    mGoldLevelWidget->GetNode().SetActive(gold);
+    if (gold) mGoldLevelWidget->Refresh();
+  }
 }
 
 void VictoryWindow::RefreshStar(int s) {

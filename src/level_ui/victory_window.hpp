@@ -8,6 +8,8 @@
 
 namespace pf {
 
+class GoldLevelWidget;
+
 class Button;
 class CanvasGroup;
 class Image;
@@ -59,6 +61,7 @@ class VictoryWindow : public WindowBase {
   Image* mBG = nullptr;
   Image* mImageBlack = nullptr;
   Node* mPiggyWidget = nullptr;
+  GoldLevelWidget* mGoldLevelWidget = nullptr;
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

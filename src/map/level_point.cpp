@@ -197,12 +197,8 @@ void LevelPoint::BG_Click() {
 void LevelPoint::TreasureBox_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (!levelInfo || !Tappable() || LevelPreviewWindow::Showing()) return;
-  // The box stands for the level's bonus level; where the game has none, the level itself.
-  if (Links().goldLevelAt) {
-    if (auto gold = Links().goldLevelAt(levelInfo->levelIndex)) OpenPreview(*gold);
-    return;
-  }
-  OpenPreview(*levelInfo);
+  // The box stands for the level's bonus level; without one the tap does nothing.
+  PlaySpecialLevel(levelInfo->levelIndex);
 }
 
 std::string LevelPoint::ShownLook() const {

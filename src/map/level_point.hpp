@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "player/level_info.hpp"
 

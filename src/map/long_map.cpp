@@ -508,10 +508,9 @@ void LongMap::PlayCurrentLv() {
   if (LevelPreviewWindow::Showing()) return;
   const int c = CurrentIndex();
   if (!ProgressManager::Instance().GetLevel(c)) return;
-  LevelInfo level = MapLevelInfo(c);
   // A still-locked bonus level on the current level is played first.
-  if (Links().goldLevelAt && PlayerDataManager::Instance().Inventory().progressPrizeLevel < c)
-    if (auto gold = Links().goldLevelAt(c)) level = *gold;
+  if (PlaySpecialLevel(c)) return;
+  LevelInfo level = MapLevelInfo(c);
   PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [level](Node* w) {
     if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(level);
   });

@@ -448,6 +448,8 @@ void MainWindow::PlayCurrentLv() {
     return;
   }
   const int index = level->levelIndex;
+  // A bonus level still to win stands before the level there; its own preview opens.
+  if (PlaySpecialLevel(index)) return;
   PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [index](Node* w) {
     if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(MapLevelInfo(index));
   });

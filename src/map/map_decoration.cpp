@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
 
 namespace pf {
 
@@ -31,9 +32,9 @@ float BGImageSize::CoverScale(float width, float height) {
 }
 
 void BGImageSize::UpdateSize() {
-  RectTransform* r = GetNode().Rect();
-  if (!r) return;
-  const Vec2 parent = r->ParentSize();
+  Node* parentNode = GetNode().Parent();
+  RectTransform* pr = parentNode ? parentNode->Rect() : nullptr;
+  const Vec2 parent = pr ? pr->Size() : Screen::Size();
   GetNode().SetLocalScale(CoverScale(parent.x, parent.y));
 }
 

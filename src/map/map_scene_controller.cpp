@@ -78,7 +78,11 @@ void TravelgramLoaded::Start() {
   strategy.CheckNewDay();
   strategy.RefreshFeatures();
   // The reward-flight overlay comes with the reward pop-ups; without them there is none to open.
-  if (PanelHelper::HasTemplate(kRewardOverlay)) panels.OpenWindow(kRewardOverlay);
+  // It is made for the scene and shows only while coins fly.
+  if (PanelHelper::HasTemplate(kRewardOverlay)) {
+    panels.OpenWindow(kRewardOverlay);
+    panels.HideWindow(kRewardOverlay);
+  }
   panels.OpenWindow(MainWindow::kType);
   LevelManager::Instance().CloseAllWindows(kBuildIndex);
   AudioManager::Instance().PlayMusic(kMusic, true);

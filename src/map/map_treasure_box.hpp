@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
 
 namespace pf {

@@ -26,16 +26,7 @@ constexpr int kPetPowerAfter = 18;      // from the 20th level on
 constexpr const char* kEnergyEnableName = "ENERGY_ENABLE";
 constexpr Vec2 kSlotSize{132, 132};
 
-int OwnedCount(ItemKind kind) {
-  const PlayerInventory& inv = PlayerDataManager::Instance().Inventory();
-  switch (kind) {
-    case ItemKind::prop_RandomPosRocket: return inv.randomPosRocket;
-    case ItemKind::prop_RandomPosBomb: return inv.randomPosBomb;
-    case ItemKind::prop_RandomPosBall: return inv.randomPosBall;
-    case ItemKind::pet_power: return inv.petPower;
-    default: return 0;
-  }
-}
+int OwnedCount(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
 
 Text* Label(Node* parent, const char* name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);

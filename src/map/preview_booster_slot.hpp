@@ -3,6 +3,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "player/prop_select_info.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -12,12 +13,6 @@ class Image;
 class LevelPreviewWindow;
 class Node;
 class Text;
-
-// One start booster of the level preview and whether it is chosen for the next level.
-struct PropSelectInfo {
-  ItemKind kind = ItemKind::none;
-  bool chosen = false;
-};
 
 // A start booster slot of the preview: the owned count, the coin price when none is owned, the
 // chosen marks, and a lock until the booster opens. A tap buys one pack or toggles the choice.

@@ -71,6 +71,16 @@ void PlayerInventory::SetRandomPosRocket(int v) { SetCounter(randomPosRocket, v,
 void PlayerInventory::SetRandomPosBomb(int v) { SetCounter(randomPosBomb, v, "randomPosBomb", "item_pre_2", "bomb"); }
 void PlayerInventory::SetRandomPosBall(int v) { SetCounter(randomPosBall, v, "randomPosBall", "item_pre_3", "ball"); }
 void PlayerInventory::SetPetPower(int v) { SetCounter(petPower, v, "petPower", "item_pre_4", "petPower"); }
+int PlayerInventory::StartBoosterCount(ItemKind kind) const {
+  switch (kind) {
+    case ItemKind::prop_RandomPosRocket: return randomPosRocket;
+    case ItemKind::prop_RandomPosBomb: return randomPosBomb;
+    case ItemKind::prop_RandomPosBall: return randomPosBall;
+    case ItemKind::pet_power: return petPower;
+    default: return 0;
+  }
+}
+
 void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
 void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 

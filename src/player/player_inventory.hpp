@@ -1,5 +1,6 @@
 #pragma once
 #include "player/coin_flow.hpp"
+#include "player/reward_item.hpp"
 
 namespace pf {
 
@@ -37,6 +38,8 @@ struct PlayerInventory {
   void SetRandomPosBomb(int value);
   void SetRandomPosBall(int value);
   void SetPetPower(int value);
+  // The stock of a start booster (or pet power) the screens before a level offer; 0 for others.
+  int StartBoosterCount(ItemKind kind) const;
   void SetFreeCoupon(int value);
   void SetHasRate(int value);
   void SetTotalCash(float value);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "map_view_fixture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "map/map_decoration.hpp"
 #include "map/map_treasure_box.hpp"
 

@@ -87,9 +87,12 @@ int Boosters(const json& board) {
 
 TEST(HudScenario, GiftBoxLandsAfterAFewTapsAndItsVideoPutsABoosterOnTheBoard) {
   SaveDir save;
+  std::string stars;  // the box comes from level 21 on
+  for (int i = 0; i < 20; ++i) stars += i ? ",3" : "3";
+  ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n").status, 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 2");
-  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  ASSERT_EQ(game.Ask("level 21")["started"], true);
   game.Do("seconds 1");
   // The board releases the box on the third to fifth cube tap.
   bool released = false;

@@ -61,7 +61,19 @@ inline std::optional<std::pair<int, int>> PickTap(const nlohmann::json& board, b
   return best ? best : booster;
 }
 
-// Taps until the level ends; the last board.
+// Out of moves the continue offer waits: closes it (the back key, again for a loss warning)
+// until the level is lost; the last board.
+inline nlohmann::json DeclineContinue(PopfallSession& game, nlohmann::json board) {
+  for (int i = 0; i < 40 && board.is_object() && board["result"] == "playing" && board.value("level_end_pending", false);
+       ++i) {
+    if (i % 2 == 0) game.Do("back");
+    game.Do("seconds 0.25");
+    board = game.Ask("board");
+  }
+  return board;
+}
+
+// Taps until the level ends, declining the continue offer; the last board.
 inline nlohmann::json PlayOut(PopfallSession& game, bool toWin, int maxTaps = 80) {
   nlohmann::json board = game.Ask("board");
   for (int i = 0; i < maxTaps && board.is_object() && board["result"] == "playing"; ++i) {
@@ -73,6 +85,8 @@ inline nlohmann::json PlayOut(PopfallSession& game, bool toWin, int maxTaps = 80
       return board;
     }
     board = game.Ask("board");
+    if (board.is_object() && board["result"] == "playing" && board.value("level_end_pending", false))
+      return DeclineContinue(game, board);
   }
   return board;
 }

@@ -39,6 +39,15 @@ std::string TextOf(const json& tree, const std::string& name) {
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
+// A purchase shows what it granted in a reward pop-up; the player taps it away and waits for
+// its coins to land on the shop's counter.
+void CloseRewards(PopfallSession& game) {
+  const std::string top = Top(game);
+  if (top != "MultiItemGetWindow" && top != "ItemGetWindow") return;
+  game.Do("back");
+  game.Do("seconds 3");
+}
+
 // A player who passed `levels` levels.
 void MakeProfile(const SaveDir& save, int levels) {
   std::string stars;
@@ -96,6 +105,7 @@ TEST(ShopScenario, EveryShopRowBuysItsPackExactlyOnceThroughTheStore) {
     game.Do("scroll-to " + button);
     game.Do("tap-node " + button);
     game.Do("seconds 2");  // the list slides in again
+    CloseRewards(game);
     ExpectGranted(before, Inventory(game), goods, "row " + std::to_string(row));
   }
   EXPECT_EQ(Inventory(game)["inventory"]["hammer"], 1 + 2 + 4 + 8 + 18 + 25);
@@ -238,6 +248,7 @@ TEST(ShopScenario, OrderFromTheRemoteValueIsRedeemedOncePerPlayer) {
   EXPECT_EQ(TextOf(typed, "TextInput"), "A1") << typed.dump().substr(0, 300);
   game.Do("tap-node ButtonGet");
   game.Do("seconds 1");
+  CloseRewards(game);
   json p = Inventory(game);
   EXPECT_EQ(p["inventory"]["gold"], 100);
   EXPECT_NEAR(p["infiniteLifeSeconds"].get<double>(), 90 * 60, 5);
@@ -280,10 +291,12 @@ TEST(ShopScenario, RevivePackRotatesOnlyWhenThePackShownIsBought) {
   // Another product granted while the window is up moves nothing.
   game.Ask("buy 3");
   game.Do("seconds 1");
+  CloseRewards(game);
   EXPECT_EQ(Top(game), "RelivePackWindow");
   const json before = Inventory(game);
   game.Do("tap-node ButtonBuy");
   game.Do("seconds 1");
+  CloseRewards(game);
   EXPECT_EQ(Inventory(game)["inventory"]["gold"].get<int>() - before["inventory"]["gold"].get<int>(), 3000);
   EXPECT_NE(Top(game), "RelivePackWindow");
   EXPECT_EQ(game.Ask("pref get zvk_KeyItemIndex_RelivePackManager")["value"], 23);

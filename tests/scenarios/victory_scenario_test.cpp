@@ -61,6 +61,8 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   // The first session's and first day's pass of level 1, once each.
   EXPECT_EQ(game.Ask("pref get key_first_open_pass_level_1")["value"], 1);
   EXPECT_EQ(game.Ask("pref get key_first_day_pass_level_1")["value"], 1);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyTriggerCount_InsertScreenAdsManager")["value"], 1)
+      << "a win counts towards the next interstitial";
 
   game.Do("back");  // inert on the victory screen too
   EXPECT_TRUE(Has(game.Ask("windows"), "VictoryWindow"));

@@ -7,7 +7,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ART = "art/app/map/"
 W, H = 720, 1800          # a path piece
 POINTS = 20
-GROUND_H = 5041 + 760     # the lowest 5041 units lie below the scroll range
+GROUND_H = 5041 + 300     # the lowest 5041 units lie below the scroll range
 OUTLINE = "#3B2257"
 
 # Each piece winds differently; x is from the centre, y down from the piece's top.
@@ -62,7 +62,7 @@ def piece_svg(v, pts):
             + "".join(deco) + "</svg>\n")
 
 def ground_svg():
-    h = 760
+    h = 300
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{h}" viewBox="0 0 {W} {h}">'
             f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9BE38A"/>'
             f'<stop offset="1" stop-color="#3CC452"/></linearGradient></defs>'
@@ -76,7 +76,7 @@ def ground_svg():
 
 def main():
     visuals = [{"name": "ground", "height": GROUND_H,
-                "background": {"sprite": ART + "block_ground.svg", "y": 0, "height": 760},
+                "background": {"sprite": ART + "block_ground.svg", "y": 0, "height": 300},
                 "points": [], "goldPoints": [], "clouds": []}]
     with open(os.path.join(ROOT, "data", ART, "block_ground.svg"), "w") as f:
         f.write(ground_svg())

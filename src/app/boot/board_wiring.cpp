@@ -5,6 +5,8 @@
 
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
+#include "engine/preferences.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/gold_get_widget.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -61,6 +63,8 @@ BoardHooks BoardWiring::Hooks() {
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
   h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
+  h.giftBoxEnabled = [] { return GiftBoxInGameManager::Instance().IsEnabled(); };
+  h.onGiftBoxShown = [] { GiftBoxInGameManager::Instance().SaveLastPopTime(); };
   return h;
 }
 
@@ -74,8 +78,11 @@ int BoardWiring::PlaySeconds() const { return now_ ? std::max(0, int(now_() - st
 
 void BoardWiring::OnLevelStart(const LevelInfo& info) {
   startedAt_ = now_ ? now_() : 0;
-  // Set first: a process killed from here on loses this level's life at the next start.
-  PlayerDataManager::Instance().SetPlayerInGame(true);
+  GiftBoxInGameManager::Instance().ResetDaily();
+  // Set first: a process killed from here on loses this level's life at the next start. Bonus
+  // and timed levels cost no life (they cannot be lost to the moves), so leaving them costs none.
+  const bool costsLife = info.kind != LevelKind::gold_level && info.kind != LevelKind::time_limited_level;
+  if (costsLife) PlayerDataManager::Instance().SetPlayerInGame(true);
   LoadScene::MarkLevelEntered();
   AnalyticsEvents& a = Platform().Analytics();
   a.GameplayStarted();

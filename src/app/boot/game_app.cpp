@@ -19,7 +19,10 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "level_ui/special_windows.hpp"
 #include "level_ui/start_windows.hpp"
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
@@ -96,6 +99,8 @@ PlatformHost MakeHost() {
     CommodityCatalog::Instance().SetStoreProducts(products);
   };
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
+  host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
+  host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   FillPlayerHooks(host);
   return host;
 }
@@ -117,8 +122,10 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();
+  RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
 }

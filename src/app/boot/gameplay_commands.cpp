@@ -19,10 +19,12 @@
 #include "board/tools/level_simulator.hpp"
 #include "board/tools/level_trace.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/progress_manager.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 
 namespace pf {
 namespace {
@@ -155,6 +157,17 @@ TapResult TapCell(GridPos cell, bool wait = true) {
   return r;
 }
 
+// The simulator declines every continue offer; a replay closes the offer as its player would
+// (the back key, again while a warning or the revive pack follows) and waits for the board.
+void DeclineContinueOffer() {
+  constexpr int kBackEveryFrames = 30;  // the back key answers at most every 0.4 s
+  for (int i = 0; i < kSettleWaitFrames && GameplayScene::Current() && MovesUseOutWindow::AwaitingPlayer(); ++i) {
+    if (i % kBackEveryFrames == 0) Run("back", {});
+    Frames(1);
+  }
+  if (!StepUntil(SceneAtRest, kSettleWaitFrames)) throw ScriptError("the board did not settle after the offer closed");
+}
+
 // A trace is a line a tap; this is far beyond any level's moves.
 constexpr std::size_t kMaxTraceBytes = 4u << 20;
 
@@ -182,7 +195,11 @@ json Replay(const std::string& path) {
     const LevelTrace::Step& traced = trace.steps[i];
     // TapCell waits for the board to come to rest first, as a player would.
     if (!GameplayScene::Current()) throw ScriptError("replay: the level left before tap " + std::to_string(i + 1));
-    const TapResult tap = TapCell(traced.cell);
+    TapResult tap = TapCell(traced.cell);
+    if (tap.step && MovesUseOutWindow::AwaitingPlayer()) {
+      DeclineContinueOffer();
+      if (GameplayScene* s = GameplayScene::Current()) tap.step = LevelTrace::After(traced.cell, s->Board());
+    }
     const std::string difference =
         tap.step ? LevelTrace::Difference(traced, *tap.step) : "the level left before the board settled";
     if (!difference.empty())
@@ -219,6 +236,17 @@ void RegisterGameplayCommands() {
                 Print(out, EnterLevel(
                                "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
+              }});
+  t.Register({"time-limited", "time-limited N", "start timed level N (1-4) against its clock, as the mini-game's stage list does",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "time-limited N");
+                const int n = ArgInt(a, 0, "timed level number");
+                const LevelInfo* level = TimeLimitedLevelManager::Instance().GetLevel(n - 1);
+                if (!level) throw ScriptError("no timed level " + a[0] + " (levels 1-4)");
+                const LevelInfo chosen = *level;
+                Print(out, EnterLevel(
+                               "time-limited", a[0], [chosen] { GamePlay::mLevelInfo = chosen; },
+                               [chosen](const LevelInfo& l) { return l.fileName == chosen.fileName; }));
               }});
   t.Register({"level-file", "level-file PATH", "play a level file (returning after its goal dialog); a file the game refuses stops the script",
               [](const ScriptArgs& a, std::ostream& out) {

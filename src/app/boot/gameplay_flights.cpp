@@ -7,6 +7,7 @@
 #include "level_ui/flight_windows.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/item_collect_window.hpp"
+#include "level_ui/time_limited_level_gaming_window.hpp"
 
 namespace pf {
 
@@ -42,6 +43,11 @@ void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from
   // A tapped group's power leaves one cube after another.
   if (groupRank >= 0) f.delay = BigRocketPowerCollectWindow::kGroupDelay + BigRocketPowerCollectWindow::kGroupRankDelay * float(groupRank);
   w->AddFlight(f);
+}
+
+void GameplayBoardEvents::OnTrail(int targetIndex, GridPos at) {
+  TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance();
+  if (w && w->GetNode().ActiveInHierarchy()) w->AddTrail(targetIndex, at);
 }
 
 void OpenFlightWindows(GameplayScene& scene) {

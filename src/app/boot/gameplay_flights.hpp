@@ -24,6 +24,8 @@ class GameplayBoardEvents final : public BoardViewEvents {
  public:
   using BoardViewEvents::BoardViewEvents;
   void OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) override;
+  // A goal piece of a timed level trails to its clock window's marker.
+  void OnTrail(int targetIndex, GridPos at) override;
 };
 
 // Opens the two flight overlays for the scene's board (the level's order: before the devices).

@@ -11,6 +11,7 @@
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -25,6 +26,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/prop_collect_window.hpp"
 #include "level_ui/victory_window.hpp"
 #include "player/progress_manager.hpp"
 
@@ -136,6 +138,7 @@ void GameplayScene::Start() {
   sPendingSeed.reset();
   OpenFlightWindows(*this);
   OpenDeviceWindows();
+  PropCollectWindow::OpenForScene();
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
     sPendingFile.reset();
@@ -209,11 +212,21 @@ bool GameplayScene::Settled() const {
   if (!started_) return true;
   const GameStatus& s = board_.Status();
   if (board_.Result() != GamePlay::Outcome::playing) return !screens_.BonusRunning();
+  // Out of moves, the continue offer waits for the player's answer: nothing else will move.
+  if (s.levelEndPending && !s.continueDeclined && MovesUseOutWindow::AwaitingPlayer()) return true;
+  // A timed level with every goal met waits for Stop once the board is still: nothing more is
+  // decided on the board.
+  if (board_.Level().kind == LevelKind::time_limited_level && s.levelEndPending)
+    return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && !FlightsInTheAir();
   // The hammer's strike holds every tap until it is back.
   const BoosterBarWidget* bar = BoosterBarWidget::Instance();
   return !views_.Animating() && board_.IsBoardStable() && s.effectCount == 0 && s.inputLock == 0 &&
          !s.shuffleBusy && !s.levelEndPending && !screens_.BonusRunning() && !(bar && bar->Blocked()) &&
          !FlightsDecidePending() && !screens_.LevelStarting();
+}
+
+bool GameplayScene::FlightsInTheAir() const {
+  return deviceScreens_.ItemCollectPending() || deviceScreens_.BigRocketPowerPending() || deviceScreens_.TimeLimitedPending();
 }
 
 bool GameplayScene::FlightsDecidePending() const {

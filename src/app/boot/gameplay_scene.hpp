@@ -73,6 +73,7 @@ class GameplayScene final : public Component {
   void FitCamera();
   // Flights in the air, or a landing that leaves the board a decision to take.
   bool FlightsDecidePending() const;
+  bool FlightsInTheAir() const;
   void OnRelease(Vec2 screen);
 
   static GameplayScene* sCurrent;

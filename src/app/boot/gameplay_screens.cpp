@@ -18,7 +18,11 @@
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/gift_box_in_game_windows.hpp"
+#include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/moves_use_out_window.hpp"
+#include "level_ui/time_limited_level_gaming_window.hpp"
 #include "level_ui/victory_window.hpp"
 
 namespace pf {
@@ -135,8 +139,12 @@ void GameplayScreens::Build(Node& root) {
 
 bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSelf(); }
 
-void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
+void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
   levelStartedAt_ = playTime_ ? playTime_() : 0.0;
+  if (timeLimited) {
+    TimeLimitedLevelGamingWindow::OpenFor(board, {&board, cellToScreen_});
+    return;
+  }
   PanelHelper::Instance().OpenWindow(GameWindow::kType, [this, &board](Node* window) {
     if (auto* hud = window->GetComponent<GameWindow>()) {
       hud->SetCellToScreen(cellToScreen_);
@@ -147,6 +155,41 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool /*timeLimited*/) {
 
 void GameplayScreens::ShowGiftBox(GridPos from) {
   if (GameWindow* hud = GameWindow::Instance()) hud->ShowGiftBox(from);
+}
+
+namespace {
+bool GiftBoxUnopened() {
+  const GameWindow* hud = GameWindow::Instance();
+  return hud && (hud->GiftState() == GameWindow::Gift::flying || hud->GiftState() == GameWindow::Gift::landed);
+}
+}  // namespace
+
+void GameplayScreens::OpenVictory() {
+  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] {
+    if (!PanelHelper::Instance().OpenWindow(VictoryWindow::kType)) EndWith("GameplayLevelWon");
+  });
+}
+
+void GameplayScreens::OpenFail() {
+  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] { EndWith("GameplayLevelLost"); });
+}
+
+void GameplayScreens::OpenGoldVictory() {
+  GoldLevelVictoryWindow::Open(board_.Level(), GoldLevelVictoryWindow::GetGoldWon(board_.Goals().mTargetList()));
+}
+
+bool GameplayScreens::TimeLimitedPending() const {
+  const TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance();
+  return w && w->GetNode().ActiveInHierarchy() && w->HasPending();
+}
+
+bool GameplayScreens::TimeUp() const {
+  const TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance();
+  return w && w->TimeUp();
+}
+
+void GameplayScreens::EnableTimeLimitedStop() {
+  if (TimeLimitedLevelGamingWindow* w = TimeLimitedLevelGamingWindow::Instance()) w->EnableStop();
 }
 
 void GameplayScreens::ApplyTexts() {
@@ -180,14 +223,13 @@ void GameplayScreens::OpenEndRockets(std::function<void()> done) {
   if (!opened && *finished) (*finished)();
 }
 
+void GameplayScreens::OfferContinue(GamePlay& board) { MovesUseOutWindow::Offer(board); }
+
 bool GameplayScreens::BonusRunning() const {
   const EndRocketWindow* w = EndRocketWindow::Instance();
   return victoryPending_ || (w && w->Shown());
 }
 
-void GameplayScreens::OpenVictory() {
-  if (!PanelHelper::Instance().OpenWindow(VictoryWindow::kType)) EndWith("GameplayLevelWon");
-}
 
 void GameplayScreens::EndWith(const char* key) {
   noticeKey_ = key;

@@ -53,9 +53,17 @@ class GameplayScreens : public BoardScreens {
   // The goal dialog shows or the start sequence runs: the level has not begun for the player.
   bool LevelStarting() const;
   void OpenEndRockets(std::function<void()> done) override;
+  // Out of moves: the continue offer, which ends in AcceptContinue or DeclineContinue.
+  void OfferContinue(GamePlay& board) override;
+  // Each first offers the coins of a gift box left unopened.
   void OpenVictory() override;
-  void OpenFail() override { EndWith("GameplayLevelLost"); }
-  void OpenGoldVictory() override { EndWith("GameplayLevelWon"); }
+  void OpenFail() override;
+  void OpenGoldVictory() override;
+  // The timed level's clock window: its trails hold the move, the clock can run out, and Stop
+  // is offered once every goal is met.
+  bool TimeLimitedPending() const override;
+  bool TimeUp() const override;
+  void EnableTimeLimitedStop() override;
   void ShowLevelError(std::string_view message) override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;

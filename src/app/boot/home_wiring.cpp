@@ -1,6 +1,10 @@
 #include "app/boot/home_wiring.hpp"
 
+#include "frame/services/feature_links.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/gold_level_manager.hpp"
+#include "level_ui/special_windows.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 #include "map/buy_live_ads_manager.hpp"
 #include "map/entry_popup_chain.hpp"
 #include "map/main_window.hpp"
@@ -15,6 +19,23 @@ void RegisterHomeScreen() {
   EntryPopupChain::Register();
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
+  MapRefreshTable::Fill(41, [] { GoldLevelManager::Instance().ResetDaily(); });
+  MapRefreshTable::Fill(47, [] { TimeLimitedLevelManager::Instance().IsEnabled(); });
+  // The coins a bonus level won since the last visit, credited and shown on the way in.
+  TravelgramLoaded::AddEntryStep([](TravelgramLoaded::Next next) {
+    const GoldLevelManager& gold = GoldLevelManager::Instance();
+    if (gold.GoldNum() + gold.GoldNumAds() < 1) return false;
+    CreditGoldLevelCoins(std::move(next));
+    return true;
+  });
+  // Reward coins fly to the home screen's coin counter and count it up as they land.
+  Links().coinCounterPoint = [](bool shop) -> std::optional<Vec2> {
+    if (shop || !MainWindow::Instance) return std::nullopt;
+    return MainWindow::Instance->GetTopBarTargetPosition();
+  };
+  Links().coinLanded = [] {
+    if (MainWindow::Instance) MainWindow::Instance->RefreshTopBar();
+  };
 }
 
 }  // namespace pf

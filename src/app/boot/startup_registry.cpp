@@ -15,9 +15,15 @@
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
+#include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/add_moves_counter.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
+#include "level_ui/moves_use_out_window.hpp"
+#include "level_ui/gold_level_manager.hpp"
 #include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
+#include "level_ui/time_limited_level_manager.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -82,7 +88,21 @@ void RegisterStartup() {
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
   StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
+  StartupSteps::Add("AddMovesCounter.Load", [] { AddMovesCounter::Instance().Load(); });
+  StartupSteps::Add("ContinueVideo", [] { MovesUseOutWindow::RegisterVideo(Platform().Dispatch()); });
+  // Interstitial pacing resets its day on every way into the map: the first one after start-up
+  // and each switch there.
+  StartupSteps::Add("InsertScreenAdsManager.Load", [] {
+    InsertScreenAdsManager::Instance().Load();
+    InsertScreenAdsManager::Instance().ResetDaily();
+    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int to) {
+      if (to == static_cast<int>(SceneId::Main)) InsertScreenAdsManager::Instance().ResetDaily();
+    });
+  });
   // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
+  StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
+  StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
+  StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

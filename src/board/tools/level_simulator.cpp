@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "board/files/level_paths.hpp"
 #include "board/tools/board_json.hpp"
 #include "engine/json_text.hpp"
 
@@ -14,6 +15,8 @@ LevelInfo LevelSimulator::InfoForFile(const std::string& path) {
   if (info.fileName.rfind(prefix, 0) == 0) {
     int n = std::atoi(info.fileName.c_str() + prefix.size());
     if (n > 0) info.levelIndex = n - 1;
+    // Bonus level files play to the end of their moves, as the game plays them.
+    if (n >= LevelPaths::kGoldFirst && n < LevelPaths::kTimeLimitedFirst) info.kind = LevelKind::gold_level;
   }
   info.levelText = std::to_string(info.levelIndex + 1);
   info.continueBasePrice = 1000;

@@ -85,4 +85,23 @@ bool OpenOrderWindow(FeatureLinks::Done closed) {
   return true;
 }
 
+std::optional<Vec2> CoinCounterPoint(bool shop) {
+  return Links().coinCounterPoint ? Links().coinCounterPoint(shop) : std::nullopt;
+}
+
+void CoinLanded() {
+  if (Links().coinLanded) Links().coinLanded();
+}
+
+bool PlaySpecialLevel(int levelIndex) { return Links().playSpecialLevel && Links().playSpecialLevel(levelIndex); }
+
+void CreditSpecialLevelCoins(FeatureLinks::Done next) {
+  if (Links().creditSpecialLevelCoins) {
+    Links().creditSpecialLevelCoins(std::move(next));
+  } else if (next) {
+    next();
+  }
+}
+
+
 }  // namespace pf

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/level_info.hpp"
+#include "engine/render/renderer.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -60,8 +60,17 @@ struct FeatureLinks {
   // left (-1: no gift, the button hides) and the gift's position 0..5; and its window.
   std::function<int(int* giftIndex)> giftPackageSecondsLeft;
   std::function<void(Done closed, Done afterPurchase)> openGiftPackage;
-  // The bonus (gold) level behind a map treasure box at this level index, or none.
-  std::function<std::optional<LevelInfo>(int levelIndex)> goldLevelAt;
+  // The screen point of the coin counter reward coins fly to: the home screen's top bar, or
+  // the shop's while `shop`; none when that screen is not there.
+  std::function<std::optional<Vec2>(bool shop)> coinCounterPoint;
+  // A flying coin has landed: the counters showing coins count one step up.
+  std::function<void()> coinLanded;
+  // The map plays the level at this index: true when a special level stands there instead
+  // and its preview opened.
+  std::function<bool(int levelIndex)> playSpecialLevel;
+  // On return to the map: credits what special levels won since, showing it; `next` runs
+  // when that is done (at once when there is nothing).
+  std::function<void(Done next)> creditSpecialLevelCoins;
 };
 
 FeatureLinks& Links();
@@ -89,5 +98,9 @@ void FlyCoins(float x, float y, int icons, FeatureLinks::Done landed);
 bool ShowInfoTip(const std::string& text);
 bool OfferMapPack(const std::string& step, FeatureLinks::Done closed);
 bool OpenOrderWindow(FeatureLinks::Done closed);
+std::optional<Vec2> CoinCounterPoint(bool shop);
+void CoinLanded();
+bool PlaySpecialLevel(int levelIndex);
+void CreditSpecialLevelCoins(FeatureLinks::Done next);
 
 }  // namespace pf

@@ -32,7 +32,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelPreview_FreeToPlay, "map: level preview"},
       {P::failFreeProp, "level ui: fail window"},
       {P::replayWatchAd, "level ui: replay window"},
-      {P::watchAdsToAddMoves, "level ui: out-of-moves window"},
       {P::turnTableAds, "features: prize wheel"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
@@ -69,6 +68,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
   static const std::vector<Pending> rows = {
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
+      {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
   };
   return rows;

@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Synthesises the sounds of the reward coins and the special levels into data/sounds/.
+    python3 tools/sounds/special_sounds.py [OUT_DIR]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from make_sounds import glide, melody, mix, noise, note, sine, square, tone, triangle, write  # noqa: E402
+
+# The end screens' win fanfare, stars and coin shower are the victory screen's sounds.
+
+
+def build(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    sounds = {}
+    # One coin landing on the counter: a short bright ping.
+    sounds["qox_getCoin"] = mix(tone(lambda t: note("E6"), 0.05, lambda p: square(p, 0.25), 0.4, 0.002, 0.02),
+                                tone(lambda t: note("B6"), 0.16, sine, 0.6, 0.002), offsets=[0, 0.04])
+    # A lost level: a falling line.
+    lose, _ = melody([("E5", 1), ("D5", 1), ("B4", 1), ("G4", 3)], 0.14, triangle, gap=0.02)
+    sounds["qox_game_lose"] = lose
+    # The timed level's figure sets off: a short startled yelp with a rumble under it.
+    sounds["small_game_scream"] = mix(tone(glide(700, 1500, 0.25), 0.3, triangle, 0.6, 0.01, 0.08),
+                                      tone(glide(120, 70, 0.4), 0.45, sine, 0.5), noise(0.4, 40, 0.3, 0.85))
+    for name, samples in sounds.items():
+        write(out_dir, name, samples)
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    build(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "sounds"))
