@@ -38,7 +38,9 @@ class ChainTest : public test::HomeTest {
     registered = true;
     Scenes().LoadBuilt("level_Main", TravelgramLoaded::kBuildIndex, TravelgramLoaded::Build, false);
     Frames(3);
+    Seconds(ArrivalSeconds);  // the map's pauses before the first pop-up
   }
+  static constexpr double ArrivalSeconds = MapArrival::kStarPause + MapArrival::kEndPause + 0.2;
   // Step n (1-based) "opens" a pop-up that stays until Close(n).
   void Due(int n) {
     EntryPopupChain::SetCheck(n, [this, n](EntryPopupChain::Next next) {

@@ -114,6 +114,7 @@ TEST(MapChainScenario, TheGiftBoxDailyResetFollowsTheClockForwardOnly) {
   const std::string first = game.Ask("pref get zvk_KeyLastResetTime_GiftBoxLv")["value"];
   EXPECT_EQ(first.substr(0, 17), "2026-06-10T10:00:") << first;
   auto returnToMap = [&] {
+    game.Do("seconds 2");  // the arrival holds the map
     game.Do("tap-node ButtonPlay");
     ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
     game.Do("seconds 0.5");
