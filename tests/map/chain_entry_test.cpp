@@ -10,6 +10,7 @@
 #include "home_fixture.hpp"
 #include "map/entry_popup_chain.hpp"
 #include "map/first_enter_map_manager.hpp"
+#include "map/long_map.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/map_arrival.hpp"
 #include "map/preview_windows.hpp"
@@ -196,8 +197,19 @@ TEST_F(ChainTest, TheFirstEntryMarksItselfAndEndsInTheFirstLevelsPreview) {
   Prefs().DeleteKey(FirstEnterMapManager::kKey);
   FirstEnterMapManager::Instance().Load();
   ASSERT_FALSE(FirstEnterMapManager::Instance().GetHasEnter());
-  StartMap();
+  if (!registered) EntryPopupChain::Register();
+  registered = true;
+  Scenes().LoadBuilt("level_Main", TravelgramLoaded::kBuildIndex, TravelgramLoaded::Build, false);
+  Frames(3);
+  ASSERT_NE(LongMap::Instance, nullptr);
   EXPECT_EQ(Prefs().GetInt(FirstEnterMapManager::kKey, 0), 1);
+  // The tour: the map holds still and its homing buttons stay locked while it plays.
+  Seconds(1);
+  EXPECT_TRUE(LongMap::Instance->HomingLocked());
+  EXPECT_FALSE(LevelPreviewWindow::Showing());
+  EXPECT_TRUE(Blocked());
+  Seconds(8);
+  EXPECT_FALSE(LongMap::Instance->HomingLocked());
   ASSERT_TRUE(LevelPreviewWindow::Showing());
   EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 0);
   EXPECT_FALSE(GamePlay::mGameStatus.playNextOnMap);
