@@ -27,6 +27,8 @@ class EntryPopupChain {
   // What the seasonal close handlers set to end the capped part for this entry.
   static constexpr int kEndCapped = 100;
   static constexpr int kStepCount = 51;
+  // Steps other floors fill.
+  static constexpr int kGoldLevelStep = 4;
 
   // Adds the arrival and the 51 checks to the map's entry steps, with the checks of the features
   // the game has.

@@ -21,8 +21,9 @@ void RegisterHomeScreen() {
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
   MapRefreshTable::Fill(41, [] { GoldLevelManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(47, [] { TimeLimitedLevelManager::Instance().IsEnabled(); });
-  // The coins a bonus level won since the last visit, credited and shown on the way in.
-  TravelgramLoaded::AddEntryStep([](TravelgramLoaded::Next next) {
+  // The coins a bonus level won since the last visit, credited and shown on the way in: the
+  // chain's gold-level step.
+  EntryPopupChain::SetCheck(EntryPopupChain::kGoldLevelStep, [](EntryPopupChain::Next next) {
     const GoldLevelManager& gold = GoldLevelManager::Instance();
     if (gold.GoldNum() + gold.GoldNumAds() < 1) return false;
     CreditGoldLevelCoins(std::move(next));
