@@ -12,6 +12,8 @@
 #include "engine/clock.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/log.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/tween.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/preferences.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -62,8 +64,14 @@ struct MapBench {
                                    false);
     engine->Step(1.0 / 60);
   }
-  ~MapBench() {
+  // Scenes().Reset drops nodes without ending their tweens and tasks.
+  static void DropScene() {
+    pf::Tweens().KillAll();
+    pf::Tasks().StopAll();
     pf::Scenes().Reset();
+  }
+  ~MapBench() {
+    DropScene();
     pf::ProgressManager::ResetInstanceForTest();
     pf::PlayerDataManager::ResetInstanceForTest();
   }
@@ -93,7 +101,7 @@ void BM_MapBuildOnEntry(benchmark::State& state) {
     b.Build();
     benchmark::DoNotOptimize(pf::LongMap::Instance);
     state.PauseTiming();
-    pf::Scenes().Reset();
+    MapBench::DropScene();
     state.ResumeTiming();
   }
 }

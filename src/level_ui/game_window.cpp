@@ -27,6 +27,7 @@
 #include "player/player_data_manager.hpp"
 #include "level_ui/booster_bar_widget.hpp"
 #include "level_ui/hud_label.hpp"
+#include "level_ui/quit_confirm_window.hpp"
 
 namespace pf {
 namespace {
@@ -237,8 +238,6 @@ void GameWindow::Start() {
 
 void GameWindow::OnEnable() {
   WindowBase::OnEnable();
-  // The pause screen comes later: until it exists the button would open nothing.
-  if (mButtonConfig) mButtonConfig->GetNode().SetActive(PanelHelper::HasTemplate(kPauseWindow));
   ApplyLevelKind();
 }
 
@@ -449,8 +448,7 @@ void GameWindow::OnEsc() {
   if (BoosterBarWidget* bar = boosterBar_ ? boosterBar_->GetComponent<BoosterBarWidget>() : nullptr; bar && bar->Blocked())
     return;
   if (!board_ || board_->Status().aimedBooster != AimedBooster::none) return;
-  // The quit confirmation comes with the exit screens; until then the key does nothing here.
-  if (PanelHelper::HasTemplate(kQuitWindow)) PanelHelper::Instance().OpenWindow(kQuitWindow);
+  QuitConfirmWindow::OpenForLevel();
 }
 
 void GameWindow::OnConfig() {

@@ -308,7 +308,15 @@ void LongMap::JumpToLevel(int levelIndex) {
 
 void LongMap::MoveToPoint_Tween(int levelIndex, float delay, std::function<void()> callback) {
   const float target = CenteredY(levelIndex);
-  const float seconds = std::fabs(target - ContentY()) / kTweenSpeed;
+  TweenContent(target, std::fabs(target - ContentY()) / kTweenSpeed, delay, std::move(callback));
+}
+
+void LongMap::MoveToPoint_Tween(int levelIndex, float seconds) {
+  TweenContent(CenteredY(levelIndex), seconds, 0, nullptr);
+}
+
+void LongMap::TweenContent(float target, float seconds, float delay, std::function<void()> callback) {
+  // Inertia would fight a programmed move.
   if (mScrollRect) mScrollRect->StopMovement();
   if (!mContent) return;
   Tweens().KillOwner(mContent);
@@ -319,17 +327,6 @@ void LongMap::MoveToPoint_Tween(int levelIndex, float delay, std::function<void(
       .OnComplete([callback = std::move(callback)] {
         if (callback) callback();
       })
-      .Run();
-}
-
-void LongMap::MoveToPoint_Tween(int levelIndex, float seconds) {
-  const float target = CenteredY(levelIndex);
-  if (mScrollRect) mScrollRect->StopMovement();
-  if (!mContent) return;
-  Tweens().KillOwner(mContent);
-  To(
-      mContent, [this] { return ContentY(); }, [this](float y) { SetContentY(y); }, target, seconds)
-      .SetEase(Ease::OutSine)
       .Run();
 }
 

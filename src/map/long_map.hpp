@@ -116,6 +116,7 @@ class LongMap final : public Component {
   void RefreshComingSoonVisible(float Y, float h);
   void RefreshHomingButtons(float Y, float h);
   void PlaceHomingDownButton();
+  void TweenContent(float target, float seconds, float delay, std::function<void()> callback);
   void PlaceAinIcon();
   void StartBob();
   void TintAinIcon(int levelIndex);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 
 #include "frame/localization/localization_manager.hpp"
@@ -149,19 +150,27 @@ TEST(TextTableFile, BadJsonIsRejectedWithoutThrowing) {
   EXPECT_EQ(table.Size(), 0u);
 }
 
-// Every key of the app's table has a real text in every language.
-TEST(TextTableFile, AppTableHasAllTwelveLanguages) {
-  for (const std::string file : {"app.json"}) {
+// Every text file's keys have a real text in every language, and no key is defined by two files
+// (the table keeps the first, so the second file's texts would never show).
+TEST(TextTableFile, EveryTextHasAllTwelveLanguagesAndOneFile) {
+  std::map<std::string, std::string> owner;
+  const auto files = ListDataFolder("texts");
+  ASSERT_FALSE(files.empty());
+  for (const std::string& file : files) {
+    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".json") != 0) continue;
     auto text = ReadDataFile("texts/" + file);
     ASSERT_TRUE(text) << file;
     auto json = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(json.is_object()) << file;
-    for (const auto& [key, entry] : json.items())
+    for (const auto& [key, entry] : json.items()) {
+      auto [it, fresh] = owner.emplace(key, file);
+      EXPECT_TRUE(fresh) << key << " is in " << it->second << " and " << file;
       for (const auto& l : kLanguages) {
-        auto it = entry.find(std::string(l.code));
-        ASSERT_TRUE(it != entry.end() && it->is_string() && !it->get<std::string>().empty())
+        auto t = entry.find(std::string(l.code));
+        ASSERT_TRUE(t != entry.end() && t->is_string() && !t->get<std::string>().empty())
             << file << ": " << key << " has no " << l.code;
       }
+    }
   }
 }
 

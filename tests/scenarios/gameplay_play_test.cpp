@@ -82,6 +82,10 @@ TEST(GameplayScenario, OutOfMovesLosesOneLifeAndReportsTheFailure) {
   EXPECT_EQ(player["lives"], 4);
   EXPECT_EQ(player["currentLevel"], 0);
   EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 0);
+  // The fail screen waits; its close button leads to the map.
+  game.Do("seconds 5");
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_GamePlay");
+  game.Do("tap-node ButtonClose");
   game.Do("seconds 5");
   EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
   EXPECT_EQ(game.Finish(), 0);

@@ -123,6 +123,8 @@ TEST(HomeScenario, AReturningPlayerPlaysFromTheHomeScreenAndComesBackToTheStateS
   game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForBoard(game));
   ASSERT_EQ(PlayOut(game, false, 200)["result"], "lose");
+  ASSERT_TRUE(test::WaitForTop(game, "FailWindow", true, 10));
+  game.Do("tap-node ButtonClose");  // the fail screen's way back to the map
   ASSERT_TRUE(WaitForMap(game));
   game.Do("seconds 1.1");
   home = ReadHome(game);

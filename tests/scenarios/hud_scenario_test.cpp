@@ -53,7 +53,7 @@ TEST(HudScenario, ShowsLevelMovesAndGoalsAndCountsThemDownThroughAPlayedLevel) {
   EXPECT_EQ(TextOf(tree, "TextMoves"), "Moves");
   EXPECT_EQ(EntryCount(tree, 0), std::to_string(required));
   EXPECT_FALSE(FindNode(tree, "TargetPos1")->value("active", true)) << "one goal, one entry";
-  EXPECT_FALSE(FindNode(tree, "ButtonConfig")->value("active", true)) << "no pause screen to open yet";
+  EXPECT_TRUE(FindNode(tree, "ButtonConfig")->value("active", false)) << "the pause menu's button";
   EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "GameWindow");
 
   bool counted = false;

@@ -362,8 +362,11 @@ TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsE
   ASSERT_TRUE(test::Has(game.Ask("windows"), "ItemGetWindow")) << "the coins are shown";
   EXPECT_FALSE(test::Has(game.Ask("windows"), "GiftBoxInGameToCoinWindow"));
   game.Do("tap-node BG");
+  game.Do("seconds 1");
+  ASSERT_TRUE(test::WaitForTop(game, "FailWindow")) << "on to the level's end";
+  game.Do("tap-node ButtonClose");
   game.Do("seconds 4");
-  EXPECT_EQ(game.Ask("scene")["index"], 4) << "on to the level's end and the map";
+  EXPECT_EQ(game.Ask("scene")["index"], 4) << "and the map";
   EXPECT_EQ(Gold(game), before + 250);
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -19,6 +19,7 @@
 #include "level_ui/game_window.hpp"
 #include "app/driver/script_runner.hpp"
 #include "level_ui/buy_prop_window.hpp"
+#include "level_ui/fail_window.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -122,6 +123,7 @@ void RegisterGameContent() {
   GameWindow::RegisterWindow();
   BuyPropWindow::RegisterWindows();
   RegisterLevelStartWindows();
+  RegisterFailWindows();
   MovesUseOutWindow::RegisterWindows();
   RegisterPreviewWindows();
   RegisterVictoryWindows();

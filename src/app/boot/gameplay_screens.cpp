@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/fail_window.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/gift_box_in_game_windows.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
@@ -79,6 +80,7 @@ GameplayScreens::GameplayScreens(GamePlay& board, BoardElementViews& views) : bo
   EndRocketWindow::SetHost(&rocketHost_);
   VictoryWindow::SetPlaySeconds([this] { return (playTime_ ? playTime_() : 0.0) - levelStartedAt_; });
   MissionTargetWindow::SetLatePrizeHandler([] { StartPropWindow::PlayLatePrize(); });
+  RetryScreen::SetPlayTime([this] { return playTime_ ? playTime_() : 0.0; });
 }
 
 GameplayScreens::~GameplayScreens() {
@@ -86,6 +88,7 @@ GameplayScreens::~GameplayScreens() {
   EndRocketWindow::SetHost(nullptr);
   VictoryWindow::SetPlaySeconds(nullptr);
   MissionTargetWindow::SetLatePrizeHandler(nullptr);
+  RetryScreen::SetPlayTime(nullptr);
 }
 
 void GameplayScreens::OpenGoalDialog(std::function<void()> closed) {
@@ -171,7 +174,7 @@ void GameplayScreens::OpenVictory() {
 }
 
 void GameplayScreens::OpenFail() {
-  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] { EndWith("GameplayLevelLost"); });
+  GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [] { FailWindow::Open(); });
 }
 
 void GameplayScreens::OpenGoldVictory() {

@@ -3,6 +3,7 @@
 #include "frame/services/feature_links.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
+#include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/special_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "map/buy_live_ads_manager.hpp"
@@ -18,6 +19,7 @@ void RegisterHomeScreen() {
   MainWindow::RegisterWindows();
   EntryPopupChain::Register();
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
+  MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
   MapRefreshTable::Fill(41, [] { GoldLevelManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(47, [] { TimeLimitedLevelManager::Instance().IsEnabled(); });

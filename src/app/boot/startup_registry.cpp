@@ -8,6 +8,8 @@
 #include "frame/services/privacy_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/services/version_update_manager.hpp"
+#include "level_ui/fail_window.hpp"
+#include "level_ui/free_booster_after_manager.hpp"
 #include "player/commodities/booster_catalogue.hpp"
 #include "map/buy_live_ads_manager.hpp"
 #include "map/first_enter_map_manager.hpp"
@@ -17,6 +19,7 @@
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
+#include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/add_moves_counter.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_use_out_window.hpp"
@@ -85,6 +88,9 @@ void RegisterStartup() {
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });
+  StartupSteps::Add("ReplayAdsManager.Load", [] { ReplayAdsManager::Instance().Load(); });
+  StartupSteps::Add("FreeBoosterAfterManager.Load", [] { FreeBoosterAfterManager::Instance().Load(); });
+  StartupSteps::Add("FailVideos", [] { RegisterFailVideos(Platform().Dispatch()); });
   StartupSteps::Add("BoosterCatalogue.Load", [] { BoosterCatalogue::Instance(); });
   StartupSteps::Add("LevelChestMilestones.Load", [] { LevelChestMilestones::Instance().Load(); });
   StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });

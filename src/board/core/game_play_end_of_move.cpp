@@ -115,7 +115,6 @@ void GamePlay::MovesNumTest() {
     return;
   }
   ShowFailUI();
-  if (levelInfo_.kind != LevelKind::thief_copy_level && hooks_.useLife) hooks_.useLife();
 }
 
 void GamePlay::AcceptContinue() {
@@ -140,7 +139,6 @@ void GamePlay::LoseWithoutMoves() {
   status_.continueDeclined = true;
   HideLevelWindows();
   ShowFailUI();
-  if (levelInfo_.kind != LevelKind::thief_copy_level && hooks_.useLife) hooks_.useLife();
 }
 
 void GamePlay::ShowWin() {
@@ -169,6 +167,8 @@ void GamePlay::ShowFailUI() {
   screens_->OpenFail();
   ++status_.failsInRow;
   if (hooks_.onLevelLost) hooks_.onLevelLost(levelInfo_, status_);
+  // Behind the outcome's guard, so a level costs its life once however it is lost.
+  if (levelInfo_.kind != LevelKind::thief_copy_level && hooks_.useLife) hooks_.useLife();
 }
 
 }  // namespace pf

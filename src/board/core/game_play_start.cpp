@@ -70,7 +70,8 @@ void GamePlay::StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, 
 
   GameStatus& s = status_;
   s.movesUsed = 0;
-  s.movesAllowed = file.moves + s.startExtraMoves;
+  // The start sequence adds startExtraMoves as it shows them flying to the counter.
+  s.movesAllowed = file.moves;
   s.movesLeft = s.movesAllowed;
   s.score = 0;
   s.scoreTarget = file.scores[2];

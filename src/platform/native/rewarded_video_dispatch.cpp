@@ -30,8 +30,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::failFreeProp, "level ui: fail window"},
-      {P::replayWatchAd, "level ui: replay window"},
       {P::turnTableAds, "features: prize wheel"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
@@ -43,7 +41,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
-      {P::fail_3_ads, "level ui: free booster window"},
       {P::everyDayActivityAds, "features: every-day activity"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
@@ -68,6 +65,9 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
   static const std::vector<Pending> rows = {
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
+      {P::failFreeProp, "level ui: fail window"},
+      {P::replayWatchAd, "level ui: replay window"},
+      {P::fail_3_ads, "level ui: extra moves on retry"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
   };
