@@ -28,6 +28,7 @@
 #include "map/home_ui.hpp"
 #include "map/info_tip_window.hpp"
 #include "map/level_preview_window.hpp"
+#include "map/main_screen_event_widgets.hpp"
 #include "map/privacy_window.hpp"
 #include "map/rating_window.hpp"
 #include "map/simple_info_tip_window.hpp"
@@ -211,6 +212,11 @@ void MainWindow::Fill(Node& window) {
     Node* label = ui::MakeNode(christmas, "TextHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextChristmas", "", 24);
   }
+  // Seasonal panels at the foot of the right column; each shows while its event or offer runs.
+  Node* events = ui::MakeNode(&window, "EventWidgets", {0.5f, 0.5f}, {0, 0});
+  MainAnniversary2022Widget::Build(events, right, "MainAnniversary2022", false);
+  MainAnniversary2022Widget::Build(events, right, "MainAnniversary2022_NewYear_2023", true);
+  MainNewYear2023::Build(events, right);
   // Over everything: the blocker the map raises during its arrival.
   Node* block = ui::MakeStretched(&window, "Block");
   auto* catcher = block->AddComponent<Image>();

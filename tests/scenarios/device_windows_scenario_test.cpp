@@ -25,7 +25,7 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBa
   EXPECT_EQ(windows[0]["name"], "MissionTargetWindow");
   EXPECT_TRUE(windows[0]["back_handler"].get<bool>());
   windows.erase(windows.begin());
-  ASSERT_EQ(windows.size(), topFirst.size() + 3) << windows;
+  ASSERT_EQ(windows.size(), topFirst.size() + 4) << windows;
   // The goal and power flights land on the HUD and fly over it.
   EXPECT_EQ(windows[0]["name"], "ItemCollectWindow");
   EXPECT_EQ(windows[1]["name"], "BigRocketPowerCollectWindow");
@@ -35,10 +35,13 @@ TEST(DeviceWindowsScenario, LevelStartOpensTheFlightAndDeviceWindowsInOrderAndBa
   EXPECT_EQ(hud["name"], "GameWindow");
   EXPECT_TRUE(hud["back_handler"].get<bool>());
   EXPECT_GT(windows[1]["sorting_order"].get<int>(), hud["sorting_order"].get<int>());
+  // Events' "+N" tips show under the HUD, over the devices.
+  EXPECT_EQ(windows[3]["name"], "AchievementTipWindow");
+  EXPECT_FALSE(windows[3]["back_handler"].get<bool>());
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
-    EXPECT_EQ(windows[i + 3]["name"], topFirst[i]);
-    EXPECT_FALSE(windows[i + 3]["back_handler"].get<bool>()) << topFirst[i];
-    EXPECT_LT(windows[i + 3]["sorting_order"].get<int>(), hud["sorting_order"].get<int>()) << "under the HUD";
+    EXPECT_EQ(windows[i + 4]["name"], topFirst[i]);
+    EXPECT_FALSE(windows[i + 4]["back_handler"].get<bool>()) << topFirst[i];
+    EXPECT_LT(windows[i + 4]["sorting_order"].get<int>(), windows[3]["sorting_order"].get<int>()) << "under the tips";
   }
   EXPECT_EQ(j[2]["windows"], j[1]["windows"]) << "the back key closed nothing";
 }

@@ -28,6 +28,7 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/prop_collect_window.hpp"
 #include "level_ui/victory_window.hpp"
+#include "map/achievement_tip_window.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -139,6 +140,7 @@ void GameplayScene::Start() {
   OpenFlightWindows(*this);
   OpenDeviceWindows();
   PropCollectWindow::OpenForScene();
+  PanelHelper::Instance().OpenWindow(AchievementTipWindow::kType);
   if (sPendingFile) {
     std::string path = std::move(*sPendingFile);
     sPendingFile.reset();

@@ -6,8 +6,10 @@
 #include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/special_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
+#include "map/achievement_tip_window.hpp"
 #include "map/buy_live_ads_manager.hpp"
 #include "map/entry_popup_chain.hpp"
+#include "map/event_window_state_managers.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "map/map_scene_controller.hpp"
@@ -18,6 +20,7 @@ void RegisterHomeScreen() {
   TravelgramLoaded::RegisterScene();
   MainWindow::RegisterWindows();
   EntryPopupChain::Register();
+  AchievementTipWindow::RegisterWindows();
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
@@ -39,6 +42,14 @@ void RegisterHomeScreen() {
   Links().coinLanded = [] {
     if (MainWindow::Instance) MainWindow::Instance->RefreshTopBar();
   };
+  MapRefreshTable::Fill(53, [] {
+    Christmas2023WindowManager::Instance().CheckExpire();
+    Christmas2023WindowManager::Instance().RefreshOpenState();
+  });
+  MapRefreshTable::Fill(54, [] {
+    NewYear2024WindowManager::Instance().CheckExpire();
+    NewYear2024WindowManager::Instance().RefreshOpenState();
+  });
 }
 
 }  // namespace pf

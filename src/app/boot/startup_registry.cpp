@@ -14,6 +14,7 @@
 #include "map/buy_live_ads_manager.hpp"
 #include "map/first_enter_map_manager.hpp"
 #include "map/gift_box_lv_pop_manager.hpp"
+#include "map/event_window_state_managers.hpp"
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
@@ -117,8 +118,9 @@ void RegisterStartup() {
   StartupSteps::Add("GiftBoxLvPopManager.Load", [] { GiftBoxLvPopManager::Instance().Load(); });
   // Map: FaceBookPrizeManager, WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
-  // Features and events: their managers' Load / LoadState, Christmas2023WindowManager before
-  //   NewYear2024WindowManager; FlamingoManager.LoadSaved late.
+  StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
+  StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
+  // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

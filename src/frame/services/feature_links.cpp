@@ -103,5 +103,17 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
+bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }
+
+std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear) {
+  if (!Links().stagedCollectStatus) return std::nullopt;
+  return Links().stagedCollectStatus(newYear);
+}
+
+void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
+  if (Links().openStagedCollect) Links().openStagedCollect(newYear, std::move(play));
+}
+
+int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
 
 }  // namespace pf

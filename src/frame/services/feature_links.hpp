@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,18 @@ class Node;
 // each other: the feature that owns an entry fills it when it registers its windows, and a
 // caller goes through the helpers below, which fall back to what the game does without that
 // feature (a pop-up that is not there has closed at once).
+// A running staged collect event as its home panel shows it: the stage's collect kind, the
+// progress in the stage and its goal, whether every stage is done, and the stage prize in the
+// order coins, rockets, bombs, colour balls, hammers, cross rockets, ferris wheels, then minutes
+// of infinite lives, rockets, bombs, colour balls and the double item.
+struct StagedCollectStatus {
+  int collectKind = 0;
+  int progress = 0;
+  int goal = 1;
+  bool allStagesDone = false;
+  std::array<int, 12> prize{};
+};
+
 struct FeatureLinks {
   using Done = std::function<void()>;
   // Reward pop-ups for rewards already granted; `closed` runs once when the pop-up goes.
@@ -71,6 +84,14 @@ struct FeatureLinks {
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
+  // Whether the novice star competition runs (its valid flag is 1); seasonal periods wait for it.
+  std::function<bool()> noviceStarCompetitionValid;
+  // The anniversary staged collect event, or its New Year copy when `newYear`: nothing while it
+  // is not running. Its window, where `play` runs when the player leaves it through play.
+  std::function<std::optional<StagedCollectStatus>(bool newYear)> stagedCollectStatus;
+  std::function<void(bool newYear, Done play)> openStagedCollect;
+  // The Mother Day pack offer's valid flag (0, 1 or more).
+  std::function<int()> motherDayPackValid;
 };
 
 FeatureLinks& Links();
@@ -102,5 +123,12 @@ std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
+// False while the game has no novice star competition.
+bool NoviceStarCompetitionValid();
+// Nothing while the game has no such event.
+std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
+void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
+// 0 while the game has no Mother Day pack offer.
+int MotherDayPackValid();
 
 }  // namespace pf
