@@ -79,41 +79,37 @@ TEST_F(ChainTest, TheChainHasItsFiftyOneChecksCappedFromTheSeasonPassOn) {
   }
 }
 
-TEST_F(ChainTest, OnePopUpAtATimeAndAtMostTwoCountedFromTheSeasonPassOn) {
-  struct Case {
-    std::vector<int> due;
-    std::vector<int> shown;
-  };
-  const Case cases[] = {
-      // Nothing before the cap: two of the later pop-ups, then the chain ends.
-      {{13, 22, 27, 34}, {13, 22}},
-      // One counted pop-up before: one more.
-      {{9, 22, 27}, {9, 22}},
-      // Two counted before (no cap applies there): nothing from step 12 on, not even step 51.
-      {{9, 11, 12, 22, 51}, {9, 11}},
-      // Uncounted steps use no budget; the last step still opens with one pop-up shown.
-      {{2, 4, 22, 51}, {2, 4, 22, 51}},
-  };
-  for (const Case& c : cases) {
-    // Each case a fresh map scene, as after a scene switch.
-    Tasks().StopAll();
-    Scenes().Reset();
-    Frames(1);
-    EntryPopupChain::ResetForTest();
-    TravelgramLoaded::ResetForTest();
-    registered = false;
-    ran.clear();
-    for (int n : c.due) Due(n);
-    StartMap();
-    while (!open.empty()) {
-      EXPECT_EQ(open.size(), 1u) << "one window of the chain at a time";
-      EXPECT_TRUE(Blocked()) << "due first: " << c.due.front() << ", open " << open.begin()->first;
-      CloseAll();
-    }
-    EXPECT_EQ(ran, c.shown) << "due first: " << c.due.front();
-    EXPECT_FALSE(Blocked()) << "the chain ended";
+struct CapCase {
+  std::vector<int> due;
+  std::vector<int> shown;
+};
+
+class ChainCap : public ChainTest, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(ChainCap, OnePopUpAtATimeAndAtMostTwoCountedFromTheSeasonPassOn) {
+  const CapCase& c = GetParam();
+  for (int n : c.due) Due(n);
+  StartMap();
+  while (!open.empty()) {
+    EXPECT_EQ(open.size(), 1u) << "one window of the chain at a time";
+    EXPECT_TRUE(Blocked()) << "open " << open.begin()->first;
+    CloseAll();
   }
+  EXPECT_EQ(ran, c.shown);
+  EXPECT_FALSE(Blocked()) << "the chain ended";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainCap,
+    ::testing::Values(
+        // Nothing before the cap: two of the later pop-ups, then the chain ends.
+        CapCase{{13, 22, 27, 34}, {13, 22}},
+        // One counted pop-up before: one more.
+        CapCase{{9, 22, 27}, {9, 22}},
+        // Two counted before (no cap applies there): nothing from step 12 on, not even step 51.
+        CapCase{{9, 11, 12, 22, 51}, {9, 11}},
+        // Uncounted steps use no budget; the last step still opens with one pop-up shown.
+        CapCase{{2, 4, 22, 51}, {2, 4, 22, 51}}));
 
 TEST_F(ChainTest, ASeasonalCloseHandlerEndsTheCappedPartForThisEntry) {
   bool endsCapped = true;  // on the first entry only

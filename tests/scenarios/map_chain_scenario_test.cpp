@@ -121,6 +121,8 @@ TEST(MapChainScenario, TheGiftBoxDailyResetFollowsTheClockForwardOnly) {
     game.Do("tap-node ButtonPlay");
     ASSERT_TRUE(WaitForBoard(game));
     ASSERT_EQ(PlayOut(game, false, 200)["result"], "lose");
+    ASSERT_TRUE(test::WaitForTop(game, "FailWindow", true, 10));
+    game.Do("tap-node ButtonClose");  // the fail screen's way back to the map
     for (int i = 0; i < 60 && !(game.Ask("scene")["scene"] == "level_Main" && Top(game) == "MainWindow"); ++i)
       game.Do("seconds 0.5");
   };
