@@ -18,6 +18,14 @@ using test::SaveDir;
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
+// The home screen is on top and takes the back key: the map is not blocked.
+void ExpectMapTakesInput(PopfallSession& game) {
+  ASSERT_EQ(Top(game), "MainWindow");
+  game.Do("back");
+  game.Do("seconds 0.5");
+  EXPECT_EQ(Top(game), "ExitConfirmWindow");
+}
+
 bool WaitForBoard(PopfallSession& game) {
   for (int i = 0; i < 40; ++i) {
     if (game.Ask("scene")["scene"] == "level_GamePlay" && game.Ask("board").value("result", "") == "playing" &&
@@ -58,10 +66,7 @@ TEST(MapChainScenario, AWinPlaysTheArrivalAndTheChainAndEndsInTheNextLevelsPrevi
   // The preview closed, the map takes taps again.
   game.Do("back");
   game.Do("seconds 1");
-  ASSERT_EQ(Top(game), "MainWindow");
-  game.Do("back");
-  game.Do("seconds 0.5");
-  EXPECT_EQ(Top(game), "ExitConfirmWindow");
+  ExpectMapTakesInput(game);
   EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -70,10 +75,7 @@ TEST(MapChainScenario, AMissingChainWindowNeverLeavesTheMapBlocked) {
   ASSERT_EQ(test::SetUpProfile(save, 3, kPendingUpdatePrize), 0);
   PopfallSession game(Headless(save));
   game.Do("seconds 5");
-  ASSERT_EQ(Top(game), "MainWindow");
-  game.Do("back");
-  game.Do("seconds 0.5");
-  EXPECT_EQ(Top(game), "ExitConfirmWindow");
+  ExpectMapTakesInput(game);
   EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -96,10 +98,7 @@ TEST(MapChainScenario, DuePopUpsOpenOneAtATimeAndTheMapUnblocksAfterThem) {
   EXPECT_EQ(game.Ask("pref get _KeyLastLevelId_ShopPackPopManager")["value"], 20);
   game.Do("back");
   game.Do("seconds 1");
-  EXPECT_EQ(Top(game), "MainWindow");
-  game.Do("back");
-  game.Do("seconds 0.5");
-  EXPECT_EQ(Top(game), "ExitConfirmWindow") << "the map is unblocked";
+  ExpectMapTakesInput(game);
   EXPECT_EQ(game.Finish(), 0);
 }
 
