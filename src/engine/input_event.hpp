@@ -9,10 +9,13 @@ namespace pf {
 // What a backend (SDL window, headless driver, test) feeds the engine each frame.
 // Positions are canvas coordinates in logical pixels, y down.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Screenshot } kind = Kind::PointerDown;
+  enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Screenshot, Wheel, Text } kind = Kind::PointerDown;
   Vec2 position;
   int pointer_id = 0;  // a second finger has id 1; one pointer is enough for the game
   std::string path;    // Screenshot: where to write the PNG
+  // Text: the typed UTF-8 text; "\b" is the erase key, "\n" the enter key.
+  std::string text;
+  float wheel = 0;     // Wheel: notches turned, positive away from the user
 };
 
 using InputQueue = std::vector<InputEvent>;

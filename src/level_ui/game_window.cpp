@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/editor_mode.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -453,7 +454,12 @@ void GameWindow::OnEsc() {
 
 void GameWindow::OnConfig() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (CanUseControls()) PanelHelper::Instance().OpenWindow(kPauseWindow);
+  if (CanUseControls()) PanelHelper::Instance().OpenWindow(PauseWindowType(), [](Node*) {});
+}
+
+const char* GameWindow::PauseWindowType() {
+  // A test play from the editor pauses into the editor's own pause window.
+  return EditorMode::On() ? kEditorPauseWindow : kPauseWindow;
 }
 
 void GameWindow::ShowBlockFor(float seconds) {

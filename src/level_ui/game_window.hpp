@@ -38,6 +38,8 @@ class GameWindow : public WindowBase {
   static constexpr float kGiftWait = 0.5f;
   static constexpr const char* kGiftVideoPlacement = "gameinggift";
   static constexpr const char* kPauseWindow = "GamePauseWindow";
+  static constexpr const char* kEditorPauseWindow = "EditorPauseWindow";
+  static const char* PauseWindowType();
 
   // The open HUD, or null while none is open.
   static GameWindow* Instance();

@@ -288,13 +288,34 @@ void MovesUseOutWindow::Fill(Node& window) {
   backLabel->SetOutline(true, kOutline, 3);
   backLabel->SetRaycastTarget(false);
   backText->SetActive(false);
+  // The shop's gift on offer sells from under the panel (when the shop has one to show).
+  if (Links().buildReliveGiftPack) {
+    Links().buildReliveGiftPack(&window, [] {
+      if (MovesUseOutWindow* w = Instance()) w->ResetPanel();
+    });
+    if (Node* gift = window.FindChild("ReliveGiftPack")) gift->SetLocalScale(kGiftPackScale);
+  }
   window.AddComponent<MovesUseOutWindow>();
+}
+
+bool MovesUseOutWindow::GiftPackShown() const {
+  if (!mReliveGiftPack || !mReliveGiftPack->ActiveInHierarchy()) return false;
+  for (const auto& child : mReliveGiftPack->Children())
+    if (child->ActiveSelf()) return true;
+  return false;
+}
+
+void MovesUseOutWindow::ResetPanel() {
+  if (!mUI) return;
+  Tweens().KillOwner(mUI);
+  mUI->Rect()->SetAnchoredPosition({0, 0});
 }
 
 void MovesUseOutWindow::Awake() {
   Node& w = GetNode();
   mMask = w.FindChild("Mask");
   mUI = w.FindChild("UI");
+  mReliveGiftPack = w.FindChild("ReliveGiftPack");
   mTextTitle = FindText(w, "TextTitle");
   mText_1 = FindText(w, "Text_1");
   mText_2 = FindText(w, "Text_2");
@@ -424,12 +445,13 @@ void MovesUseOutWindow::Refresh() {
   if (mUI) {
     RectTransform* r = mUI->Rect();
     Tweens().KillOwner(mUI);
-    r->SetAnchoredPosition({kSlideX, kPanelY});
-    AnchoredMoveTo(*r, {0, kPanelY}, kSlideSeconds)
+    r->SetAnchoredPosition({kSlideX, PanelY()});
+    AnchoredMoveTo(*r, {0, PanelY()}, kSlideSeconds)
         .SetEase(Ease::OutBack, 1)
         .OnComplete([this] {
-          Show(mButtonSeeTheBoard, true);
-          Show(mTextSeeTheBoard, true);
+          // The gift panel takes the place of the hint for seeing the board.
+          Show(mButtonSeeTheBoard, !GiftPackShown());
+          Show(mTextSeeTheBoard, !GiftPackShown());
         })
         .Run();
   }
@@ -578,7 +600,7 @@ Task MovesUseOutWindow::SlideOutAndResume(bool dropBoosters) {
   const int epoch = epoch_;
   Show(mButtonSeeTheBoard, false);
   Show(mTextSeeTheBoard, false);
-  if (mUI) AnchoredMoveTo(*mUI->Rect(), {-kSlideX, kPanelY}, kSlideSeconds).SetEase(Ease::InBack, 1).Run();
+  if (mUI) AnchoredMoveTo(*mUI->Rect(), {-kSlideX, PanelY()}, kSlideSeconds).SetEase(Ease::InBack, 1).Run();
   co_await Seconds(kSlideSeconds);
   if (epoch != epoch_) co_return;
   GamePlay* board = board_;
@@ -632,7 +654,7 @@ Task MovesUseOutWindow::SlideOutAndLeave() {
   Show(mTextSeeTheBoard, false);
   if (mUI)
     co_await WaitTween(
-        AnchoredMoveTo(*mUI->Rect(), {-kSlideX, kPanelY}, kSlideSeconds).SetEase(Ease::InBack).Run());
+        AnchoredMoveTo(*mUI->Rect(), {-kSlideX, PanelY()}, kSlideSeconds).SetEase(Ease::InBack).Run());
   if (epoch != epoch_) co_return;
   AfterSlideOut();
 }

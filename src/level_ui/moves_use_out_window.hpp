@@ -31,8 +31,9 @@ class MovesUseOutWindow : public WindowBase {
   static constexpr float kSlideSeconds = 1.0f;
   static constexpr float kPanelSwapSeconds = 0.5f;
   static constexpr float kMaskFadeSeconds = 0.3f;
-  // Panel height while an offer above it shows (none in this game yet): 0.
-  static constexpr float kPanelY = 0;
+  // The panel rises this far while the shop's gift panel shows under it.
+  static constexpr float kPanelRaise = 110;
+  static constexpr float kGiftPackScale = 0.75f;
   // A product 20 paid when no offer waits for it is worth the first continue's coins.
   static constexpr int kLateContinueCoins = 1000;
   // Windows the board hides when it opens the offer.
@@ -75,6 +76,8 @@ class MovesUseOutWindow : public WindowBase {
   MovesUseOutWindow();
   ~MovesUseOutWindow() override;
 
+  // Puts the panel back where it sits with nothing under it (after the gift panel sold its gift).
+  void ResetPanel();
   void Buy_Click();
   void Cash_Click();
   void FreeGet_Click();
@@ -114,6 +117,9 @@ class MovesUseOutWindow : public WindowBase {
   Text* mTextSeeTheBoard = nullptr;
   Text* mTextClickToBack = nullptr;
   Button* mButtonSeeTheBoard = nullptr;
+  Node* mReliveGiftPack = nullptr;  // the shop's gift panel, when there is a shop
+  bool GiftPackShown() const;
+  float PanelY() const { return GiftPackShown() ? -kPanelRaise : 0; }
   Text* mText_WinStreak_1 = nullptr;
   Text* mTextLossWarning = nullptr;
   Text* mTextNotEnough = nullptr;

@@ -18,6 +18,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/win_features.hpp"
+#include "frame/services/editor_mode.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/curtain_cover_window.hpp"
@@ -140,6 +141,11 @@ void VictoryWindow::Fill(Node& window) {
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
   MakeVictoryLabel(&next->GetNode(), "TextNext", "Tap to continue", 40, {0.5f, 0.5f}, {330, 80});
+  // Editor mode only: back to the editor on the level just test-played.
+  Button* editor = ui::MakeButton(panel, "ButtonToEditor", "art/ui/button_blue.svg", {360, 96}, {0.5f, 1});
+  editor->GetNode().Rect()->SetAnchoredPosition({0, -200});
+  MakeVictoryLabel(&editor->GetNode(), "TextToEditor", "Editor", 38, {0.5f, 0.5f}, {330, 76});
+  editor->GetNode().SetActive(false);
 
   Node* black = ui::MakeStretched(&window, "ImageBlack");
   auto* blackImage = black->AddComponent<Image>();
@@ -163,6 +169,10 @@ void VictoryWindow::Awake() {
   if (!mUI) return;
   if (Node* t = mUI->FindChild("TextTitle")) mTextTitle = t->GetComponent<Text>();
   if (Node* t = mUI->FindDeep("TextCoins")) mTextCoins = t->GetComponent<Text>();
+  if (Node* b = mUI->FindChild("ButtonToEditor")) {
+    mButtonToEditor = b->GetComponent<Button>();
+    if (Node* t = b->FindChild("TextToEditor")) mTextToEditor = t->GetComponent<Text>();
+  }
   if (Node* b = mUI->FindChild("ButtonNext")) {
     mButtonNext = b->GetComponent<Button>();
     if (Node* t = b->FindChild("TextNext")) mTextNext = t->GetComponent<Text>();
@@ -181,6 +191,7 @@ void VictoryWindow::Awake() {
 
 void VictoryWindow::Start() {
   if (mButtonNext) mButtonNext->OnClick([this] { Next_Click(); });
+  if (mButtonToEditor) mButtonToEditor->OnClick([this] { ToEditor_Click(); });
   ApplyTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
   mAc_ESC = [](Node*) {};  // the back key does nothing on the victory screen
@@ -188,6 +199,7 @@ void VictoryWindow::Start() {
 
 void VictoryWindow::ApplyTexts() {
   if (mTextNext) cover_layout::ApplyText(*mTextNext, "TapToContinue");
+  if (mTextToEditor) cover_layout::ApplyText(*mTextToEditor, "EditorBackToEditor");
   if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "WELLDONE");
 }
 
@@ -198,8 +210,15 @@ void VictoryWindow::FadeBlack(float alpha) {
   FadeTo(*sInstance->mImageBlack, alpha, 0.3f).Run();
 }
 
+void VictoryWindow::ToEditor_Click() {
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  PanelHelper::Instance().HideWindow(kType);
+  LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Editor);
+}
+
 void VictoryWindow::OnEnable() {
   WindowBase::OnEnable();
+  if (mButtonToEditor) mButtonToEditor->GetNode().SetActive(EditorMode::On());
   closing_ = false;
   ratingPending = false;
   starsShown_ = 0;

@@ -52,6 +52,8 @@ class VictoryWindow : public WindowBase {
 
   void Next_Click();
   void Close_Click();
+  // Editor mode: back to the editor scene.
+  void ToEditor_Click();
   bool Shown() const;
   int StarsShown() const { return starsShown_; }
   bool RatingPending() const { return ratingPending; }
@@ -65,6 +67,8 @@ class VictoryWindow : public WindowBase {
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;
+  Button* mButtonToEditor = nullptr;
+  Text* mTextToEditor = nullptr;
   Text* mTextTitle = nullptr;
   Text* mTextNext = nullptr;
   Text* mTextCoins = nullptr;

@@ -267,6 +267,24 @@ TEST(ContinueScenario, SeeingTheBoardHidesThePanelAndTheBackKeyBringsItBack) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// On the day's second start the shop has a gift on offer: it sells from under the offer's panel,
+// in place of the hint for seeing the board.
+TEST(ContinueScenario, TheGiftOnOfferShowsUnderThePanelInPlaceOfTheBoardHint) {
+  SaveDir save;
+  MakeProfile(save, 10000);
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 3\n").status, 0);  // the day's first start shows no gift
+  PopfallSession game(Headless(save));
+  EnterLevel(game);
+  ASSERT_TRUE(RunOutOfMoves(game)["level_end_pending"]);
+  ASSERT_EQ(TopWindow(game), kOffer);
+  json tree = game.Ask(std::string("tree ") + kOffer);
+  EXPECT_TRUE(Active(tree, "ReliveGiftPack"));
+  EXPECT_TRUE(Active(tree, "SubUI_0")) << "the first gift";
+  EXPECT_FALSE(Active(tree, "SubUI_1"));
+  EXPECT_FALSE(Active(tree, "ButtonSeeTheBoard"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(ContinueScenario, AWinStreakAtStakeTakesTwoClosesAndTheAddMovesOverlayLeadsToTheOffer) {
   SaveDir save;
   MakeProfile(save, 0, false, 0, 2);

@@ -19,6 +19,8 @@ std::string AppUsage() {
          "  --script FILE|-       run driver commands from FILE (or standard input); in a window they play\n"
          "                        at real speed and the window stays open afterwards\n"
          "  --realtime            pace a headless run to the wall clock\n"
+         "  --editor              editor mode: start in the level editor, whose level files live in\n"
+         "                        LevelFile/ beside the data folder; test plays come back to it\n"
          "  --save-dir DIR        where saves live (default $XDG_DATA_HOME/popfall or ~/.local/share/popfall)\n"
          "  --data-dir DIR        where the game's data lives (default: the data/ folder of the build)\n"
          "  --seed N              seed every random draw\n"
@@ -61,6 +63,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.headless = true;
     } else if (a == "--realtime") {
       o.realtime = true;
+    } else if (a == "--editor") {
+      o.editor = true;
     } else if (a == "--script") {
       if (!(v = value(i, "--script"))) return false;
       o.script = v;

@@ -12,6 +12,7 @@ struct AppOptions {
   bool list_windows = false;
   bool headless = false;
   bool realtime = false;
+  bool editor = false;  // --editor: editor mode, starting in the level editor
   std::string script;  // file path or "-" for standard input
   std::string save_dir;
   std::string data_dir;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/editor_level_info.hpp"
+#include "editor/level_file_paths.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
@@ -58,6 +60,12 @@ BoardHooks BoardWiring::Hooks() {
   BoardHooks h;
   h.currentLevelIndex = [] { return ProgressManager::Instance().CurrentLevel(); };
   h.levelSetGroup = [] { return FeatureUnlockConfig::Instance().group; };
+  if (LevelFilePaths::IsEditorMode())
+    h.editorLevelFile = [](const LevelInfo& info) {
+      // The edited file of a map level, variant included; other kinds play from the data.
+      if (info.kind != LevelKind::normal) return std::string();
+      return LevelFilePaths::LevelFilePath(EditorLevelInfo::LevelName(info.levelIndex + 1, info.variant));
+    };
   h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
   h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) { OnGoalsMet(info, s); };
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/boot/game_app.hpp"
+#include "app/boot/editor_commands.hpp"
 #include "app/boot/gameplay_commands.hpp"
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
@@ -153,13 +154,59 @@ void RegisterDriverCommands() {
                 ExpectArgs(a, 2, 2, "tap X Y");
                 Tap({static_cast<float>(ArgDouble(a, 0, "x")), static_cast<float>(ArgDouble(a, 1, "y"))});
               }});
-  t.Register({"tap-node", "tap-node NAME", "tap the centre of the active node NAME (or path) in the topmost window",
+  t.Register({"drag", "drag X1 Y1 X2 Y2 [STEPS]",
+              "press at canvas point X1 Y1, move to X2 Y2 in STEPS frames (default 10) and release there",
               [](const ScriptArgs& a, std::ostream&) {
-                ExpectArgs(a, 1, 1, "tap-node NAME");
+                ExpectArgs(a, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
+                const Vec2 from{static_cast<float>(ArgDouble(a, 0, "x1")), static_cast<float>(ArgDouble(a, 1, "y1"))};
+                const Vec2 to{static_cast<float>(ArgDouble(a, 2, "x2")), static_cast<float>(ArgDouble(a, 3, "y2"))};
+                const int steps = a.size() == 5 ? ArgInt(a, 4, "steps") : 10;
+                if (steps < 1 || steps > 600) throw ScriptError("steps out of range (1-600): " + a[4]);
+                App().Queue({InputEvent::Kind::PointerDown, from});
+                App().Step(1);
+                for (int i = 1; i <= steps; ++i) {
+                  const float k = float(i) / float(steps);
+                  App().Queue({InputEvent::Kind::PointerMove, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k}});
+                  App().Step(1);
+                }
+                App().Queue({InputEvent::Kind::PointerUp, to});
+                App().Step(1);
+              }});
+  t.Register({"wheel", "wheel X Y NOTCHES", "turn the mouse wheel at canvas point X Y (positive: away from you)",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 3, 3, "wheel X Y NOTCHES");
+                InputEvent e{InputEvent::Kind::Wheel,
+                             {static_cast<float>(ArgDouble(a, 0, "x")), static_cast<float>(ArgDouble(a, 1, "y"))}};
+                e.wheel = static_cast<float>(ArgDouble(a, 2, "notches"));
+                App().Queue(e);
+                App().Step(1);
+              }});
+  t.Register({"type", "type TEXT...", "type the words (joined by spaces) into the focused text field and press enter",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 0, 64, "type TEXT...");
+                std::string text;
+                for (size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+                InputEvent e{InputEvent::Kind::Text, {}};
+                e.text = text.empty() ? "\b\n" : text + "\n";
+                App().Queue(e);
+                App().Step(1);
+              }});
+  t.Register({"tap-node", "tap-node NAME [FX FY]",
+              "tap the centre of the active node NAME (or path) in the topmost window (or the point at fractions FX FY "
+              "of its width and height from its top-left corner)",
+              [](const ScriptArgs& a, std::ostream&) {
+                ExpectArgs(a, 1, 3, "tap-node NAME [FX FY]");
+                if (a.size() == 2) throw ScriptError("tap-node: give both FX and FY");
+                float fx = 0.5f, fy = 0.5f;
+                if (a.size() == 3) {
+                  fx = static_cast<float>(ArgDouble(a, 1, "fx"));
+                  fy = static_cast<float>(ArgDouble(a, 2, "fy"));
+                  if (fx < 0 || fx > 1 || fy < 0 || fy > 1) throw ScriptError("tap-node: FX and FY are fractions 0-1");
+                }
                 Node* node = FindInWindows(a[0]);
                 if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
                 RectF r = node->Rect()->ScreenBounds();
-                Tap({r.x + r.w / 2, r.y + r.h / 2});
+                Tap({r.x + r.w * fx, r.y + r.h * fy});
               }});
   t.Register({"scroll-to", "scroll-to NAME", "scroll the list holding the active node NAME (or path) so it is in view",
               [](const ScriptArgs& a, std::ostream&) {
@@ -348,6 +395,7 @@ void RegisterDriverCommands() {
   PlatformCommand("native", "native", "native calls since the last call", PlatformCommands::Native);
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
   RegisterGameplayCommands();
+  RegisterEditorCommands();
 }
 
 }  // namespace pf

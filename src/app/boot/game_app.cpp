@@ -28,6 +28,9 @@
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
+#include "editor/level_editor_scene_view.hpp"
+#include "editor/level_file_paths.hpp"
+#include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -50,6 +53,7 @@
 #include "platform/player_wiring.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
+#include "editor/editor_panels_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -130,6 +134,10 @@ void RegisterGameContent() {
   RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
+                          LevelEditorSceneView::Build);
+  LevelEditorSceneView::RegisterWindows();
+  RegisterEditorPanelWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -202,6 +210,13 @@ bool GameApp::SetUp(std::ostream& err) {
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
 
+  if (options_.editor) {
+    // Editor mode: the tables and edited levels live in the level-file folder, and start-up
+    // goes straight to the editor.
+    LevelFilePaths::SetEditorMode(true);
+    Services().editorLevelFolder = [] { return LevelFilePaths::GetLevelFileFolder(); };
+    LoadScene::SetFirstScene(static_cast<int>(SceneId::Editor));
+  }
   RegisterGameContent();
   // A headless run opens no browser; it says which page a player would have seen.
   if (options_.headless) Links().openWebPage = [](const std::string& url) { Log::Info("web page: " + url); };

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "board/core/game_status.hpp"
 #include "player/level_info.hpp"
@@ -11,6 +12,9 @@ namespace pf {
 struct BoardHooks {
   std::function<int()> currentLevelIndex;  // the player's progress level; empty: the played level
   std::function<int()> levelSetGroup;      // 2 plays the B level set
+  // Editor mode: the full path of the level's file in the editor's level folder when one is
+  // there (empty: the data folder's file plays).
+  std::function<std::string(const LevelInfo&)> editorLevelFile;
   // After the board is built: pets SetPower, thief copy status "playing", seasonal resets,
   // background refresh.
   std::function<void(const LevelInfo&)> onLevelStart;

@@ -29,7 +29,17 @@ bool GamePlay::StartLevel(const LevelInfo& info, int replay) {
   LevelPaths paths(hooks_.levelSetGroup ? hooks_.levelSetGroup() : 1);
   bool variant = false;
   std::string path = paths.ResolveLevelFile(info, &variant);
-  auto bytes = ReadDataFile(path);
+  std::optional<std::string> bytes;
+  if (std::string editorPath = hooks_.editorLevelFile ? hooks_.editorLevelFile(info) : std::string();
+      !editorPath.empty()) {
+    std::string read, why;
+    if (ReadLevelFileBytes(editorPath, read, &why)) {
+      path = editorPath;
+      bytes = std::move(read);
+      variant = info.variant != 0;
+    }
+  }
+  if (!bytes) bytes = ReadDataFile(path);
   if (!bytes) {
     std::string msg = "Level file missing: " + path;
     Log::Error(msg);

@@ -61,6 +61,8 @@ void PointerRouter::Handle(const InputEvent& e) {
     case InputEvent::Kind::PointerDown: Down(e); break;
     case InputEvent::Kind::PointerMove: Move(e); break;
     case InputEvent::Kind::PointerUp: Up(e); break;
+    case InputEvent::Kind::Wheel: Wheel.Emit(e.position, e.wheel); break;
+    case InputEvent::Kind::Text: Typed.Emit(e.text); break;
     default: break;
   }
 }

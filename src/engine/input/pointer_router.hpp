@@ -3,6 +3,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/input/pointer_target.hpp"
+#include "engine/scene/signal.hpp"
 #include "engine/ui/hit_tester.hpp"
 
 namespace pf {
@@ -30,6 +31,11 @@ class PointerRouter {
   Node* PressedNode() const { return press_.pressed; }
   bool Dragging() const { return dragging_; }
   void Reset();
+  // A wheel turned at a point (notches, positive away from the user); whoever scrolls by wheel
+  // connects here.
+  Signal<Vec2, float> Wheel;
+  // Typed text (see InputEvent::text), for the focused text field.
+  Signal<std::string> Typed;
 
  private:
   void Down(const InputEvent& e);

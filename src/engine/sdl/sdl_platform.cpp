@@ -148,7 +148,31 @@ void SdlPlatform::PollEvents(InputQueue& out) {
           out.push_back(Event(InputEvent::Kind::PointerUp, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        // The wheel event carries no position: the pointer's, mapped like the buttons' to the canvas.
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(sdl_renderer_, mx, my, &lx, &ly);
+        InputEvent w = Event(InputEvent::Kind::Wheel, lx, ly);
+        w.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(e.wheel.y) : static_cast<float>(e.wheel.y);
+        if (w.wheel != 0) out.push_back(w);
+        break;
+      }
+      case SDL_TEXTINPUT: {
+        InputEvent t = Event(InputEvent::Kind::Text);
+        t.text = e.text.text;
+        out.push_back(t);
+        break;
+      }
       case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE || e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+            e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+          InputEvent t = Event(InputEvent::Kind::Text);
+          t.text = e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ? "\b" : "\n";
+          out.push_back(t);
+          break;
+        }
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
           out.push_back(Event(InputEvent::Kind::Back));

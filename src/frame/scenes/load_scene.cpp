@@ -134,6 +134,12 @@ void LoadScene::RunAfterManagers() {
 }
 
 void LoadScene::GoToFirstScene() {
+  if (first_scene_ >= 0) {
+    step_ = Step::Done;
+    LevelManager::Instance().SetCurrentScene(first_scene_);
+    Scenes().Load(first_scene_);
+    return;
+  }
   if (mEnterFirstLvWhileZero && !HasEnteredLevel()) {
     step_ = Step::Done;
     MarkLevelEntered();

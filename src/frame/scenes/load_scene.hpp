@@ -30,6 +30,8 @@ class LoadScene : public Component {
   // How the game enters level 1 straight from start-up (the board and pets set their
   // level record and pet); boot installs it.
   static void SetEnterFirstLevel(std::function<void()> enter) { enter_first_level_ = std::move(enter); }
+  // A scene entered straight after the managers instead of the map (the editor under --editor).
+  static void SetFirstScene(int build_index) { first_scene_ = build_index; }
   // The board calls this when any level starts.
   static void MarkLevelEntered();
   static bool HasEnteredLevel();
@@ -49,6 +51,7 @@ class LoadScene : public Component {
 
   static int target_frame_rate_;
   static std::function<void()> enter_first_level_;
+  static inline int first_scene_ = -1;
   Step step_ = Step::FirstCalls;
   double progress_time_ = 0;
   Image* bar_ = nullptr;

@@ -103,6 +103,11 @@ void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   }
 }
 
+void ConfirmQuitLevel(FeatureLinks::Done quit) {
+  if (Links().confirmQuitLevel) Links().confirmQuitLevel(std::move(quit));
+  else if (quit) quit();
+}
+
 bool NoviceStarCompetitionValid() { return Links().noviceStarCompetitionValid && Links().noviceStarCompetitionValid(); }
 
 std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear) {

@@ -84,6 +84,9 @@ struct FeatureLinks {
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
+  // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
+  // steps (the lost level) went through. A refused quit leaves the level running.
+  std::function<void(Done quit)> confirmQuitLevel;
   // Whether the novice star competition runs (its valid flag is 1); seasonal periods wait for it.
   std::function<bool()> noviceStarCompetitionValid;
   // The anniversary staged collect event, or its New Year copy when `newYear`: nothing while it
@@ -123,6 +126,8 @@ std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
+// Without a confirmation window the quit is confirmed at once.
+void ConfirmQuitLevel(FeatureLinks::Done quit);
 // False while the game has no novice star competition.
 bool NoviceStarCompetitionValid();
 // Nothing while the game has no such event.

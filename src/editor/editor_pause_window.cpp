@@ -1,0 +1,75 @@
+#include "editor/editor_pause_window.hpp"
+
+#include "editor/editor_dialog_layout.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
+#include "frame/windows/panel_helper.hpp"
+
+namespace pf {
+
+using namespace editor_layout;
+
+void EditorPauseWindow::Fill(Node& window) {
+  Node* ui = MakeDialog(window, kSortingOrder, {560, 700});
+  MakeCaption(ui, "TextTitle", "EditorPauseTitle", "Test play", {0.5f, 0.1f}, {460, 70}, 46);
+  MakeTextButton(ui, "ButtonClose", "art/ui/button_green.svg", "EditorResume", "Resume", {0.5f, 0.28f}, {380, 96});
+  MakeTextButton(ui, "ButtonRePlay", "art/ui/button_blue.svg", "EditorReplay", "Replay", {0.5f, 0.46f}, {380, 96});
+  MakeTextButton(ui, "ButtonToEditor", "art/ui/button_blue.svg", "EditorBackToEditor", "Editor", {0.5f, 0.64f},
+                 {380, 96});
+  MakeTextButton(ui, "ButtonToMain", "art/ui/button_grey.svg", "EditorToMap", "Map", {0.5f, 0.82f}, {380, 96});
+  window.AddComponent<EditorPauseWindow>();
+}
+
+void EditorPauseWindow::Awake() {
+  Node& w = GetNode();
+  mButtonClose = FindButton(w, "ButtonClose");
+  mButtonRePlay = FindButton(w, "ButtonRePlay");
+  mButtonToMain = FindButton(w, "ButtonToMain");
+  mButtonToEditor = FindButton(w, "ButtonToEditor");
+  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
+  if (mButtonRePlay) mButtonRePlay->OnClick([this] { RePlay_Click(); });
+  if (mButtonToMain) mButtonToMain->OnClick([this] { ToMain_Click(); });
+  if (mButtonToEditor) mButtonToEditor->OnClick([this] { ToEditor_Click(); });
+  mAc_ESC = [this](Node*) { Close_Click(); };
+  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyCaptions(GetNode()); });
+}
+
+void EditorPauseWindow::OnEnable() {
+  WindowBase::OnEnable();
+  ApplyCaptions(GetNode());
+}
+
+void EditorPauseWindow::Close_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  PanelHelper::Instance().HideWindow(kType);
+}
+
+void EditorPauseWindow::ToMain_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  PanelHelper::Instance().HideWindow(kType);
+  LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Main);
+}
+
+void EditorPauseWindow::ToEditor_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  PanelHelper::Instance().HideWindow(kType);
+  // The editor reopens the level of the board's level info with the variant it kept.
+  LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::Editor);
+}
+
+void EditorPauseWindow::RePlay_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  PanelHelper::Instance().HideWindow(kType);
+  // A confirmed quit goes through the level's own quit steps before the replay screen opens.
+  ConfirmQuitLevel([] {
+    if (!PanelHelper::Instance().OpenWindow(kReplayWindow, [](Node*) {}))
+      LevelManager::Instance().LoadScene(SceneId::GamePlay, SceneId::GamePlay);
+  });
+}
+
+}  // namespace pf
