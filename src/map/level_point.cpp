@@ -26,8 +26,8 @@ constexpr const char* kLooks[] = {"LockBG",      "NormalBG",        "CurrentBG",
 constexpr const char* kLookArt[] = {"point_lock.svg", "point_normal.svg", "point_current.svg", "point_hard.svg",
                                     "point_hard_current.svg", "point_very_hard.svg",
                                     "point_very_hard_current.svg"};
-constexpr Vec2 kStarPos[] = {{-38, 52}, {0, 62}, {38, 52}};
-constexpr float kStarSize = 40;
+constexpr Vec2 kStarPos[] = {{-32, 44}, {0, 52}, {32, 44}};
+constexpr float kStarSize = 34;
 
 std::string Art(const char* name) { return std::string("art/app/map/") + name; }
 
@@ -50,7 +50,7 @@ LevelPoint* LevelPoint::Build(Node* parent, const std::string& name) {
     Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, kSize);
     look->SetRaycastTarget(false);
   }
-  Text* name_text = ui::MakeText(bg, "TextName", "", 40);
+  Text* name_text = ui::MakeText(bg, "TextName", "", 34);
   name_text->SetRaycastTarget(false);
   name_text->SetOutline(true, Color::FromHex(0x3B2257ff), 3);
   name_text->SetLanguage("en");

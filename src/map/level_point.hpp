@@ -19,7 +19,7 @@ class Text;
 // block comes into view.
 class LevelPoint final : public Component {
  public:
-  static constexpr Vec2 kSize{130, 130};
+  static constexpr Vec2 kSize{108, 108};
   static constexpr int kStars = 3;
   static constexpr const char* kClickSound = "qox_sound_button_clicked";
 

@@ -23,6 +23,7 @@
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
+#include "frame/services/editor_mode.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/exit_confirm_window.hpp"
 #include "map/home_ui.hpp"
@@ -375,6 +376,8 @@ void MainWindow::RefreshAll() {
 bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   const std::string button = e.button;
   if (e.window && !PanelHelper::HasTemplate(e.window)) return false;
+  // The developer shortcuts are there in editor mode only.
+  if (button == "ButtonAssist" && !EditorMode::On()) return false;
   const int index = CurrentIndex();
   if (button == "ButtonRanking" && index < kRankingFromIndex) return false;
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;

@@ -231,6 +231,30 @@ TEST_F(MapView, FirstVisitBoxPopsInOnceWithItsSound) {
   EXPECT_EQ(glows.size(), 2u);  // the box and one glow
 }
 
+TEST_F(MapView, DraggingSlidesTheHomeGroupsAwayUnlessAPreviewIsOpen) {
+  SetLevelIndex(200);
+  SetWalk(200, 200);
+  MainWindow& home = OpenHome();
+  BuildMap();
+  auto drag = [this] {
+    input.push_back({InputEvent::Kind::PointerDown, {360, 500}});
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+      input.push_back({InputEvent::Kind::PointerMove, {360, 500.f + 40 * i}});
+      Frames(1);
+    }
+  };
+  drag();
+  EXPECT_EQ(home.ShowState(), MainShowState::hide);
+  input.push_back({InputEvent::Kind::PointerUp, {360, 820}});
+  Seconds(3);
+  EXPECT_EQ(home.ShowState(), MainShowState::show);
+  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType);
+  Frames(2);
+  drag();
+  EXPECT_EQ(home.ShowState(), MainShowState::show);
+}
+
 TEST(MapDecorations, CloudsWrapAndTheBackgroundCovers) {
   EXPECT_FLOAT_EQ(CloudMove::Step(-99.5f, 1, 0.5f, -100, 100), 100);
   EXPECT_FLOAT_EQ(CloudMove::Step(0, 10, 1, -100, 100), -10);

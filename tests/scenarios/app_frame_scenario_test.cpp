@@ -63,9 +63,12 @@ TEST(AppFrameScenario, EveryListedWindowOpensAndClosesByScript) {
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
   ASSERT_EQ(j.size(), 1 + 2 * types.size());
+  // A floating tip a window shows when it opens (the editor's "file does not exist") leaves by
+  // itself: it is no window the script opened or closed.
   auto names = [](const nlohmann::json& windows) {
     std::set<std::string> out;
-    for (const auto& w : windows) out.insert(w["name"].get<std::string>());
+    for (const auto& w : windows)
+      if (w["name"] != "SimpleInfoTipWindow") out.insert(w["name"].get<std::string>());
     return out;
   };
   std::set<std::string> open = names(j[0]["windows"]);

@@ -5,7 +5,7 @@ import json, math, os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ART = "art/app/map/"
-W, H = 720, 1800          # a path piece
+W, H = 720, 2100          # a path piece
 POINTS = 20
 GROUND_H = 5041 + 300     # the lowest 5041 units lie below the scroll range
 OUTLINE = "#3B2257"

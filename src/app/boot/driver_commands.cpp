@@ -227,23 +227,6 @@ void RegisterDriverCommands() {
                 }
                 App().Step(1);
               }});
-  t.Register({"drag", "drag X1 Y1 X2 Y2 [FRAMES]", "press at canvas point X1 Y1, move to X2 Y2 over FRAMES frames (10) and release",
-              [](const ScriptArgs& a, std::ostream&) {
-                ExpectArgs(a, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]");
-                const Vec2 from{static_cast<float>(ArgDouble(a, 0, "x1")), static_cast<float>(ArgDouble(a, 1, "y1"))};
-                const Vec2 to{static_cast<float>(ArgDouble(a, 2, "x2")), static_cast<float>(ArgDouble(a, 3, "y2"))};
-                const int frames = a.size() > 4 ? ArgInt(a, 4, "frames") : 10;
-                if (frames < 1 || frames > 600) throw ScriptError("drag takes 1-600 frames");
-                App().Queue({InputEvent::Kind::PointerDown, from});
-                App().Step(1);
-                for (int i = 1; i <= frames; ++i) {
-                  const float k = static_cast<float>(i) / frames;
-                  App().Queue({InputEvent::Kind::PointerMove, from + (to - from) * k});
-                  App().Step(1);
-                }
-                App().Queue({InputEvent::Kind::PointerUp, to});
-                App().Step(1);
-              }});
   t.Register({"map", "map [LEVEL]", "centre the level map on map level LEVEL (1-based); prints the map's state",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 0, 1, "map [LEVEL]");

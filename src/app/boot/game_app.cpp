@@ -54,6 +54,7 @@
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
+#include "editor/editor_guide_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -138,6 +139,7 @@ void RegisterGameContent() {
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
   RegisterEditorPanelWindows();
+  RegisterEditorGuideWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
@@ -224,6 +226,7 @@ bool GameApp::SetUp(std::ostream& err) {
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
+  Links().quitGame = [this] { Queue({InputEvent::Kind::Quit}); };
   PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
   Vec2 screen = Screen::Size();
   RectF safe = Screen::SafeArea();

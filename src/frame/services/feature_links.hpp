@@ -87,6 +87,8 @@ struct FeatureLinks {
   // The level's quit confirmation; `quit` runs once the player confirmed and the quit's own
   // steps (the lost level) went through. A refused quit leaves the level running.
   std::function<void(Done quit)> confirmQuitLevel;
+  // Closes the game (the developer's save wipe: no manager may write its old state back).
+  std::function<void()> quitGame;
   // Whether the novice star competition runs (its valid flag is 1); seasonal periods wait for it.
   std::function<bool()> noviceStarCompetitionValid;
   // The anniversary staged collect event, or its New Year copy when `newYear`: nothing while it
