@@ -16,6 +16,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "map/long_map.hpp"
 #include "map/main_window.hpp"
+#include "map/map_arrival.hpp"
 #include "map/map_block.hpp"
 #include "map/map_decoration.hpp"
 #include "map/map_refresh_table.hpp"
@@ -40,6 +41,8 @@ std::vector<TravelgramLoaded::EntryStep>& Steps() {
 void TravelgramLoaded::RegisterScene() { SceneRegistry::Register(kSceneName, kBuildIndex, Build); }
 
 void TravelgramLoaded::Build(Node& root) {
+  // Before the map reads them: where the avatar stands and where it walks to.
+  MapArrival::SettleLevels();
   // Under everything the home screen's picture, fitted to cover the screen; then the level map;
   // the home screen opens over both.
   Node* bgRoot = root.AddChild("MapBackground");

@@ -33,6 +33,8 @@ class TravelgramLoaded final : public Component {
   // Steps run in the order added, on every map start.
   static void AddEntryStep(EntryStep step);
   static void ResetForTest();
+  // The live map scene's controller, or none.
+  static TravelgramLoaded* Current() { return sCurrent; }
 
   TravelgramLoaded();
   ~TravelgramLoaded() override;

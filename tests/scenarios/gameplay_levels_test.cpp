@@ -36,7 +36,7 @@ std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
 TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
   SaveDir save;
   const std::string data = PassLevel60WithLevel61Missing(save);
-  auto run = RunPopfall(Headless(save, data), "seconds 5\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
+  auto run = RunPopfall(Headless(save, data), "seconds 5\nback\nseconds 1\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\nseconds 4\nscene\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();
   ASSERT_EQ(j.size(), 2u) << run.out;
@@ -47,7 +47,7 @@ TEST(GameplayScenario, AMapLevelWithoutAFileShowsTheNoticeAndGoesBackToTheMap) {
 TEST(GameplayScenario, TheRejectNoticeSpeaksThePlayersLanguage) {
   SaveDir save;
   const std::string data = PassLevel60WithLevel61Missing(save);
-  auto run = RunPopfall(Headless(save, data), "seconds 5\nlanguage de\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
+  auto run = RunPopfall(Headless(save, data), "seconds 5\nlanguage de\nback\nseconds 1\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\ntap-node ButtonNoThanks\nseconds 2\ntree\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Dieses Level konnte nicht geöffnet werden"), std::string::npos) << run.out;
 }

@@ -30,6 +30,7 @@ void MakeProfile(const SaveDir& save, int levels, int rockets = 0, int bombs = 0
 
 // Play on the map opens the level preview; its own Play starts the level.
 void OpenPreview(PopfallSession& game) {
+  test::DismissEntryPopUps(game);
   game.Do("tap-node ButtonPlay");
   ASSERT_TRUE(WaitForTop(game, "LevelPreviewWindow"));
   game.Do("seconds 0.5");

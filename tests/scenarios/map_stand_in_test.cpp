@@ -11,7 +11,8 @@ using test::SaveDir;
 
 TEST(MapStandInScenario, PlayOnTheMapOpensThePreviewWhosePlayStartsTheCurrentLevel) {
   SaveDir save;
-  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\n").status, 0);  // a fresh profile plays level 1 first
+  // A fresh profile plays level 1 first; this one has also seen the map's first-entry tour.
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyHasEnter_FirstEnterMapManager 1\n").status, 0);
   auto run = RunPopfall(Headless(save), "seconds 5\nscene\ntap-node ButtonPlay\nseconds 0.5\ntap-node ButtonPlay\nseconds 3\nscene\nboard\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto j = run.Json();

@@ -28,6 +28,7 @@ std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("w
 // The map state after the entry chain has ended.
 json EnterMap(PopfallSession& game) {
   game.Do("seconds 5");
+  test::DismissEntryPopUps(game);
   EXPECT_EQ(game.Ask("scene")["index"], 4);
   EXPECT_EQ(TopWindow(game), "MainWindow");
   return game.Ask("map");

@@ -30,6 +30,7 @@ bool Active(const json& tree, const std::string& name) {
 
 // Play on the map; the preview is up and has dropped in.
 void OpenPreview(PopfallSession& game) {
+  test::DismissEntryPopUps(game);
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 0.5");
   ASSERT_EQ(Top(game), "LevelPreviewWindow");

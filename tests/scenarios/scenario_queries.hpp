@@ -51,6 +51,17 @@ inline bool WaitForTop(PopfallSession& game, const std::string& name, bool top =
   return false;
 }
 
+// Closes the offers the map's entry pop-ups may open on the way in (the shop's gift and packs on
+// a day's later starts), so a test about something else meets the home screen.
+inline void DismissEntryPopUps(PopfallSession& game) {
+  for (int i = 0; i < 4; ++i) {
+    game.Do("seconds 1");
+    const std::string top = TopWindow(game.Ask("windows")["windows"]);
+    if (top != "GiftPackageWindow" && top != "ShopPackWindow") return;
+    game.Do("back");
+  }
+}
+
 // A profile that has passed `levels` map levels, then whatever else `extra` sets.
 inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extra = "") {
   std::string stars;

@@ -8,6 +8,7 @@
 #include "level_ui/time_limited_level_manager.hpp"
 #include "map/achievement_tip_window.hpp"
 #include "map/buy_live_ads_manager.hpp"
+#include "map/entry_popup_chain.hpp"
 #include "map/event_window_state_managers.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
@@ -18,14 +19,16 @@ namespace pf {
 void RegisterHomeScreen() {
   TravelgramLoaded::RegisterScene();
   MainWindow::RegisterWindows();
+  EntryPopupChain::Register();
   AchievementTipWindow::RegisterWindows();
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
   MapRefreshTable::Fill(41, [] { GoldLevelManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(47, [] { TimeLimitedLevelManager::Instance().IsEnabled(); });
-  // The coins a bonus level won since the last visit, credited and shown on the way in.
-  TravelgramLoaded::AddEntryStep([](TravelgramLoaded::Next next) {
+  // The coins a bonus level won since the last visit, credited and shown on the way in: the
+  // chain's gold-level step.
+  EntryPopupChain::SetCheck(EntryPopupChain::kGoldLevelStep, [](EntryPopupChain::Next next) {
     const GoldLevelManager& gold = GoldLevelManager::Instance();
     if (gold.GoldNum() + gold.GoldNumAds() < 1) return false;
     CreditGoldLevelCoins(std::move(next));

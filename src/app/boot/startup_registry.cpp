@@ -12,6 +12,8 @@
 #include "level_ui/free_booster_after_manager.hpp"
 #include "player/commodities/booster_catalogue.hpp"
 #include "map/buy_live_ads_manager.hpp"
+#include "map/first_enter_map_manager.hpp"
+#include "map/gift_box_lv_pop_manager.hpp"
 #include "map/event_window_state_managers.hpp"
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
@@ -111,7 +113,10 @@ void RegisterStartup() {
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });
-  // Map: FirstEnterMapManager, GiftBoxLvPopManager, FaceBookPrizeManager, WinPrizeManager.
+  StartupSteps::Add("FirstEnterMapManager.Load", [] { FirstEnterMapManager::Instance().Load(); });
+  StartupSteps::Add("FirstEnterMapManager.CheckEnter", [] { FirstEnterMapManager::Instance().CheckEnter(); });
+  StartupSteps::Add("GiftBoxLvPopManager.Load", [] { GiftBoxLvPopManager::Instance().Load(); });
+  // Map: FaceBookPrizeManager, WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });

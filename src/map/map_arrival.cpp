@@ -1,0 +1,91 @@
+#include "map/map_arrival.hpp"
+
+#include <memory>
+
+#include "board/core/game_play.hpp"
+#include "engine/motion/task.hpp"
+#include "map/first_enter_map_manager.hpp"
+#include "map/long_map.hpp"
+#include "map/main_window.hpp"
+#include "map/map_scene_controller.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/progress_manager.hpp"
+
+namespace pf {
+namespace {
+
+using Next = std::function<void()>;
+
+// A map call that reports its end through a callback, as a wait. A map that goes, or a callback
+// that never comes (a tween killed on the way), ends the wait too: the arrival never holds the
+// map blocked.
+constexpr int kMapCallFrames = 60 * 30;
+
+Wait MapCall(const std::function<void(LongMap&, Next)>& call) {
+  auto done = std::make_shared<bool>(false);
+  if (LongMap* map = LongMap::Instance) call(*map, [done] { *done = true; });
+  return Until([done, frames = 0]() mutable { return *done || !LongMap::Instance || ++frames > kMapCallFrames; });
+}
+
+// The first entry's tour: the map waits, scrolls down to the first level, pops the first points
+// in, scrolls to the level reached and shows the avatar.
+Task Introduce() {
+  const int to = GamePlay::mGameStatus.mapToLevel;
+  co_await MapCall([](LongMap& m, Next done) { m.MoveToPoint_Tween(0, MapArrival::kIntroDelay, std::move(done)); });
+  co_await MapCall([](LongMap& m, Next done) { m.ShowLvPoint(std::move(done)); });
+  co_await MapCall([to](LongMap& m, Next done) { m.MoveToPoint_Tween(to, 0, std::move(done)); });
+  if (LongMap* map = LongMap::Instance) {
+    map->ShowAinIcon();
+    map->SetHomingLocked(false);
+  }
+}
+
+Task Arrive(Next next) {
+  GameStatus& status = GamePlay::mGameStatus;
+  FirstEnterMapManager& first = FirstEnterMapManager::Instance();
+  const bool map = LongMap::Instance != nullptr;
+  if (!first.GetHasEnter()) {
+    // A brand-new player: the tour, and the first level's preview once the pop-ups are done.
+    first.MarkEntered();
+    status.playNextOnMap = true;
+    if (LongMap* m = LongMap::Instance) m->SetHomingLocked(true);
+    if (map) co_await Introduce();
+  }
+  // Stars won still to fly to the pass button: no flight window in the game, so they wait.
+  if (map) {
+    co_await NextFrame();
+    co_await Seconds(MapArrival::kStarPause);
+  }
+  // The day's task, keys, collect items and the thief have no features in the game yet.
+  // The avatar's walk, then the map settles on the level reached.
+  if (map) co_await MapCall([](LongMap& m, Next done) { m.MoveAinIcon(std::move(done)); });
+  status.mapFromLevel = status.mapToLevel;
+  if (MainWindow* home = MainWindow::Instance) home->RefreshAll();
+  if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
+  if (map) co_await Seconds(MapArrival::kEndPause);
+  if (next) next();
+}
+
+}  // namespace
+
+void MapArrival::SettleLevels() {
+  GameStatus& status = GamePlay::mGameStatus;
+  const int current = ProgressManager::Instance().CurrentLevel();
+  const bool advanced = GamePlay::mLevelInfo && GamePlay::mLevelInfo->kind == LevelKind::normal &&
+                        status.progressBefore < status.progressAfter && current > status.mapFromLevel;
+  if (advanced) status.mapToLevel = current;
+  else status.mapFromLevel = status.mapToLevel = current;
+}
+
+void MapArrival::Register() {
+  LongMap::FirstEntryPending = [] { return !FirstEnterMapManager::Instance().GetHasEnter(); };
+}
+
+bool MapArrival::Run(std::function<void()> next) {
+  TravelgramLoaded* map = TravelgramLoaded::Current();
+  if (!map) return false;
+  Tasks().Start(map, Arrive(std::move(next)));
+  return true;
+}
+
+}  // namespace pf
