@@ -31,7 +31,7 @@
 #include "board/tools/level_simulator.hpp"
 #include "engine/log.hpp"
 #include "level_bands.hpp"
-#include "level_spec.hpp"
+#include "level_description.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/level_text_tables.hpp"
 
@@ -127,7 +127,7 @@ struct Draft {
   std::vector<std::string> covers;  // same shape
   std::vector<int> top;             // per column: the highest row index (from the top) that has a cell
   json goals = json::array();
-  json spec;
+  json desc;
   int bombMoves = 0;
 };
 
@@ -184,19 +184,19 @@ class Drawer {
       for (Family f : chosen) Place(d, f, amount);
       if (d.goals.size() < 3 && extraCubes) CubeGoals(d, amount * 0.6, 1);
     }
-    json spec;
-    spec["number"] = n_;
-    spec["board"] = d.board;
-    spec["covers"] = d.covers;
-    spec["goals"] = d.goals;
+    json desc;
+    desc["number"] = n_;
+    desc["board"] = d.board;
+    desc["covers"] = d.covers;
+    desc["goals"] = d.goals;
     json cols = json::array();
     for (int i = 0; i < colours; ++i) cols.push_back(kColourNames[i]);
-    spec["colours"] = cols;
-    spec["moves"] = kMovesCap;
-    spec["score"] = std::min(60000, 12000 + 20 * (n_ - kAuthoredLevels));
-    if (d.bombMoves) spec["bomb_moves"] = d.bombMoves;
-    if (!d.spec.is_null() && d.spec.contains("curtain")) spec["curtain"] = d.spec["curtain"];
-    return spec;
+    desc["colours"] = cols;
+    desc["moves"] = kMovesCap;
+    desc["score"] = std::min(60000, 12000 + 20 * (n_ - kAuthoredLevels));
+    if (d.bombMoves) desc["bomb_moves"] = d.bombMoves;
+    if (!d.desc.is_null() && d.desc.contains("curtain")) desc["curtain"] = d.desc["curtain"];
+    return desc;
   }
 
  private:
@@ -259,7 +259,7 @@ class Drawer {
       if (d.top[size_t(cx)] > 3) return;  // the region must lie on whole columns
     json cu = {{"x", x}, {"y", Range(0, 2)}, {"w", w}, {"h", h},
                {"goals", json::array({{{"colour", kColourNames[Pick(colours_)]}, {"count", 6 + int(amount * 8)}}})}};
-    d.spec["curtain"] = cu;
+    d.desc["curtain"] = cu;
   }
 
   // Marks whole bottom rows (from the lowest up) in the given columns.
@@ -450,9 +450,9 @@ class Drawer {
 };
 
 // Goals of obstacles that the board holds a fixed number of ask for all of them.
-bool SetObstacleCounts(json& spec, const LevelFile& probe, const std::string& name) {
+bool SetObstacleCounts(json& desc, const LevelFile& probe, const std::string& name) {
   LevelReport r = LevelValidator::Check(probe, name);
-  auto& goals = spec["goals"];
+  auto& goals = desc["goals"];
   size_t t = 0;
   for (auto& g : goals) {
     if (t >= r.targets.size()) return false;
@@ -489,13 +489,13 @@ Tuned Generate(int n) {
   Tuned best;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     Drawer drawer(n, attempt);
-    json spec = drawer.Draw(t.band);
+    json desc = drawer.Draw(t.band);
     // A first build with placeholder counts tells how many of each obstacle the board holds.
-    json probeSpec = spec;
+    json probeSpec = desc;
     for (auto& g : probeSpec["goals"])
       if (g["count"].get<int>() == 0) g["count"] = 1;
-    if (!SetObstacleCounts(spec, BuildLevel(probeSpec), name)) continue;
-    LevelFile f = BuildLevel(spec);
+    if (!SetObstacleCounts(desc, BuildLevel(probeSpec), name)) continue;
+    LevelFile f = BuildLevel(desc);
     // Checked before the board sees it too, so a draw that does not hold together is dropped quietly.
     if (!LevelValidator::Check(f, name).Ok()) continue;
     FillUnreachedCells(f, info);
@@ -504,7 +504,7 @@ Tuned Generate(int n) {
     int moves = MovesForRate(needed, TargetRate(n, t.band, false), Inner(t.band), kLeastMoves, kMovesCap);
     if (std::getenv("POPFALL_GENERATE_VERBOSE"))
       std::fprintf(stderr, "%s attempt %d: %s, moves %d, rate at %d %.3f, at %d %.3f\n", name.c_str(), attempt,
-                   spec["goals"].dump().c_str(), moves, kLeastMoves, WinRateWithin(needed, kLeastMoves), kMovesCap,
+                   desc["goals"].dump().c_str(), moves, kLeastMoves, WinRateWithin(needed, kLeastMoves), kMovesCap,
                    WinRateWithin(needed, kMovesCap));
     if (!moves) continue;
     std::vector<std::pair<int, int>> variants;

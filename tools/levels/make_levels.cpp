@@ -2,7 +2,7 @@
 //
 //   popfall_make_levels tools/levels/levels.json data/LevelData [--tune]
 //
-// The level description is given in level_spec.hpp. With --tune a level whose "moves" is
+// The level description is given in level_description.hpp. With --tune a level whose "moves" is
 // "auto" gets the fewest moves at which the greedy bot wins "tune_rate" of 200 seeds.
 #include <cstdio>
 #include <fstream>
@@ -15,7 +15,7 @@
 #include "board/files/level_validator.hpp"
 #include "board/tools/level_simulator.hpp"
 #include "engine/log.hpp"
-#include "level_spec.hpp"
+#include "level_description.hpp"
 
 using namespace pf;
 using namespace pf::authoring;
@@ -38,20 +38,20 @@ int main(int argc, char** argv) {
   json doc = json::parse(in);
   std::string outDir = argv[2];
   int failures = 0;
-  for (auto& spec : doc.at("levels")) {
-    int number = spec.at("number").get<int>();
+  for (auto& desc : doc.at("levels")) {
+    int number = desc.at("number").get<int>();
     std::string name = LevelPaths::MapLevelName(number - 1);
-    LevelFile f = BuildLevel(spec);
+    LevelFile f = BuildLevel(desc);
     LevelInfo info = LevelSimulator::InfoForFile(name);
     FillUnreachedCells(f, info);
-    if (tune && spec.at("moves").is_string()) {
-      double rate = spec.value("tune_rate", 0.75);
+    if (tune && desc.at("moves").is_string()) {
+      double rate = desc.value("tune_rate", 0.75);
       for (int moves = 5; moves <= 60; ++moves) {
         f.moves = moves;
         auto s = LevelSimulator::Play(info, f, 1, kTuneSeeds, LevelBot::Kind::greedy);
         if (s.winRate >= rate) break;
       }
-      spec["moves"] = f.moves;
+      desc["moves"] = f.moves;
     }
     LevelReport r = LevelValidator::Check(f, name);
     for (const auto& e : r.errors) std::cerr << name << ": " << e << "\n";

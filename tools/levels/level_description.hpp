@@ -19,7 +19,7 @@ namespace pf::authoring {
 // kinds to the refill. An optional "covers" list of rows of the same shape lays covers:
 // c/C cage 1/2, h/H rope 1/2, g grass, n chain net, u bubble, '.' none. Goals name a kind and
 // colour with a count; an optional "curtain" holds its own goals.
-LevelFile BuildLevel(const nlohmann::json& spec);
+LevelFile BuildLevel(const nlohmann::json& desc);
 
 // A '.' cell the opening fill cannot reach (below an element that never falls) becomes a cube
 // of a random drop colour, so every board starts full.

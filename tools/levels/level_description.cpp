@@ -1,4 +1,4 @@
-#include "level_spec.hpp"
+#include "level_description.hpp"
 
 #include <fstream>
 
@@ -65,10 +65,10 @@ void LayCover(LevelCellData& c, char ch) {
 
 }  // namespace
 
-LevelFile BuildLevel(const json& spec) {
+LevelFile BuildLevel(const json& desc) {
   LevelFile f;
-  const auto& rows = spec.at("board");
-  int bottom = spec.value("bottom_row", 79);
+  const auto& rows = desc.at("board");
+  int bottom = desc.value("bottom_row", 79);
   int height = int(rows.size());
   for (int x = 0; x < 9; ++x)
     for (int r = 0; r < height; ++r) {
@@ -94,25 +94,25 @@ LevelFile BuildLevel(const json& spec) {
         c.layers = uint8_t(rule.defaultLayers);
         c.size = uint8_t(rule.defaultSize);
         if (k == EItemType::timeBomb) {
-          c.counter = uint8_t(spec.value("bomb_moves", 15));
+          c.counter = uint8_t(desc.value("bomb_moves", 15));
           c.colour = uint8_t(EColorType::autoMax);
         }
         if (k == EItemType::compass) c.dir = uint8_t(EDir::up);
       }
-      if (spec.contains("covers") && r < int(spec["covers"].size())) {
-        std::string cover = spec["covers"][size_t(r)].get<std::string>();
+      if (desc.contains("covers") && r < int(desc["covers"].size())) {
+        std::string cover = desc["covers"][size_t(r)].get<std::string>();
         if (x < int(cover.size())) LayCover(c, cover[size_t(x)]);
       }
       f.cells.push_back(c);
     }
   std::vector<TargetData> slots;
-  for (const auto& g : spec.at("goals"))
+  for (const auto& g : desc.at("goals"))
     slots.push_back({ParseItemType(g.value("kind", "cube")), ParseColorType(g.value("colour", "none")), 0, 0,
                      g.at("count").get<int>()});
   while (slots.size() < 4) slots.push_back({});
   f.targetText = LevelTexts::FormatTargets(slots);
   std::vector<DropEntry> drops;
-  for (const auto& c : spec.at("colours")) {
+  for (const auto& c : desc.at("colours")) {
     DropEntry d;
     d.kind = EItemType::cube;
     d.colour = ParseColorType(c.get<std::string>());
@@ -120,7 +120,7 @@ LevelFile BuildLevel(const json& spec) {
     d.weight = 100;
     drops.push_back(d);
   }
-  for (const auto& extra : spec.value("drops", json::array())) {
+  for (const auto& extra : desc.value("drops", json::array())) {
     DropEntry d;
     d.kind = ParseItemType(extra.at("kind").get<std::string>());
     d.colour = EColorType::none;
@@ -129,13 +129,13 @@ LevelFile BuildLevel(const json& spec) {
     drops.push_back(d);
   }
   f.dropText = LevelTexts::FormatDrops(drops);
-  f.moves = spec.at("moves").is_number() ? spec.at("moves").get<int>() : 99;
-  int total = spec.value("score", 5000);
+  f.moves = desc.at("moves").is_number() ? desc.at("moves").get<int>() : 99;
+  int total = desc.value("score", 5000);
   f.scores = {total, total, total};
-  f.dropNumber = spec.value("drop_number", 0);
+  f.dropNumber = desc.value("drop_number", 0);
   f.direction = int(EDir::down);
-  if (spec.contains("curtain")) {
-    const auto& cu = spec["curtain"];
+  if (desc.contains("curtain")) {
+    const auto& cu = desc["curtain"];
     LevelCurtain c;
     c.x = kLeftColumn + cu.at("x").get<int>();
     c.y = bottom + cu.at("y").get<int>();
