@@ -3,6 +3,7 @@
 #include "frame/services/feature_links.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
+#include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/replay_ads_manager.hpp"
 #include "level_ui/special_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
@@ -24,6 +25,7 @@ void RegisterHomeScreen() {
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
+  MapRefreshTable::Fill(46, [] { InsertScreenAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(41, [] { GoldLevelManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(47, [] { TimeLimitedLevelManager::Instance().IsEnabled(); });
   // The coins a bonus level won since the last visit, credited and shown on the way in: the

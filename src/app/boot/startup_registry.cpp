@@ -97,16 +97,7 @@ void RegisterStartup() {
   StartupSteps::Add("VictoryVideos", [] { RegisterVictoryVideos(Platform().Dispatch()); });
   StartupSteps::Add("AddMovesCounter.Load", [] { AddMovesCounter::Instance().Load(); });
   StartupSteps::Add("ContinueVideo", [] { MovesUseOutWindow::RegisterVideo(Platform().Dispatch()); });
-  // Interstitial pacing resets its day on every way into the map: the first one after start-up
-  // and each switch there.
-  StartupSteps::Add("InsertScreenAdsManager.Load", [] {
-    InsertScreenAdsManager::Instance().Load();
-    InsertScreenAdsManager::Instance().ResetDaily();
-    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int to) {
-      if (to == static_cast<int>(SceneId::Main)) InsertScreenAdsManager::Instance().ResetDaily();
-    });
-  });
-  // Board and level screens, still to come: GoldLevelManager, TimeLimitedLevelManager.
+  StartupSteps::Add("InsertScreenAdsManager.Load", [] { InsertScreenAdsManager::Instance().Load(); });
   StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
   StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
   StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
