@@ -663,6 +663,12 @@ void RegisterFailWindows() {
   PanelHelper::RegisterWindow(FreeBoosterWindow::kType, FreeBoosterWindow::Fill);
   PanelHelper::RegisterWindow(GamePauseWindow::kType, GamePauseWindow::Fill);
   PanelHelper::RegisterWindow(QuitConfirmWindow::kType, QuitConfirmWindow::Fill);
+  // Leaving a level from elsewhere (the editor's pause) still asks and pays like the HUD's quit.
+  Links().confirmQuitLevel = [](FeatureLinks::Done quit) {
+    PanelHelper::Instance().OpenWindow(QuitConfirmWindow::kType, [&](Node* w) {
+      if (auto* confirm = w->GetComponent<QuitConfirmWindow>()) confirm->SetQuitCallback(std::move(quit));
+    });
+  };
 }
 
 void RegisterFailVideos(RewardedVideoDispatch& dispatch) {

@@ -85,6 +85,32 @@ TEST(EditorScenario, BuildSaveTestPlayComeBackEditAndSaveAgain) {
   EXPECT_EQ(check.status, 0) << check.out << check.err;
 }
 
+// Replaying from the test play's pause window asks first and then leaves like the HUD's quit:
+// the confirmation, a life, the replay screen.
+TEST(EditorScenario, ReplayFromThePauseWindowGoesThroughTheQuitConfirmation) {
+  EditorRoot editor;
+  const std::string script =
+      "frames 300\n"
+      "tap-node InputField_ID\ntype 7\n"
+      "scroll-to 31\ntap-node 31\neditor-paint 47 46 50 46\n"
+      "tap-node Target0 0.1 0.5\ntap-node 10\nframes 30\ntap-node ButtonCheckTarget\ntap-node ButtonSave\n"
+      "tap-node ButtonPlay\nframes 600\nplayer\n"
+      "tap-node ButtonConfig\nframes 30\ntap-node ButtonRePlay\nframes 30\nwindows\n"
+      "tap-node ButtonQuit\nframes 60\nwindows\nplayer\n";
+  test::RunResult r = RunPopfall(editor.Args(), script);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<json> windows, players;
+  for (const json& j : r.Json()) {
+    if (j.contains("windows")) windows.push_back(j["windows"]);
+    if (j.contains("lives")) players.push_back(j);
+  }
+  ASSERT_EQ(windows.size(), 2u) << r.out;
+  ASSERT_EQ(players.size(), 2u) << r.out;
+  EXPECT_EQ(test::TopWindow(windows[0]), "QuitConfirmWindow");
+  EXPECT_EQ(test::TopWindow(windows[1]), "ReplayWindow");
+  EXPECT_EQ(players[1]["lives"].get<int>(), players[0]["lives"].get<int>() - 1);
+}
+
 TEST(EditorScenario, RefusesToTestPlayALevelWithoutARecordAndKeepsTheEditorOpen) {
   EditorRoot editor;
   const std::string script =
