@@ -121,4 +121,10 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
 
 int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
 
+bool OpenDeveloperWindow() {
+  if (!Links().openDeveloperWindow) return false;
+  Links().openDeveloperWindow();
+  return true;
+}
+
 }  // namespace pf

@@ -97,6 +97,8 @@ struct FeatureLinks {
   std::function<void(bool newYear, Done play)> openStagedCollect;
   // The Mother Day pack offer's valid flag (0, 1 or more).
   std::function<int()> motherDayPackValid;
+  // The developer debugging window (developer builds only register it).
+  std::function<void()> openDeveloperWindow;
 };
 
 FeatureLinks& Links();
@@ -137,5 +139,7 @@ std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
 void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 // 0 while the game has no Mother Day pack offer.
 int MotherDayPackValid();
+// False when the build has no developer window.
+bool OpenDeveloperWindow();
 
 }  // namespace pf

@@ -3,12 +3,20 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/native/rewarded_video_placement.hpp"
 
 namespace pf {
 
 class PlatformBridge;
+
+// One row of the friends ranking as the server sent it.
+struct FriendRankEntry {
+  std::string id;
+  std::string name;
+  int score = 0;
+};
 
 // The receiver of the native side's named callbacks: purchase results, the end of a rewarded
 // video, store prices, server time, advert counts. It also starts videos and purchases for the
@@ -57,6 +65,10 @@ class GameInterfaceManager {
   void SetFaceBookPrizeHandler(std::function<void()> handler) { facebook_prize_ = std::move(handler); }
   const std::string& PurchaseToken(std::size_t index) const;
 
+  // The friends ranking of the last rank-list reply; emptied before each new request.
+  const std::vector<FriendRankEntry>& FriendRanks() const { return friend_ranks_; }
+  void ClearFriendRanks() { friend_ranks_.clear(); }
+
  private:
   void ParseFacebookInfo();
   void DispatchCompletedVideo(RewardedVideoPlacement p);
@@ -68,6 +80,7 @@ class GameInterfaceManager {
   std::optional<RewardedVideoPlacement> pending_video_;
   std::optional<int> pending_purchase_;
   std::function<void()> facebook_prize_;
+  std::vector<FriendRankEntry> friend_ranks_;
 };
 
 // Strict decimal integer: optional '-', digits only, fits 32 bits.
