@@ -21,9 +21,11 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "map/activity_entry_widget.hpp"
 #include "map/level_start.hpp"
 #include "map/preview_prop_drop.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -164,6 +166,10 @@ void LevelPreviewWindow::Fill(Node& window) {
   play->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   Label(&play->GetNode(), "TextPlay_Free", 54);
 
+  // The event entries over the panel's top edge; each shows only while its gate is open.
+  ActivityEntryWidget::Build(&window);
+  ActivityEntryWidget_NewYear_2023::Build(&window);
+
   Node* black = ui::MakeStretched(&window, "ImageBlack");
   auto* veil = black->AddComponent<Image>();
   veil->SetColor({0, 0, 0, 0});
@@ -207,6 +213,11 @@ void LevelPreviewWindow::Awake() {
     if (Node* n = w.FindDeep("Pet_" + std::to_string(i)))
       if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) mPetElementList.push_back(slot);
   mPetObjList.push_back(w.FindDeep("PetObj_0"));
+  for (const char* name : {"ActivityEntryWidget", "ActivityEntryWidget_NewYear_2023"})
+    if (Node* n = w.FindChild(name)) {
+      mEventEntries.push_back(n);
+      n->Rect()->SetAnchoredPosition(n->Rect()->AnchoredPosition() + Vec2{0, SafeAreaManager::Instance().GetTopInset()});
+    }
 }
 
 void LevelPreviewWindow::Start() {
@@ -233,6 +244,10 @@ void LevelPreviewWindow::OnEnable() {
   if (mUI) mUI->SetLocalScale(1);
   UIHelper::UI_Open(mUI, &mBG->GetNode());
   Tasks().Start(this, PlayCarSound());
+  // Each showing asks the entries' gates again (a closed gate put its widget away last time).
+  for (Node* n : mEventEntries) n->SetActive(true);
+  if (ActivityEntryWidget::Instance) ActivityEntryWidget::Instance->RefreshAnniversaryStatus();
+  if (ActivityEntryWidget_NewYear_2023::Instance) ActivityEntryWidget_NewYear_2023::Instance->RefreshAnniversaryStatus();
 }
 
 void LevelPreviewWindow::OnDisable() {
@@ -416,6 +431,8 @@ void LevelPreviewWindow::Close_Click() {
   // Once the scene switch runs the level is on its way; before that the player may still leave.
   if (closing_ || LevelManager::Instance().Switching()) return;
   closing_ = true;
+  if (ActivityEntryWidget::Instance) ActivityEntryWidget::Instance->HideEntries();
+  if (ActivityEntryWidget_NewYear_2023::Instance) ActivityEntryWidget_NewYear_2023::Instance->HideEntries();
   if (mUI) ScaleTo(*mUI, 0.2f, float(kCloseSeconds) * 0.6f).Run();
   if (mBG) FadeTo(*mBG, 0, kCloseFadeSeconds).Run();
   Tasks().Start(this, [](LevelPreviewWindow* self) -> Task {

@@ -78,6 +78,8 @@ class LevelPreviewWindow : public WindowBase {
   Node* mGirl_Normal = nullptr;
   Node* mGirl_BeAmazed = nullptr;
   Node* mThief = nullptr;
+  // The event entry columns (the base one and its New Year copy).
+  std::vector<Node*> mEventEntries;
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
 #include "player/feature_and_strategy_manager.hpp"
+#include "player/number_text.hpp"
 #include "player/player_keys.hpp"
 #include "player/player_services.hpp"
 #include "player/progress_manager.hpp"
@@ -48,16 +49,6 @@ float PaidPrice(int commodityId, float fallback) {
 std::string StoreId(int commodityId) {
   auto& f = Services().commodityStoreId;
   return f ? f(commodityId) : std::string();
-}
-
-std::string Thousands(long long n) {
-  auto digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return n < 0 ? "-" + out : out;
 }
 
 std::string Number(double v) {
@@ -327,7 +318,7 @@ std::vector<RewardItem> PlayerDataManager::BuildRewardList(const PackInfo& p) {
   add(p.mHammer, ItemKind::prop_hammer, "qox_shopItem_Hammer", plain(p.mHammer));
   add(p.mCrossRocket, ItemKind::prop_rocket_cross, "qox_shopItem_CrossRocket", plain(p.mCrossRocket));
   add(p.mFerrisWheel, ItemKind::prop_ferrisWheel, "qox_shopItem_FerrisWheel", plain(p.mFerrisWheel));
-  add(p.mGold, ItemKind::gold, "qox_shopItem_Coin", Thousands(p.mGold));
+  add(p.mGold, ItemKind::gold, "qox_shopItem_Coin", GroupThousands(p.mGold));
   add(p.mPetPower, ItemKind::pet_power, "qox_shopItem_Power", plain(p.mPetPower));
   add(p.mFreeCoupon, ItemKind::free_coupon, "shopItem_FreeCoupon", plain(p.mFreeCoupon));
   if (p.mInfiniteLifeHours > 0) {

@@ -18,6 +18,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/commodities/commodity_catalog.hpp"
+#include "player/number_text.hpp"
 
 namespace pf::shop_ui {
 
@@ -87,15 +88,7 @@ std::string HoursOrDays(float hours) {
   return hours < 24 ? PlainNumber(hours) + "h" : PlainNumber(hours / 24) + "d";
 }
 
-std::string Thousands(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
-}
+std::string Thousands(int value) { return GroupThousands(value); }
 
 std::vector<ContentEntry> PackContents(const PackInfo& p) {
   std::vector<ContentEntry> out;

@@ -121,6 +121,12 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
 
 int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
 
+TimedFeatureStatus GetTimedFeatureStatus(const std::string& feature) {
+  return Links().timedFeatureStatus ? Links().timedFeatureStatus(feature) : TimedFeatureStatus{};
+}
+
+bool OpenJigsawPuzzle(int number) { return Links().openJigsawPuzzle && Links().openJigsawPuzzle(number); }
+
 bool OpenDeveloperWindow() {
   if (!Links().openDeveloperWindow) return false;
   Links().openDeveloperWindow();
