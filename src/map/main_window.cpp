@@ -30,6 +30,7 @@
 #include "map/info_tip_window.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/main_screen_event_widgets.hpp"
+#include "map/main_scroll_pet_collect_object.hpp"
 #include "map/privacy_window.hpp"
 #include "map/rating_window.hpp"
 #include "map/simple_info_tip_window.hpp"
@@ -154,6 +155,19 @@ void MainWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   PanelHelper::RegisterWindow(InfoTipWindow::kType, InfoTipWindow::Fill);
   Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
+  Links().flyPetToHome = [](int petType, Vec2 from, FeatureLinks::Done arrived) {
+    MainWindow* home = Instance;
+    MainScrollPetCollectObject* icon = home ? home->mPetCollectObject : nullptr;
+    // Without the home screen on view (or under the shop) the pet simply arrives.
+    if (!icon || !home->GetNode().ActiveInHierarchy() || PanelHelper::Instance().IsOpen("ShopWindow")) {
+      if (arrived) arrived();
+      return;
+    }
+    icon->GetNode().SetWorldPosition(from);
+    icon->GetNode().SetLocalScale(1);
+    icon->GetNode().SetActive(true);
+    icon->FlyToMainButton(petType, std::move(arrived));
+  };
 }
 
 void MainWindow::Fill(Node& window) {
@@ -218,6 +232,8 @@ void MainWindow::Fill(Node& window) {
   MainAnniversary2022Widget::Build(events, right, "MainAnniversary2022", false);
   MainAnniversary2022Widget::Build(events, right, "MainAnniversary2022_NewYear_2023", true);
   MainNewYear2023::Build(events, right);
+  // A newly won pet flies in as this icon, to the pet button.
+  MainScrollPetCollectObject::Build(window, nullptr);
   // Over everything: the blocker the map raises during its arrival.
   Node* block = ui::MakeStretched(&window, "Block");
   auto* catcher = block->AddComponent<Image>();
@@ -241,6 +257,10 @@ void MainWindow::Awake() {
   mPosLeft = w.FindDeep("PosLeft");
   mPosRight = w.FindDeep("PosRight");
   mPetPos = w.FindDeep("PetPos");
+  if (Node* n = w.FindDeep("PetCollectObject")) {
+    mPetCollectObject = n->GetComponent<MainScrollPetCollectObject>();
+    if (mPetCollectObject) mPetCollectObject->mRoot = this;
+  }
   mWorkPos = w.FindDeep("WorkPos");
   if (Node* bar = w.FindDeep("TopBarWidget")) mTopBarWidget = bar->GetComponent<TopBarWidget>();
   mBlock = w.FindDeep("Block");

@@ -21,6 +21,8 @@ enum class MainShowState { show = 0, hide = 1 };
 // the level to play next, and the input blocker the map raises while it plays its arrival.
 // An entry shows while its feature is open (a feature reports that through SetEntryState); an
 // entry whose feature is not in the game stays hidden.
+class MainScrollPetCollectObject;
+
 class MainWindow : public WindowBase {
  public:
   static constexpr const char* kType = "MainWindow";
@@ -101,6 +103,7 @@ class MainWindow : public WindowBase {
   Text* mTextChristmas = nullptr;
   Button* mButtonNoAds = nullptr;
   Text* mTextNoAds = nullptr;
+  MainScrollPetCollectObject* mPetCollectObject = nullptr;
 
   Vec2 bottomStartPos{0, 0};
   // One feature entry of the layout.

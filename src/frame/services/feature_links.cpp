@@ -127,6 +127,11 @@ TimedFeatureStatus GetTimedFeatureStatus(const std::string& feature) {
 
 bool OpenJigsawPuzzle(int number) { return Links().openJigsawPuzzle && Links().openJigsawPuzzle(number); }
 
+void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived) {
+  if (Links().flyPetToHome) Links().flyPetToHome(petType, from, std::move(arrived));
+  else if (arrived) arrived();
+}
+
 bool OpenDeveloperWindow() {
   if (!Links().openDeveloperWindow) return false;
   Links().openDeveloperWindow();

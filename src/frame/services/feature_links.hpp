@@ -113,6 +113,9 @@ struct FeatureLinks {
   std::function<TimedFeatureStatus(const std::string& feature)> timedFeatureStatus;
   // Makes jigsaw puzzle `number` the current one and opens it: false when there is none.
   std::function<bool(int number)> openJigsawPuzzle;
+  // A newly won pet flies from the screen point `from` to the home screen's pet button as its
+  // icon; `arrived` runs once it landed (at once when the home screen is not on view).
+  std::function<void(int petType, Vec2 from, Done arrived)> flyPetToHome;
   // The developer debugging window (developer builds only register it).
   std::function<void()> openDeveloperWindow;
 };
@@ -159,6 +162,8 @@ int MotherDayPackValid();
 TimedFeatureStatus GetTimedFeatureStatus(const std::string& feature);
 // False while the game has no such puzzle.
 bool OpenJigsawPuzzle(int number);
+// Without the home screen the pet is simply there: `arrived` runs at once.
+void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived);
 // False when the build has no developer window.
 bool OpenDeveloperWindow();
 
