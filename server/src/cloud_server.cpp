@@ -1,6 +1,7 @@
 #include "cloud_server.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace pf::server {
 
@@ -34,8 +35,17 @@ CloudServer::CloudServer(std::shared_ptr<Storage> storage)
 CloudServer::~CloudServer() { Stop(); }
 
 int CloudServer::Bind(const std::string& host, int port) {
-  if (port == 0) return http_->bind_to_any_port(host.c_str());
-  return http_->bind_to_port(host.c_str(), port) ? port : -1;
+  // The library listens with a backlog of 5, which drops connections when many players
+  // connect at once; the socket is caught here and listened on again with the system's cap.
+  int listening = -1;
+  http_->set_socket_options([&listening](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
+  });
+  int bound = port == 0 ? http_->bind_to_any_port(host.c_str()) : (http_->bind_to_port(host.c_str(), port) ? port : -1);
+  if (bound >= 0 && listening >= 0) ::listen(listening, SOMAXCONN);
+  return bound;
 }
 
 bool CloudServer::Listen() { return http_->listen_after_bind(); }

@@ -93,6 +93,8 @@ class PgBackend final : public SqlBackend {
         Release(nullptr);
         throw StorageError("postgresql: cannot connect: " + why);
       }
+      // "already exists, skipping" and the like are not worth a line on the console.
+      PQsetNoticeProcessor(raw, [](void*, const char*) {}, nullptr);
       c = std::make_unique<PgConnection>(raw);
     }
     PgConnection* p = c.release();
