@@ -76,7 +76,7 @@ TEST_F(ReceiverLoginTest, DamagedRecordsChangeNothing) {
   std::vector<std::string> bad;
   for (int n = 10; n <= 16; ++n) bad.push_back(pieces(n));
   bad.push_back(good + "|extra");
-  bad.push_back(Record("2000", "0"));
+  bad.push_back(Record("2000", "-1"));
   bad.push_back(Record("2000", "999999"));
   bad.push_back(Record("2000", "3650"));
   bad.push_back(Record("-5"));
@@ -128,6 +128,15 @@ TEST_F(ReceiverLoginTest, RicherRecordRaisesEachCounterAndSendsLargerLocalOnesBa
 
   // The same record again changes nothing, so no notice.
   EXPECT_TRUE(Receiver().RefreshProgress(Record()));
+  EXPECT_EQ(game.Opened(kRestored), 1);
+}
+
+TEST_F(ReceiverLoginTest, RecordOfAPlayerWhoPassedNoLevelStillRestoresTheWallet) {
+  SetLocal(100, 0);
+  ASSERT_TRUE(Receiver().RefreshProgress(Record("700", "0", "", "")));
+  EXPECT_EQ(Inv().gold, 700);
+  EXPECT_EQ(ProgressManager::Instance().CurrentLevel(), 0);
+  EXPECT_EQ(ProgressManager::Instance().GetTotalStars(), 0);
   EXPECT_EQ(game.Opened(kRestored), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/motion/tween_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/services/feature_links.hpp"
@@ -32,6 +33,8 @@ class LoginWindowsTest : public OverlayTest {
     });
   }
   void TearDown() override {
+    // Pop-ins and fades still running would outlive the windows the reset destroys.
+    Tweens().KillAll();
     FaceBookPrizeManager::ResetForTest();
     Links() = {};
     OverlayTest::TearDown();
@@ -100,12 +103,16 @@ TEST_F(LoginWindowsTest, AccountWindowListsTheAccountsUsedHereAndCancelSendsNoth
   EXPECT_EQ(OpenedCount(kFail), 1);
   EXPECT_FALSE(IsOpen(kAccounts));
 
-  device->KnownAccounts();
   pending = nullptr;
   Platform().Native().FacebookLogin();
   Frames(1);
-  Type("carol\n");
+  Seconds(0.5);
+  EXPECT_EQ(Find(kAccounts, "InputName")->FindChild("Text")->GetComponent<Text>()->GetText(), "bob")
+      << "a retry starts from the name just tried";
+  Tap(kAccounts, "InputName");
+  Type("carol\n");  // the first key replaces the name
   Type("pw\n");
+  EXPECT_EQ(sentName, "carol");
   pending(CloudAccount{"2", "carol", "aa"});
   Frames(2);
   Platform().Native().FacebookLogOut();

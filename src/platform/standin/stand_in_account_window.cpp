@@ -114,9 +114,11 @@ void StandInAccountWindow::OnEnable() {
       t->SetLanguage("en");
     }
   }
-  if (mInputName) mInputName->SetValue(accounts_.empty() ? std::string() : accounts_.front());
+  std::string name = device ? device->LastTriedName() : std::string();
+  if (name.empty() && !accounts_.empty()) name = accounts_.front();
+  if (mInputName) mInputName->SetValue(name);
   if (mInputPassword) mInputPassword->SetValue({});
-  if (mInputName && accounts_.empty()) mInputName->Focus();
+  if (mInputName && name.empty()) mInputName->Focus();
   else if (mInputPassword) mInputPassword->Focus();
   status_key_ = waiting_ ? "StandInAccountBusy" : nullptr;
   RefreshTexts();
