@@ -149,6 +149,16 @@ std::string Device(const FormFields& form) {
   return d;
 }
 
+// The device, player and progress of an activity or cup upload.
+RankRow Uploader(const FormFields& form) {
+  RankRow row;
+  row.devicesid = Device(form);
+  row.fbid = Field(form, "fbid", 64);
+  row.name = Field(form, "FbName", 128);
+  row.score = Whole(Field(form, "progress", 16), "progress", 0, 2147483647);
+  return row;
+}
+
 }  // namespace
 
 bool CloudService::TokenMatches(const std::string& fbid, const FormFields& form) {
@@ -256,11 +266,7 @@ ServiceReply CloudService::RankList(const std::string& fbid, const FormFields& f
 }
 
 ServiceReply CloudService::UploadActivity(const FormFields& form) {
-  RankRow row;
-  row.devicesid = Device(form);
-  row.fbid = Field(form, "fbid", 64);
-  row.name = Field(form, "FbName", 128);
-  row.score = Whole(Field(form, "progress", 16), "progress", 0, 2147483647);
+  RankRow row = Uploader(form);
   long long rank_id = Whole(Field(form, "rankId", 16), "rankId", 0, 2147483647);
   storage_->UpsertActivity(rank_id, ActiveType(form), row, Field(form, "expiry", 32));
   return Done();
@@ -277,12 +283,7 @@ ServiceReply CloudService::PullActivity(const FormFields& form) {
 }
 
 ServiceReply CloudService::UploadCups(const FormFields& form) {
-  RankRow row;
-  row.devicesid = Device(form);
-  row.fbid = Field(form, "fbid", 64);
-  row.name = Field(form, "FbName", 128);
-  row.score = Whole(Field(form, "progress", 16), "progress", 0, 2147483647);
-  storage_->UpsertCups(row);
+  storage_->UpsertCups(Uploader(form));
   return Done();
 }
 

@@ -79,6 +79,9 @@ TEST(AppOptionsTest, ParsesAndRejects) {
       {{"popfall", "--window", "360x640"}, nullptr},
       {{"popfall", "--window", "720x1280junk"}, "at least 100x100"},
       {{"popfall", "--window", "50x640"}, "at least 100x100"},
+      {{"popfall", "--server", "http://127.0.0.1:8787"}, nullptr},
+      {{"popfall", "--server", "127.0.0.1:8787"}, "bad --server"},
+      {{"popfall", "--server"}, "--server needs a value"},
   };
   for (const auto& c : cases) {
     AppOptions o;

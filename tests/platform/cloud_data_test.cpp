@@ -13,6 +13,7 @@
 #include "engine/preferences.hpp"
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/cloud/cloud_record_parsing.hpp"
+#include "platform/cloud_drain.hpp"
 
 namespace pf {
 namespace {
@@ -106,14 +107,7 @@ class CloudDataTest : public ::testing::Test {
     SetWall(std::make_shared<SystemWallClock>());
     SetPrefs(MakeMemoryPreferences());
   }
-  void Drain() {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (cloud_.PendingPosts() > 0 && std::chrono::steady_clock::now() < until) {
-      cloud_.Update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(cloud_.PendingPosts(), 0);
-  }
+  void Drain() { DrainCloud(cloud_); }
 
   FakeServer server_;
   CloudData cloud_;

@@ -5,6 +5,7 @@
 #include "engine/preferences.hpp"
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/cloud/cloud_record_parsing.hpp"
+#include "platform/cloud_drain.hpp"
 #include "server_fixture.hpp"
 
 namespace pf::server::test {
@@ -42,14 +43,7 @@ struct Player {
     r.cupsReply = [this](const std::string& t) { cups.push_back(t); };
     cloud.SetReplies(r);
   }
-  void Drain() {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (cloud.PendingPosts() > 0 && std::chrono::steady_clock::now() < until) {
-      cloud.Update();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(cloud.PendingPosts(), 0);
-  }
+  void Drain() { DrainCloud(cloud); }
   void LogIn(const std::string& name, const std::string& password) {
     std::optional<CloudAccount> got;
     bool done = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <httplib.h>
+#include <thread>
 
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
@@ -59,8 +60,9 @@ std::optional<std::string> Exchange(const std::string& origin, const std::string
 CloudData::CloudData() = default;
 
 CloudData::~CloudData() {
-  for (auto& w : workers_)
-    if (w.thread.joinable()) w.thread.join();
+  // A continuation that has not run yet must not run on a dead client.
+  std::lock_guard<std::mutex> lock(inbox_->mutex);
+  inbox_->finished.clear();
 }
 
 CloudData* CloudData::Instance() {
@@ -299,42 +301,28 @@ void CloudData::FetchPicture(const std::string& fbid, std::function<void(std::st
 
 void CloudData::RunOffThread(std::function<std::function<void()>()> work) {
   ++pending_;
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread t([this, work = std::move(work), done] {
+  std::thread([inbox = inbox_, work = std::move(work)] {
     std::function<void()> finish;
     try {
       finish = work();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
       finish = nullptr;
     }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      // Even an empty continuation is queued, so the post counts as ended on the main thread.
-      finished_.push_back(finish ? std::move(finish) : [] {});
-    }
-    done->store(true);
-  });
-  workers_.push_back({std::move(t), done});
+    std::lock_guard<std::mutex> lock(inbox->mutex);
+    // Even an empty continuation is queued, so the post counts as ended on the main thread.
+    inbox->finished.push_back(finish ? std::move(finish) : [] {});
+  }).detach();
 }
 
 void CloudData::Update() {
   std::deque<std::function<void()>> ready;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ready.swap(finished_);
+    std::lock_guard<std::mutex> lock(inbox_->mutex);
+    ready.swap(inbox_->finished);
   }
   for (auto& finish : ready) {
     --pending_;
     finish();
-  }
-  // Join the workers that have ended.
-  for (auto it = workers_.begin(); it != workers_.end();) {
-    if (it->done->load()) {
-      it->thread.join();
-      it = workers_.erase(it);
-    } else {
-      ++it;
-    }
   }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-#include <atomic>
 #include <deque>
+#include <mutex>
+#include <vector>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/cloud/cloud_records.hpp"
 #include "platform/cloud/url_form.hpp"
@@ -47,7 +45,7 @@ class CloudData {
   static constexpr const char* kServerAddressKey = "CloudServerAddress";
 
   CloudData();
-  // Waits for the posts still running (each ends within its time-out).
+  // Posts still running are let go: their replies are dropped, nothing waits for them.
   ~CloudData();
   CloudData(const CloudData&) = delete;
   CloudData& operator=(const CloudData&) = delete;
@@ -109,13 +107,12 @@ class CloudData {
   Identity identity_;
   int first_add_retry_count_ = 0;
   int pending_ = 0;  // started, reply not yet handled (main thread)
-  std::mutex mutex_;
-  std::deque<std::function<void()>> finished_;
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> done;
+  // Where workers leave what the main thread is to run; shared so a worker may outlive us.
+  struct Inbox {
+    std::mutex mutex;
+    std::deque<std::function<void()>> finished;
   };
-  std::vector<Worker> workers_;
+  std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 
 }  // namespace pf

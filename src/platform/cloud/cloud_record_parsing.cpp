@@ -94,44 +94,45 @@ std::string RestoreRecord(const UserField& u) {
   return record;
 }
 
-std::optional<RankList> ParseRankReply(const std::string& text) {
+// {"code":0,"data":{"rank":n,"list":[rows]}} with `readRow` reading each row; nothing when any
+// part is missing or of the wrong kind.
+template <typename List, typename ReadRow>
+std::optional<List> ParseRankedRows(const std::string& text, ReadRow readRow) {
   auto doc = ParseObject(text);
   if (!doc) return std::nullopt;
   const json* d = DataOf(*doc);
   if (!d) return std::nullopt;
-  RankList ranks;
-  if (!ReadInt(*d, "rank", ranks.rank, false)) return std::nullopt;
+  List out;
+  if (!ReadInt(*d, "rank", out.rank, false)) return std::nullopt;
   auto list = d->find("list");
   if (list == d->end() || !list->is_array()) return std::nullopt;
   for (const auto& row : *list) {
     if (!row.is_object()) return std::nullopt;
+    auto r = readRow(row);
+    if (!r) return std::nullopt;
+    out.list.push_back(std::move(*r));
+  }
+  return out;
+}
+
+std::optional<RankList> ParseRankReply(const std::string& text) {
+  return ParseRankedRows<RankList>(text, [](const json& row) -> std::optional<RankField> {
     RankField f;
     if (!ReadText(row, "fbid", f.fbid, false) || !ReadText(row, "fbname", f.fbname, false) ||
         !ReadInt(row, "score", f.score, false) || !ReadInt(row, "starcount", f.starcount, false))
       return std::nullopt;
-    ranks.list.push_back(std::move(f));
-  }
-  return ranks;
+    return f;
+  });
 }
 
 std::optional<CupRankingList> ParseCupRankingReply(const std::string& text) {
-  auto doc = ParseObject(text);
-  if (!doc) return std::nullopt;
-  const json* d = DataOf(*doc);
-  if (!d) return std::nullopt;
-  CupRankingList cups;
-  if (!ReadInt(*d, "rank", cups.rank, false)) return std::nullopt;
-  auto list = d->find("list");
-  if (list == d->end() || !list->is_array()) return std::nullopt;
-  for (const auto& row : *list) {
-    if (!row.is_object()) return std::nullopt;
+  return ParseRankedRows<CupRankingList>(text, [](const json& row) -> std::optional<CupRankingRow> {
     CupRankingRow r;
     if (!ReadText(row, "fbid", r.fbid, false) || !ReadText(row, "devicesid", r.devicesid, false) ||
         !ReadInt(row, "cups", r.cups, false) || !ReadText(row, "name", r.name, false))
       return std::nullopt;
-    cups.list.push_back(std::move(r));
-  }
-  return cups;
+    return r;
+  });
 }
 
 std::optional<CloudAccount> ParseLoginReply(const std::string& text) {
