@@ -11,8 +11,10 @@
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
+#include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/home_wiring.hpp"
+#include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
@@ -54,6 +56,7 @@
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/player_wiring.hpp"
+#include "platform/social/social_windows.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
@@ -110,6 +113,7 @@ PlatformHost MakeHost() {
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
   host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
   host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
+  host.showLevelOnMap = [](int level) { GamePlay::mGameStatus.mapFromLevel = GamePlay::mGameStatus.mapToLevel = level; };
   host.uploadUserField = [](const nlohmann::json& body) { CloudData::Instance()->UpdateUser(body.dump()); };
   FillPlayerHooks(host);
   return host;
@@ -139,6 +143,7 @@ void RegisterGameContent() {
   RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();
@@ -216,6 +221,7 @@ bool GameApp::SetUp(std::ostream& err) {
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
   ConnectCloud();
+  ConnectLogin();
 
   if (options_.editor) {
     // Editor mode: the tables and edited levels live in the level-file folder, and start-up
