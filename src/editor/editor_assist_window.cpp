@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/core/game_play.hpp"
+#include "editor/developer/developer_saves.hpp"
 #include "editor/editor_guide_ui.hpp"
 #include "editor/editor_input_field.hpp"
 #include "editor/level_file_paths.hpp"
@@ -94,14 +95,7 @@ void EditorAssistWindow::LevelOpen_Click() {
   PlayerDataManager::Instance().RunRefresh();
 }
 
-void EditorAssistWindow::DataClear_Click() {
-  Prefs().DeleteAll();
-  Prefs().Save();
-  Log::Debug("删 除 数 据");
-  // The managers still hold the old values and would write them back with their next change:
-  // the game closes so its next start reads the empty store.
-  if (Links().quitGame) Links().quitGame();
-}
+void EditorAssistWindow::DataClear_Click() { WipeSavesAndQuit(); }
 
 void EditorAssistWindow::SetMapPosition(const std::string& text) {
   auto n = guide_ui::ReadWholeNumber(text, 0);

@@ -99,6 +99,8 @@ struct FeatureLinks {
   std::function<int()> motherDayPackValid;
   // The developer debugging window (developer builds only register it).
   std::function<void()> openDeveloperWindow;
+  // How many restored orders the player has redeemed.
+  std::function<int()> grantedOrderCount;
 };
 
 FeatureLinks& Links();
@@ -141,5 +143,7 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 int MotherDayPackValid();
 // False when the build has no developer window.
 bool OpenDeveloperWindow();
+// 0 while the game has no order entry.
+int GrantedOrderCount();
 
 }  // namespace pf
