@@ -1,9 +1,7 @@
 #include "editor/editor_assist_window.hpp"
 
-#include <algorithm>
-
-#include "board/core/game_play.hpp"
 #include "editor/developer/developer_saves.hpp"
+#include "editor/developer/developer_ui.hpp"
 #include "editor/editor_guide_ui.hpp"
 #include "editor/editor_input_field.hpp"
 #include "editor/level_file_paths.hpp"
@@ -100,12 +98,9 @@ void EditorAssistWindow::DataClear_Click() { WipeSavesAndQuit(); }
 void EditorAssistWindow::SetMapPosition(const std::string& text) {
   auto n = guide_ui::ReadWholeNumber(text, 0);
   if (!n) return;
-  GameStatus& status = GamePlay::mGameStatus;
-  // The map reads these as level indices: never below the first level.
-  status.mapFromLevel = status.mapToLevel = std::max(0, *n - 1);
-  PlayerDataManager::Instance().RunRefresh();
+  const int index = developer_ui::MoveMapMarker(*n - 1);
   // The field shows the level the marker now stands on.
-  if (mInputField_Pos) mInputField_Pos->SetText(std::to_string(status.mapToLevel + 1));
+  if (mInputField_Pos) mInputField_Pos->SetText(std::to_string(index + 1));
 }
 
 void EditorAssistWindow::Close_Click() {

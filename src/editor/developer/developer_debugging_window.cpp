@@ -1,9 +1,7 @@
 #include "editor/developer/developer_debugging_window.hpp"
 
-#include <algorithm>
 #include <sstream>
 
-#include "board/core/game_play.hpp"
 #include "editor/developer/developer_saves.hpp"
 #include "editor/developer/developer_ui.hpp"
 #include "editor/developer/feature_and_strategy_widget.hpp"
@@ -35,6 +33,7 @@ namespace pf {
 namespace {
 
 using developer_ui::Caption;
+using developer_ui::MoveMapMarker;
 
 constexpr const char* kBlue = "art/ui/button_blue.svg";
 constexpr float kLeft = 0.27f, kRight = 0.73f;
@@ -49,16 +48,6 @@ Text* FindText(Node& root, const std::string& name) {
 void FieldLine(Node* ui, const std::string& field, float y, const std::string& captionKey) {
   guide_ui::CaptionLabel(ui, "Text" + field, {0.33f, y}, {400, 56}, 26, captionKey);
   guide_ui::Field(ui, "InputField_" + field, {0.78f, y}, {220, 64});
-}
-
-// Puts the map marker (where it stands and where it walks to) on level index `index`, kept
-// inside the level list because the map reads it as one.
-int MoveMapMarker(int index) {
-  const int last = std::max(0, ProgressManager::Instance().LevelCount() - 1);
-  GameStatus& status = GamePlay::mGameStatus;
-  status.mapFromLevel = status.mapToLevel = std::clamp(index, 0, last);
-  PlayerDataManager::Instance().RunRefresh();
-  return status.mapToLevel;
 }
 
 std::string DecimalText(float value) {

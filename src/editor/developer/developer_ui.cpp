@@ -1,5 +1,9 @@
 #include "editor/developer/developer_ui.hpp"
 
+#include <algorithm>
+
+#include "board/core/game_play.hpp"
+
 #include "editor/editor_guide_ui.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -7,6 +11,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
 
 namespace pf::developer_ui {
 
@@ -28,6 +34,14 @@ Text* InfoText(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, fl
   t->SetLanguage("en");
   t->SetRaycastTarget(false);
   return t;
+}
+
+int MoveMapMarker(int index) {
+  const int last = std::max(0, ProgressManager::Instance().LevelCount() - 1);
+  GameStatus& status = GamePlay::mGameStatus;
+  status.mapFromLevel = status.mapToLevel = std::clamp(index, 0, last);
+  PlayerDataManager::Instance().RunRefresh();
+  return status.mapToLevel;
 }
 
 std::string Caption(const std::string& key) {

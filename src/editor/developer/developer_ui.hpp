@@ -18,6 +18,9 @@ inline constexpr const char* kTextBack = "art/app/developer/text_back.svg";
 Node* SubPanel(Node* parent, const std::string& name, Vec2 size);
 // A left-aligned, wrapping text of live values on a pale backing.
 Text* InfoText(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize);
+// Puts the map marker (where it stands and where it walks to) on level index `index`, kept
+// inside the level list because the map reads it as one, and refreshes the map; the index used.
+int MoveMapMarker(int index);
 // The text of `key` in the current language, or the key itself when it has none.
 std::string Caption(const std::string& key);
 
