@@ -24,15 +24,32 @@ constexpr const char* kWindow = "DeveloperDebuggingWindow";
 
 json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
 
-std::string TextOf(PopfallSession& game, const std::string& node) {
-  const json tree = game.Ask(std::string("tree ") + kWindow);
-  const json* n = FindNode(tree, node);
-  return n ? n->value("text", "") : "";
+// The node at `path` in a `tree` answer: its first name anywhere, each further name a child.
+const json* NodeAt(const json& tree, const std::string& path) {
+  size_t cut = path.find('/');
+  const json* node = FindNode(tree, path.substr(0, cut));
+  while (node && cut != std::string::npos) {
+    const size_t start = cut + 1;
+    cut = path.find('/', start);
+    const std::string name = path.substr(start, cut == std::string::npos ? cut : cut - start);
+    const json* child = nullptr;
+    if (node->contains("children"))
+      for (const json& c : (*node)["children"])
+        if (c.value("name", "") == name) child = &c;
+    node = child;
+  }
+  return node;
 }
 
-bool ActiveIn(PopfallSession& game, const std::string& node) {
+std::string TextOf(PopfallSession& game, const std::string& path) {
   const json tree = game.Ask(std::string("tree ") + kWindow);
-  const json* n = FindNode(tree, node);
+  const json* n = NodeAt(tree, path);
+  return n ? n->value("text", "") : "<no " + path + ">";
+}
+
+bool ActiveIn(PopfallSession& game, const std::string& path) {
+  const json tree = game.Ask(std::string("tree ") + kWindow);
+  const json* n = NodeAt(tree, path);
   return n && n->value("active", false);
 }
 
@@ -114,21 +131,22 @@ TEST_F(DeveloperWindowScenario, OverridesReplaceTheRemoteValuesWhileSwitchedOn) 
   PopfallSession& g = *game;
   g.Do("tap-node ButtonTessarOnlineParam");
   EXPECT_TRUE(ActiveIn(g, "TessarOnlineParamWidget"));
-  const std::string info = TextOf(g, "Text");
+  const std::string info = TextOf(g, "TessarOnlineParamWidget/TextBack/Text");
   EXPECT_NE(info.find("IS_levelControl 10\r\n"), std::string::npos) << info;
   EXPECT_NE(info.find("BANNERS True\r\n"), std::string::npos);
   EXPECT_NE(info.find("wheelRV_strategy C\r\n"), std::string::npos);
   EXPECT_FALSE(ActiveIn(g, "Tick"));
+  EXPECT_EQ(TextOf(g, "TessarOnlineParamWidget/Rows/1/InputField_Value/Text"), "0") << "nothing overridden yet";
   // Rows follow the store: BANNERS is the 18th, the spare rows are hidden.
-  EXPECT_EQ(TextOf(g, "Rows/17/TextKey"), "BANNERS");
-  EXPECT_FALSE(ActiveIn(g, "Rows/21"));
+  EXPECT_EQ(TextOf(g, "TessarOnlineParamWidget/Rows/17/TextKey"), "BANNERS");
+  EXPECT_FALSE(ActiveIn(g, "TessarOnlineParamWidget/Rows/21"));
 
-  TypeInto(g, "Rows/17/InputField_Value", "2");
+  TypeInto(g, "TessarOnlineParamWidget/Rows/17/InputField_Value", "2");
   EXPECT_EQ(Pref(g, "TessarOnlineParamDebugManager_Int_BANNERS"), 2);
-  TypeInto(g, "Rows/0/InputField_Value", "3");
-  TypeInto(g, "Rows/0/InputField_Value", "");  // empty: the stored value shows again
-  EXPECT_EQ(TextOf(g, "Rows/0/InputField_Value/Text"), "3");
-  TypeInto(g, "Rows/8/InputField_Value", "1/60");
+  TypeInto(g, "TessarOnlineParamWidget/Rows/0/InputField_Value", "3");
+  TypeInto(g, "TessarOnlineParamWidget/Rows/0/InputField_Value", "");  // empty: the stored value shows again
+  EXPECT_EQ(TextOf(g, "TessarOnlineParamWidget/Rows/0/InputField_Value/Text"), "3");
+  TypeInto(g, "TessarOnlineParamWidget/Rows/8/InputField_Value", "1/60");
   EXPECT_EQ(Pref(g, "TessarOnlineParamDebugManager_String_IS_frequency"), "1/60");
   EXPECT_EQ(g.Ask("remote-value BANNERS")["bool"], true) << "the switch is still off";
 
@@ -139,7 +157,7 @@ TEST_F(DeveloperWindowScenario, OverridesReplaceTheRemoteValuesWhileSwitchedOn) 
   EXPECT_EQ(g.Ask("remote-value addLifeRV_maxTime")["int"], 3);
   EXPECT_EQ(g.Ask("remote-value IS_levelControl")["int"], 0) << "an untouched override reads 0";
   EXPECT_EQ(g.Ask("remote-value IS_frequency")["string"], "1/60");
-  EXPECT_NE(TextOf(g, "Text").find("BANNERS False\r\n"), std::string::npos);
+  EXPECT_NE(TextOf(g, "TessarOnlineParamWidget/TextBack/Text").find("BANNERS False\r\n"), std::string::npos);
 
   g.Do("tap-node ButtonSwitch");
   EXPECT_EQ(g.Ask("remote-value IS_levelControl")["int"], 10);
@@ -166,7 +184,7 @@ TEST_F(DeveloperWindowScenario, StrategiesPanelAndAssetBundles) {
 
   g.Do("tap-node ButtonAbStatus");
   EXPECT_TRUE(ActiveIn(g, "AbStatusWidget"));
-  EXPECT_FALSE(TextOf(g, "TextStatus").empty());
+  EXPECT_FALSE(TextOf(g, "AbStatusWidget/TextStatusBack/TextStatus").empty());
   g.Do("back");
   g.Do("back");
   g.Do("seconds 1");
