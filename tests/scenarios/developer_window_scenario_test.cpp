@@ -81,7 +81,8 @@ TEST_F(DeveloperWindowScenario, ProgressJumpMarkerAbGroupAndRegion) {
   PopfallSession& g = *game;
   TypeInto(g, "InputField_LevelStar", "5");
   EXPECT_EQ(g.Ask("player")["currentLevel"], 5) << "levels 1 to 5 passed";
-  EXPECT_EQ(Pref(g, "zvkland_KeyGameProgress_ProgressManager").get<std::string>().substr(0, 2), "3,");
+  EXPECT_EQ(Pref(g, "zvkland_KeyGameProgress_ProgressManager").get<std::string>().rfind("0,0,0,0,3,", 0), 0u)
+      << "level 5 has three stars";
   // An empty field only shows 0; a text that is no number changes nothing.
   TypeInto(g, "InputField_LevelStar", "");
   EXPECT_EQ(TextOf(g, "InputField_LevelStar/Text"), "0");
@@ -123,7 +124,7 @@ TEST_F(DeveloperWindowScenario, FpsDisplaySwitchesOnAndOff) {
   EXPECT_FALSE(ActiveIn(g, "SignFPS"));
   std::vector<int> rates;
   for (const json& c : g.Ask("native"))
-    if (c.value("call", "") == "on_Rate") rates.push_back(c["args"][0]);
+    if (const std::string call = c.value("call", ""); call.ends_with(".on_Rate")) rates.push_back(c["args"][0]);
   EXPECT_EQ(rates, (std::vector<int>{1, 0}));
 }
 
@@ -161,6 +162,7 @@ TEST_F(DeveloperWindowScenario, OverridesReplaceTheRemoteValuesWhileSwitchedOn) 
 
   g.Do("tap-node ButtonSwitch");
   EXPECT_EQ(g.Ask("remote-value IS_levelControl")["int"], 10);
+  g.Do("seconds 0.5");
   g.Do("back");
   EXPECT_FALSE(ActiveIn(g, "TessarOnlineParamWidget")) << "the back key closes the panel first";
   EXPECT_TRUE(Has(g.Ask("windows"), kWindow));
@@ -185,7 +187,9 @@ TEST_F(DeveloperWindowScenario, StrategiesPanelAndAssetBundles) {
   g.Do("tap-node ButtonAbStatus");
   EXPECT_TRUE(ActiveIn(g, "AbStatusWidget"));
   EXPECT_FALSE(TextOf(g, "AbStatusWidget/TextStatusBack/TextStatus").empty());
+  g.Do("seconds 0.5");  // the back key answers at most every 0.4 s
   g.Do("back");
+  g.Do("seconds 0.5");
   g.Do("back");
   g.Do("seconds 1");
   EXPECT_FALSE(Has(g.Ask("windows"), kWindow)) << "the second back key closes the window";
@@ -207,10 +211,11 @@ TEST_F(DeveloperWindowScenario, DeleteDataLeavesDefaultsWithNoStaleWriteBack) {
   game.reset();
 
   test::RunResult after = RunPopfall(Headless(save),
+                                     "seconds 3\n"
                                      "pref get zvkland_KeyGameProgress_ProgressManager\n"
                                      "pref get zvk_KeyGroup_FeatureUnlockConfig\n"
                                      "pref get zvk_KeyTotalOpenNum_FeatureAndStrategyManager\n"
-                                     "seconds 3\nplayer\n");
+                                     "player\n");
   ASSERT_EQ(after.status, 0) << after.err;
   const auto lines = after.Json();
   ASSERT_EQ(lines.size(), 4u) << after.out;
@@ -230,13 +235,15 @@ TEST(DeveloperBuildGate, WindowsAndOverridesExistOnlyInDeveloperBuilds) {
   EXPECT_EQ(list.out.find("FPSWindow\n") != std::string::npos, kDeveloperBuild);
 
   SaveDir save;
+  // A passed first level: the game starts on the map, which shows a saved FPS display.
   ASSERT_EQ(RunPopfall(Headless(save), "seconds 1\n"
+                                       "pref set zvkland_KeyGameProgress_ProgressManager 3 string\n"
                                        "pref set zvk_KeyUseLocalData_TessarOnlineParamDebugManager 1\n"
                                        "pref set TessarOnlineParamDebugManager_Int_IS_levelControl 4\n"
                                        "pref set zvk_KeyShowFps_FPSManager 1\n")
                 .status,
             0);
-  test::RunResult r = RunPopfall(Headless(save), "seconds 3\nremote-value IS_levelControl\nremote-value BANNERS\nwindows\n");
+  test::RunResult r = RunPopfall(Headless(save), "seconds 6\nremote-value IS_levelControl\nremote-value BANNERS\nwindows\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = r.Json();
   ASSERT_EQ(lines.size(), 3u) << r.out;

@@ -61,8 +61,7 @@ std::string DecimalText(float value) {
 void DeveloperDebuggingWindow::Fill(Node& window) {
   Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {700, 1220});
   guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.04f}, {520, 64}, 40, "Dev_Title");
-  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.93f, 0.04f});
-  developer_ui::InfoText(ui, "TextValues", {0.5f, 0.15f}, {640, 200}, 20);
+  developer_ui::InfoText(ui, "TextValues", {0.5f, 0.163f}, {640, 180}, 20);
   Node* values = ui->FindChild("TextValuesBack");
   for (auto [name, y] : {std::pair{"TextOrder", 0.13f}, {"TextTodayPlayTime", 0.32f}, {"TextTotalCash", 0.51f},
                                 {"TextServerTime", 0.77f}}) {
@@ -76,6 +75,7 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
     t->SetBestFit(true, 12);
     t->SetLanguage("en");
   }
+  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
   FieldLine(ui, "LevelStar", 0.28f, "Dev_LevelStar");
   FieldLine(ui, "Pos", 0.35f, "Dev_MapPos");
   FieldLine(ui, "GameConfig", 0.42f, "Dev_AbGroup");

@@ -26,7 +26,8 @@ Text* LongText(Node* content, const std::string& name) {
   r->SetSize({kTextWidth, 100});
   t->SetAlign(TextAlign::TopLeft);
   t->SetWrap(true);
-  t->SetLanguage("en");
+  // The manager's summary carries Chinese captions beside the English ones.
+  t->SetLanguage("zh-Hans");
   t->SetRaycastTarget(false);
   return t;
 }

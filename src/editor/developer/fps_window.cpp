@@ -34,6 +34,7 @@ void FPSWindow::OnEnable() {
   started_ = false;
   frames_ = 0;
   seconds_ = 0;
+  shown_rate_ = 0;
   Show();
 }
 
@@ -56,7 +57,9 @@ void FPSWindow::CountFrame(double seconds) {
 }
 
 void FPSWindow::Show() {
-  if (mTextFps) mTextFps->SetText(developer_ui::Caption("Dev_Fps") + " " + std::to_string(shown_rate_));
+  // Until the first sample is in there is no rate to show.
+  const std::string rate = shown_rate_ > 0 ? std::to_string(shown_rate_) : "--";
+  if (mTextFps) mTextFps->SetText(developer_ui::Caption("Dev_Fps") + " " + rate);
 }
 
 }  // namespace pf
