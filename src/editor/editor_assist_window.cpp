@@ -1,8 +1,7 @@
 #include "editor/editor_assist_window.hpp"
 
-#include <algorithm>
-
-#include "board/core/game_play.hpp"
+#include "editor/developer/developer_saves.hpp"
+#include "editor/developer/developer_ui.hpp"
 #include "editor/editor_guide_ui.hpp"
 #include "editor/editor_input_field.hpp"
 #include "editor/level_file_paths.hpp"
@@ -94,24 +93,14 @@ void EditorAssistWindow::LevelOpen_Click() {
   PlayerDataManager::Instance().RunRefresh();
 }
 
-void EditorAssistWindow::DataClear_Click() {
-  Prefs().DeleteAll();
-  Prefs().Save();
-  Log::Debug("删 除 数 据");
-  // The managers still hold the old values and would write them back with their next change:
-  // the game closes so its next start reads the empty store.
-  if (Links().quitGame) Links().quitGame();
-}
+void EditorAssistWindow::DataClear_Click() { WipeSavesAndQuit(); }
 
 void EditorAssistWindow::SetMapPosition(const std::string& text) {
   auto n = guide_ui::ReadWholeNumber(text, 0);
   if (!n) return;
-  GameStatus& status = GamePlay::mGameStatus;
-  // The map reads these as level indices: never below the first level.
-  status.mapFromLevel = status.mapToLevel = std::max(0, *n - 1);
-  PlayerDataManager::Instance().RunRefresh();
+  const int index = developer_ui::MoveMapMarker(*n - 1);
   // The field shows the level the marker now stands on.
-  if (mInputField_Pos) mInputField_Pos->SetText(std::to_string(status.mapToLevel + 1));
+  if (mInputField_Pos) mInputField_Pos->SetText(std::to_string(index + 1));
 }
 
 void EditorAssistWindow::Close_Click() {

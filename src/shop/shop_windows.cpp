@@ -48,6 +48,7 @@ void RegisterShopWindows() {
   PanelHelper::RegisterWindow(OrderWindow::kType, OrderWindow::Fill);
   PanelHelper::RegisterWindow(CoinsAndRemoveAdsWindow::kType, CoinsAndRemoveAdsWindow::Fill);
   auto& links = Links();
+  links.grantedOrderCount = [] { return static_cast<int>(OrderInquireManager::Instance().Redeemed().size()); };
   links.openShop = [](const std::string& place) { ShopWindow::Open(place); };
   links.offerRevivePack = [](FeatureLinks::Done closed, FeatureLinks::Done afterPurchase) {
     return RelivePackWindow::Offer(std::move(closed), std::move(afterPurchase));

@@ -114,7 +114,7 @@ TEST_F(ServicesTest, FpsFlagTogglesAndReadsBadValuesAsOff) {
   env.prefs->SetString(FPSManager::kKeyShowFps, "yes");
   EXPECT_FALSE(FPSManager::Instance().IsShown());
   FPSManager::Instance().Toggle();
-  EXPECT_TRUE(FPSManager::Instance().IsShown());
+  EXPECT_EQ(FPSManager::Instance().IsShown(), kDeveloperBuild) << "a player's build never shows it";
   EXPECT_EQ(env.prefs->GetInt(FPSManager::kKeyShowFps), 1);
 }
 

@@ -52,13 +52,11 @@ TEST_F(RemoteConfigTest, ValuesOfTheWrongTypeKeepThePreviousValue) {
 }
 
 TEST_F(RemoteConfigTest, OverridesAnswerWhileUseLocalDataIsOn) {
+  if (!kDeveloperBuild) GTEST_SKIP() << "only developer builds honour overrides";
   auto& o = bridge->Overrides();
   o.Load();
   ASSERT_EQ(o.Params().size(), 21u);
   o.SetUseLocalData(1);
-  o.SetDeveloperTools(false);
-  EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 10) << "a player's build ignores a leftover override";
-  o.SetDeveloperTools(true);
   EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 0);
   EXPECT_FALSE(N().GetRemoteBool("BANNERS"));
   EXPECT_EQ(N().GetRemoteString("IS_frequency"), "");
@@ -68,13 +66,26 @@ TEST_F(RemoteConfigTest, OverridesAnswerWhileUseLocalDataIsOn) {
   o.FindParam("addLifeRV_maxTime")->SetInt(3);
   // Saved at once: a new process reads them back.
   Rebuild();
-  bridge->Overrides().SetDeveloperTools(true);
   bridge->Overrides().Load();
   EXPECT_TRUE(N().GetRemoteBool("BANNERS"));
   EXPECT_EQ(N().GetRemoteInt("addLifeRV_maxTime"), 3);
   EXPECT_EQ(Prefs().GetInt("TessarOnlineParamDebugManager_Int_addLifeRV_maxTime"), 3);
   bridge->Overrides().SetUseLocalData(0);
   EXPECT_EQ(N().GetRemoteInt("addLifeRV_maxTime"), 999);
+}
+
+TEST_F(RemoteConfigTest, APlayersBuildIgnoresLeftoverOverrides) {
+  if (kDeveloperBuild) GTEST_SKIP() << "a player's build only";
+  Prefs().SetInt("zvk_KeyUseLocalData_TessarOnlineParamDebugManager", 1);
+  Prefs().SetInt("TessarOnlineParamDebugManager_Int_BANNERS", 0);
+  Prefs().SetInt("TessarOnlineParamDebugManager_Int_IS_levelControl", 3);
+  auto& o = bridge->Overrides();
+  o.Load();
+  EXPECT_EQ(o.SavedUseLocalData(), 1);
+  EXPECT_EQ(o.UseLocalData(), 0);
+  EXPECT_EQ(N().GetRemoteInt("IS_levelControl"), 10);
+  EXPECT_TRUE(N().GetRemoteBool("BANNERS"));
+  EXPECT_EQ(N().GetRemoteString("IS_frequency"), "2/180");
 }
 
 class RemoteConfigFileTest : public RemoteConfigTest {

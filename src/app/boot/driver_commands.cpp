@@ -30,6 +30,7 @@
 #include "engine/ui/text.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/cloud/cloud_data.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "platform/native/stand_in_device.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/platform_commands.hpp"
@@ -379,6 +380,15 @@ void RegisterDriverCommands() {
   PlatformCommand("store", "store next success|cancel|error|pending", "how the next purchase ends",
                   PlatformCommands::StoreNext);
   PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);
+  t.Register({"remote-value", "remote-value NAME", "what the game reads for a remote value now (overrides included)",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "remote-value NAME");
+                NativeBridge& n = Platform().Native();
+                Print(out, {{"name", a[0]},
+                            {"int", n.GetRemoteInt(a[0])},
+                            {"bool", n.GetRemoteBool(a[0])},
+                            {"string", n.GetRemoteString(a[0])}});
+              }});
   PlatformCommand("native", "native", "native calls since the last call", PlatformCommands::Native);
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
   t.Register({"cloud-wait", "cloud-wait [SECONDS]",

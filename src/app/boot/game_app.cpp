@@ -61,6 +61,7 @@
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
 #include "editor/editor_guide_windows.hpp"
+#include "editor/developer/developer_windows.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -149,6 +150,7 @@ void RegisterGameContent() {
   LevelEditorSceneView::RegisterWindows();
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
+  RegisterDeveloperWindows();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

@@ -138,4 +138,6 @@ bool OpenDeveloperWindow() {
   return true;
 }
 
+int GrantedOrderCount() { return Links().grantedOrderCount ? Links().grantedOrderCount() : 0; }
+
 }  // namespace pf

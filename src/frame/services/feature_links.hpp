@@ -118,6 +118,8 @@ struct FeatureLinks {
   std::function<void(int petType, Vec2 from, Done arrived)> flyPetToHome;
   // The developer debugging window (developer builds only register it).
   std::function<void()> openDeveloperWindow;
+  // How many restored orders the player has redeemed.
+  std::function<int()> grantedOrderCount;
 };
 
 FeatureLinks& Links();
@@ -166,5 +168,7 @@ bool OpenJigsawPuzzle(int number);
 void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived);
 // False when the build has no developer window.
 bool OpenDeveloperWindow();
+// 0 while the game has no order entry.
+int GrantedOrderCount();
 
 }  // namespace pf

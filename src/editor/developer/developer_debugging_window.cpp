@@ -1,0 +1,263 @@
+#include "editor/developer/developer_debugging_window.hpp"
+
+#include <sstream>
+
+#include "editor/developer/developer_saves.hpp"
+#include "editor/developer/developer_ui.hpp"
+#include "editor/developer/feature_and_strategy_widget.hpp"
+#include "editor/developer/fps_window.hpp"
+#include "editor/developer/tessar_online_param_widget.hpp"
+#include "editor/editor_guide_ui.hpp"
+#include "editor/editor_input_field.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/services/asset_bundle_manager.hpp"
+#include "frame/services/feature_links.hpp"
+#include "frame/services/fps_manager.hpp"
+#include "frame/services/sdk_time_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/feature_and_strategy_manager.hpp"
+#include "player/feature_unlock_config.hpp"
+#include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
+#include "player/user_region.hpp"
+
+namespace pf {
+namespace {
+
+using developer_ui::Caption;
+using developer_ui::MoveMapMarker;
+
+constexpr const char* kBlue = "art/ui/button_blue.svg";
+constexpr float kLeft = 0.27f, kRight = 0.73f;
+constexpr Vec2 kButton{300, 84};
+
+Text* FindText(Node& root, const std::string& name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Text>() : nullptr;
+}
+
+// A caption on the left and its number field on the right, on one line of the panel.
+void FieldLine(Node* ui, const std::string& field, float y, const std::string& captionKey) {
+  guide_ui::CaptionLabel(ui, "Text" + field, {0.33f, y}, {400, 56}, 26, captionKey);
+  guide_ui::Field(ui, "InputField_" + field, {0.78f, y}, {220, 64});
+}
+
+std::string DecimalText(float value) {
+  std::ostringstream s;
+  s << value;
+  return s.str();
+}
+
+}  // namespace
+
+void DeveloperDebuggingWindow::Fill(Node& window) {
+  Node* ui = guide_ui::WindowFrame(window, kSortingOrder, {700, 1220});
+  guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.04f}, {520, 64}, 40, "Dev_Title");
+  developer_ui::InfoText(ui, "TextValues", {0.5f, 0.163f}, {640, 180}, 20);
+  Node* values = ui->FindChild("TextValuesBack");
+  for (auto [name, y] : {std::pair{"TextOrder", 0.13f}, {"TextTodayPlayTime", 0.32f}, {"TextTotalCash", 0.51f},
+                                {"TextServerTime", 0.77f}}) {
+    Text* t = ui::MakeText(values, name, "", 20, guide_ui::kDark);
+    RectTransform* r = t->GetNode().Rect();
+    r->SetAnchor({0.5f, y});
+    r->SetPivot({0.5f, 0.5f});
+    r->SetSize({610, 44});
+    t->SetAlign(TextAlign::Left);
+    t->SetWrap(true);
+    t->SetBestFit(true, 12);
+    t->SetLanguage("en");
+  }
+  ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
+  FieldLine(ui, "LevelStar", 0.28f, "Dev_LevelStar");
+  FieldLine(ui, "Pos", 0.35f, "Dev_MapPos");
+  FieldLine(ui, "GameConfig", 0.42f, "Dev_AbGroup");
+
+  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.52f}, kButton, kBlue, "Dev_Fps");
+  Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
+  sign->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+  sign->SetRaycastTarget(false);
+  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.52f}, kButton, kBlue, "Dev_Region");
+  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.585f}, {300, 40}, 24);
+  region->SetLanguage("en");
+  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.65f}, kButton, kBlue, "Dev_OnlineParam");
+  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.65f}, kButton, kBlue, "Dev_Strategies");
+  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.75f}, kButton, kBlue, "Dev_AbStatus");
+  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.9f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
+
+  // The panels lie over the window's content, each shown by its button.
+  TessarOnlineParamWidget::Build(&window);
+  FeatureAndStrategyWidget::Build(&window);
+  Node* ab = developer_ui::SubPanel(&window, "AbStatusWidget", {640, 760});
+  guide_ui::CaptionLabel(ab, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_AbStatus");
+  developer_ui::InfoText(ab, "TextStatus", {0.5f, 0.5f}, {580, 520}, 20);
+  guide_ui::TextButton(ab, "ButtonClose", {0.5f, 0.91f}, {240, 76}, "art/ui/button_grey.svg", "EdGuide_Close");
+  window.AddComponent<DeveloperDebuggingWindow>();
+}
+
+void DeveloperDebuggingWindow::Awake() {
+  Node& w = GetNode();
+  mUI = w.FindChild("UI");
+  mBG = w.FindChild("BG");
+  mTextOrder = FindText(w, "TextOrder");
+  mTextTodayPlayTime = FindText(w, "TextTodayPlayTime");
+  mTextTotalCash = FindText(w, "TextTotalCash");
+  mTextServerTime = FindText(w, "TextServerTime");
+  mTextSummerStatus = guide_ui::FindLabel(w, "TextSummerStatus");
+  mSignFPS = w.FindDeep("SignFPS");
+  mInputField_LevelStar = guide_ui::FindField(w, "InputField_LevelStar");
+  mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
+  mInputField_GameConfig = guide_ui::FindField(w, "InputField_GameConfig");
+  if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
+  if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
+  mAbStatusWidget = w.FindChild("AbStatusWidget");
+  if (mUI) {
+    mButtonDeleteData = guide_ui::FindButton(*mUI, "ButtonDeleteData");
+    mButtonTessarOnlineParam = guide_ui::FindButton(*mUI, "ButtonTessarOnlineParam");
+    mButtonFPS = guide_ui::FindButton(*mUI, "ButtonFPS");
+    mButtonSummerStatus = guide_ui::FindButton(*mUI, "ButtonSummerStatus");
+    mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
+    mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
+    mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
+  }
+  auto wire = [this](Button* b, void (DeveloperDebuggingWindow::*fn)()) {
+    if (b) b->OnClick([this, fn] {
+        guide_ui::PlayClick();
+        (this->*fn)();
+      });
+  };
+  wire(mButtonDeleteData, &DeveloperDebuggingWindow::DeleteData_Click);
+  wire(mButtonTessarOnlineParam, &DeveloperDebuggingWindow::TessarOnlineParam_Click);
+  wire(mButtonFPS, &DeveloperDebuggingWindow::FPS_Click);
+  wire(mButtonSummerStatus, &DeveloperDebuggingWindow::SummerStatus_Click);
+  wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
+  wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
+  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
+  if (mAbStatusWidget)
+    if (Button* close = guide_ui::FindButton(*mAbStatusWidget, "ButtonClose"))
+      close->OnClick([this] {
+        guide_ui::PlayClick();
+        mAbStatusWidget->SetActive(false);
+      });
+  if (mInputField_LevelStar) mInputField_LevelStar->OnEndEdit([this](const std::string& t) { LevelStar_EndEdit(t); });
+  if (mInputField_Pos) mInputField_Pos->OnEndEdit([this](const std::string& t) { Pos_EndEdit(t); });
+  if (mInputField_GameConfig) mInputField_GameConfig->OnEndEdit([this](const std::string& t) { GameConfig_EndEdit(t); });
+  if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
+  mAc_ESC = [this](Node*) { Back(); };
+}
+
+void DeveloperDebuggingWindow::Start() { guide_ui::KeepCaptions(*this); }
+
+void DeveloperDebuggingWindow::OnEnable() {
+  WindowBase::OnEnable();
+  Platform().Native().HideBanner();
+  UIHelper::UI_Open(mUI, mBG);
+  RefreshDisplays();
+}
+
+void DeveloperDebuggingWindow::OnDisable() {
+  NativeBridge& native = Platform().Native();
+  if (native.BannerAllowed()) native.ShowBanner();
+}
+
+void DeveloperDebuggingWindow::RefreshDisplays() {
+  if (mInputField_GameConfig) mInputField_GameConfig->SetText(std::to_string(FeatureUnlockConfig::Instance().group));
+  if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
+  if (mTextOrder) mTextOrder->SetText(Caption("Dev_OrderQuantity") + std::to_string(GrantedOrderCount()));
+  if (mTextTodayPlayTime)
+    mTextTodayPlayTime->SetText(Caption("Dev_TodayPlayTime") +
+                                std::to_string(FeatureAndStrategyManager::Instance().TodayPlayMinutes()) +
+                                Caption("Dev_Minutes"));
+  if (mTextTotalCash)
+    mTextTotalCash->SetText(Caption("Dev_TotalCash") +
+                            DecimalText(PlayerDataManager::Instance().Inventory().UserTotalCash));
+  if (mTextServerTime) mTextServerTime->SetText(SDKTimeManager::Instance().GetTimeText());
+}
+
+void DeveloperDebuggingWindow::LevelStar_EndEdit(const std::string& text) {
+  if (text.empty()) {
+    if (mInputField_LevelStar) mInputField_LevelStar->SetText("0");
+    return;
+  }
+  auto n = guide_ui::ReadWholeNumber(text, 0);
+  if (!n) return;
+  // Level n gets three stars, and the level after the last one with stars becomes the current one.
+  ProgressManager::Instance().SetStars(*n - 1, ProgressManager::kMaxStars);
+  MoveMapMarker(*n - 1);
+}
+
+void DeveloperDebuggingWindow::Pos_EndEdit(const std::string& text) {
+  auto n = guide_ui::ReadWholeNumber(text, 0);
+  if (!n) return;
+  MoveMapMarker(*n - 1);
+  if (mInputField_Pos) mInputField_Pos->SetText(text.empty() ? "0" : text);
+}
+
+void DeveloperDebuggingWindow::GameConfig_EndEdit(const std::string& text) {
+  auto n = guide_ui::ReadWholeNumber(text, 0);
+  auto& config = FeatureUnlockConfig::Instance();
+  if (n && *n != 0) config.SetGroup(*n);
+  if (mInputField_GameConfig) mInputField_GameConfig->SetText(n ? (text.empty() ? "0" : text) : std::to_string(config.group));
+}
+
+void DeveloperDebuggingWindow::DeleteData_Click() { WipeSavesAndQuit(); }
+
+void DeveloperDebuggingWindow::TessarOnlineParam_Click() {
+  if (mTessarOnlineParamWidget) mTessarOnlineParamWidget->GetNode().SetActive(true);
+}
+
+void DeveloperDebuggingWindow::Strategies_Click() {
+  if (mStrategiesWidget) mStrategiesWidget->GetNode().SetActive(true);
+}
+
+void DeveloperDebuggingWindow::AbStatus_Click() { ShowAbStatus(); }
+
+void DeveloperDebuggingWindow::ShowAbStatus() {
+  if (!mAbStatusWidget) return;
+  std::string status = AssetBundleManager::Instance().StatusText();
+  if (Text* t = FindText(*mAbStatusWidget, "TextStatus"))
+    t->SetText(status.empty() ? Caption("Dev_AbStatusNone") : status);
+  mAbStatusWidget->SetActive(true);
+}
+
+void DeveloperDebuggingWindow::FPS_Click() {
+  FPSManager::Instance().Toggle();
+  NativeBridge& native = Platform().Native();
+  if (FPSManager::Instance().IsShown()) {
+    PanelHelper::Instance().OpenWindow(FPSWindow::kType);
+    native.ReportRate(1);
+  } else {
+    PanelHelper::Instance().HideWindow(FPSWindow::kType);
+    native.ReportRate(0);
+  }
+  if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
+}
+
+void DeveloperDebuggingWindow::SummerStatus_Click() {
+  UserRegion::CycleRegion();
+  if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
+}
+
+void DeveloperDebuggingWindow::Back() {
+  for (Node* panel : {mAbStatusWidget, mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
+                      mTessarOnlineParamWidget ? &mTessarOnlineParamWidget->GetNode() : nullptr})
+    if (panel && panel->ActiveSelf()) {
+      panel->SetActive(false);
+      return;
+    }
+  Close_Click();
+}
+
+void DeveloperDebuggingWindow::Close_Click() {
+  guide_ui::PlayClick();
+  UIHelper::UI_Close(mUI, mBG, [this] { GetNode().SetActive(false); });
+}
+
+}  // namespace pf

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "frame/windows/window_base.hpp"
+
+namespace pf {
+
+class Button;
+class EditorInputField;
+class FeatureAndStrategyWidget;
+class Node;
+class TessarOnlineParamWidget;
+class Text;
+
+// The tester's window: a few live values, jumps of the level progress and the A/B group, the
+// frames-per-second display, the forced user region, the save wipe, and the remote-parameter,
+// feature-and-strategy and asset-bundle panels on top of it. Developer builds only.
+class DeveloperDebuggingWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "DeveloperDebuggingWindow";
+  static constexpr int kSortingOrder = 460;
+
+  static void Fill(Node& window);
+
+  // Every field acts when its edit ends, with the text typed.
+  void LevelStar_EndEdit(const std::string& text);
+  void Pos_EndEdit(const std::string& text);
+  void GameConfig_EndEdit(const std::string& text);
+  void DeleteData_Click();
+  void TessarOnlineParam_Click();
+  void Strategies_Click();
+  void AbStatus_Click();
+  void FPS_Click();
+  void SummerStatus_Click();
+  void Close_Click();
+  // The live values, as each showing fills them.
+  void RefreshDisplays();
+
+  Node* mUI = nullptr;
+  Node* mBG = nullptr;
+  Text* mTextOrder = nullptr;
+  Text* mTextTodayPlayTime = nullptr;
+  Text* mTextTotalCash = nullptr;
+  Text* mTextServerTime = nullptr;
+  Text* mTextSummerStatus = nullptr;
+  Node* mSignFPS = nullptr;
+  EditorInputField* mInputField_LevelStar = nullptr;
+  EditorInputField* mInputField_Pos = nullptr;
+  EditorInputField* mInputField_GameConfig = nullptr;
+  Button* mButtonDeleteData = nullptr;
+  Button* mButtonTessarOnlineParam = nullptr;
+  Button* mButtonFPS = nullptr;
+  Button* mButtonSummerStatus = nullptr;
+  Button* mButtonStrategies = nullptr;
+  Button* mButtonAbStatus = nullptr;
+  Button* mButtonClose = nullptr;
+  TessarOnlineParamWidget* mTessarOnlineParamWidget = nullptr;
+  FeatureAndStrategyWidget* mStrategiesWidget = nullptr;
+  Node* mAbStatusWidget = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // The back key closes the panel on top first, then the window.
+  void Back();
+  void ShowAbStatus();
+};
+
+}  // namespace pf
