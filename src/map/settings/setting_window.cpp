@@ -249,23 +249,17 @@ void SettingWindow::Close_Click() {
   CloseThen(nullptr);
 }
 
-void SettingWindow::Sound_Click() {
+void SettingWindow::FlipMute(bool VolumeSettings::*flag) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlaySound(home_ui::kClickSound);
   VolumeSettings v = audio.Settings();
-  v.soundMuted = !v.soundMuted;
-  audio.SetVolumeSettings(v);
+  v.*flag = !(v.*flag);
+  audio.SetVolumeSettings(v);  // applies and saves
   RefreshAudioIcons();
 }
 
-void SettingWindow::Music_Click() {
-  AudioManager& audio = AudioManager::Instance();
-  audio.PlaySound(home_ui::kClickSound);
-  VolumeSettings v = audio.Settings();
-  v.musicMuted = !v.musicMuted;
-  audio.SetVolumeSettings(v);
-  RefreshAudioIcons();
-}
+void SettingWindow::Sound_Click() { FlipMute(&VolumeSettings::soundMuted); }
+void SettingWindow::Music_Click() { FlipMute(&VolumeSettings::musicMuted); }
 
 void SettingWindow::Language_Click() {
   AudioManager::Instance().PlaySound(home_ui::kClickSound);

@@ -11,6 +11,7 @@ class Button;
 class Node;
 class SettingAinIcon;
 class Text;
+struct VolumeSettings;
 
 // The settings screen from the home screen's settings button: the sound and music switches,
 // the language list, the Facebook connect/log-out entry with the player's picture and name,
@@ -83,6 +84,7 @@ class SettingWindow : public WindowBase {
  private:
   // Closes with the animation, then hides; `then` runs once the window is hidden.
   void CloseThen(std::function<void()> then);
+  void FlipMute(bool VolumeSettings::*flag);
   Task UpdateFaceBookStatus();
   bool closing_ = false;
 };

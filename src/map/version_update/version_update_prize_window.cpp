@@ -39,16 +39,16 @@ std::vector<RewardItem> VersionUpdatePrizeWindow::PrizeRewards(const VersionUpda
 }
 
 void VersionUpdatePrizeWindow::Awake() {
-  Node& w = GetNode();
-  mBG = w.FindChild("BG");
-  mUI = w.FindChild("UI");
-  mTextTitle = home_ui::FindText(w, "TextTitleLabel");
-  mTextDesc = home_ui::FindText(w, "TextDescLabel");
-  mTextRewards = home_ui::FindText(w, "TextRewardsLabel");
-  if (Node* icon = w.FindDeep("PrizeIcon")) mPrizeIcon = icon->GetComponent<Image>();
-  mTextPrizeNum = home_ui::FindText(w, "TextPrizeNum");
-  mButtonClaim = home_ui::FindButton(w, "ButtonClaim");
-  if (mButtonClaim) mTextClaim = home_ui::FindText(mButtonClaim->GetNode(), "Text");
+  const auto f = version_update_layout::Bind(GetNode(), "ButtonClaim");
+  mUI = f.ui;
+  mBG = f.bg;
+  mTextTitle = f.title;
+  mTextDesc = f.desc;
+  mTextRewards = f.rewards;
+  mPrizeIcon = f.prizeIcon;
+  mTextPrizeNum = f.prizeNum;
+  mButtonClaim = f.button;
+  mTextClaim = f.buttonText;
 }
 
 void VersionUpdatePrizeWindow::Start() {

@@ -23,17 +23,17 @@ void VersionUpdateWindow::Fill(Node& window) {
 }
 
 void VersionUpdateWindow::Awake() {
-  Node& w = GetNode();
-  mBG = w.FindChild("BG");
-  mUI = w.FindChild("UI");
-  mTextTitle = home_ui::FindText(w, "TextTitleLabel");
-  mTextDesc = home_ui::FindText(w, "TextDescLabel");
-  mTextRewards = home_ui::FindText(w, "TextRewardsLabel");
-  if (Node* icon = w.FindDeep("PrizeIcon")) mPrizeIcon = icon->GetComponent<Image>();
-  mTextPrizeNum = home_ui::FindText(w, "TextPrizeNum");
-  mButtonRenew = home_ui::FindButton(w, "ButtonRenew");
-  if (mButtonRenew) mTextRenew = home_ui::FindText(mButtonRenew->GetNode(), "Text");
-  mButtonClose = home_ui::FindButton(w, "ButtonClose");
+  const auto f = version_update_layout::Bind(GetNode(), "ButtonRenew");
+  mUI = f.ui;
+  mBG = f.bg;
+  mTextTitle = f.title;
+  mTextDesc = f.desc;
+  mTextRewards = f.rewards;
+  mPrizeIcon = f.prizeIcon;
+  mTextPrizeNum = f.prizeNum;
+  mButtonRenew = f.button;
+  mTextRenew = f.buttonText;
+  mButtonClose = home_ui::FindButton(GetNode(), "ButtonClose");
 }
 
 void VersionUpdateWindow::Start() {
