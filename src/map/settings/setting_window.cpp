@@ -49,7 +49,12 @@ Button* MakeToggle(Node* parent, const char* name, const char* on, const char* o
 // An entry: its row object holding one wide button with its label in "Text".
 void MakeRow(Node* rows, const char* row, const char* button, const char* templateText) {
   Node* r = ui::MakeNode(rows, row, {0.5f, 0}, kRowSize);
-  home_ui::MakeTextButton(r, button, "art/ui/button_blue.svg", kRowSize, {0.5f, 0.5f}, templateText);
+  Button* b = home_ui::MakeTextButton(r, button, "art/ui/button_blue.svg", kRowSize, {0.5f, 0.5f}, templateText);
+  // Long names shrink to one line.
+  if (Text* t = home_ui::FindText(b->GetNode(), "Text")) {
+    t->SetWrap(false);
+    t->SetBestFit(true, 22);
+  }
 }
 
 // Back from a window the settings opened over their place.
@@ -93,6 +98,7 @@ void SettingWindow::Fill(Node& window) {
   Button* connect = home_ui::MakeTextButton(fb, "ButtonFaceBook", Art("button_facebook.svg"), {250, 96}, {0.77f, 0.5f},
                                             "Connect");
   ButtonLabel(connect)->SetFontSize(32);
+  ButtonLabel(connect)->SetBestFit(true, 18);
   // The entries, top to bottom; hidden rows take no room.
   Node* rows = ui::MakeNode(ui, "Rows", {0.5f, 0.42f}, {kRowSize.x, 520});
   rows->Rect()->SetPivot({0.5f, 0});
