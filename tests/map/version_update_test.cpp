@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.hpp"
 #include "frame/app_version.hpp"
+#include "frame/services/developer_build.hpp"
 #include "frame/recording_app_bridge.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/services/version_update_manager.hpp"
@@ -12,6 +13,7 @@
 #include "map/first_enter_map_manager.hpp"
 #include "map/map_arrival.hpp"
 #include "map/settings/settings_windows.hpp"
+#include "map/version_update/version_update_info_widget.hpp"
 #include "map/version_update/version_update_prize_window.hpp"
 #include "map/version_update/version_update_window.hpp"
 
@@ -228,6 +230,20 @@ TEST_F(VersionWindows, AForcedUpdateHasNoWayOutAnOfferedOneCloses) {
     PanelHelper::Instance().HideWindow(VersionUpdateWindow::kType);
   }
   SetBridge(nullptr);
+}
+
+TEST_F(VersionWindows, TheDeveloperPanelOfTheGateIsInDeveloperBuildsOnly) {
+  EXPECT_EQ(PanelHelper::HasTemplate(VersionUpdateInfoWidget::kType), kDeveloperBuild);
+  if (!kDeveloperBuild) return;
+  PendingPrize(R"({"version_code":1,"goldNum":100})");
+  PanelHelper::Instance().OpenWindow(VersionUpdateInfoWidget::kType);
+  Frames(2);
+  const std::string text = TextOf(VersionUpdateInfoWidget::kType, "TextLabel");
+  EXPECT_EQ(text.rfind("Current version number:0\r\nMaximum version number:" + std::to_string(kAppVersionCode) + "\r\n", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("Reward data:{"), std::string::npos);
+  EXPECT_NE(text.find("\"goldNum\":100"), std::string::npos);
+  EXPECT_NE(text.find("Current data:{"), std::string::npos);
 }
 
 }  // namespace
