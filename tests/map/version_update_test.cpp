@@ -13,6 +13,7 @@
 #include "map/first_enter_map_manager.hpp"
 #include "map/map_arrival.hpp"
 #include "map/settings/settings_windows.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "map/version_update/version_update_info_widget.hpp"
 #include "map/version_update/version_update_prize_window.hpp"
 #include "map/version_update/version_update_window.hpp"
@@ -239,8 +240,9 @@ TEST_F(VersionWindows, TheDeveloperPanelOfTheGateIsInDeveloperBuildsOnly) {
   PanelHelper::Instance().OpenWindow(VersionUpdateInfoWidget::kType);
   Frames(2);
   const std::string text = TextOf(VersionUpdateInfoWidget::kType, "TextLabel");
-  EXPECT_EQ(text.rfind("Current version number:0\r\nMaximum version number:" + std::to_string(kAppVersionCode) + "\r\n", 0), 0u)
-      << text;
+  const std::string head = "Current version number:" + std::to_string(Platform().Native().GetAppVersionCode()) +
+                           "\r\nMaximum version number:" + std::to_string(kAppVersionCode) + "\r\n";
+  EXPECT_EQ(text.rfind(head, 0), 0u) << text;
   EXPECT_NE(text.find("Reward data:{"), std::string::npos);
   EXPECT_NE(text.find("\"goldNum\":100"), std::string::npos);
   EXPECT_NE(text.find("Current data:{"), std::string::npos);
