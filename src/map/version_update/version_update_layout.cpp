@@ -40,20 +40,6 @@ Node* MakePanel(Node& window, int sortingOrder, const char* button, const char* 
   return ui;
 }
 
-Fields Bind(Node& w, const char* button) {
-  Fields f;
-  f.bg = w.FindChild("BG");
-  f.ui = w.FindChild("UI");
-  f.title = home_ui::FindText(w, "TextTitleLabel");
-  f.desc = home_ui::FindText(w, "TextDescLabel");
-  f.rewards = home_ui::FindText(w, "TextRewardsLabel");
-  if (Node* icon = w.FindDeep("PrizeIcon")) f.prizeIcon = icon->GetComponent<Image>();
-  f.prizeNum = home_ui::FindText(w, "TextPrizeNum");
-  f.button = home_ui::FindButton(w, button);
-  if (f.button) f.buttonText = home_ui::FindText(f.button->GetNode(), "Text");
-  return f;
-}
-
 void ShowPrize(const VersionUpdateInfo& info, Image* icon, Text* count) {
   const VersionUpdatePrizeEntry entry = info.GetPrizeInfo();
   // The start-up gate shows the prompt before the start-up steps load the icon table.
@@ -77,3 +63,21 @@ void ApplyText(Text* label, const char* key, const char* suffix) {
 }
 
 }  // namespace pf::version_update_layout
+
+namespace pf {
+
+Button* VersionUpdatePanel::BindPanel(const char* button, Text** label) {
+  Node& w = GetNode();
+  mBG = w.FindChild("BG");
+  mUI = w.FindChild("UI");
+  mTextTitle = home_ui::FindText(w, "TextTitleLabel");
+  mTextDesc = home_ui::FindText(w, "TextDescLabel");
+  mTextRewards = home_ui::FindText(w, "TextRewardsLabel");
+  if (Node* icon = w.FindDeep("PrizeIcon")) mPrizeIcon = icon->GetComponent<Image>();
+  mTextPrizeNum = home_ui::FindText(w, "TextPrizeNum");
+  Button* b = home_ui::FindButton(w, button);
+  if (label) *label = b ? home_ui::FindText(b->GetNode(), "Text") : nullptr;
+  return b;
+}
+
+}  // namespace pf

@@ -39,16 +39,7 @@ std::vector<RewardItem> VersionUpdatePrizeWindow::PrizeRewards(const VersionUpda
 }
 
 void VersionUpdatePrizeWindow::Awake() {
-  const auto f = version_update_layout::Bind(GetNode(), "ButtonClaim");
-  mUI = f.ui;
-  mBG = f.bg;
-  mTextTitle = f.title;
-  mTextDesc = f.desc;
-  mTextRewards = f.rewards;
-  mPrizeIcon = f.prizeIcon;
-  mTextPrizeNum = f.prizeNum;
-  mButtonClaim = f.button;
-  mTextClaim = f.buttonText;
+  mButtonClaim = BindPanel("ButtonClaim", &mTextClaim);
 }
 
 void VersionUpdatePrizeWindow::Start() {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame/windows/window_base.hpp"
+#include "map/version_update/version_update_layout.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -16,7 +16,7 @@ struct VersionUpdateInfo;
 // On the map after the update was installed: Claim grants the update prize once and shows it
 // in the reward pop-up; the close callback runs when that pop-up has gone (at once when the
 // prize was empty).
-class VersionUpdatePrizeWindow : public WindowBase {
+class VersionUpdatePrizeWindow : public VersionUpdatePanel {
  public:
   static constexpr const char* kType = "VersionUpdatePrizeWindow";
   static constexpr int kSortingOrder = 500;
@@ -29,13 +29,6 @@ class VersionUpdatePrizeWindow : public WindowBase {
   void RefreshTexts();
   void Claim_Click();
 
-  Node* mUI = nullptr;
-  Node* mBG = nullptr;
-  Text* mTextTitle = nullptr;
-  Text* mTextDesc = nullptr;
-  Text* mTextRewards = nullptr;
-  Image* mPrizeIcon = nullptr;
-  Text* mTextPrizeNum = nullptr;
   Button* mButtonClaim = nullptr;
   Text* mTextClaim = nullptr;
 

@@ -23,16 +23,7 @@ void VersionUpdateWindow::Fill(Node& window) {
 }
 
 void VersionUpdateWindow::Awake() {
-  const auto f = version_update_layout::Bind(GetNode(), "ButtonRenew");
-  mUI = f.ui;
-  mBG = f.bg;
-  mTextTitle = f.title;
-  mTextDesc = f.desc;
-  mTextRewards = f.rewards;
-  mPrizeIcon = f.prizeIcon;
-  mTextPrizeNum = f.prizeNum;
-  mButtonRenew = f.button;
-  mTextRenew = f.buttonText;
+  mButtonRenew = BindPanel("ButtonRenew", &mTextRenew);
   mButtonClose = home_ui::FindButton(GetNode(), "ButtonClose");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/windows/window_base.hpp"
+#include "map/version_update/version_update_layout.hpp"
 
 namespace pf {
 
@@ -11,7 +11,7 @@ class Text;
 
 // The start-up invitation to update, with the prize the update brings. A forced update has no
 // close button and ignores the back key, so start-up waits for the new version.
-class VersionUpdateWindow : public WindowBase {
+class VersionUpdateWindow : public VersionUpdatePanel {
  public:
   static constexpr const char* kType = "VersionUpdateWindow";
   static constexpr int kSortingOrder = 600;
@@ -24,13 +24,6 @@ class VersionUpdateWindow : public WindowBase {
   void Renew_Click();
   void Close_Click();
 
-  Node* mUI = nullptr;
-  Node* mBG = nullptr;
-  Text* mTextTitle = nullptr;
-  Text* mTextDesc = nullptr;
-  Text* mTextRewards = nullptr;
-  Image* mPrizeIcon = nullptr;
-  Text* mTextPrizeNum = nullptr;
   Button* mButtonRenew = nullptr;
   Text* mTextRenew = nullptr;
   Button* mButtonClose = nullptr;
