@@ -66,7 +66,7 @@ class Settings : public test::HomeTest {
   void OpenSettings() {
     OpenHome().RefreshAll();
     Tap(MainWindow::kType, "ButtonConfig");
-    Frames(2);
+    Seconds(0.5);  // the pop-in has settled
     ASSERT_TRUE(IsOpen(SettingWindow::kType));
   }
   SettingWindow& Window() { return *PanelHelper::Instance().GetWindow(SettingWindow::kType)->GetComponent<SettingWindow>(); }
