@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/motion/task.hpp"
+#include "engine/scene/node.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/version_update_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/gift_box_lv_pop_manager.hpp"
 #include "map/map_arrival.hpp"
 #include "map/map_scene_controller.hpp"
+#include "map/version_update/version_update_prize_window.hpp"
 
 namespace pf {
 namespace {
@@ -87,8 +89,16 @@ EntryPopupChain::Check MapPack(const char* offer) {
 
 void FillChecks() {
   EntryPopupChain::SetCheck(kVersionUpdatePrize, [](EntryPopupChain::Next next) {
-    if (!VersionUpdateManager::Instance().HasUpdatePrize()) return false;
-    return EntryPopupChain::OpenUntilClosed(kVersionUpdatePrizeWindow, std::move(next));
+    if (!VersionUpdateManager::Instance().HasUpdatePrize() || !TravelgramLoaded::Current()) return false;
+    // The prize window goes on once its reward pop-up has gone as well.
+    VersionUpdatePrizeWindow* prize = nullptr;
+    if (!PanelHelper::Instance().OpenWindow(kVersionUpdatePrizeWindow, [&prize](Node* w) {
+          prize = w ? w->GetComponent<VersionUpdatePrizeWindow>() : nullptr;
+        }))
+      return false;
+    if (prize) prize->SetCloseCallback(std::move(next));
+    else EntryPopupChain::WatchUntilClosed(kVersionUpdatePrizeWindow, std::move(next));
+    return true;
   });
   EntryPopupChain::SetCheck(kGiftBoxLv, [](EntryPopupChain::Next next) {
     GiftBoxLvPopManager& gate = GiftBoxLvPopManager::Instance();
@@ -149,6 +159,13 @@ void EntryPopupChain::ResetForTest() {
 bool EntryPopupChain::OpenUntilClosed(const std::string& type, Next next) {
   TravelgramLoaded* map = TravelgramLoaded::Current();
   if (!map || !PanelHelper::Instance().OpenWindow(type)) return false;
+  WatchUntilClosed(type, std::move(next));
+  return true;
+}
+
+void EntryPopupChain::WatchUntilClosed(const std::string& type, Next next) {
+  TravelgramLoaded* map = TravelgramLoaded::Current();
+  if (!map) return;
   // Windows of other features hand back no close callback of their own: the chain watches the
   // window go.
   Tasks().Start(map, [](std::string type, Next next) -> Task {
@@ -156,7 +173,6 @@ bool EntryPopupChain::OpenUntilClosed(const std::string& type, Next next) {
     co_await While([&type] { return PanelHelper::Instance().IsOpen(type); });
     if (next) next();
   }(type, std::move(next)));
-  return true;
 }
 
 }  // namespace pf

@@ -49,6 +49,8 @@ class EntryPopupChain {
 
   // Opens a window by type and runs `next` once it has closed; false when it could not open.
   static bool OpenUntilClosed(const std::string& type, Next next);
+  // Runs `next` once the open window of that type has closed.
+  static void WatchUntilClosed(const std::string& type, Next next);
 };
 
 }  // namespace pf

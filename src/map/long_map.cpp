@@ -26,6 +26,7 @@
 #include "map/main_window.hpp"
 #include "map/map_block.hpp"
 #include "map/map_decoration.hpp"
+#include "map/settings/avatar_icon.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
@@ -40,6 +41,9 @@ namespace {
 
 constexpr const char* kArt = "art/app/map/";
 constexpr Vec2 kAvatarSize{110, 130};
+// The face circle of the avatar pin, where the player's picture shows.
+constexpr Vec2 kAvatarFace{48, 48};
+constexpr Vec2 kAvatarFaceAt{0.5f, 50.f / 130};
 constexpr Vec2 kHomingSize{100, 100};
 constexpr Vec2 kComingSoonSize{420, 120};
 constexpr float kBobLow = 70, kBobHigh = 90, kBobSeconds = 1;
@@ -130,6 +134,10 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   ain->Rect()->SetPivot({0.5f, 1});
   Image* ainImage = ui::MakeImage(ain, "Image", Art("avatar.svg"), {0.5f, 1}, kAvatarSize);
   ainImage->GetNode().AddComponent<Button>();
+  // The player's picture in the pin's face while logged in to Facebook.
+  Image* face = ui::MakeImage(&ainImage->GetNode(), "Face", "art/app/settings/avatar_face.svg", kAvatarFaceAt, kAvatarFace);
+  face->SetRaycastTarget(false);
+  face->GetNode().AddComponent<AinIconWidget>();
   Node* soon = TopNode(content, "CommingSoon", kComingSoonSize);
   ui::MakeImage(soon, "Banner", Art("coming_soon.svg"), {0.5f, 0.5f}, kComingSoonSize)->SetRaycastTarget(false);
   Node* soonText = ui::MakeNode(soon, "Text", {0.5f, 0.5f}, {360, 80});

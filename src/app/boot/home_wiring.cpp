@@ -14,12 +14,14 @@
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "map/map_scene_controller.hpp"
+#include "map/settings/settings_windows.hpp"
 
 namespace pf {
 
 void RegisterHomeScreen() {
   TravelgramLoaded::RegisterScene();
   MainWindow::RegisterWindows();
+  RegisterSettingsWindows();
   EntryPopupChain::Register();
   AchievementTipWindow::RegisterWindows();
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });

@@ -31,6 +31,7 @@ void PlatformAppBridge::UserSet(const std::string& property, const std::string& 
   Platform().Tracking().UserSet(p);
 }
 
-std::string PlatformAppBridge::OnlineParam(const std::string& name) { return Platform().Native().GetRemoteString(name); }
+// Online parameters are the device's whole texts ("version_update"), not the SDK's remote variables.
+std::string PlatformAppBridge::OnlineParam(const std::string& name) { return Platform().Native().GetOnlineParam(name); }
 
 }  // namespace pf
