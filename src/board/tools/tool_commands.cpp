@@ -2,11 +2,24 @@
 
 #include <iostream>
 
+#include "board/tools/level_file_tools_cli.hpp"
+
 namespace pf {
 namespace {
 
 // Board-level tools, in the order --help lists them.
 const std::vector<ToolCommand> kBoardTools = {
+    {"check-level-files", "[DIR] [--reports DIR]",
+     "checks every level file below DIR (default: the game's LevelData) against its goals and writes the "
+     "eight level reports into --reports (default: beside the data folder)",
+     RunCheckLevelFilesTool},
+    {"check-guide-files", "[DIR] [--reports DIR]",
+     "lists every guide file below DIR with its text box and Chinese text in the guide report",
+     RunCheckGuideFilesTool},
+    {"convert-level-files", "qox|zvkland|vkt|wrn [DIR [OUT]]",
+     "rewrites the level files below DIR (default: LevelFile beside the data folder) into that layout, in "
+     "OUT/to_<layout>/ (default OUT: beside the data folder); qox takes the game's files, the others qox files",
+     RunConvertLevelFilesTool},
 };
 
 }  // namespace
