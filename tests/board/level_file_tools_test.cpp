@@ -155,6 +155,18 @@ TEST(LevelFileCheckerTest, AnEmptyFolderStillWritesEveryReport) {
   EXPECT_EQ(reports.Read("引导文件信息.txt"), kBom + "数量：0\r\n\r\n");
 }
 
+TEST(LevelFileCheckerTest, ABoardWithoutCellsOnItScrollsAndThiefLevelsKeepTheirNames) {
+  LevelFile off = Cubes(3);
+  for (auto& c : off.cells) c.exists = 0;
+  CheckLevelFile checker;
+  checker.CheckFile("thief_level_0001", off);
+  checker.CheckFile("zvkland_level_0009", Cubes(9));
+  const auto reports = checker.Reports();
+  ASSERT_EQ(reports.size(), 8u);
+  EXPECT_EQ(reports[6], std::make_pair(std::string(CheckLevelFile::kScroll), std::string("滚动：thief_level_0001,")));
+  EXPECT_EQ(CheckLevelFile::ShortName("zvkland_level_0012_2"), "0012_2");
+}
+
 TEST(LevelFileCheckerTest, GuideReportListsEveryGuideAndCountsTheOnesThatDoNotRead) {
   Folder levels, reports;
   GuideData g;
