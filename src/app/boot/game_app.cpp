@@ -62,6 +62,8 @@
 #include "editor/editor_panels_windows.hpp"
 #include "editor/editor_guide_windows.hpp"
 #include "editor/developer/developer_windows.hpp"
+#include "editor/tools/editor_convert_window.hpp"
+#include "app/tools/level_file_checks.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -151,6 +153,8 @@ void RegisterGameContent() {
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
   RegisterDeveloperWindows();
+  RegisterEditorToolWindows();
+  RegisterLevelFileChecks();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
