@@ -25,6 +25,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/services/editor_mode.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "map/entry_status_routines.hpp"
 #include "map/exit_confirm_window.hpp"
 #include "map/home_ui.hpp"
 #include "map/info_tip_window.hpp"
@@ -113,6 +114,7 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonStarCollect",          "StarCollect",          Side::Right,  "icon_ranking.svg",  nullptr,          "StarCollectNoticeWindow"},
     {"ButtonChristmas",            "Christmas",            Side::Right,  "icon_event.svg",    nullptr,          nullptr},
     {"ButtonSmallGame",            "SmallGame",            Side::Right,  "icon_event.svg",    "MiniGame",       "SmallGamePreviewWindow"},
+    {"ButtonHomeLevel",            "HomeLevel",            Side::Right,  "icon_win_prize.svg", nullptr,         "RootWindow"},
     {"ButtonPet",                  nullptr,                Side::Bottom, "icon_pet.svg",      "Pet",            "PetListWindow"},
     {"ButtonPetWork",              nullptr,                Side::Bottom, "icon_event.svg",    nullptr,          nullptr},
     {"ButtonPuzzle",               nullptr,                Side::Bottom, "icon_event.svg",    "Jigsaw",         "PuzzleListWindow"},
@@ -209,6 +211,7 @@ void MainWindow::Fill(Node& window) {
     Node* label = ui::MakeNode(gift, "CountDownHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextGiftPackageCountDown", "", 24);
   }
+  entry_status::BuildParts(window);
   if (Node* christmas = window.FindDeep("ButtonChristmas")) {
     Node* label = ui::MakeNode(christmas, "TextHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextChristmas", "", 24);
@@ -289,7 +292,7 @@ void MainWindow::OnEnable() {
   WindowBase::OnEnable();
   Platform().Availability().Refresh("spin");
   RefreshAll();
-  Tasks().Start(this, RefreshEntries_Loop());
+  entry_status::StartRoutines(*this);
 }
 
 void MainWindow::OnDestroy() {
@@ -368,6 +371,7 @@ void MainWindow::RefreshTexts() {
 }
 
 void MainWindow::RefreshAll() {
+  entry_status::ResetLockedStreak();
   RefreshEntries();
   RefreshTexts();
   if (mButtonPlay) mButtonPlay->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
@@ -382,41 +386,20 @@ bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   if (button == "ButtonRanking" && index < kRankingFromIndex) return false;
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;
   if (button == "ButtonStarPrize" && index < kPassFromIndex) return false;
-  if (button == "ButtonGiftPackage") return GiftSecondsLeft() >= 1;
-  if (button == "ButtonNoAds") {
-    // Gives way once the left column is full.
-    if (PlayerDataManager::Instance().Inventory().GetRemoveAds() || leftShown >= kMaxLeftEntriesWithNoAds) return false;
-  }
   auto it = EntryStates().find(button);
   if (it != EntryStates().end()) return it->second && it->second();
   // Without a word from its feature an entry shows only where nothing more is needed.
-  return button == "ButtonConfig" || button == "ButtonNoAds";
+  return button == "ButtonConfig";
 }
 
+// The entries the whole refresh sets; the others follow their status routines.
 void MainWindow::RefreshEntries() {
   std::size_t count = 0;
   const Entry* entries = Entries(count);
-  int leftShown = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& e = entries[i];
-    if (std::string(e.button) == "ButtonNoAds") continue;  // counted against the others, below
-    Node* node = GetNode().FindDeep(e.frame ? e.frame : e.button);
-    if (!node) continue;
-    const bool shown = EntryShown(e, 0);
-    node->SetActive(shown);
-    if (shown && e.side == Side::Left) ++leftShown;
-  }
-  for (std::size_t i = 0; i < count; ++i)
-    if (std::string(entries[i].button) == "ButtonNoAds")
-      if (Node* node = GetNode().FindDeep(entries[i].frame)) node->SetActive(EntryShown(entries[i], leftShown));
-  if (Text* clock = home_ui::FindText(GetNode(), "TextGiftPackageCountDown"); clock && clock->GetNode().ActiveInHierarchy())
-    clock->SetText(UIHelper::FormatTime(GiftSecondsLeft()));
-}
-
-Task MainWindow::RefreshEntries_Loop() {
-  for (;;) {
-    co_await Seconds(1);
-    RefreshEntries();
+    if (entry_status::OwnsEntry(e.button)) continue;
+    if (Node* node = GetNode().FindDeep(e.frame ? e.frame : e.button)) node->SetActive(EntryShown(e, 0));
   }
 }
 
