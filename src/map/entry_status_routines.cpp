@@ -126,7 +126,11 @@ void TurnTableTick(const Parts& p) {
     Show(free, true);
     if (w.turnTableTick % kTurnEvery == 0)
       if (Node* turn = p.Child("ButtonTurnTable", "ImageTurn"))
-        RotateTo(*turn, turn->Rotation() + kTurnDegrees, kTurnSeconds, Ease::OutSine).Run();
+        // Whole turns: a plain value tween, as an angle tween would take the shortest way (none).
+        To(turn, [turn] { return turn->Rotation(); }, [turn](float r) { turn->SetRotation(r); },
+           turn->Rotation() + kTurnDegrees, kTurnSeconds)
+            .SetEase(Ease::OutSine)
+            .Run();
   } else {
     Show(free, false);
   }

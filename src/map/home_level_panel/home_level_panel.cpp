@@ -309,11 +309,13 @@ void HomeLevelPanel::Start() {
   if (mButtonEditor) mButtonEditor->GetNode().SetActive(false);
   RefreshTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
+  RefreshWinPrize();
 }
 
 void HomeLevelPanel::OnEnable() {
   WindowBase::OnEnable();
-  RefreshWinPrize();
+  // On the first show the track wakes after the panel; Start refreshes it then.
+  if (Started()) RefreshWinPrize();
   loop_ = Tasks().Start(this, StatusLoop());
 }
 
