@@ -44,6 +44,7 @@ constexpr float kSoundDelay = 0.3f;
 constexpr float kHardShift = 50;
 constexpr float kTitleHeight = 50;
 constexpr int kGiftTags = 6;
+constexpr float kTitleSpacing = 14;
 
 std::string Art(const std::string& name) { return kArt + name; }
 
@@ -141,7 +142,8 @@ void RootWindow::Fill(Node& window) {
   for (int i = 0; i < kListRows; ++i) LevelListRow::Build(list, i);
   Button* close = ui::MakeButton(&window, "ButtonClose", "art/ui/button_close.svg", {90, 90}, {1, 0});
   close->GetNode().Rect()->SetPivot({1, 0});
-  close->GetNode().Rect()->SetAnchoredPosition({-16, 16});
+  // Below the top bar, whose coins the prize counts up.
+  close->GetNode().Rect()->SetAnchoredPosition({-16, 132});
   window.AddComponent<RootWindow>();
 }
 
@@ -222,6 +224,7 @@ void HomeLevelPanel::Build(Node& root) {
   title->Rect()->SetPivot({0.5f, 0.5f});
   auto* titleLayout = title->AddComponent<LayoutGroup>(LayoutGroup::Kind::Horizontal);
   titleLayout->SetAlignment(TextAlign::Center);
+  titleLayout->SetSpacing(kTitleSpacing);
   Text* guanKa = home_ui::MakeNumber(title, "TextGuanKa", "", 50);
   guanKa->GetNode().Rect()->SetSize({200, kTitleHeight});
   Text* number = home_ui::MakeNumber(title, "TextLevelName", "", 50);
@@ -231,14 +234,14 @@ void HomeLevelPanel::Build(Node& root) {
   Text* soon = Label(panel, "TextComingSoon", 44, {0, 0}, {560, 60});
   soon->GetNode().Rect()->SetAnchor({0.5f, 0.36f});
   soon->GetNode().SetActive(false);
-  Image* crown = ui::MakeImage(panel, "Crown", Art("crown_0.svg"), {0.5f, 0.45f}, {220, 90});
+  Image* crown = ui::MakeImage(panel, "Crown", Art("crown_0.svg"), {0.5f, 0.43f}, {220, 90});
   home_ui::Centre(&crown->GetNode());
   AddCrownStates(*crown->GetNode().AddComponent<FrameAnimator>());
-  Button* play = ui::MakeButton(panel, "ButtonPlayCurrentLv", Art("play_button.svg"), {340, 340}, {0.5f, 0.6f});
+  Button* play = ui::MakeButton(panel, "ButtonPlayCurrentLv", Art("play_button.svg"), {320, 320}, {0.5f, 0.71f});
   home_ui::Centre(&play->GetNode());
   auto* playAnim = play->GetNode().AddComponent<FrameAnimator>();
   playAnim->AddState("button", Frames({"play_button_pressed.svg", "play_button.svg"}, false, 8));
-  WinPrizeWidget::Build(panel, {0.5f, 0.82f});
+  WinPrizeWidget::Build(panel, {0.5f, 0.79f});
   panel->AddComponent<HomeLevelPanel>();
 }
 
@@ -303,7 +306,7 @@ void HomeLevelPanel::Start() {
   bind(mButtonStarPrize, &HomeLevelPanel::Click);
   bind(mButtonPushLv, &HomeLevelPanel::Click);
   bind(mButtonFbPrize, &HomeLevelPanel::FaceBookPrize_Click);
-  bind(mButtonGiftPackage, &HomeLevelPanel::Click);
+  bind(mButtonGiftPackage, &HomeLevelPanel::GiftPackage_Click);
   bind(mButtonSign, &HomeLevelPanel::Click);
   bind(mButtonPlayCurrentLv, &HomeLevelPanel::PlayCurrentLv_Click);
   if (mButtonEditor) mButtonEditor->GetNode().SetActive(false);
@@ -389,7 +392,7 @@ void HomeLevelPanel::LayoutTitle() {
   mTextLevelName->GetNode().Rect()->SetAnchoredPosition({hard ? -kHardShift : 0.f, 5});
   Node* group = mTextGuanKa->GetNode().Parent();
   if (!group || !group->Rect()) return;
-  const float total = w1 + w2 + (hard ? kHardShift : 0.f);
+  const float total = w1 + w2 + kTitleSpacing + (hard ? kHardShift : 0.f);
   group->Rect()->SetSize({total, kTitleHeight});
   Node* holder = group->Parent();
   const float limit = kTitleLimit * (holder && holder->Rect() ? holder->Rect()->Size().x : 0);
@@ -408,15 +411,14 @@ void HomeLevelPanel::RefreshComingSoon() {
 
 void HomeLevelPanel::RefreshWinPrize() {
   if (mWinPrizeWidget) mWinPrizeWidget->GetNode().SetActive(true);
-  if (mButtonPlayCurrentLv) mButtonPlayCurrentLv->GetNode().Rect()->SetAnchoredPosition(playButtonPos + Vec2{0, kPlayLift});
+  // Canvas y grows downwards: the lift is a subtraction.
+  if (mButtonPlayCurrentLv) mButtonPlayCurrentLv->GetNode().Rect()->SetAnchoredPosition(playButtonPos - Vec2{0, kPlayLift});
   RefreshLevelState();
 }
 
 void HomeLevelPanel::RefreshLevelState() {
-  WindowBase* starCollect = nullptr;
-  for (WindowBase* w : WindowBase::All())
-    if (w->GetNode().Name() == kStarCollectWindow) starCollect = w;
-  if (starCollect && starCollect->GetNode().ActiveInHierarchy()) {
+  // While the star-collect window counts stars up, the crowns hold still.
+  if (PanelHelper::Instance().IsOpen(kStarCollectWindow)) {
     PlayCrownIdle(shownWinCount);
     return;
   }
@@ -482,6 +484,7 @@ Task HomeLevelPanel::StatusLoop() {
     RefreshPushLvStatus();
     RefreshFaceBookPrizeStatus();
     RefreshGiftPackageStatus();
+    RefreshSignStatus();
     co_await Seconds(1);
   }
 }
@@ -504,13 +507,32 @@ void HomeLevelPanel::RefreshFaceBookPrizeStatus() {
     frame->SetActive(entry_links::Flag(EntryLinks().faceBookPrizeShowEntry));
 }
 
+// The shop's gift offer, as the home screen's gift entry shows it.
 void HomeLevelPanel::RefreshGiftPackageStatus() {
-  // The gift offer is not wired to this panel: its entry stays as the template left it.
+  int gift = -1;
+  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&gift) : -1;
   if (mButtonGiftPackage)
-    if (Node* frame = mButtonGiftPackage->GetNode().Parent()) frame->SetActive(false);
+    if (Node* frame = mButtonGiftPackage->GetNode().Parent()) frame->SetActive(seconds >= 1);
+  if (mTextGiftPackageCountDown) mTextGiftPackageCountDown->SetText(UIHelper::FormatTime(seconds));
+  for (std::size_t i = 0; i < mGiftTagList.size(); ++i) mGiftTagList[i]->SetActive(static_cast<int>(i) == gift);
+}
+
+// Buttons whose features stand elsewhere show only while those features are there.
+void HomeLevelPanel::RefreshSignStatus() {
+  if (mButtonSign)
+    if (Node* frame = mButtonSign->GetNode().Parent()) frame->SetActive(entry_links::Flag(EntryLinks().sevenDayShouldPop));
+  if (mButtonProgressPrize) mButtonProgressPrize->GetNode().SetActive(false);
+  if (mButtonStarPrize) mButtonStarPrize->GetNode().SetActive(false);
 }
 
 void HomeLevelPanel::Click() { AudioManager::Instance().PlaySound(home_ui::kClickSound); }
+
+void HomeLevelPanel::GiftPackage_Click() {
+  AudioManager::Instance().PlaySound(home_ui::kClickSound);
+  int gift = -1;
+  if (Links().giftPackageSecondsLeft) Links().giftPackageSecondsLeft(&gift);
+  if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
+}
 
 void HomeLevelPanel::FaceBookPrize_Click() {
   AudioManager::Instance().PlaySound(home_ui::kClickSound);

@@ -107,6 +107,8 @@ class HomeLevelPanel : public WindowBase {
   void RefreshPushLvStatus();
   void RefreshFaceBookPrizeStatus();
   void RefreshGiftPackageStatus();
+  void RefreshSignStatus();
+  void GiftPackage_Click();
   Task StatusLoop();
   Task DelayRefreshLevelName(float delay);
   Task PlaySoundAfter(const char* sound, float delay);

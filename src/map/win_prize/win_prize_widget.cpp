@@ -80,6 +80,7 @@ void WinPrizeWidget::Awake() {
 void WinPrizeWidget::OnEnable() { LayoutLines(); }
 
 void WinPrizeWidget::OnDestroy() {
+  *alive_ = false;
   if (mGirl) Tweens().KillOwner(mGirl);
   if (mProgress) Tweens().KillOwner(&mProgress->GetNode());
 }
@@ -114,7 +115,12 @@ void WinPrizeWidget::RefreshProgress(float seconds) {
   Tweens().KillOwner(&mProgress->GetNode());
   const float fill = w >= n ? 1.f : static_cast<float>(w) / static_cast<float>(n);
   FillTo(*mProgress, fill, seconds, Ease::Linear)
-      .OnComplete([this] { WinPrizeManager::Instance().TryClaim([this] { OnPrizeClaimed(); }); })
+      .OnComplete([this] {
+        // The prize's pop-up may outlive the track (a scene switch): then nothing redraws.
+        WinPrizeManager::Instance().TryClaim([this, alive = alive_] {
+          if (*alive) OnPrizeClaimed();
+        });
+      })
       .Run();
 }
 

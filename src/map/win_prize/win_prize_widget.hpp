@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/render/renderer.hpp"
@@ -49,6 +50,7 @@ class WinPrizeWidget : public Component {
 
  private:
   void RefreshTexts();
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace pf
