@@ -145,7 +145,7 @@ void PushLvTick(const Parts& p) {
 void GiftPackageTick(const Parts& p) {
   // The shop's link rolls the day over before it answers.
   int gift = -1;
-  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&gift) : -1;
+  const int seconds = GiftPackageSecondsLeft(&gift);
   Show(p.Frame("ButtonGiftPackage"), seconds >= 1);
   SetText(p.TextOf("TextGiftPackageCountDown"), UIHelper::FormatTime(seconds));
   ShowOnly(Children(p.Child("ButtonGiftPackage", "GiftTags")), gift);

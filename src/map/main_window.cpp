@@ -79,14 +79,6 @@ std::map<std::string, std::function<bool()>>& EntryStates() {
 
 int CurrentIndex() { return ProgressManager::Instance().CurrentLevel(); }
 
-// The shop's gift offer: seconds left (-1 with none) and which gift it is.
-int GiftSecondsLeft(int* giftIndex = nullptr) {
-  int index = -1;
-  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;
-  if (giftIndex) *giftIndex = index;
-  return seconds;
-}
-
 std::string Art(const char* name) { return std::string(kHomeArt) + name; }
 
 }  // namespace
@@ -383,7 +375,7 @@ bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   // The developer shortcuts are there in editor mode only.
   if (button == "ButtonAssist" && !EditorMode::On()) return false;
   const int index = CurrentIndex();
-  if (button == "ButtonRanking" && index < kRankingFromIndex) return false;
+  if (button == "ButtonRanking") return index >= kRankingFromIndex;  // its window is there (above)
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;
   if (button == "ButtonStarPrize" && index < kPassFromIndex) return false;
   auto it = EntryStates().find(button);
@@ -410,7 +402,7 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonChristmas") return PlayCurrentLv();
   if (button == "ButtonGiftPackage") {
     int gift = -1;
-    GiftSecondsLeft(&gift);
+    GiftPackageSecondsLeft(&gift);
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
     return;
   }

@@ -127,4 +127,11 @@ bool OpenDeveloperWindow() {
   return true;
 }
 
+int GiftPackageSecondsLeft(int* giftIndex) {
+  int index = -1;
+  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;
+  if (giftIndex) *giftIndex = index;
+  return seconds;
+}
+
 }  // namespace pf

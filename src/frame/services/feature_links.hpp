@@ -141,5 +141,7 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 int MotherDayPackValid();
 // False when the build has no developer window.
 bool OpenDeveloperWindow();
+// The shop's gift offer: seconds left and its position; -1 (and position -1) with no shop.
+int GiftPackageSecondsLeft(int* giftIndex = nullptr);
 
 }  // namespace pf

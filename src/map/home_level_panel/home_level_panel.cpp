@@ -510,7 +510,7 @@ void HomeLevelPanel::RefreshFaceBookPrizeStatus() {
 // The shop's gift offer, as the home screen's gift entry shows it.
 void HomeLevelPanel::RefreshGiftPackageStatus() {
   int gift = -1;
-  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&gift) : -1;
+  const int seconds = GiftPackageSecondsLeft(&gift);
   if (mButtonGiftPackage)
     if (Node* frame = mButtonGiftPackage->GetNode().Parent()) frame->SetActive(seconds >= 1);
   if (mTextGiftPackageCountDown) mTextGiftPackageCountDown->SetText(UIHelper::FormatTime(seconds));
@@ -530,7 +530,7 @@ void HomeLevelPanel::Click() { AudioManager::Instance().PlaySound(home_ui::kClic
 void HomeLevelPanel::GiftPackage_Click() {
   AudioManager::Instance().PlaySound(home_ui::kClickSound);
   int gift = -1;
-  if (Links().giftPackageSecondsLeft) Links().giftPackageSecondsLeft(&gift);
+  GiftPackageSecondsLeft(&gift);
   if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
 }
 
