@@ -25,6 +25,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/services/editor_mode.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "map/entry_status_routines.hpp"
 #include "map/exit_confirm_window.hpp"
 #include "map/home_ui.hpp"
 #include "map/info_tip_window.hpp"
@@ -79,14 +80,6 @@ std::map<std::string, std::function<bool()>>& EntryStates() {
 
 int CurrentIndex() { return ProgressManager::Instance().CurrentLevel(); }
 
-// The shop's gift offer: seconds left (-1 with none) and which gift it is.
-int GiftSecondsLeft(int* giftIndex = nullptr) {
-  int index = -1;
-  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;
-  if (giftIndex) *giftIndex = index;
-  return seconds;
-}
-
 std::string Art(const char* name) { return std::string(kHomeArt) + name; }
 
 }  // namespace
@@ -114,6 +107,7 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonStarCollect",          "StarCollect",          Side::Right,  "icon_ranking.svg",  nullptr,          "StarCollectNoticeWindow"},
     {"ButtonChristmas",            "Christmas",            Side::Right,  "icon_event.svg",    nullptr,          nullptr},
     {"ButtonSmallGame",            "SmallGame",            Side::Right,  "icon_event.svg",    "MiniGame",       "SmallGamePreviewWindow"},
+    {"ButtonHomeLevel",            "HomeLevel",            Side::Right,  "icon_win_prize.svg", nullptr,         "RootWindow"},
     {"ButtonPet",                  nullptr,                Side::Bottom, "icon_pet.svg",      "Pet",            "PetListWindow"},
     {"ButtonPetWork",              nullptr,                Side::Bottom, "icon_event.svg",    nullptr,          nullptr},
     {"ButtonPuzzle",               nullptr,                Side::Bottom, "icon_event.svg",    "Jigsaw",         "PuzzleListWindow"},
@@ -223,6 +217,7 @@ void MainWindow::Fill(Node& window) {
     Node* label = ui::MakeNode(gift, "CountDownHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextGiftPackageCountDown", "", 24);
   }
+  entry_status::BuildParts(window);
   if (Node* christmas = window.FindDeep("ButtonChristmas")) {
     Node* label = ui::MakeNode(christmas, "TextHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextChristmas", "", 24);
@@ -309,7 +304,7 @@ void MainWindow::OnEnable() {
   WindowBase::OnEnable();
   Platform().Availability().Refresh("spin");
   RefreshAll();
-  Tasks().Start(this, RefreshEntries_Loop());
+  entry_status::StartRoutines(*this);
 }
 
 void MainWindow::OnDestroy() {
@@ -388,6 +383,7 @@ void MainWindow::RefreshTexts() {
 }
 
 void MainWindow::RefreshAll() {
+  entry_status::ResetLockedStreak();
   RefreshEntries();
   RefreshTexts();
   if (mButtonPlay) mButtonPlay->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
@@ -399,44 +395,23 @@ bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   // The developer shortcuts are there in editor mode only.
   if (button == "ButtonAssist" && !EditorMode::On()) return false;
   const int index = CurrentIndex();
-  if (button == "ButtonRanking" && index < kRankingFromIndex) return false;
+  if (button == "ButtonRanking") return index >= kRankingFromIndex;  // its window is there (above)
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;
   if (button == "ButtonStarPrize" && index < kPassFromIndex) return false;
-  if (button == "ButtonGiftPackage") return GiftSecondsLeft() >= 1;
-  if (button == "ButtonNoAds") {
-    // Gives way once the left column is full.
-    if (PlayerDataManager::Instance().Inventory().GetRemoveAds() || leftShown >= kMaxLeftEntriesWithNoAds) return false;
-  }
   auto it = EntryStates().find(button);
   if (it != EntryStates().end()) return it->second && it->second();
   // Without a word from its feature an entry shows only where nothing more is needed.
-  return button == "ButtonConfig" || button == "ButtonNoAds";
+  return button == "ButtonConfig";
 }
 
+// The entries the whole refresh sets; the others follow their status routines.
 void MainWindow::RefreshEntries() {
   std::size_t count = 0;
   const Entry* entries = Entries(count);
-  int leftShown = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& e = entries[i];
-    if (std::string(e.button) == "ButtonNoAds") continue;  // counted against the others, below
-    Node* node = GetNode().FindDeep(e.frame ? e.frame : e.button);
-    if (!node) continue;
-    const bool shown = EntryShown(e, 0);
-    node->SetActive(shown);
-    if (shown && e.side == Side::Left) ++leftShown;
-  }
-  for (std::size_t i = 0; i < count; ++i)
-    if (std::string(entries[i].button) == "ButtonNoAds")
-      if (Node* node = GetNode().FindDeep(entries[i].frame)) node->SetActive(EntryShown(entries[i], leftShown));
-  if (Text* clock = home_ui::FindText(GetNode(), "TextGiftPackageCountDown"); clock && clock->GetNode().ActiveInHierarchy())
-    clock->SetText(UIHelper::FormatTime(GiftSecondsLeft()));
-}
-
-Task MainWindow::RefreshEntries_Loop() {
-  for (;;) {
-    co_await Seconds(1);
-    RefreshEntries();
+    if (entry_status::OwnsEntry(e.button)) continue;
+    if (Node* node = GetNode().FindDeep(e.frame ? e.frame : e.button)) node->SetActive(EntryShown(e, 0));
   }
 }
 
@@ -447,7 +422,7 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonChristmas") return PlayCurrentLv();
   if (button == "ButtonGiftPackage") {
     int gift = -1;
-    GiftSecondsLeft(&gift);
+    GiftPackageSecondsLeft(&gift);
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
     return;
   }

@@ -109,6 +109,8 @@ class MainWindow : public WindowBase {
   // One feature entry of the layout.
   struct Entry;
   MainShowState showState = MainShowState::show;
+  // Seconds counter of the prize-wheel entry; never reset, so its turn keeps its ten-second beat.
+  int turnTableTick = 5;
 
  protected:
   void Awake() override;
@@ -123,7 +125,6 @@ class MainWindow : public WindowBase {
   void RefreshEntries();
   bool EntryShown(const Entry& entry, int leftShown) const;
   void PlaceAtAnchors();
-  Task RefreshEntries_Loop();
 };
 
 }  // namespace pf

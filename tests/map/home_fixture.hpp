@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/resources/template_registry.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/main_window.hpp"
@@ -26,6 +27,7 @@ class HomeTest : public OverlayTest {
     MainWindow::ResetForTest();
     TravelgramLoaded::ResetForTest();
     Links() = FeatureLinks{};
+    EntryLinks() = HomeEntryLinks{};
     ProgressManager::ResetInstanceForTest();
     // Only the windows a test registers stand for the features around the home screen.
     TemplateRegistry::Clear();
@@ -41,6 +43,7 @@ class HomeTest : public OverlayTest {
     Tasks().StopAll();
     Tweens().KillAll();
     Links() = FeatureLinks{};
+    EntryLinks() = HomeEntryLinks{};
     MainWindow::ResetForTest();
     TravelgramLoaded::ResetForTest();
     ProgressManager::ResetInstanceForTest();

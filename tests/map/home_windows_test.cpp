@@ -17,6 +17,7 @@
 #include "map/preview_windows.hpp"
 #include "map/simple_info_tip_window.hpp"
 #include "platform/native/game_interface_manager.hpp"
+#include "frame/services/home_entry_links.hpp"
 
 namespace pf {
 namespace {
@@ -94,33 +95,42 @@ TEST_F(HomeScreen, TheGiftEntryFollowsTheShopsOfferWithItsClockAndOpensIt) {
     return seconds;
   };
   Links().openGiftPackage = [&](FeatureLinks::Done, FeatureLinks::Done) { ++opened; };
-  OpenHome().RefreshAll();
+  OpenHome();
   EXPECT_FALSE(Shown(MainWindow::kType, "ButtonGiftPackage")) << "no gift on offer";
   seconds = 3725;
-  MainWindow::Instance->RefreshAll();
+  Seconds(1);  // the entry's routine looks again a second later
   ASSERT_TRUE(Shown(MainWindow::kType, "ButtonGiftPackage"));
   EXPECT_EQ(TextOf(MainWindow::kType, "TextGiftPackageCountDown"), "01:02:05");
+  EXPECT_TRUE(Shown(MainWindow::kType, "GiftTag2")) << "the tag of the gift on offer";
+  EXPECT_FALSE(Shown(MainWindow::kType, "GiftTag0"));
   Frames(1);  // the column lays out the entry that came
   Tap(MainWindow::kType, "ButtonGiftPackage");
   EXPECT_EQ(opened, 1);
 }
 
 TEST_F(HomeScreen, NoAdsGivesWayToAFullLeftColumnAndBuysOnceAtATime) {
-  const char* left[] = {"SevenDayPrizeWindow", "EveryDayActivityWindow", "KeyActivityWindow",
-                        "FreeRewardWindow",    "PiggyBankWindow",        "TurnTableWindow"};
-  const char* buttons[] = {"ButtonSign", "ButtonEveryDay", "ButtonKey", "ButtonFreeReward", "ButtonPiggyBank",
-                           "ButtonTurnTable"};
-  for (int i = 0; i < 6; ++i) {
-    RegisterBlank(left[i]);
-    MainWindow::SetEntryState(buttons[i], [i] { return i < 5; });
-  }
-  OpenHome().RefreshAll();
+  // Five running features of the left column leave room; a sixth fills it.
+  EntryLinks().sevenDayShouldPop = [] { return true; };
+  EntryLinks().everyDaySecondsLeft = [] { return 100; };
+  EntryLinks().keySecondsLeft = [] { return 100; };
+  EntryLinks().freeRewardSecondsToEnd = [] { return 100; };
+  EntryLinks().piggyBankValid = [] { return true; };
+  EntryLinks().piggyBankSecondsLeft = [] { return 100; };
+  EntryLinks().turnTableCanSpinFree = [] { return false; };
+  EntryLinks().interstitialStartLevel = [] { return 10; };
+  SetLevelIndex(9);
+  OpenHome();
+  Frames(2);
+  EXPECT_FALSE(Shown(MainWindow::kType, "ButtonNoAds")) << "before the interstitials start";
+  SetLevelIndex(19);
+  Seconds(1);
   EXPECT_TRUE(Shown(MainWindow::kType, "ButtonNoAds")) << "five entries leave room";
-  MainWindow::SetEntryState("ButtonTurnTable", [] { return true; });
-  MainWindow::Instance->RefreshAll();
+  SetLevelIndex(20);  // the prize wheel opens
+  Seconds(1);
   EXPECT_FALSE(Shown(MainWindow::kType, "ButtonNoAds")) << "six fill the column";
-  MainWindow::SetEntryState("ButtonTurnTable", [] { return false; });
-  MainWindow::Instance->RefreshAll();
+  SetLevelIndex(19);
+  Seconds(2);
+  ASSERT_TRUE(Shown(MainWindow::kType, "ButtonNoAds"));
   device->TakeRecordedCalls();
   Tap(MainWindow::kType, "ButtonNoAds");
   Tap(MainWindow::kType, "ButtonNoAds");

@@ -1,6 +1,7 @@
 #include "app/boot/home_wiring.hpp"
 
 #include "frame/services/feature_links.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
@@ -11,6 +12,7 @@
 #include "map/buy_live_ads_manager.hpp"
 #include "map/entry_popup_chain.hpp"
 #include "map/event_window_state_managers.hpp"
+#include "map/home_level_panel/home_level_panel.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "map/map_scene_controller.hpp"
@@ -24,6 +26,9 @@ void RegisterHomeScreen() {
   RegisterSettingsWindows();
   EntryPopupChain::Register();
   AchievementTipWindow::RegisterWindows();
+  RegisterHomeLevelPanel();
+  // The no-ads entry waits for the level the interstitials start from.
+  EntryLinks().interstitialStartLevel = [] { return InsertScreenAdsManager::Instance().LevelThreshold(); };
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });

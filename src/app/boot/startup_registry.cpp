@@ -14,6 +14,7 @@
 #include "map/buy_live_ads_manager.hpp"
 #include "map/first_enter_map_manager.hpp"
 #include "map/gift_box_lv_pop_manager.hpp"
+#include "map/win_prize/win_prize_manager.hpp"
 #include "map/event_window_state_managers.hpp"
 #include "map/preview_windows.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
@@ -110,6 +111,7 @@ void RegisterStartup() {
   StartupSteps::Add("GiftBoxLvPopManager.Load", [] { GiftBoxLvPopManager::Instance().Load(); });
   StartupSteps::Add("FaceBookPrizeManager.Load", [] { FaceBookPrizeManager::Instance().Load(); });
   // Map: WinPrizeManager.
+  StartupSteps::Add("WinPrizeManager.Load", [] { WinPrizeManager::Instance().Load(); });
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });

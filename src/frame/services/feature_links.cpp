@@ -139,5 +139,11 @@ bool OpenDeveloperWindow() {
 }
 
 int GrantedOrderCount() { return Links().grantedOrderCount ? Links().grantedOrderCount() : 0; }
+int GiftPackageSecondsLeft(int* giftIndex) {
+  int index = -1;
+  const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;
+  if (giftIndex) *giftIndex = index;
+  return seconds;
+}
 
 }  // namespace pf

@@ -170,5 +170,7 @@ void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived);
 bool OpenDeveloperWindow();
 // 0 while the game has no order entry.
 int GrantedOrderCount();
+// The shop's gift offer: seconds left and its position; -1 (and position -1) with no shop.
+int GiftPackageSecondsLeft(int* giftIndex = nullptr);
 
 }  // namespace pf
