@@ -9,6 +9,7 @@
 
 #include "app/boot/game_app.hpp"
 #include "app/boot/editor_commands.hpp"
+#include "app/boot/screenshot_commands.hpp"
 #include "app/boot/gameplay_commands.hpp"
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
@@ -379,6 +380,7 @@ void RegisterDriverCommands() {
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
   RegisterGameplayCommands();
   RegisterEditorCommands();
+  RegisterScreenshotCommands();
 }
 
 }  // namespace pf
