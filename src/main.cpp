@@ -1,5 +1,6 @@
 // Two executables are built from this file (see CMakeLists.txt). `popfall_game` is the game.
-// `popfall` is the front every caller runs: it plays `popfall level ...` itself and links only
+// `popfall` is the front every caller runs: it plays `popfall level ...` and the board's
+// `popfall tools ...` itself and links only
 // the board, so the level tools start without loading SDL and the ~90 shared libraries behind
 // it (about 20 ms a start); any other command line it hands to the game beside it by exec, with
 // the same argv and pid, so exit codes, signals and standard streams pass straight through.
@@ -15,10 +16,14 @@
 #include <string_view>
 
 #include "board/tools/level_cli.hpp"
+#include "board/tools/tool_commands.hpp"
 
 int main(int argc, char** argv) {
   // A bare `popfall level` goes to the game, whose option parser reports it.
   if (argc > 2 && std::string_view(argv[1]) == "level") return pf::RunLevelCommand(argc - 2, argv + 2);
+  // The game lists every tool and runs those that need it.
+  if (argc > 2 && std::string_view(argv[1]) == "tools" && pf::FindToolCommand(pf::BoardToolCommands(), argv[2]))
+    return pf::RunToolCommand(pf::BoardToolCommands(), argc - 2, argv + 2);
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/game_app.hpp"
 #include "app/driver/command_table.hpp"
+#include "app/tools/game_tools.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "board/tools/level_cli.hpp"
 
@@ -59,6 +65,12 @@ int main(int argc, char** argv) {
     std::vector<char*> args;
     for (auto& a : options.level_command) args.push_back(a.data());
     return pf::RunLevelCommand(static_cast<int>(args.size()), args.data());
+  }
+  if (options.tools) {
+    const auto tools = pf::GameToolCommands();
+    std::vector<char*> args;
+    for (auto& a : options.tool_command) args.push_back(a.data());
+    return pf::RunToolCommand(tools, static_cast<int>(args.size()), args.data());
   }
   if (options.list_windows) {
     pf::RegisterGameContent();

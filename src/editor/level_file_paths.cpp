@@ -1,19 +1,13 @@
 #include "editor/level_file_paths.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
+#include "board/files/level_paths.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/file_write.hpp"
 
 namespace pf {
 
 std::string LevelFilePaths::FolderFor(std::string_view dataDir) {
-  // A trailing slash would make the data folder its own parent.
-  while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.remove_suffix(1);
-  size_t slash = dataDir.rfind('/');
-  std::string parent = slash == std::string_view::npos ? std::string(".") : std::string(dataDir.substr(0, slash));
-  return parent + "/LevelFile/";
+  return LevelPaths::BesideDataFolder(dataDir) + "/LevelFile/";
 }
 
 std::string LevelFilePaths::GetLevelFileFolder() { return FolderFor(DataDir()); }
@@ -27,34 +21,7 @@ std::string LevelFilePaths::TablePath(std::string_view fileName) {
 }
 
 bool LevelFilePaths::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  namespace fs = std::filesystem;
-  auto fail = [&](std::string why) {
-    if (error) *error = std::move(why);
-    return false;
-  };
-  std::error_code ec;
-  fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  if (ec) return fail("cannot make the folder: " + ec.message());
-  std::string temp = path + ".part" + std::to_string(getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot open " + temp);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return fail("write failed");
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignore;
-    fs::remove(temp, ignore);
-    return fail("cannot replace the file: " + ec.message());
-  }
-  return true;
+  return WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 std::string LevelFilePaths::TableText(const std::vector<std::string>& lines) {

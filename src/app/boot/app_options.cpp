@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/tools/game_tools.hpp"
 #include "engine/clock.hpp"
 #include "engine/number_text.hpp"
 #include "engine/sdl/sdl_platform.hpp"
@@ -14,6 +15,7 @@ std::string AppUsage() {
   return "usage: popfall [options]\n"
          "       popfall level check FILE|DIR [--json]\n"
          "       popfall level sim FILE --seed S [--runs N] [--bot greedy|random] [--json | --trace]\n"
+         "       popfall tools NAME [args]   (the tools below)\n"
          "options:\n"
          "  --headless            run without a window in fixed 1/60 s steps; needs --script\n"
          "  --script FILE|-       run driver commands from FILE (or standard input); in a window they play\n"
@@ -28,7 +30,8 @@ std::string AppUsage() {
          "  --remote-config FILE  remote configuration overrides (default <save dir>/remote_config.json)\n"
          "  --window WxH          start size of the window (at least " + min + "x" + min + ")\n"
          "  --list-windows        print every window type that can be opened by name\n"
-         "  --help                this text and the driver's commands\n";
+         "  --help                this text and the driver's commands\n"
+         "tools:\n" + ToolCommandsHelp(GameToolCommands());
 }
 
 std::string DefaultSaveDir() {
@@ -54,6 +57,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         error = "level needs check or sim";
         return false;
       }
+      return true;
+    } else if (a == "tools" && i == 1) {
+      o.tools = true;
+      for (int j = 2; j < argc; ++j) o.tool_command.push_back(argv[j]);
       return true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;

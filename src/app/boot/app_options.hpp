@@ -22,6 +22,9 @@ struct AppOptions {
   int window_w = 0, window_h = 0;         // --window WxH
   // `popfall level check|sim ...`: everything after "level".
   std::vector<std::string> level_command;
+  // `popfall tools NAME ...`: everything after "tools" (empty: list the tools).
+  bool tools = false;
+  std::vector<std::string> tool_command;
 };
 
 // Parses argv. On a bad option returns false and sets `error`.

@@ -124,9 +124,12 @@ LevelReadResult LevelFile::Read(std::string_view bytes) {
   return result;
 }
 
+size_t LevelFile::BodyByteSize() const {
+  return 4 + cells.size() * LevelCellData::kRecordBytes + 2 + targetText.size() + 2 + dropText.size() + 6 * 4;
+}
+
 size_t LevelFile::ByteSize() const {
-  size_t n = 2 + header.size() + 4 + cells.size() * LevelCellData::kRecordBytes + 2 + targetText.size() +
-             2 + dropText.size() + 6 * 4;
+  size_t n = 2 + header.size() + BodyByteSize();
   if (hasCurtainSection) {
     n += 4;
     for (const auto& c : curtains) n += 11 + c.entries.size() * 9;
@@ -134,28 +137,40 @@ size_t LevelFile::ByteSize() const {
   return n;
 }
 
-std::vector<uint8_t> LevelFile::Write() const {
-  ByteBuffer buf;
-  buf.InitWrite(ByteSize());
-  buf.WriteString(header);
-  buf.WriteInt(int32_t(cells.size()));
-  for (const auto& c : cells) {
-    buf.WriteInt(c.x);
-    buf.WriteInt(c.y);
-    for (uint8_t b : {c.exists, c.bubble, c.cage}) buf.WriteByte(b);
-    buf.WriteInt(c.kind);
-    for (uint8_t b : {c.colour, c.layers, c.size, c.dir, c.openStatus, c.counter, c.rocketType, c.teleport, c.chain})
-      buf.WriteByte(b);
-    buf.WriteInt(c.grass);
-    buf.WriteInt(c.chainNet);
-    for (int i = 0; i < 3; ++i) buf.WriteInt(0);
-  }
-  buf.WriteString(targetText);
-  buf.WriteString(dropText);
+void LevelFile::WriteCell(ByteBuffer& buf, const LevelCellData& c, bool shortRecord) {
+  buf.WriteInt(c.x);
+  buf.WriteInt(c.y);
+  for (uint8_t b : {c.exists, c.bubble, c.cage}) buf.WriteByte(b);
+  buf.WriteInt(c.kind);
+  for (uint8_t b : {c.colour, c.layers, c.size, c.dir, c.openStatus, c.counter, c.rocketType, c.teleport})
+    buf.WriteByte(b);
+  if (shortRecord) return;
+  buf.WriteByte(c.chain);
+  buf.WriteInt(c.grass);
+  buf.WriteInt(c.chainNet);
+  for (int i = 0; i < 3; ++i) buf.WriteInt(0);
+}
+
+void LevelFile::WriteSixInts(ByteBuffer& buf) const {
   buf.WriteInt(moves);
   for (int32_t s : scores) buf.WriteInt(s);
   buf.WriteInt(dropNumber);
   buf.WriteInt(direction);
+}
+
+void LevelFile::WriteBody(ByteBuffer& buf) const {
+  buf.WriteInt(int32_t(cells.size()));
+  for (const auto& c : cells) WriteCell(buf, c);
+  buf.WriteString(targetText);
+  buf.WriteString(dropText);
+  WriteSixInts(buf);
+}
+
+std::vector<uint8_t> LevelFile::Write() const {
+  ByteBuffer buf;
+  buf.InitWrite(ByteSize());
+  buf.WriteString(header);
+  WriteBody(buf);
   if (hasCurtainSection) {
     buf.WriteInt(int32_t(curtains.size()));
     for (const auto& c : curtains) {

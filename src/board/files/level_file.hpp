@@ -11,6 +11,7 @@
 namespace pf {
 
 struct LevelReadResult;
+class ByteBuffer;
 
 // One entry of a curtain region as stored (empty slots included).
 struct LevelItemCount {
@@ -50,6 +51,16 @@ struct LevelFile {
   // The exact bytes of this file; the buffer is sized up front so big boards always fit.
   std::vector<uint8_t> Write() const;
   size_t ByteSize() const;
+
+  // The sections between the header and the curtains (cell count, cells, the two texts, the six
+  // integers), as the converters' layouts without a header also carry them.
+  void WriteBody(ByteBuffer& buf) const;
+  size_t BodyByteSize() const;
+  // One cell record; the short record stops after the teleport mark (its first 23 bytes).
+  static constexpr int kShortRecordBytes = 23;
+  static void WriteCell(ByteBuffer& buf, const LevelCellData& c, bool shortRecord = false);
+  // The six integers after the texts: moves, the three scores, drop number, direction.
+  void WriteSixInts(ByteBuffer& buf) const;
 };
 
 struct LevelReadResult {

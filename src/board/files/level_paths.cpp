@@ -22,6 +22,13 @@ std::string LevelPaths::GoldLevelName(int playIndex, int goldLevelCount) {
   return "zvkland_level_" + std::to_string(kGoldFirst + n);
 }
 
+std::string LevelPaths::BesideDataFolder(std::string_view dataDir) {
+  // A trailing slash would make the data folder its own parent.
+  while (dataDir.size() > 1 && dataDir.back() == '/') dataDir.remove_suffix(1);
+  size_t slash = dataDir.rfind('/');
+  return slash == std::string_view::npos ? std::string(".") : std::string(dataDir.substr(0, slash));
+}
+
 bool LevelPaths::Has(const std::string& path) const { return exists_(path); }
 
 std::string LevelPaths::FolderFor(const LevelInfo& info) const {

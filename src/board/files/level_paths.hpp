@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "player/level_info.hpp"
 
@@ -35,6 +36,10 @@ class LevelPaths {
   static std::string TimeLimitedGuideName(int i) { return "guide_" + std::to_string(kTimeLimitedFirst + i); }
   static std::string CopyLevelName(int firstOfSet, int i) { return "zvk_level_" + std::to_string(firstOfSet + i); }
   static std::string ThiefLevelName(int i) { return "thief_level_" + Number4(i + 1); }
+
+  // The folder that holds the data folder, where the editor's level files and the level tools'
+  // reports and outputs go: data at /a/b/data gives /a/b.
+  static std::string BesideDataFolder(std::string_view dataDir);
 
   std::string SetFolder() const { return group_ == 2 ? kBFolder : kMainFolder; }
   // The file to load: the hardest-reached existing "_K" variant, in the set's folder below

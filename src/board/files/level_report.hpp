@@ -22,6 +22,7 @@ struct LevelReport {
   int cells = 0;  // existing cells
   std::vector<Target> targets;
   int moves = 0;
+  int startCubes = 0;  // cube cells at the start, refill included (the few-cubes rule)
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   bool Ok() const { return errors.empty(); }

@@ -235,6 +235,7 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
     if (c.kind == int(K::cube)) return true;
     return dropsCubes && c.kind == int(K::none) && !covered.count({c.x, c.y});
   }));
+  r.startCubes = cubes;
   if (cubes <= BoardRules::kFewCubesWarning) warn("only " + std::to_string(cubes) + " cube cells at the start");
 
   // Goals.
@@ -260,11 +261,9 @@ LevelReport LevelValidator::Check(const LevelFile& file, std::string_view name) 
   for (size_t i = 0; i < file.curtains.size(); ++i) {
     const auto& cu = file.curtains[i];
     std::string where = "curtain " + std::to_string(i);
-    if (cu.width == 0 || cu.height == 0) {
-      err(where + " has no size");
-      continue;
-    }
-    for (int dx = 0; dx < cu.width; ++dx)
+    // A curtain without a size still has its goals checked.
+    if (cu.width == 0 || cu.height == 0) err(where + " has no size");
+    for (int dx = 0; dx < cu.width && cu.height > 0; ++dx)
       for (int dy = 0; dy < cu.height; ++dy) {
         const LevelCellData* f = find(cu.x + dx, cu.y + dy);
         if (!f || f->exists != 1) {
