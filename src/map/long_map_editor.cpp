@@ -1,13 +1,11 @@
 #include "map/long_map_editor.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/file_write.hpp"
 #include "map/long_map.hpp"
 
 namespace pf {
@@ -37,16 +35,6 @@ std::vector<MapBlockData::Block> LongMapEditor::LayoutMapBlocks(int blockCount, 
     start += list[i].lvNum;
   }
   return blocks;
-}
-
-int LongMapEditor::BlocksFor(int levelCount) {
-  const std::vector<MapElementInfo> list = DesignList();
-  int start = 0;
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-    if (start - LongMap::ID_Offset >= levelCount) return i + 1;
-    start += list[i].lvNum;
-  }
-  return static_cast<int>(list.size());
 }
 
 bool LongMapEditor::WriteLayout(const std::string& path, int blockCount, std::string* error, std::string* log) {
@@ -81,20 +69,7 @@ bool LongMapEditor::WriteLayout(const std::string& path, int blockCount, std::st
   for (std::size_t at = visualsText.find('\n'); at != std::string::npos; at = visualsText.find('\n', at + 2))
     visualsText.insert(at + 1, " ");
   const std::string out = MapBlockData::BlocksFileText(visualsText, LayoutMapBlocks(blockCount, log));
-  // Written whole under another name first, so a failed write leaves the old file.
-  const std::string temp = path + ".part" + std::to_string(::getpid());
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << out;
-    if (!f.flush()) {
-      std::remove(temp.c_str());
-      return fail("cannot write " + temp);
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return fail("cannot replace " + path);
-  }
+  if (!WriteFileReplacing(path, out, &why)) return fail("cannot write " + path + ": " + why);
   return true;
 }
 

@@ -32,9 +32,6 @@ class LongMapEditor {
   // The first `blockCount` blocks (at most the design list's length and kMaxBlockNames), laid
   // out; `log` gets the count line.
   static std::vector<MapBlockData::Block> LayoutMapBlocks(int blockCount, std::string* log = nullptr);
-  // Blocks enough for `levelCount` levels: up to and with the first block past the last level,
-  // where the map ends.
-  static int BlocksFor(int levelCount);
 
   // Rewrites the blocks file at `path` with the layout of `blockCount` blocks, keeping its
   // visuals, after checking that every design's visual has as many level points as the design

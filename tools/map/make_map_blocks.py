@@ -14,10 +14,16 @@ DESIGNS = [(10, 1280), (11, 1280), (10, 1280), (11, 1280), (7, 1280), (11, 1280)
 OUTLINE = "#3B2257"
 
 # Each piece winds differently; x is from the centre, y down from the piece's top.
+STEP = 1280 / 11           # between points, the same on every full-height piece
+BOTTOM = 40                # the first point above a piece's bottom edge
+
 def piece_points(v, count, H):
+    # A piece with fewer levels keeps the same step and leaves open path at its top, so level 1
+    # (the third point of piece 4) sits low enough for the map to open on it at the bottom.
+    step = min(STEP, (H - BOTTOM) / count)
     pts = []
     for k in range(count):
-        t = (k + 0.5) / count
+        t = (BOTTOM + k * step) / H
         y = H - t * H            # k = 0 at the bottom, climbing
         if v % 4 == 0:
             x = 190 * math.sin(t * 2 * math.pi)
@@ -83,9 +89,9 @@ def main():
                         "clouds": [{"y": (300 + 500 * v) % (h - 100), "speed": 12 + 4 * (v % 4), "min": -460, "max": 460}]})
     with open(path, "w") as f:
         f.write("{\n \"idOffset\": 44,\n \"visuals\": ")
-        f.write(json.dumps(visuals, indent=1).replace("\n", "\n "))
+        f.write(json.dumps(visuals, indent=1, sort_keys=True).replace("\n", "\n "))
         f.write(",\n \"blocks\": [")
-        f.write(",".join("\n  " + json.dumps(b, separators=(", ", ": ")) for b in blocks))
+        f.write(",".join("\n  " + json.dumps(b, separators=(",", ":"), sort_keys=True) for b in blocks))
         f.write("\n ]\n}\n")
 
 main()

@@ -29,7 +29,12 @@ void WaitFor(const std::function<bool()>& running, int limitSeconds) {
 
 json Report(bool running, std::size_t files, const std::vector<std::string>& written,
             const std::vector<std::string>& failed) {
-  return {{"running", running}, {"files", files}, {"written", written}, {"failed", failed}};
+  json j = json::object();
+  j["running"] = running;
+  j["files"] = files;
+  j["written"] = json(written);
+  j["failed"] = json(failed);
+  return j;
 }
 
 const char* Word(const ScriptArgs& a, const char* usage) {

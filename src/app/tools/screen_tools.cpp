@@ -4,13 +4,14 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 #include "app/boot/app_options.hpp"
 #include "app/boot/game_app.hpp"
 #include "engine/data_dir.hpp"
 #include "map/long_map_editor.hpp"
-#include "player/progress_manager.hpp"
+#include "map/long_map.hpp"
 
 namespace pf {
 
@@ -39,61 +40,53 @@ class ScratchSaves {
 
 }  // namespace
 
-int RunScreenshotTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const char* usage = "usage: popfall tools screenshot [--data DIR] [--window WxH]\n";
+int RunScreenshotTool(const std::vector<std::string>& args) {
+  const char* usage = "usage: popfall tools screenshot [--data-dir DIR]\n";
   AppOptions options;
   options.headless = true;
   options.editor = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--data" && hasValue) {
+    if (args[i] == "--data-dir" && hasValue) {
       options.data_dir = args[++i];
-    } else if (args[i] == "--window" && hasValue) {
-      const std::string& v = args[++i];
-      const std::size_t x = v.find('x');
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), options.window_w) ||
-          !ParseInt(v.substr(x + 1), options.window_h) || options.window_w < 1 || options.window_h < 1 ||
-          options.window_w > 8192 || options.window_h > 8192) {
-        err << "popfall tools screenshot: bad window size " << v << "\n" << usage;
-        return 2;
-      }
     } else {
-      err << "popfall tools screenshot: unknown argument " << args[i] << "\n" << usage;
+      std::cerr << "popfall tools screenshot: unknown argument " << args[i] << "\n" << usage;
       return 2;
     }
   }
   // The designer's own saves stay untouched.
   ScratchSaves saves;
   options.save_dir = saves.Path();
-  std::istringstream script("editor-screenshots wait\n");
+  // The editor scene opens in the first frames.
+  std::istringstream script("frames 30\neditor-screenshots wait\n");
   GameApp app(options);
-  return app.Run(&script, out, err);
+  return app.Run(&script, std::cout, std::cerr);
 }
 
-int RunMapLayoutTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunMapLayoutTool(const std::vector<std::string>& args) {
   const char* usage = "usage: popfall tools map-layout [--blocks N] [--file PATH]\n";
-  int blocks = LongMapEditor::BlocksFor(ProgressManager::kLevelCount);
+  int blocks = LongMap::kMaxBlocks;
   std::string file = (std::filesystem::path(DataDir()) / "map" / "blocks.json").string();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--blocks" && hasValue) {
       if (!ParseInt(args[++i], blocks) || blocks < 1 || blocks > LongMapEditor::kMaxBlockNames) {
-        err << "popfall tools map-layout: --blocks takes 1 to " << LongMapEditor::kMaxBlockNames << "\n" << usage;
+        std::cerr << "popfall tools map-layout: --blocks takes 1 to " << LongMapEditor::kMaxBlockNames << "\n" << usage;
         return 2;
       }
     } else if (args[i] == "--file" && hasValue) {
       file = args[++i];
     } else {
-      err << "popfall tools map-layout: unknown argument " << args[i] << "\n" << usage;
+      std::cerr << "popfall tools map-layout: unknown argument " << args[i] << "\n" << usage;
       return 2;
     }
   }
   std::string error, log;
   if (!LongMapEditor::WriteLayout(file, blocks, &error, &log)) {
-    err << "popfall tools map-layout: " << error << "\n";
+    std::cerr << "popfall tools map-layout: " << error << "\n";
     return 1;
   }
-  out << log << "\n" << file << "\n";
+  std::cout << log << "\n" << file << "\n";
   return 0;
 }
 

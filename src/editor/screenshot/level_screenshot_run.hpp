@@ -1,9 +1,6 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/motion/task.hpp"
 
 namespace pf {
 
@@ -24,14 +21,6 @@ class LevelScreenshotRun {
   // The pictures the last run wrote, and those it could not write.
   static const std::vector<std::string>& Written();
   static const std::vector<std::string>& Failed();
-
- private:
-  struct Results {
-    std::vector<std::string> written, failed;
-    bool capturing = false;
-  };
-  static Task Run(std::shared_ptr<Results> results);
-  static inline std::shared_ptr<Results> results_ = std::make_shared<Results>();
 };
 
 }  // namespace pf

@@ -6,9 +6,11 @@
 
 #include "board/core/game_play.hpp"
 #include "board/files/level_file.hpp"
+#include "board/files/level_paths.hpp"
 #include "editor/level_editor_scene.hpp"
 #include "editor/level_editor_scene_view.hpp"
 #include "editor/level_file_paths.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "engine/render/screenshot_requests.hpp"
 #include "engine/scene/node.hpp"
@@ -55,7 +57,7 @@ float LevelScreenshotTool::CaptureOrthoSize(int lowest, int highest) {
 }
 
 std::string LevelScreenshotTool::OutputFolder(const std::string& folderName) {
-  return LevelFilePaths::BesideDataFolder(folderName);
+  return LevelPaths::BesideDataFolder(DataDir()) + "/" + folderName + "/";
 }
 
 void LevelScreenshotTool::CapturePortrait(const std::string& folderName, const std::string& name, bool panelsHidden,
@@ -142,6 +144,14 @@ void LevelScreenshotTool::TakeNextFile() {
   Tasks().Start(this, ScreenShots(name));
 }
 
+void LevelScreenshotTool::Capture(const std::string& name) {
+  ++results_->pending;
+  CapturePortrait(kFolder, name, true, [results = results_](const std::string& path, bool written) {
+    (written ? results->written : results->failed).push_back(path);
+    --results->pending;
+  });
+}
+
 Task LevelScreenshotTool::ScreenShots(std::string strFileName) {
   co_await Seconds(kSettle);
   LevelEditorSceneView* view = LevelEditorSceneView::Current();
@@ -156,11 +166,7 @@ Task LevelScreenshotTool::ScreenShots(std::string strFileName) {
   scene.SetCameraSize(used ? CaptureOrthoSize(b.minY, b.maxY) : kSmallestSize);
   // The view applies the camera in its next update, before that frame is drawn.
   co_await NextFrame();
-  ++results_->pending;
-  CapturePortrait(kFolder, strFileName, true, [results = results_](const std::string& path, bool written) {
-    (written ? results->written : results->failed).push_back(path);
-    --results->pending;
-  });
+  Capture(strFileName);
 }
 
 }  // namespace pf

@@ -57,6 +57,7 @@ class LevelScreenshotTool final : public Component {
   Task GetPicture_Loop();
   Task ScreenShots(std::string strFileName);
   void TakeNextFile();
+  void Capture(const std::string& name);
 
   std::vector<std::string> files_;
   std::size_t next_ = 0;
