@@ -126,5 +126,28 @@ TEST(ScreenshotScenario, ThePauseWindowsButtonPhotographsEveryLevelWithAFileOnTh
   EXPECT_NE(three.pixels, seven.pixels);
 }
 
+TEST(ScreenshotScenario, ToolsMapLayoutRewritesTheBlocksOfTheFileItIsGiven) {
+  SaveDir dir;
+  fs::create_directories(dir.Path());
+  const fs::path file = fs::path(dir.Path()) / "blocks.json";
+  fs::copy_file(fs::path(POPFALL_SOURCE_DIR) / "data" / "map" / "blocks.json", file);
+  RunResult r = RunPopfall("tools map-layout --blocks 15 --file '" + file.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("地图块的数量：15\n", 0), 0u) << r.out;
+  const auto j = nlohmann::json::parse(ReadAll(file));
+  ASSERT_EQ(j["blocks"].size(), 15u);
+  EXPECT_EQ(j["blocks"][14]["visual"], 1);
+  EXPECT_EQ(j["blocks"][14]["start"], 132);
+  EXPECT_EQ(j["visuals"].size(), 13u);
+  for (const char* bad : {"--blocks 0", "--blocks 1001", "--blocks x", "--rows 3"}) {
+    r = RunPopfall(std::string("tools map-layout ") + bad + " --file '" + file.string() + "'");
+    EXPECT_EQ(r.status, 2) << bad;
+  }
+  // Listed with the other tools.
+  r = RunPopfall("--help");
+  EXPECT_NE(r.out.find("popfall tools map-layout"), std::string::npos);
+  EXPECT_NE(r.out.find("popfall tools screenshot"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pf::test
