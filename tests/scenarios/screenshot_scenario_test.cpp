@@ -92,15 +92,19 @@ TEST(ScreenshotScenario, TheMainPanelsButtonPhotographsAndAnEmptyFolderWritesNot
   EXPECT_EQ(j[1]["files"], 0);
   EXPECT_FALSE(fs::exists(e.root / "ScreenshotPicture_Editor"));
   CopyLevel(e.File("zvkland_level_0005"), "zvkland_level_0005");
-  r = RunPopfall(e.Args(), "frames 30\ntap-node ButtonScreenShot\nframes 150\neditor-screenshots status\n"
-                           "windows\n");
+  r = RunPopfall(e.Args(), "frames 30\neditor\ntap-node ButtonScreenShot\nframes 150\neditor-screenshots status\n"
+                           "windows\neditor\n");
   ASSERT_EQ(r.status, 0) << r.err;
   j = r.Json();
-  ASSERT_GE(j.size(), 2u) << r.out;
-  EXPECT_EQ(j[0]["written"].size(), 1u) << r.out;
+  ASSERT_EQ(j.size(), 4u) << r.out;
+  EXPECT_EQ(j[1]["written"].size(), 1u) << r.out;
   EXPECT_EQ(Decode(e.root / "ScreenshotPicture_Editor" / "zvkland_level_0005.png").w, 720);
-  // The panels hidden for the picture are back.
-  EXPECT_NE(j[1].dump().find("LevelEditorWindow"), std::string::npos) << j[1].dump();
+  // The panels hidden for the picture are back, and so is the level the editor had open.
+  EXPECT_NE(j[2].dump().find("LevelEditorWindow"), std::string::npos) << j[2].dump();
+  EXPECT_NE(j[0]["file"], "zvkland_level_0005");
+  EXPECT_EQ(j[3]["file"], j[0]["file"]);
+  EXPECT_EQ(j[3]["cells"], j[0]["cells"]);
+  EXPECT_EQ(j[3]["moves"], j[0]["moves"]);
 }
 
 TEST(ScreenshotScenario, ThePauseWindowsButtonPhotographsEveryLevelWithAFileOnTheBoard) {

@@ -121,9 +121,19 @@ Task LevelScreenshotTool::GetPicture_Loop() {
   TakeNextFile();
   for (;;) {
     co_await Seconds(kLevelGap);
-    if (next_ >= files_.size()) co_return;
+    if (next_ >= files_.size()) {
+      ReopenEditedLevel();
+      co_return;
+    }
     TakeNextFile();
   }
+}
+
+void LevelScreenshotTool::ReopenEditedLevel() {
+  // The main panel still names the level that was open; the grid shows it again, so a save
+  // after the run cannot write the last pictured level over it.
+  LevelEditorSceneView* view = LevelEditorSceneView::Current();
+  if (view && !files_.empty()) view->Scene().ReadFile(view->Scene().CurrentLevelName());
 }
 
 void LevelScreenshotTool::TakeNextFile() {

@@ -15,7 +15,8 @@ namespace pf {
 // the level editor in turn, the grid camera frames its used rows and the portrait strip of the
 // frame (without the editor's panels) is written as "<level name>.png" to
 // "ScreenshotPicture_Editor" beside the data folder. It lives in the editor scene; the main
-// panel's screenshot button and `popfall tools screenshot` start it.
+// panel's screenshot button and `popfall tools screenshot` start it. At the end the editor
+// shows the level it had open again.
 class LevelScreenshotTool final : public Component {
  public:
   static constexpr const char* kFolder = "ScreenshotPicture_Editor";
@@ -58,6 +59,7 @@ class LevelScreenshotTool final : public Component {
   Task ScreenShots(std::string strFileName);
   void TakeNextFile();
   void Capture(const std::string& name);
+  void ReopenEditedLevel();
 
   std::vector<std::string> files_;
   std::size_t next_ = 0;
