@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/screenshot/level_screenshot_tool.hpp"
+#include "panels_fixture.hpp"
 
 namespace pf {
 namespace {
@@ -33,6 +34,40 @@ TEST(LevelScreenshotTool, CameraFramesTheUsedRowsAndNeverZoomsInPastSeven) {
   }
   // The middle of the rows, 0.76 a row, plus half a row.
   EXPECT_FLOAT_EQ(LevelScreenshotTool::CaptureCameraY(100, 110), 105 * 0.76f + 0.38f);
+}
+
+class ScreenshotToolRun : public test::PanelsFixture {
+ protected:
+  void TearDown() override {
+    LevelFilePaths::SetEditorMode(false);
+    PanelsFixture::TearDown();
+  }
+};
+
+TEST_F(ScreenshotToolRun, ListsTheLevelFilesOfTheFolderOnlyInEditorModeAndEndsWhenTheyAreDone) {
+  folder->Put("zvkland_level_0002", "x");
+  folder->Put("zvkland_level_0001", "x");
+  folder->Put("guide_0001", "x");
+  std::filesystem::create_directories(folder->LevelFile("hard/x").parent_path());
+  folder->Put("hard/zvkland_level_0030_2", "x");
+  auto* tool = Scenes().DefaultParent().AddChild("Tool")->AddComponent<LevelScreenshotTool>();
+  ASSERT_EQ(LevelScreenshotTool::Instance, tool);
+  LevelFilePaths::SetEditorMode(false);
+  tool->StartScreenshots();
+  EXPECT_TRUE(tool->Files().empty());
+  EXPECT_TRUE(tool->Running());
+  Frames(125);  // the loop waits a second twice, finds nothing and ends
+  EXPECT_FALSE(tool->Running());
+  EXPECT_TRUE(tool->Written().empty());
+  LevelFilePaths::SetEditorMode(true);
+  tool->StartScreenshots();
+  ASSERT_EQ(tool->Files().size(), 3u);
+  EXPECT_NE(tool->Files()[0].find("hard/zvkland_level_0030_2.bytes"), std::string::npos) << tool->Files()[0];
+  EXPECT_NE(tool->Files()[1].find("zvkland_level_0001.bytes"), std::string::npos);
+  EXPECT_NE(tool->Files()[2].find("zvkland_level_0002.bytes"), std::string::npos);
+  tool->GetNode().Destroy();
+  Frames(1);
+  EXPECT_EQ(LevelScreenshotTool::Instance, nullptr);
 }
 
 }  // namespace
