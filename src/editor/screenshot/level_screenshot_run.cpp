@@ -43,6 +43,15 @@ void CaptureLevel(const std::string& fileName) {
 
 bool Capturing() { return Last()->capturing; }
 
+// The opening fall (and the screen's fade-in with it) ends before the picture is taken, or a
+// few seconds pass.
+constexpr int kMostSettleFrames = 180;
+int gSettleFrames = 0;
+bool Settling() {
+  GamePlay* board = GamePlay::Instance();
+  return board && !board->IsBoardStable() && gSettleFrames-- > 0;
+}
+
 }  // namespace
 
 bool LevelScreenshotRun::Start() {
@@ -81,6 +90,8 @@ Task Run() {
     board->ClearBoard();
     board->GameStart(0);
     co_await Seconds(LevelScreenshotRun::kSettle);
+    gSettleFrames = kMostSettleFrames;
+    co_await While(&Settling);
     if (!GamePlay::Instance()) break;
     CaptureLevel(level.fileName);
     co_await While(&Capturing);

@@ -7,7 +7,8 @@ namespace pf {
 // The screenshot run of the board scene, started from the editor's pause window: every level of
 // the progress list whose file lies in the level-file folder is started on the board in turn,
 // and the portrait strip of the screen is written as "<file name>.png" to "ScreenshotPicture"
-// beside the data folder. Levels without a file are passed over at once.
+// beside the data folder, half a second after the start and once the opening fall has landed.
+// Levels without a file are passed over at once.
 class LevelScreenshotRun {
  public:
   static constexpr const char* kFolder = "ScreenshotPicture";
