@@ -55,6 +55,8 @@
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
 #include "editor/editor_guide_windows.hpp"
+#include "editor/tools/editor_convert_window.hpp"
+#include "app/tools/level_file_checks.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen.hpp"
@@ -140,6 +142,8 @@ void RegisterGameContent() {
   LevelEditorSceneView::RegisterWindows();
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
+  RegisterEditorToolWindows();
+  RegisterLevelFileChecks();
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}

@@ -156,50 +156,26 @@ std::vector<std::pair<std::string, std::string>> CheckLevelFile::Reports() const
 
 LevelToolRun CheckLevelFile::Run(const std::string& levelFolder, const std::string& reportFolder) {
   LevelToolRun run;
-  std::string why;
-  const auto paths = level_tool_files::List(levelFolder, {kLevelNamePrefix, kThiefPrefix}, &why);
-  if (!why.empty()) run.problems.push_back(why);
-  run.listed = int(paths.size());
-  for (const auto& path : paths) {
-    std::string bytes;
-    if (!ReadLevelFileBytes(path, bytes, &why)) {
-      run.skipped.push_back(path + ": " + why);
-      continue;
-    }
+  run.ReadEach(run.Take(levelFolder, {kLevelNamePrefix, kThiefPrefix}), [this](const std::string& path, std::string_view bytes) {
     auto read = LevelFile::Read(bytes);
-    if (!read.file) {
-      run.skipped.push_back(path + ": unreadable: " + read.error);
-      continue;
-    }
+    if (!read.file) return "unreadable: " + read.error;
     CheckFile(level_tool_files::NameOf(path), *read.file);
-    ++run.done;
-  }
+    return std::string();
+  });
   WriteReports(Reports(), reportFolder, run);
   return run;
 }
 
 LevelToolRun CheckGuideFile::Run(const std::string& levelFolder, const std::string& reportFolder) {
   LevelToolRun run;
-  std::string why;
-  const auto paths = level_tool_files::List(levelFolder, {kGuidePrefix}, &why);
-  if (!why.empty()) run.problems.push_back(why);
-  run.listed = int(paths.size());
-  for (const auto& path : paths) {
-    std::string bytes;
-    if (!ReadLevelFileBytes(path, bytes, &why)) {
-      run.skipped.push_back(path + ": " + why);
-      continue;
-    }
+  run.ReadEach(run.Take(levelFolder, {kGuidePrefix}), [this](const std::string& path, std::string_view bytes) {
     auto read = GuideData::Read(bytes);
-    if (!read.guide) {
-      run.skipped.push_back(path + ": unreadable: " + read.error);
-      continue;
-    }
+    if (!read.guide) return "unreadable: " + read.error;
     const GuideData& g = *read.guide;
     report_ += level_tool_files::NameOf(path) + " " + std::to_string(g.textX) + " " + std::to_string(g.textY) + " " +
                g.texts[1] + "\r\n\r\n";
-    ++run.done;
-  }
+    return std::string();
+  });
   // Every listed guide counts, read or not.
   report_ += "数量：" + std::to_string(run.listed) + "\r\n\r\n";
   WriteReports({{kReport, report_}}, reportFolder, run);

@@ -166,10 +166,7 @@ LevelFileConverter::Result LevelFileConverter::FileConvert(const std::string& le
   Result result;
   LevelToolRun& run = result.run;
   result.outputFolder = GetOutputFolder(besideFolder);
-  std::string why;
-  const auto paths = level_tool_files::List(levelFolder, {sourceMark_}, &why);
-  if (!why.empty()) run.problems.push_back(why);
-  run.listed = int(paths.size());
+  const auto paths = run.Take(levelFolder, {sourceMark_});
   std::error_code ec;
   fs::create_directories(result.outputFolder, ec);
   if (ec) {
@@ -177,28 +174,18 @@ LevelFileConverter::Result LevelFileConverter::FileConvert(const std::string& le
     for (const auto& p : paths) run.skipped.push_back(p + ": no output folder");
     return result;
   }
-  for (const auto& path : paths) {
-    std::string bytes;
-    if (!ReadLevelFileBytes(path, bytes, &why)) {
-      run.skipped.push_back(path + ": " + why);
-      continue;
-    }
+  run.ReadEach(paths, [&](const std::string& path, std::string_view bytes) {
+    std::string why;
     auto converted = ConvertFile(bytes, &why);
-    if (!converted) {
-      run.skipped.push_back(path + ": " + why);
-      continue;
-    }
+    if (!converted) return why;
     const std::string name = level_tool_files::NameOf(path);
     const std::string out = result.outputFolder + "/" + NewName(name) + ".bytes";
     const auto& b = converted->bytes;
-    if (!WriteFileReplacing(out, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), &why)) {
-      run.skipped.push_back(path + ": " + why);
-      continue;
-    }
+    if (!WriteFileReplacing(out, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), &why)) return why;
     run.written.push_back(out);
-    ++run.done;
     if (converted->lostCurtains) result.lostCurtains.push_back(name);
-  }
+    return std::string();
+  });
   return result;
 }
 

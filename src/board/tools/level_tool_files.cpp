@@ -3,9 +3,30 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "board/files/level_file.hpp"
 #include "engine/file_write.hpp"
 
-namespace pf::level_tool_files {
+namespace pf {
+
+std::vector<std::string> LevelToolRun::Take(const std::string& folder, const std::vector<std::string_view>& marks) {
+  std::string why;
+  auto paths = level_tool_files::List(folder, marks, &why);
+  if (!why.empty()) problems.push_back(why);
+  listed = int(paths.size());
+  return paths;
+}
+
+void LevelToolRun::ReadEach(const std::vector<std::string>& paths,
+                            const std::function<std::string(const std::string& path, std::string_view bytes)>& use) {
+  for (const auto& path : paths) {
+    std::string bytes, why;
+    if (ReadLevelFileBytes(path, bytes, &why)) why = use(path, bytes);
+    if (why.empty()) ++done;
+    else skipped.push_back(path + ": " + why);
+  }
+}
+
+namespace level_tool_files {
 
 namespace fs = std::filesystem;
 
@@ -36,4 +57,5 @@ bool WriteReport(const std::string& folder, const std::string& title, const std:
   return WriteFileReplacing((fs::path(folder) / (title + ".txt")).string(), "\xEF\xBB\xBF" + text, why);
 }
 
-}  // namespace pf::level_tool_files
+}  // namespace level_tool_files
+}  // namespace pf

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ struct LevelToolRun {
   std::vector<std::string> written;    // paths of the reports or converted files
   std::vector<std::string> problems;   // the folder could not be listed, a report not written
   bool Ok() const { return skipped.empty() && problems.empty(); }
+
+  // Lists the files of `folder` as level_tool_files::List does and takes them up.
+  std::vector<std::string> Take(const std::string& folder, const std::vector<std::string_view>& marks);
+  // Reads each file whole by its path and hands it to `use`, which returns why it could not use
+  // it (empty: done); a file that does not read or is not used counts as skipped.
+  void ReadEach(const std::vector<std::string>& paths,
+                const std::function<std::string(const std::string& path, std::string_view bytes)>& use);
 };
 
 }  // namespace pf
