@@ -13,9 +13,16 @@ DESIGNS = [(10, 1280), (11, 1280), (10, 1280), (11, 1280), (7, 1280), (11, 1280)
            (9, 1280), (9, 1280), (9, 1280), (10, 1280), (9, 1280), (6, 661)]
 OUTLINE = "#3B2257"
 
-# Each piece winds differently; x is from the centre, y down from the piece's top.
+# Each piece winds differently; x is from the centre, y down from the piece's top. Every path
+# crosses both edges of its piece at the centre, so the pieces join whichever follows which.
 STEP = 1280 / 11           # between points, the same on every full-height piece
 BOTTOM = 40                # the first point above a piece's bottom edge
+WAVES = [2, 3, 2, 4, 3, 2, 3, 4, 2, 3, 2, 4, 1]  # half-waves of each piece's path
+SIDES = [1, -1, -1, 1, 1, -1, 1, -1, 1, 1, -1, -1, 1]
+
+def path_x(v, t):
+    # t runs from 0 at the bottom edge to 1 at the top edge.
+    return SIDES[v] * 190 * math.sin(t * WAVES[v] * math.pi)
 
 def piece_points(v, count, H):
     # A piece with fewer levels keeps the same step and leaves open path at its top, so level 1
@@ -24,16 +31,7 @@ def piece_points(v, count, H):
     pts = []
     for k in range(count):
         t = (BOTTOM + k * step) / H
-        y = H - t * H            # k = 0 at the bottom, climbing
-        if v % 4 == 0:
-            x = 190 * math.sin(t * 2 * math.pi)
-        elif v % 4 == 1:
-            x = 200 * math.sin(t * 3 * math.pi) * (0.6 + 0.4 * t)
-        elif v % 4 == 2:
-            x = -190 * math.sin(t * 2 * math.pi + 0.6)
-        else:
-            x = 210 * math.cos(t * 2.5 * math.pi) * 0.9
-        pts.append([round(x, 1), round(y, 1)])
+        pts.append([round(path_x(v, t), 1), round(H - t * H, 1)])  # k = 0 at the bottom, climbing
     return pts
 
 GRASS = [("#9BE38A", "#63C86A"), ("#A6E6A0", "#5BBE78"), ("#B5E98A", "#6FC35A"), ("#9FDFB0", "#52B98A")]
@@ -49,12 +47,11 @@ def flower(x, y, c):
             f'<circle cx="0" cy="0" r="4" fill="#FFF0A0"/></g>')
 
 def piece_svg(v, pts, H):
-    light, base = GRASS[v % 4]
-    path = " ".join(f"{'M' if i == 0 else 'L'}{W/2 + x:.1f},{y:.1f}" for i, (x, y) in enumerate(pts))
-    # Continue the path off both ends so pieces join.
-    first, last = pts[0], pts[-1]
-    path = f"M{W/2 + first[0]:.1f},{H} " + path[1:].replace("M", "L", 1) if False else path
-    ends = f"M{W/2 + first[0]:.1f},{H + 2} L{W/2 + first[0]:.1f},{first[1]:.1f} M{W/2 + last[0]:.1f},{last[1]:.1f} L{W/2 + last[0]:.1f},-2"
+    light, base = GRASS[0]
+    # The whole path, edge to edge, through every point.
+    n = 96
+    path = " ".join(f"{'M' if i == 0 else 'L'}{W/2 + path_x(v, i / n):.1f},{H - H * i / n:.1f}" for i in range(n + 1))
+    ends = ""
     deco = []
     for i, (x, y) in enumerate(pts):
         side = -1 if x > 0 else 1
@@ -63,8 +60,8 @@ def piece_svg(v, pts, H):
         elif i % 3 == (v + 1) % 3:
             deco.append(flower(W / 2 + x + side * 150, y + 30, ["#F03A3A", "#9A4DF0", "#2F95F5", "#FF8A1F"][i % 4]))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
-            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{light}"/>'
-            f'<stop offset="1" stop-color="{base}"/></linearGradient></defs>'
+            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{base}"/>'
+            f'<stop offset="0.5" stop-color="{light}"/><stop offset="1" stop-color="{base}"/></linearGradient></defs>'
             f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#g)"/>'
             f'<path d="{path} {ends}" fill="none" stroke="#C9A877" stroke-width="70" stroke-linecap="round" stroke-linejoin="round"/>'
             f'<path d="{path} {ends}" fill="none" stroke="#FFE9BF" stroke-width="50" stroke-linecap="round" stroke-linejoin="round"/>'
