@@ -104,6 +104,7 @@ class LevelEditorScene {
   float CameraY() const { return cameraY_; }
   float CameraSize() const { return cameraSize_; }
   void SetCameraY(float y) { cameraY_ = y; }
+  void SetCameraSize(float size) { cameraSize_ = size; }
 
   // Test play of the edited level (the main panel's play button): false with a tip when the
   // level has no progress record to play it with.

@@ -7,6 +7,7 @@
 #include "editor/editor_extra_message.hpp"
 #include "editor/editor_load_window.hpp"
 #include "editor/editor_pause_window.hpp"
+#include "editor/screenshot/level_screenshot_tool.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
@@ -80,6 +81,7 @@ void LevelEditorSceneView::Build(Node& root) {
   bg->AddComponent<EditorGridInput>(*view);
 
   root.AddChild("Grid")->AddComponent<EditorGridRenderer>(*view);
+  root.AddChild("LevelScreenshotTool")->AddComponent<LevelScreenshotTool>();
 
   // Editor messages when the game has no tip window.
   Canvas* ui = ui::MakeCanvas(&root, "EditorUI", 50);

@@ -13,6 +13,7 @@
 #include "editor/level_editor_scene.hpp"
 #include "editor/level_editor_target_element.hpp"
 #include "editor/level_file_paths.hpp"
+#include "editor/screenshot/level_screenshot_tool.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -204,12 +205,13 @@ void LevelEditorWindow::Fill(Node& window) {
       sign->GetNode().SetActive(false);
     }
   }
-  ToolButton(g, "Button_Lv_Convert", At(80, 6.85f), 150, "EditorConvert", "art/ui/button_grey.svg");
-  ToolButton(g, "ButtonUpload", At(240, 6.85f), 150, "EditorUpload", "art/ui/button_grey.svg");
-  ToolButton(g, "ButtonDownload", At(400, 6.85f), 150, "EditorDownload", "art/ui/button_grey.svg");
+  ToolButton(g, "Button_Lv_Convert", At(70, 6.85f), 128, "EditorConvert", "art/ui/button_grey.svg");
+  ToolButton(g, "ButtonUpload", At(204, 6.85f), 128, "EditorUpload", "art/ui/button_grey.svg");
+  ToolButton(g, "ButtonDownload", At(338, 6.85f), 128, "EditorDownload", "art/ui/button_grey.svg");
+  ToolButton(g, "ButtonScreenShot", At(472, 6.85f), 128, "EditorScreenShot", "art/ui/button_grey.svg");
   // The camera over the board: position over the groups, and zoom.
   MakeSlider(&window, "SliderCameraPos", {690, 760}, {36, 420}, true);
-  MakeSlider(g, "SliderCameraSize", At(600, 6.85f), {220, 30}, false);
+  MakeSlider(g, "SliderCameraSize", At(628, 6.85f), {164, 30}, false);
   window.AddComponent<LevelEditorWindow>();
 }
 
@@ -245,6 +247,7 @@ void LevelEditorWindow::Awake() {
   mButtonCheckTarget = button("ButtonCheckTarget");
   mButtonShowXY = button("ButtonShowXY");
   mButton_Lv_Convert = button("Button_Lv_Convert");
+  mButtonScreenShot = button("ButtonScreenShot");
   for (int i = 0; i < 4; ++i) mDirectionButtons.push_back(button(("ButtonDir" + std::to_string(i)).c_str()));
   for (int i = 0; i < EditorLevelInfo::kTargetSlots; ++i)
     if (Node* n = w.FindDeep("Target" + std::to_string(i)))
@@ -281,7 +284,8 @@ void LevelEditorWindow::Start() {
       {mButtonGuide, &LevelEditorWindow::Guide_Click},     {mButtonDifficultyRevise, &LevelEditorWindow::DifficultyRevise_Click},
       {mButtonHard, &LevelEditorWindow::Hard_Click},       {mButtonPet, &LevelEditorWindow::Pet_Click},
       {mButtonDropWeight, &LevelEditorWindow::DropWeight_Click}, {mButtonCheckTarget, &LevelEditorWindow::CheckTarget_Click},
-      {mButtonShowXY, &LevelEditorWindow::ShowXY_Click},   {mButton_Lv_Convert, &LevelEditorWindow::Lv_Convert_Click}};
+      {mButtonShowXY, &LevelEditorWindow::ShowXY_Click},   {mButton_Lv_Convert, &LevelEditorWindow::Lv_Convert_Click},
+      {mButtonScreenShot, &LevelEditorWindow::ScreenShot_Click}};
   for (auto [b, click] : buttons)
     if (b) b->OnClick([this, click = click] { (this->*click)(); });
   for (int i = 0; i < static_cast<int>(mDirectionButtons.size()); ++i)
@@ -615,6 +619,11 @@ void LevelEditorWindow::ShowXY_Click() {
 void LevelEditorWindow::Lv_Convert_Click() {
   PlayClick();
   PanelHelper::Instance().OpenWindow(kConvertWindow);
+}
+
+void LevelEditorWindow::ScreenShot_Click() {
+  PlayClick();
+  if (LevelScreenshotTool::Instance) LevelScreenshotTool::Instance->StartScreenshots();
 }
 
 void LevelEditorWindow::CameraPos_Changed(float value) {

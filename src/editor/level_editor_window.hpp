@@ -67,6 +67,7 @@ class LevelEditorWindow : public WindowBase {
   void CheckTarget_Click();
   void ShowXY_Click();
   void Lv_Convert_Click();
+  void ScreenShot_Click();
   void CameraPos_Changed(float value);
   void CameraSize_Changed(float value);
   void SetDirection(int choice);
@@ -100,6 +101,7 @@ class LevelEditorWindow : public WindowBase {
   Button* mButtonCheckTarget = nullptr;
   Button* mButtonShowXY = nullptr;
   Button* mButton_Lv_Convert = nullptr;
+  Button* mButtonScreenShot = nullptr;
   std::vector<Button*> mDirectionButtons;
   Slider* mSliderCameraPos = nullptr;
   Slider* mSliderCameraSize = nullptr;

@@ -98,7 +98,8 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   // Blocks first (empty placeholders), then the visuals that move onto them, then the avatar.
   for (std::size_t b = 0; b < data.blocks.size(); ++b) {
     const auto& block = data.blocks[b];
-    Node* n = TopNode(content, std::to_string(b), {kDesignWidth, data.visuals[block.visual].height});
+    const float height = block.height > 0 ? block.height : data.visuals[block.visual].height;
+    Node* n = TopNode(content, std::to_string(b), {kDesignWidth, height});
     auto* e = n->AddComponent<MapElement>();
     e->mEntity_Index = block.visual;
     e->mStartIndex = block.startIndex;

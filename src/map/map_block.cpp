@@ -51,28 +51,33 @@ bool MapBlockData::Parse(const std::string& jsonText, MapBlockData& out, std::st
     d.visuals.push_back(std::move(vis));
   }
   const auto blocks = j.find("blocks");
-  if (blocks == j.end() || !blocks->is_object()) return fail("no blocks");
+  if (blocks == j.end() || !blocks->is_array()) return fail("no blocks");
   const int visualCount = static_cast<int>(d.visuals.size());
-  auto visualOk = [visualCount](int v) { return v >= 0 && v < visualCount; };
-  if (auto first = blocks->find("first"); first != blocks->end() && first->is_object()) {
-    Block b{first->value("visual", -1), first->value("start", 0)};
-    if (!visualOk(b.visual)) return fail("the first block names no visual");
-    d.blocks.push_back(b);
-  }
-  if (auto rest = blocks->find("rest"); rest != blocks->end() && rest->is_object()) {
-    std::vector<int> cycle;
-    for (const auto& v : rest->value("visuals", nlohmann::json::array()))
-      if (v.is_number_integer() && visualOk(v.get<int>())) cycle.push_back(v.get<int>());
-      else return fail("a block names no visual");
-    const int start = rest->value("start", 0), step = rest->value("step", 0);
-    const int count = std::min(rest->value("count", 0), LongMap::kMaxBlocks);
-    if (cycle.empty() || step <= 0) return fail("no repeating blocks");
-    for (int i = 0; i < count && static_cast<int>(d.blocks.size()) < LongMap::kMaxBlocks; ++i)
-      d.blocks.push_back({cycle[i % cycle.size()], start + i * step});
+  for (const auto& b : *blocks) {
+    if (static_cast<int>(d.blocks.size()) >= LongMap::kMaxBlocks) break;
+    if (!b.is_object()) return fail("a block is not an object");
+    const auto visual = b.find("visual"), start = b.find("start");
+    if (visual == b.end() || !visual->is_number_integer() || start == b.end() || !start->is_number_integer())
+      return fail("a block without visual or start");
+    Block block{visual->get<int>(), start->get<int>(), 0};
+    if (block.visual < 0 || block.visual >= visualCount) return fail("a block names no visual");
+    block.height = b.value("height", d.visuals[block.visual].height);
+    if (!(block.height > 0)) return fail("a block without height");
+    d.blocks.push_back(block);
   }
   if (d.blocks.empty()) return fail("no blocks");
   out = std::move(d);
   return true;
+}
+
+std::string MapBlockData::BlocksFileText(const std::string& visualsJson, const std::vector<Block>& blocks) {
+  std::string text = "{\n \"idOffset\": " + std::to_string(LongMap::ID_Offset) + ",\n \"visuals\": " + visualsJson +
+                     ",\n \"blocks\": [";
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const nlohmann::json b = {{"visual", blocks[i].visual}, {"start", blocks[i].startIndex}, {"height", blocks[i].height}};
+    text += (i ? ",\n  " : "\n  ") + b.dump();
+  }
+  return text + "\n ]\n}\n";
 }
 
 const MapBlockData& MapBlockData::Shipped() {

@@ -10,9 +10,10 @@ namespace pf {
 class LongMap;
 
 // The map's scenery as authored in data/map/blocks.json: the shared block visuals (a background,
-// level point and gold point places, drifting clouds) and the block list (which visual each block
-// shows and the point number of its first point). Positions are from the visual's top centre,
-// y down, in unscaled map units.
+// level point and gold point places, drifting clouds; tools/map/make_map_blocks.py draws them)
+// and the block list (which visual each block shows, the point number of its first point and
+// its height; `popfall tools map-layout` lays it out). Positions are from the visual's top
+// centre, y down, in unscaled map units.
 struct MapBlockData {
   struct Cloud {
     float y = 0, speed = 1, min = 0, max = 0;
@@ -29,12 +30,16 @@ struct MapBlockData {
   struct Block {
     int visual = 0;
     int startIndex = 0;
+    float height = 0;
   };
   std::vector<Visual> visuals;
   std::vector<Block> blocks;
 
   // False (and nothing read) when the file is missing or not of this shape.
   static bool Parse(const std::string& jsonText, MapBlockData& out, std::string* why = nullptr);
+  // The file text of these visuals (as given, one JSON value) and this block list, one block a
+  // line, as Parse reads it.
+  static std::string BlocksFileText(const std::string& visualsJson, const std::vector<Block>& blocks);
   // data/map/blocks.json, read once.
   static const MapBlockData& Shipped();
 };

@@ -49,7 +49,7 @@ TEST_F(MapView, GeometryBottomTopAndCentring) {
 
 TEST_F(MapView, MissingBlockEndsTheMap) {
   MapBlockData d = MapBlockData::Shipped();
-  d.blocks.resize(10);  // blocks 0-9: levels up to index 44 + 9 * 20 - 44 + 19
+  d.blocks.resize(10);  // blocks 0-9: point numbers up to 95, levels up to index 51
   SetLevelIndex(3);
   SetWalk(3, 3);
   LongMap& map = BuildMap(d);
@@ -64,7 +64,9 @@ TEST_F(MapView, OnlyBlocksNearTheViewLiveAndPointsAreRecycled) {
   SetWalk(0, 0);
   LongMap& map = BuildMap();
   const int objects = map.PointObjectCount();
-  EXPECT_EQ(objects, 4 * LongMap::kPointsPerVisual);
+  int points = 0;
+  for (const auto& v : MapBlockData::Shipped().visuals) points += static_cast<int>(v.points.size());
+  EXPECT_EQ(objects, points);
   for (int level : {0, 57, 1000, 2500, 3648, 0}) {
     map.JumpToLevel(level);
     Frames(1);

@@ -1,30 +1,37 @@
 #!/usr/bin/env python3
-"""Writes the level map's block data (data/map/blocks.json) and the block backgrounds
-(data/art/app/map/block_*.svg): a meadow at the bottom and four path pieces that repeat."""
+"""Writes the level map's block designs (the "visuals" of data/map/blocks.json) and their
+backgrounds (data/art/app/map/block_*.svg): thirteen path pieces, each with as many level
+points as its design holds. The block list itself ("blocks") is laid out by
+`popfall tools map-layout`, which this script leaves as it is."""
 import json, math, os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ART = "art/app/map/"
-W, H = 720, 2100          # a path piece
-POINTS = 20
-GROUND_H = 5041 + 300     # the lowest 5041 units lie below the scroll range
+W = 720
+# The designs in map order: (levels, height); the map layout repeats them.
+DESIGNS = [(10, 1280), (11, 1280), (10, 1280), (11, 1280), (7, 1280), (11, 1280), (10, 1280),
+           (9, 1280), (9, 1280), (9, 1280), (10, 1280), (9, 1280), (6, 661)]
 OUTLINE = "#3B2257"
 
-# Each piece winds differently; x is from the centre, y down from the piece's top.
-def piece_points(v):
+# Each piece winds differently; x is from the centre, y down from the piece's top. Every path
+# crosses both edges of its piece at the centre, so the pieces join whichever follows which.
+STEP = 1280 / 11           # between points, the same on every full-height piece
+BOTTOM = 40                # the first point above a piece's bottom edge
+WAVES = [2, 3, 2, 4, 3, 2, 3, 4, 2, 3, 2, 4, 1]  # half-waves of each piece's path
+SIDES = [1, -1, -1, 1, 1, -1, 1, -1, 1, 1, -1, -1, 1]
+
+def path_x(v, t):
+    # t runs from 0 at the bottom edge to 1 at the top edge.
+    return SIDES[v] * 190 * math.sin(t * WAVES[v] * math.pi)
+
+def piece_points(v, count, H):
+    # A piece with fewer levels keeps the same step and leaves open path at its top, so level 1
+    # (the third point of piece 4) sits low enough for the map to open on it at the bottom.
+    step = min(STEP, (H - BOTTOM) / count)
     pts = []
-    for k in range(POINTS):
-        t = k / POINTS
-        y = H - 60 - t * H       # k = 0 at the bottom, climbing
-        if v == 0:
-            x = 190 * math.sin(t * 2 * math.pi)
-        elif v == 1:
-            x = 200 * math.sin(t * 3 * math.pi) * (0.6 + 0.4 * t)
-        elif v == 2:
-            x = -190 * math.sin(t * 2 * math.pi + 0.6)
-        else:
-            x = 210 * math.cos(t * 2.5 * math.pi) * 0.9
-        pts.append([round(x, 1), round(y, 1)])
+    for k in range(count):
+        t = (BOTTOM + k * step) / H
+        pts.append([round(path_x(v, t), 1), round(H - t * H, 1)])  # k = 0 at the bottom, climbing
     return pts
 
 GRASS = [("#9BE38A", "#63C86A"), ("#A6E6A0", "#5BBE78"), ("#B5E98A", "#6FC35A"), ("#9FDFB0", "#52B98A")]
@@ -39,13 +46,12 @@ def flower(x, y, c):
     return (f'<g transform="translate({x},{y})"><circle cx="0" cy="0" r="10" fill="{c}" stroke="{OUTLINE}" stroke-width="3"/>'
             f'<circle cx="0" cy="0" r="4" fill="#FFF0A0"/></g>')
 
-def piece_svg(v, pts):
-    light, base = GRASS[v]
-    path = " ".join(f"{'M' if i == 0 else 'L'}{W/2 + x:.1f},{y:.1f}" for i, (x, y) in enumerate(pts))
-    # Continue the path off both ends so pieces join.
-    first, last = pts[0], pts[-1]
-    path = f"M{W/2 + first[0]:.1f},{H} " + path[1:].replace("M", "L", 1) if False else path
-    ends = f"M{W/2 + first[0]:.1f},{H + 2} L{W/2 + first[0]:.1f},{first[1]:.1f} M{W/2 + last[0]:.1f},{last[1]:.1f} L{W/2 + last[0]:.1f},-2"
+def piece_svg(v, pts, H):
+    light, base = GRASS[0]
+    # The whole path, edge to edge, through every point.
+    n = 96
+    path = " ".join(f"{'M' if i == 0 else 'L'}{W/2 + path_x(v, i / n):.1f},{H - H * i / n:.1f}" for i in range(n + 1))
+    ends = ""
     deco = []
     for i, (x, y) in enumerate(pts):
         side = -1 if x > 0 else 1
@@ -54,47 +60,35 @@ def piece_svg(v, pts):
         elif i % 3 == (v + 1) % 3:
             deco.append(flower(W / 2 + x + side * 150, y + 30, ["#F03A3A", "#9A4DF0", "#2F95F5", "#FF8A1F"][i % 4]))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
-            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{light}"/>'
-            f'<stop offset="1" stop-color="{base}"/></linearGradient></defs>'
+            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{base}"/>'
+            f'<stop offset="0.5" stop-color="{light}"/><stop offset="1" stop-color="{base}"/></linearGradient></defs>'
             f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#g)"/>'
             f'<path d="{path} {ends}" fill="none" stroke="#C9A877" stroke-width="70" stroke-linecap="round" stroke-linejoin="round"/>'
             f'<path d="{path} {ends}" fill="none" stroke="#FFE9BF" stroke-width="50" stroke-linecap="round" stroke-linejoin="round"/>'
             + "".join(deco) + "</svg>\n")
 
-def ground_svg():
-    h = 300
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{h}" viewBox="0 0 {W} {h}">'
-            f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9BE38A"/>'
-            f'<stop offset="1" stop-color="#3CC452"/></linearGradient></defs>'
-            f'<rect x="0" y="0" width="{W}" height="{h}" fill="url(#g)"/>'
-            f'<ellipse cx="360" cy="560" rx="300" ry="120" fill="#2F95F5" stroke="{OUTLINE}" stroke-width="6"/>'
-            f'<ellipse cx="280" cy="520" rx="90" ry="24" fill="#FFFFFF" fill-opacity="0.5"/>'
-            f'<path d="M{W/2 + 0:.1f},0 L360,380" fill="none" stroke="#C9A877" stroke-width="70" stroke-linecap="round"/>'
-            f'<path d="M{W/2 + 0:.1f},0 L360,380" fill="none" stroke="#FFE9BF" stroke-width="50" stroke-linecap="round"/>'
-            + tree(120, 300, 1.1) + tree(600, 260, 1.0) + tree(80, 660, 0.9) + tree(650, 680, 1.2)
-            + flower(200, 420, "#F03A3A") + flower(520, 400, "#9A4DF0") + "</svg>\n")
-
 def main():
-    visuals = [{"name": "ground", "height": GROUND_H,
-                "background": {"sprite": ART + "block_ground.svg", "y": 0, "height": 300},
-                "points": [], "goldPoints": [], "clouds": []}]
-    with open(os.path.join(ROOT, "data", ART, "block_ground.svg"), "w") as f:
-        f.write(ground_svg())
-    for v in range(4):
-        pts = piece_points(v)
+    path = os.path.join(ROOT, "data", "map", "blocks.json")
+    blocks = []
+    if os.path.exists(path):
+        with open(path) as f:
+            blocks = json.load(f).get("blocks", [])
+        if not isinstance(blocks, list):
+            blocks = []
+    visuals = []
+    for v, (count, h) in enumerate(DESIGNS):
+        pts = piece_points(v, count, h)
         with open(os.path.join(ROOT, "data", ART, f"block_{v}.svg"), "w") as f:
-            f.write(piece_svg(v, pts))
-        visuals.append({"name": f"path{v}", "height": H,
-                        "background": {"sprite": ART + f"block_{v}.svg", "y": 0, "height": H},
+            f.write(piece_svg(v, pts, h))
+        visuals.append({"name": f"design{v}", "height": h,
+                        "background": {"sprite": ART + f"block_{v}.svg", "y": 0, "height": h},
                         "points": pts, "goldPoints": [],
-                        "clouds": [{"y": 300 + 500 * v % 1200, "speed": 12 + 4 * v, "min": -460, "max": 460}]})
-    data = {"idOffset": 44,
-            "visuals": visuals,
-            # Block 0 is the meadow; then path pieces in turn, 20 points each from point 44 on.
-            "blocks": {"first": {"visual": 0, "start": 0},
-                       "rest": {"visuals": [1, 2, 3, 4], "start": 44, "step": POINTS, "count": 498}}}
-    with open(os.path.join(ROOT, "data", "map", "blocks.json"), "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+                        "clouds": [{"y": (300 + 500 * v) % (h - 100), "speed": 12 + 4 * (v % 4), "min": -460, "max": 460}]})
+    with open(path, "w") as f:
+        f.write("{\n \"idOffset\": 44,\n \"visuals\": ")
+        f.write(json.dumps(visuals, indent=1, sort_keys=True).replace("\n", "\n "))
+        f.write(",\n \"blocks\": [")
+        f.write(",".join("\n  " + json.dumps(b, separators=(",", ":"), sort_keys=True) for b in blocks))
+        f.write("\n ]\n}\n")
 
 main()

@@ -11,6 +11,7 @@
 
 #include "app/boot/game_app.hpp"
 #include "app/boot/editor_commands.hpp"
+#include "app/boot/screenshot_commands.hpp"
 #include "app/boot/gameplay_commands.hpp"
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
@@ -419,6 +420,7 @@ void RegisterDriverCommands() {
               }});
   RegisterGameplayCommands();
   RegisterEditorCommands();
+  RegisterScreenshotCommands();
 }
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include "engine/input/pointer_router.hpp"
 #include "engine/motion/task_scheduler.hpp"
 #include "engine/motion/tween_manager.hpp"
+#include "engine/render/screenshot_requests.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
@@ -55,10 +56,16 @@ void Engine::Step(double dt, const InputQueue& input) {
   tree.FlushDestroyed();
   // 7. draw
   builder_.Build(draw_list_);
-  if (renderer_ && (!raster_on_demand_ || !screenshots.empty())) renderer_->Draw(draw_list_);
+  std::vector<ScreenshotRequest> asked = TakeScreenshotRequests();
+  if (renderer_ && (!raster_on_demand_ || !screenshots.empty() || !asked.empty())) renderer_->Draw(draw_list_);
   for (auto& path : screenshots) {
     screenshot_path_ = path;
     screenshot_ok_ = renderer_ && renderer_->SaveScreenshot(path);
+  }
+  for (auto& r : asked) {
+    const bool ok = renderer_ && (r.region ? renderer_->SaveScreenshotRegion(r.path, *r.region)
+                                           : renderer_->SaveScreenshot(r.path));
+    if (r.done) r.done(ok);
   }
 }
 

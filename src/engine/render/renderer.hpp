@@ -108,6 +108,13 @@ class Renderer {
   virtual void Draw(const DrawList& list) = 0;
   // Writes the last drawn frame as a PNG at logical resolution. False when this renderer has no pixels.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // The same for a part of the frame (logical pixels, clipped to the frame). False when this
+  // renderer has no pixels or nothing of the part lies on the frame.
+  virtual bool SaveScreenshotRegion(const std::string& path, const RectF& region) {
+    (void)path;
+    (void)region;
+    return false;
+  }
   virtual TextMeasurer* Measurer() = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;

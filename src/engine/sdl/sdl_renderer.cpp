@@ -344,10 +344,24 @@ std::vector<std::uint32_t> SdlRenderer::ReadPixels() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  return SaveScreenshotRegion(path, {0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+bool SdlRenderer::SaveScreenshotRegion(const std::string& path, const RectF& region) {
+  // A part reaching past the frame (a strip wider than the screen) keeps what lies on it.
+  const int x0 = std::clamp(static_cast<int>(std::lround(region.x)), 0, width_);
+  const int y0 = std::clamp(static_cast<int>(std::lround(region.y)), 0, height_);
+  const int x1 = std::clamp(static_cast<int>(std::lround(region.x + region.w)), 0, width_);
+  const int y1 = std::clamp(static_cast<int>(std::lround(region.y + region.h)), 0, height_);
+  if (x1 <= x0 || y1 <= y0) {
+    Log::Warning("screenshot " + path + ": the part lies off the frame");
+    return false;
+  }
   std::vector<std::uint32_t> pixels = ReadPixels();
   bool ok = false;
   if (!pixels.empty()) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data() + static_cast<std::size_t>(y0) * width_ + x0,
+                                                              x1 - x0, y1 - y0, 32, width_ * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface) {
       ok = IMG_SavePNG(surface, path.c_str()) == 0;

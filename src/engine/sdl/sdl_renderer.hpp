@@ -33,6 +33,7 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   // The canvas lost its pixels (render targets reset): the next frame is drawn whatever it holds.
   void Invalidate() { stale_ = true; }
   bool SaveScreenshot(const std::string& path) override;
+  bool SaveScreenshotRegion(const std::string& path, const RectF& region) override;
   TextMeasurer* Measurer() override { return this; }
   int Width() const override { return width_; }
   int Height() const override { return height_; }
