@@ -47,7 +47,11 @@ bool EditorGuideText::HasEmptyText(const Texts& texts) {
 }
 
 void EditorGuideText::Awake() {
-  for (size_t i = 0; i < kFields.size(); ++i) mInputFields[i] = guide_ui::FindField(GetNode(), kFields[i]);
+  for (size_t i = 0; i < kFields.size(); ++i) {
+    mInputFields[i] = guide_ui::FindField(GetNode(), kFields[i]);
+    // A designer may break a line while typing; the texts are stored one line each on close.
+    if (mInputFields[i]) mInputFields[i]->SetMultiLine(true);
+  }
   mButtonClose = guide_ui::FindButton(GetNode(), "ButtonClose");
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
 }

@@ -52,7 +52,7 @@ void EditorInputField::EndFocusedEdit() {
 
 void EditorInputField::Type(const std::string& typed) {
   for (char ch : typed) {
-    if (ch == '\n') {
+    if (ch == '\n' && !multiLine_) {
       EndEdit();
       return;
     }

@@ -10,9 +10,10 @@ namespace pf {
 class Node;
 class Text;
 
-// A one-line text field of the editor's panels. A tap focuses it and selects its text, so
-// the first key typed replaces it; typing appends, the erase key takes the last character,
-// enter or a tap on another field ends the edit and runs OnEndEdit with the text.
+// A text field of the editor's panels. A tap focuses it and selects its text, so the first key
+// typed replaces it; typing appends, the erase key takes the last character, enter or a tap on
+// another field ends the edit and runs OnEndEdit with the text. In a multi-line field enter
+// types a line break instead, and only a tap elsewhere (or the panel closing) ends the edit.
 class EditorInputField final : public Component, public PointerTarget {
  public:
   static constexpr const char* kSprite = "art/app/editor/input_field.svg";
@@ -28,6 +29,7 @@ class EditorInputField final : public Component, public PointerTarget {
   void SetText(std::string text);
   void OnEndEdit(std::function<void(const std::string&)> fn) { endEdit_ = std::move(fn); }
   void Focus();
+  void SetMultiLine(bool on) { multiLine_ = on; }
   // Ends the edit of the focused field, if any.
   static void EndFocusedEdit();
 
@@ -47,6 +49,7 @@ class EditorInputField final : public Component, public PointerTarget {
   static inline EditorInputField* sFocused = nullptr;
   std::string text_;
   bool replaceOnType_ = false;
+  bool multiLine_ = false;
   Text* label_ = nullptr;
   std::function<void(const std::string&)> endEdit_;
 };

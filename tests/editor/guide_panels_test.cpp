@@ -12,6 +12,8 @@
 #include "editor/editor_guide_white_item_element.hpp"
 #include "engine/ui/button.hpp"
 #include "editor/editor_guide_window.hpp"
+#include "editor/editor_input_field.hpp"
+#include "engine/input/pointer_router.hpp"
 #include "editor/editor_guide_windows.hpp"
 #include "editor/editor_ice_breaker_window.hpp"
 #include "editor/editor_input_field.hpp"
@@ -118,7 +120,12 @@ TEST_F(EditorGuidePanels, TextsAreStoredOneLineEachAndAnEmptyLanguageIsNamed) {
   ASSERT_NE(w, nullptr);
   w->mTextEntryObj->GetNode().SetActive(true);
   env.Frames(1);
-  w->mTextEntryObj->mInputFields[0]->SetText("Hello");
+  // Enter breaks the line while typing; the text is kept as one line when the panel closes.
+  EditorInputField& field = *w->mTextEntryObj->mInputFields[0];
+  field.Focus();
+  Pointer().Typed.Emit(std::string("Hel\nlo\n"));
+  EXPECT_EQ(field.GetText(), "Hel\nlo\n");
+  EXPECT_EQ(EditorInputField::Focused(), &field);
   w->mTextEntryObj->Close_Click();
   EXPECT_EQ(w->mData.texts[0], "Hello");
   EXPECT_EQ(scene.LastTip(), "Tip: multilingual text is not set");
