@@ -51,6 +51,7 @@
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
+#include "platform/social/rankings/player_rankings_panel.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
@@ -135,6 +136,7 @@ void RegisterGameContent() {
   RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  PlayerRankingsPanel::RegisterWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();

@@ -22,6 +22,8 @@ void RegisterHomeScreen() {
   MainWindow::RegisterWindows();
   EntryPopupChain::Register();
   AchievementTipWindow::RegisterWindows();
+  // The rankings entry opens the friends leaderboard from the ranking unlock level on.
+  MainWindow::SetEntryState("ButtonRanking", [] { return true; });
   MapRefreshTable::Fill(43, [] { FreeBoosterBeforeManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(44, [] { ReplayAdsManager::Instance().ResetDaily(); });
   MapRefreshTable::Fill(45, [] { BuyLiveAdsManager::Instance().CheckDailyReset(); });
