@@ -25,23 +25,26 @@ std::string TextOf(const json& tree, const char* row, const char* name) {
   return n ? n->value("text", "") : "<missing>";
 }
 
+// Waits for the home screen and its entries' first refresh.
+void ToHome(PopfallSession& game) {
+  game.Do("seconds 5");
+  ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
+  game.Do("seconds 1.1");
+}
+
 TEST(RankingsScenario, TheRankingsEntryOpensTheConnectViewFromTheEleventhLevelOn) {
   {
     SaveDir save;
     ASSERT_EQ(test::SetUpProfile(save, 9), 0);
     PopfallSession game(Headless(save));
-    game.Do("seconds 5");
-    ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
-    game.Do("seconds 1.1");
+    ToHome(game);
     EXPECT_FALSE(Active(game.Ask("tree MainWindow"), "Ranking")) << "level 10: no rankings yet";
     EXPECT_EQ(game.Finish(), 0);
   }
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 10), 0);
   PopfallSession game(Headless(save));
-  game.Do("seconds 5");
-  ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
-  game.Do("seconds 1.1");
+  ToHome(game);
   ASSERT_TRUE(Active(game.Ask("tree MainWindow"), "Ranking"));
   game.Do("tap-node ButtonRanking");
   ASSERT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));

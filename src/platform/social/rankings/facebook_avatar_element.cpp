@@ -11,7 +11,7 @@
 namespace pf {
 namespace {
 
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
+using rankings_art::kDark;
 constexpr Color kRankColour{1, 1, 1, 1};
 
 Node* Place(Node* parent, const char* name, float x, Vec2 size) {
@@ -19,15 +19,6 @@ Node* Place(Node* parent, const char* name, float x, Vec2 size) {
   n->Rect()->SetPivot({0.5f, 0.5f});
   n->Rect()->SetAnchoredPosition({x, 0});
   return n;
-}
-
-Text* Label(Node* parent, const char* name, float size, Color colour, TextAlign align) {
-  Text* t = ui::MakeText(parent, name, "", size, colour);
-  t->SetRaycastTarget(false);
-  t->SetAlign(align);
-  t->SetBestFit(true, 18);
-  t->SetLanguage("en");
-  return t;
 }
 
 }  // namespace
@@ -39,17 +30,17 @@ Node* FacebookAvatarElement::BuildRow(Node* parent, const std::string& name) {
   bg->SetSlice({40, 40, 40, 40});
   Node* medal = Place(row, "Medal", 62, {96, 96});
   medal->AddComponent<Image>()->SetSprite(rankings_art::Medal(0));
-  Text* rank = Label(Place(row, "Rank", 62, {96, 70}), "RankText", 40, kRankColour, TextAlign::Center);
+  Text* rank = rankings_art::MakeLabel(Place(row, "Rank", 62, {96, 70}), "RankText", 40, kRankColour, TextAlign::Center);
   rank->SetBold(true);
   rank->SetOutline(true, kDark, 3);
   Node* avatar = Place(row, "Avatar", 172, {104, 104});
   avatar->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kAvatarSelf));
   Place(row, "AvatarFrame", 172, {116, 116})->AddComponent<Image>()->SetSprite(
       rankings_art::Path(rankings_art::kAvatarFrame));
-  Label(Place(row, "Name", 340, {200, 70}), "NameText", 34, kDark, TextAlign::Left);
+  rankings_art::MakeLabel(Place(row, "Name", 340, {200, 70}), "NameText", 34, kDark, TextAlign::Left);
   Node* badge = Place(row, "LevelBadge", 520, {132, 84});
   badge->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kLevelBadge));
-  Text* level = Label(badge, "LevelText", 36, kRankColour, TextAlign::Center);
+  Text* level = rankings_art::MakeLabel(badge, "LevelText", 36, kRankColour, TextAlign::Center);
   level->SetBold(true);
   level->SetOutline(true, kDark, 3);
   row->AddComponent<FacebookAvatarElement>();

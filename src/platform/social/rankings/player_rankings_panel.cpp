@@ -32,7 +32,7 @@ PlayerRankingsPanel* PlayerRankingsPanel::Instance = nullptr;
 namespace {
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
+using rankings_art::kDark;
 constexpr Vec2 kPanelSize{680, 1120};
 constexpr float kListTop = 180, kListHeight = 900, kListWidth = FacebookAvatarElement::kWidth;
 constexpr float kLoadingTurnPerSecond = -360;
@@ -41,15 +41,6 @@ Node* TopNode(Node* parent, const char* name, float y, Vec2 size) {
   Node* n = ui::MakeNode(parent, name, {0.5f, 0}, size);
   n->Rect()->SetAnchoredPosition({0, y});
   return n;
-}
-
-Text* TextIn(Node* parent, const char* name, float size, Color colour) {
-  Text* t = ui::MakeText(parent, name, "", size, colour);
-  t->SetRaycastTarget(false);
-  t->SetWrap(true);
-  t->SetBestFit(true, 18);
-  t->SetLanguage("en");
-  return t;
 }
 
 int CurrentLevelNumber() { return ProgressManager::Instance().CurrentLevel() + 1; }
@@ -76,10 +67,10 @@ void PlayerRankingsPanel::Fill(Node& window) {
   title->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kRibbon));
   Node* title_text = ui::MakeNode(title, "Text_1", {0.5f, 0.5f}, {400, 70});
   title_text->Rect()->SetAnchoredPosition({0, -8});
-  Text* t1 = TextIn(title_text, "Text_1Label", 46, {1, 1, 1, 1});
+  Text* t1 = rankings_art::MakeLabel(title_text, "Text_1Label", 46, {1, 1, 1, 1});
   t1->SetBold(true);
   t1->SetOutline(true, kDark, 4);
-  TextIn(TopNode(root, "Text_2", 100, {600, 64}), "Text_2Label", 30, kDark);
+  rankings_art::MakeLabel(TopNode(root, "Text_2", 100, {600, 64}), "Text_2Label", 30, kDark);
 
   Button* close = ui::MakeButton(root, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
   close->GetNode().Rect()->SetPivot({0.5f, 0.5f});

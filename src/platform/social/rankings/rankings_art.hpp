@@ -1,7 +1,16 @@
 #pragma once
 #include <string>
 
+#include "engine/render/renderer.hpp"
+
+namespace pf {
+class Node;
+class Text;
+}  // namespace pf
+
 namespace pf::rankings_art {
+
+inline constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 
 inline constexpr const char* kFolder = "art/app/rankings/";
 inline constexpr const char* kRow = "row.svg";
@@ -17,5 +26,8 @@ inline constexpr const char* kLoading = "loading.svg";
 inline std::string Path(const char* name) { return std::string(kFolder) + name; }
 // Gold, silver and bronze for places 0 to 2.
 inline std::string Medal(int rankIndex) { return Path("medal_") + std::to_string(rankIndex + 1) + ".svg"; }
+
+// A label that fits its text to its node and lets taps through.
+Text* MakeLabel(Node* parent, const char* name, float size, Color colour, TextAlign align = TextAlign::Center);
 
 }  // namespace pf::rankings_art
