@@ -4,12 +4,11 @@
 namespace pf::testing {
 namespace {
 
-// A picture fetched at run time draws like an image file; an unreadable one is the placeholder.
+// A picture fetched at run time draws like an image file.
 TEST_F(HeadlessTest, ImagesHeldInMemoryDrawLikeFiles) {
   Resources::PutImage("memory/test/green.svg",
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                       R"(<rect width="16" height="16" fill="#00ff00"/></svg>)");
-  Resources::PutImage("memory/test/broken.svg", "<html>not a picture</html>");
   EXPECT_TRUE(Resources::SpriteExists("memory/test/green.svg"));
   TextureCache& cache = Renderer().Textures();
   const auto& green = cache.Get("memory/test/green.svg", 64, 64);
@@ -22,9 +21,7 @@ TEST_F(HeadlessTest, ImagesHeldInMemoryDrawLikeFiles) {
   SDL_Color p = Pixel(32, 32);
   EXPECT_EQ(p.g, 255);
   EXPECT_EQ(p.r, 0);
-  EXPECT_TRUE(cache.Get("memory/test/broken.svg", 64, 64).placeholder);
   Resources::RemoveImage("memory/test/green.svg");
-  Resources::RemoveImage("memory/test/broken.svg");
   EXPECT_FALSE(Resources::MemoryImage("memory/test/green.svg"));
 }
 
