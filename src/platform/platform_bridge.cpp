@@ -106,6 +106,7 @@ void PlatformBridge::StartUp(const PlatformStartOptions& options) {
 
 void PlatformBridge::Pump() {
   fetcher_->ApplyFinished();
+  receiver_->Tick();
   if (!device_) return;
   auto messages = GuardedNative<std::vector<NativeMessage>>("TakeMessages", {}, [&] { return device_->TakeMessages(); });
   for (const auto& m : messages) {

@@ -28,6 +28,12 @@ struct PlatformHost {
   std::function<void()> restoreRemoveAds = [] {};
   // Single-field updates of the player's cloud record (sent only while logged in).
   std::function<void(const nlohmann::json& body)> uploadUserField = [](const nlohmann::json&) {};
+  // The player's whole record on the server: read it back after a login (the reply comes to the
+  // receiver's RefreshProgress or AddUser), and the first full upload of the local state.
+  std::function<void()> readUserRecord = [] {};
+  std::function<void(const std::string& data)> firstAddUser = [](const std::string&) {};
+  // The map shows the avatar on this level without a walk (after a restore).
+  std::function<void(int level)> showLevelOnMap = [](int) {};
 
   // Windows, by type name.
   std::function<void(const std::string& window, const nlohmann::json& setup)> openWindow =

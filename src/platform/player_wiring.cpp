@@ -19,6 +19,28 @@
 
 namespace pf {
 
+void UploadPlayerField(NativeBridge& native, const std::string& field, double value) {
+  const int n = static_cast<int>(std::llround(value));
+  auto& progress = ProgressManager::Instance();
+  auto& data = PlayerDataManager::Instance();
+  if (field == "gold") native.UploadGoldCount(n);
+  else if (field == "randomPosRocket") native.UploadRandomProp1(n);
+  else if (field == "randomPosBomb") native.UploadRandomProp2(n);
+  else if (field == "randomPosBall") native.UploadRandomProp3(n);
+  else if (field == "hammer") native.UploadGameProp1(n);
+  else if (field == "crossRocket") native.UploadGameProp2(n);
+  else if (field == "ferrisWheel") native.UploadGameProp3(n);
+  else if (field == "petPower") native.UploadPetPower(n);
+  else if (field == "hasRated") native.UploadHasRate(n);
+  else if (field == "removeAds") native.UploadHasRemoveAds(n);
+  // The pay text carries both the coupons and the purchase total.
+  else if (field == "freeCoupon" || field == "totalCash") native.UploadLifeTime(data.GetPayInfo());
+  // Progress and collected stars travel together; "stars" is part of the same upload.
+  else if (field == "progress" || field == "collectStars")
+    native.UploadProgress(progress.CurrentLevel(), data.Inventory().collectStars, progress.GetTotalStars());
+  // Anything else ("stars", "progressPrize") is not part of the cloud record.
+}
+
 void ConnectPlayerServices(PlatformBridge& bridge) {
   PlayerServices& s = Services();
   PlatformBridge* b = &bridge;
@@ -42,10 +64,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
     if (b->AppOpen().AppOpenCount() == 0) return std::nullopt;  // not loaded yet
     return b->AppOpen().GetFirstRunTime();
   };
-  s.uploadUserField = [b](const std::string& field, double value) {
-    // Counters are whole numbers; the pay text is the one text field and has its own upload.
-    b->Host().uploadUserField(nlohmann::json{{field, static_cast<long long>(std::llround(value))}});
-  };
+  s.uploadUserField = [b](const std::string& field, double value) { UploadPlayerField(b->Native(), field, value); };
   s.uploadLevelRecord = [b](int index, int stars, int score) { b->Native().UploadLevelStars(index, stars, score); };
   s.hideBanner = [b] { b->Native().HideBanner(); };
 

@@ -11,6 +11,7 @@
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
+#include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -52,6 +53,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/social/rankings/player_rankings_panel.hpp"
+#include "platform/social/social_windows.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
@@ -108,6 +110,7 @@ PlatformHost MakeHost() {
   host.catalogueSize = [] { return CommodityCatalog::kCommodityCount; };
   host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
   host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
+  host.showLevelOnMap = [](int level) { GamePlay::mGameStatus.mapFromLevel = GamePlay::mGameStatus.mapToLevel = level; };
   FillPlayerHooks(host);
   return host;
 }
@@ -137,6 +140,7 @@ void RegisterGameContent() {
   RegisterHomeScreen();
   RegisterShopWindows();
   PlayerRankingsPanel::RegisterWindows();
+  RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
   LevelEditorSceneView::RegisterWindows();

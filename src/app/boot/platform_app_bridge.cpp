@@ -2,6 +2,7 @@
 
 #include "engine/log.hpp"
 #include "platform/analytics/tracking_events.hpp"
+#include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 
 namespace pf {
@@ -21,10 +22,7 @@ void PlatformAppBridge::SetBannerGateCount(int count) { Platform().Native().SetB
 void PlatformAppBridge::GetServerTime() { Platform().Native().GetServerTime(); }
 bool PlatformAppBridge::HasLoginFacebook() { return Platform().Native().HasLoginFacebook(); }
 
-void PlatformAppBridge::AddUser(const std::string& id) {
-  // The user server's registration has no client yet; the call is noted so it shows in logs.
-  Log::Info("user server: AddUser(\"" + id + "\") not sent, no server client");
-}
+void PlatformAppBridge::AddUser(const std::string& id) { Platform().Receiver().AddUser(id); }
 
 void PlatformAppBridge::UserSet(const std::string& property, const std::string& value) {
   TrackingProperties p = TrackingProperties::object();

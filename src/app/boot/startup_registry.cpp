@@ -38,6 +38,7 @@
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
+#include "platform/social/facebook_prize.hpp"
 #include "shop/shop_windows.hpp"
 
 namespace pf {
@@ -107,7 +108,8 @@ void RegisterStartup() {
   StartupSteps::Add("FirstEnterMapManager.Load", [] { FirstEnterMapManager::Instance().Load(); });
   StartupSteps::Add("FirstEnterMapManager.CheckEnter", [] { FirstEnterMapManager::Instance().CheckEnter(); });
   StartupSteps::Add("GiftBoxLvPopManager.Load", [] { GiftBoxLvPopManager::Instance().Load(); });
-  // Map: FaceBookPrizeManager, WinPrizeManager.
+  StartupSteps::Add("FaceBookPrizeManager.Load", [] { FaceBookPrizeManager::Instance().Load(); });
+  // Map: WinPrizeManager.
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });

@@ -95,6 +95,13 @@ bool GameInterfaceManager::Receive(const std::string& method, const std::string&
       {"ShowVideo_Num_Add", &GameInterfaceManager::ShowVideo_Num_Add},
       {"SetCommodityInfo", &GameInterfaceManager::SetCommodityInfo},
       {"SetSdkTime", &GameInterfaceManager::SetSdkTime},
+      {"UserLogInSuccess", &GameInterfaceManager::UserLogInSuccess},
+      {"UpdateRankScore", &GameInterfaceManager::UpdateRankScore},
+      {"UpdateCoins", &GameInterfaceManager::UpdateCoins},
+      {"UpdatePropsCount", &GameInterfaceManager::UpdatePropsCount},
+      {"UpdateProgress", &GameInterfaceManager::UpdateProgress},
+      {"DontEnterFirstLv", &GameInterfaceManager::DontEnterFirstLv},
+      {"AddUser", &GameInterfaceManager::AddUser},
   };
   if (arg.size() > kMaxCallbackBytes) {
     Log::Warning("callback " + Shorten(method) + ": argument of " + std::to_string(arg.size()) + " bytes refused");
@@ -273,7 +280,8 @@ void GameInterfaceManager::ShowVideo_Num_Add(const std::string&) {
 }
 
 void GameInterfaceManager::FaceBookPrize_CallBack(const std::string&) {
-  if (facebook_prize_) facebook_prize_();
+  // A copy: the window drops its handler as it hides, while this call runs.
+  if (auto handler = facebook_prize_) handler();
 }
 
 void GameInterfaceManager::FollowUsOnFacebook() { bridge_.Native().FollowUsOnFacebook(); }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.hpp"
+#include "engine/scene/signal.hpp"
+#include "platform/cloud/cloud_records.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
 
 namespace pf {
@@ -17,6 +20,25 @@ struct FriendRankEntry {
   std::string name;
   int score = 0;
 };
+
+// Which route a login went by (the failed-login window shows that route's button).
+enum class LogInType { facebook = 0, ios = 1 };
+
+// The player's user record as the server restores it: the 17 "|"-joined fields.
+struct RestoreRecord {
+  int gold = 0, randomPosRocket = 0, randomPosBomb = 0, randomPosBall = 0;
+  int hammer = 0, crossRocket = 0, ferrisWheel = 0;
+  int hasRated = 0, removeAds = 0, progress = 0, collectStars = 0, starTotal = 0;
+  int freeCoupons = 0;
+  float totalCash = 0;
+  std::string levels;  // ";"-joined "index,stars,score"
+  int petPower = 0;
+  std::string ownedFashions, wornFashions;
+};
+
+// The whole record, or nothing when any field is missing, not a number or out of range.
+// `level_count` bounds the progress (1..level_count).
+std::optional<RestoreRecord> ParseRestoreRecord(const std::string& record, int level_count);
 
 // The receiver of the native side's named callbacks: purchase results, the end of a rewarded
 // video, store prices, server time, advert counts. It also starts videos and purchases for the
@@ -46,6 +68,25 @@ class GameInterfaceManager {
   void ShowVideo_Num_Add(const std::string& text);
   void SetCommodityInfo(const std::string& text);
   void SetSdkTime(const std::string& text);
+  // Login and the player's user record.
+  void UserLogInSuccess(const std::string& text);
+  void UpdateRankScore(const std::string& text);
+  void UpdateCoins(const std::string& text);
+  void UpdatePropsCount(const std::string& text);
+  void UpdateProgress(const std::string&) {}
+  void DontEnterFirstLv(const std::string& text);
+  void AddUser(const std::string& text);
+  // The full user record of the local state, as the first add sends it.
+  std::string BuildUserRecord();
+
+  // Replies of the server client.
+  // The cloud restore: applied only when the whole record is valid; true when it was.
+  bool RefreshProgress(const std::string& record);
+  void UpdateFBRankScore(const RankList& rankList);
+  void ForwardStarRanking(const std::vector<RankField>& list, int rank);
+  void ForwardBellRanking(const std::vector<RankField>& list, int rank);
+  // The player logged out: uploads stop and the old account's record is no longer read.
+  void OnLoggedOut();
 
   // For the game.
   void PlayVideoAds(const std::string& placement_name);
@@ -68,6 +109,32 @@ class GameInterfaceManager {
   // The friends ranking of the last rank-list reply; emptied before each new request.
   const std::vector<FriendRankEntry>& FriendRanks() const { return friend_ranks_; }
   void ClearFriendRanks() { friend_ranks_.clear(); }
+  // The player's own row (id, name, current level) and place of the last rank-list reply.
+  const FriendRankEntry& SelfRank() const { return self_rank_; }
+  int SelfRankPlace() const { return self_rank_place_; }
+  // Raised at each successful login, before the record comes back.
+  Signal<> LoggedIn;
+  // Raised after a rank-list reply has filled FriendRanks().
+  Signal<> FriendRanksUpdated;
+
+  // The activity rankings, handed on unchanged to the ranking data managers.
+  struct ActivityRanking {
+    std::vector<RankField> list;
+    int rank = 0;
+    bool received = false;
+  };
+  const ActivityRanking& StarRanking() const { return star_ranking_; }
+  const ActivityRanking& BellRanking() const { return bell_ranking_; }
+  Signal<const ActivityRanking&> StarRankingReceived;
+  Signal<const ActivityRanking&> BellRankingReceived;
+
+  // Five seconds after a login, each ranking window still open asks for its list again:
+  // raised with the window's type ("RankingWindow", "CollectActivityWindow",
+  // "StarCollectActivityWindow"). At the login itself an open one is redrawn.
+  Signal<const std::string&> RankingRequestDue;
+  static constexpr int kRankingRequestDelaySeconds = 5;
+  // Runs the delayed ranking requests that are due; called every frame.
+  void Tick();
 
  private:
   void ParseFacebookInfo();
@@ -81,6 +148,14 @@ class GameInterfaceManager {
   std::optional<int> pending_purchase_;
   std::function<void()> facebook_prize_;
   std::vector<FriendRankEntry> friend_ranks_;
+  FriendRankEntry self_rank_;
+  int self_rank_place_ = 0;
+  ActivityRanking star_ranking_, bell_ranking_;
+  struct DelayedRequest {
+    std::string window;
+    UnixSeconds due = 0;
+  };
+  std::vector<DelayedRequest> delayed_requests_;
 };
 
 // Strict decimal integer: optional '-', digits only, fits 32 bits.

@@ -7,6 +7,7 @@
 #include "engine/preferences.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/cloud/cloud_data.hpp"
+#include "platform/native/game_interface_manager.hpp"
 #include "platform/native/guarded_call.hpp"
 #include "platform/native/remote_config.hpp"
 #include "platform/native/stand_in_device.hpp"
@@ -45,6 +46,11 @@ int NativeBridge::CallNativeIntArgs(const std::string& method, const NativeArgs&
   PlatformDevice* d = bridge_.Device();
   if (!enabled_ || !d) return 0;
   return GuardedNative<int>(method.c_str(), 0, [&] { return d->CallInt(NativeClassName(), method, args); });
+}
+
+void NativeBridge::FacebookLogOut() {
+  CallNativeVoid("FacebookLogOut");
+  bridge_.Receiver().OnLoggedOut();
 }
 
 void NativeBridge::ShowFullScreenAd() {

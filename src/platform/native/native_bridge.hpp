@@ -55,7 +55,8 @@ class NativeBridge {
   void TrackEventFail(int level, int score, int moves_left, int moves_used, int extra_moves, const BoosterUses& uses,
                       int seconds);
   void FacebookLogin() { CallNativeVoid("FacebookLogin"); }
-  void FacebookLogOut() { CallNativeVoid("FacebookLogOut"); }
+  // Also forgets the receiver's cached account, so no upload goes to it any more.
+  void FacebookLogOut();
   void FollowUsOnFacebook() { CallNativeVoid("followUsOnFacebook"); }
   void GetServerTime() { CallNativeVoid("GetServerTime"); }
   // The friends rank list from our server (sent only while a Facebook id is known).

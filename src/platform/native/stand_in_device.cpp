@@ -6,6 +6,7 @@
 #include "engine/clock.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "engine/preferences.hpp"
 #include "platform/native/json_fields.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 
@@ -70,6 +71,8 @@ void StandInDevice::Post(std::string target, std::string method, std::string arg
 
 void StandInDevice::CallVoid(const std::string& cls, const std::string& method, const NativeArgs& args) {
   Record(cls + "." + method, ArgsJson(args));
+  if (method == "FacebookLogin") login_requested_ = true;
+  if (method == "FacebookLogOut") LogOut();
   if (method == "GetServerTime") {
     // The phone answers with its server's local time as fourteen digits; here the wall clock stands in.
     CivilTime c = Wall().LocalCivil();
@@ -88,14 +91,78 @@ std::string StandInDevice::CallString(const std::string& cls, const std::string&
     auto it = online_params_.find(TextArg(args, 0));
     return it == online_params_.end() ? std::string() : it->second;
   }
-  return {};  // no Facebook account and no second login on a stand-in
+  if (method == "GetSelfFacebookInfo") return Session() ? Session()->fbid + "|" + Session()->FbName : std::string();
+  return {};  // no second login on a stand-in
 }
 
 int StandInDevice::CallInt(const std::string& cls, const std::string& method, const NativeArgs& args) {
   Record(cls + "." + method, ArgsJson(args));
   if (method == "GetAppVersionCode") return settings_.versionCode;
   if (method == "GetAbTestConfigType") return settings_.abTestConfigType;
+  if (method == "HasLoginFacebook") return Session() ? 1 : 0;
   return 0;
+}
+
+bool StandInDevice::TakeLoginRequest() { return std::exchange(login_requested_, false); }
+
+const std::optional<CloudAccount>& StandInDevice::Session() {
+  if (!session_loaded_) {
+    session_loaded_ = true;
+    auto doc = ParseJson(Prefs().GetString(kSessionKey));
+    if (doc.is_object() && !JsonText(doc, "fbid").empty() && !JsonText(doc, "token").empty())
+      session_ = CloudAccount{JsonText(doc, "fbid"), JsonText(doc, "name"), JsonText(doc, "token")};
+  }
+  return session_;
+}
+
+std::vector<std::string> StandInDevice::KnownAccounts() const {
+  std::vector<std::string> out;
+  auto doc = ParseJson(Prefs().GetString(kAccountsKey));
+  if (doc.is_array())
+    for (const auto& n : doc)
+      if (n.is_string() && out.size() < kMaxKnownAccounts) out.push_back(n.get<std::string>());
+  return out;
+}
+
+void StandInDevice::RememberAccount(const std::string& name) {
+  auto names = KnownAccounts();
+  std::erase(names, name);
+  names.insert(names.begin(), name);
+  if (names.size() > kMaxKnownAccounts) names.resize(kMaxKnownAccounts);
+  Prefs().SetString(kAccountsKey, DumpJson(nlohmann::json(names)));
+}
+
+void StandInDevice::LogInAccount(const std::string& name, const std::string& password) {
+  Record("LogInAccount", {name});  // never the password
+  if (!account_login_) {
+    Log::Warning("login stand-in: no server to log in to");
+    Post(kReceiverObject, "UserLogInSuccess", "false");
+    return;
+  }
+  login_in_flight_ = true;
+  std::weak_ptr<int> alive = alive_;
+  account_login_(name, password, [this, alive, name](std::optional<CloudAccount> account) {
+    if (alive.expired()) return;
+    login_in_flight_ = false;
+    if (!account || account->fbid.empty() || account->token.empty()) {
+      Post(kReceiverObject, "UserLogInSuccess", "false");
+      return;
+    }
+    session_loaded_ = true;
+    session_ = *account;
+    Prefs().SetString(kSessionKey, DumpJson(nlohmann::json{
+                                       {"fbid", account->fbid}, {"name", account->FbName}, {"token", account->token}}));
+    RememberAccount(name);
+    Prefs().Save();
+    Post(kReceiverObject, "UserLogInSuccess", "true");
+  });
+}
+
+void StandInDevice::LogOut() {
+  session_loaded_ = true;
+  session_.reset();
+  Prefs().DeleteKey(kSessionKey);
+  Prefs().Save();
 }
 
 bool StandInDevice::IsRewardedVideoAvailable() { return VideoReady(); }

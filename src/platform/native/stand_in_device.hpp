@@ -1,7 +1,12 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/cloud/cloud_records.hpp"
 
 #include "platform/native/platform_device.hpp"
 #include "platform/native/platform_info.hpp"
@@ -56,6 +61,26 @@ class StandInDevice : public PlatformDevice {
   // Queues a message as the native side would send it.
   void Post(std::string target, std::string method, std::string arg = {});
 
+  // The login stand-in. FacebookLogin asks for the account window; the window confirms an
+  // account name and password here, the server checks them (a new name creates the account),
+  // and the answer reaches the receiver as UserLogInSuccess("true") or ("false"). The session
+  // (id, name and access token, never the password) stays in the preferences store across
+  // runs until FacebookLogOut; the names used on this device stay for the window's list.
+  using AccountLogIn = std::function<void(const std::string& name, const std::string& password,
+                                          std::function<void(std::optional<CloudAccount>)> done)>;
+  void SetAccountLogIn(AccountLogIn fn) { account_login_ = std::move(fn); }
+  bool HasAccountService() const { return static_cast<bool>(account_login_); }
+  // True once after each FacebookLogin.
+  bool TakeLoginRequest();
+  void LogInAccount(const std::string& name, const std::string& password);
+  bool LoginInFlight() const { return login_in_flight_; }
+  const std::optional<CloudAccount>& Session();
+  std::string SessionToken() { return Session() ? Session()->token : std::string(); }
+  std::vector<std::string> KnownAccounts() const;
+  static constexpr const char* kSessionKey = "zvk_KeySession_StandInLogin";
+  static constexpr const char* kAccountsKey = "zvk_KeyAccountNames_StandInLogin";
+  static constexpr std::size_t kMaxKnownAccounts = 5;
+
  protected:
   virtual bool VideoReady() const { return true; }
   virtual void OnVideoShown(const std::string& placement) = 0;
@@ -75,6 +100,15 @@ class StandInDevice : public PlatformDevice {
   nlohmann::json recorded_ = nlohmann::json::array();
   std::vector<NativeMessage> messages_;
   bool banner_shown_ = false;
+  void LogOut();
+  void RememberAccount(const std::string& name);
+  AccountLogIn account_login_;
+  bool login_requested_ = false;
+  bool login_in_flight_ = false;
+  bool session_loaded_ = false;
+  std::optional<CloudAccount> session_;
+  // Dropped with the device, so a reply arriving later finds nothing to report to.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pf

@@ -2,6 +2,8 @@
 
 #include "frame/windows/panel_helper.hpp"
 #include "platform/native/desktop_device.hpp"
+#include "platform/platform_bridge.hpp"
+#include "platform/standin/stand_in_account_window.hpp"
 #include "platform/standin/stand_in_banner_window.hpp"
 #include "platform/standin/stand_in_interstitial_window.hpp"
 #include "platform/standin/stand_in_layout.hpp"
@@ -15,15 +17,19 @@ void StandInOverlays::RegisterWindows() {
   PanelHelper::RegisterWindow(StandInInterstitialWindow::kType, StandInInterstitialWindow::Fill);
   PanelHelper::RegisterWindow(StandInBannerWindow::kType, StandInBannerWindow::Fill);
   PanelHelper::RegisterWindow(StandInStoreWindow::kType, StandInStoreWindow::Fill);
+  PanelHelper::RegisterWindow(StandInAccountWindow::kType, StandInAccountWindow::Fill);
 }
 
 void StandInOverlays::Update() {
-  DesktopDevice* device = stand_in_layout::Desktop();
-  if (!device) return;
   PanelHelper& panels = PanelHelper::Instance();
   auto ensure_open = [&](const char* type) {
     if (!panels.IsOpen(type)) panels.OpenWindow(type);
   };
+  // Every stand-in, the headless one too, logs in through the account window.
+  if (StandInDevice* standIn = Platform().StandIn(); standIn && standIn->TakeLoginRequest())
+    ensure_open(StandInAccountWindow::kType);
+  DesktopDevice* device = stand_in_layout::Desktop();
+  if (!device) return;
   // Each overlay reports its request as ended whenever it goes, so a request still pending
   // means its overlay is not up yet.
   if (device->PendingVideo()) ensure_open(StandInVideoWindow::kType);

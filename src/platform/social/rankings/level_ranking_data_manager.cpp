@@ -2,32 +2,22 @@
 
 #include "engine/clock.hpp"
 #include "engine/preferences.hpp"
-#include "frame/services/game_events.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
-#include "player/progress_manager.hpp"
 
 namespace pf {
 
 void LevelRankingDataManager::Listen() {
-  if (listening_.Connected()) return;
-  listening_ = game_events::Listen(game_events::kFriendRanksUpdated, [this] { OnFriendRanksUpdated(); });
+  GameInterfaceManager& receiver = Platform().Receiver();
+  listening_ = receiver.FriendRanksUpdated.Connect([this] { OnFriendRanksUpdated(); });
+  // A login (of this or another account) forgets the last account's ranking.
+  logged_in_ = receiver.LoggedIn.Connect([this] { ClearData(); });
 }
 
 void LevelRankingDataManager::OnFriendRanksUpdated() {
   GameInterfaceManager& receiver = Platform().Receiver();
-  const std::vector<FriendRankEntry> friends = receiver.FriendRanks();
-  SetFriendRanking(friends);
-  // The server lists the player among the friends; the own place is that row's, or after
-  // the last friend when the list leaves the player out.
-  FriendRankEntry me{receiver.GetFacebookId(), receiver.GetFacebookName(), ProgressManager::Instance().CurrentLevel()};
-  int rank = static_cast<int>(friends.size()) + 1;
-  for (std::size_t i = 0; i < friends.size(); ++i)
-    if (!me.id.empty() && friends[i].id == me.id) {
-      rank = static_cast<int>(i) + 1;
-      break;
-    }
-  SetMyEntry(me, rank);
+  SetFriendRanking(receiver.FriendRanks());
+  SetMyEntry(receiver.SelfRank(), receiver.SelfRankPlace());
 }
 
 void LevelRankingDataManager::SetFriendRanking(const std::vector<FriendRankEntry>& entries) {
@@ -49,6 +39,7 @@ void LevelRankingDataManager::ClearData() {
   friends_.clear();
   my_entry_.reset();
   my_rank_ = 0;
+  Cleared.Emit();
 }
 
 }  // namespace pf

@@ -11,12 +11,12 @@ namespace pf {
 
 // The friends level ranking as the last rank-list reply gave it: the friends' rows and the
 // player's own entry with its place. The callback receiver fills its friend list and raises
-// "FriendRanksUpdated"; this turns that into the ranking and tells the ranking panels.
+// FriendRanksUpdated; this keeps that as the ranking and tells the ranking panels.
 class LevelRankingDataManager : public Singleton<LevelRankingDataManager> {
  public:
   static constexpr const char* kKeyReceiveDataTime = "wisp_KeyReceiveDataTime";
 
-  // Listens for the receiver's friend list (once per process).
+  // Listens to the process's receiver: its friend lists and its logins.
   void Listen();
   // Reads the receiver's friend list and the player's identity.
   void OnFriendRanksUpdated();
@@ -33,6 +33,8 @@ class LevelRankingDataManager : public Singleton<LevelRankingDataManager> {
   // Runs after each change of the friends' rows, then after each change of the own entry.
   Signal<> FriendsChanged;
   Signal<> MyEntryChanged;
+  // Runs after ClearData.
+  Signal<> Cleared;
 
  private:
   friend class Singleton<LevelRankingDataManager>;
@@ -41,7 +43,7 @@ class LevelRankingDataManager : public Singleton<LevelRankingDataManager> {
   std::vector<FriendRankEntry> friends_;
   std::optional<FriendRankEntry> my_entry_;
   int my_rank_ = 0;
-  Subscription listening_;
+  Subscription listening_, logged_in_;
 };
 
 }  // namespace pf

@@ -143,6 +143,13 @@ void PlayerRankingsPanel::Awake() {
     const LevelRankingDataManager& r = LevelRankingDataManager::Instance();
     if (r.MyEntry()) SetSelfEntry(*r.MyEntry(), r.MyRank());
   }));
+  // After a login the next showing asks at once, for the account now logged in.
+  Keep(ranking.Cleared.Connect([this] {
+    mRows.clear();
+    mSelf.reset();
+    self_appended_ = false;
+    mLastRequestTime = kMinRequestTime;
+  }));
 }
 
 void PlayerRankingsPanel::Start() {

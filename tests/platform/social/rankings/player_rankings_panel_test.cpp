@@ -15,16 +15,14 @@ namespace {
 constexpr const char* kPicture =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)";
 
-std::vector<FriendRankEntry> Friends(const std::vector<std::pair<std::string, int>>& rows) {
-  std::vector<FriendRankEntry> out;
-  for (const auto& [id, score] : rows) out.push_back({id, "P" + id, score});
-  return out;
-}
-
-// The reply as the level ranking hands it on: the friends, then the own entry and place.
-void Reply(const std::vector<FriendRankEntry>& friends, const FriendRankEntry& me, int rank) {
-  LevelRankingDataManager::Instance().SetFriendRanking(friends);
-  LevelRankingDataManager::Instance().SetMyEntry(me, rank);
+// A rank-list reply as the server client hands it to the receiver: rows named "P" + id, and
+// the player's own place. The receiver adds the player's own entry (id and name of the login).
+void Reply(const std::vector<std::pair<std::string, int>>& rows, int rank, const std::string& ownName = "") {
+  RankList reply;
+  for (const auto& [id, score] : rows) reply.list.push_back({id, id == "100" ? ownName : "P" + id, score, 0});
+  reply.rank = rank;
+  Platform().Receiver().ClearFriendRanks();
+  Platform().Receiver().UpdateFBRankScore(reply);
 }
 
 std::vector<std::string> Ids(const PlayerRankingsPanel& panel) {
@@ -67,7 +65,7 @@ TEST_F(PlayerRankingsPanelTest, FriendsAreListedByLevelWithTheOwnRowAppendedAtIt
   EXPECT_FALSE(Shown("UnLogInWidget"));
   EXPECT_TRUE(Shown("Loading")) << "the request shows the loading mark";
 
-  Reply(Friends({{"201", 12}, {"202", 30}, {"203", 30}, {"204", 5}}), {"100", "Robin", 0}, 9);
+  Reply({{"201", 12}, {"202", 30}, {"203", 30}, {"204", 5}}, 9);
   Frames(1);
   EXPECT_FALSE(Shown("Loading"));
   // Equal levels keep their order; the own row (not among the friends) keeps place 9.
@@ -92,7 +90,7 @@ TEST_F(PlayerRankingsPanelTest, FriendsAreListedByLevelWithTheOwnRowAppendedAtIt
 TEST_F(PlayerRankingsPanelTest, TheOwnRowFoundAmongTheFriendsIsThatRowWithTheCurrentLevel) {
   LogIn("100", "Robin");
   PlayerRankingsPanel* panel = Open();
-  Reply(Friends({{"201", 50}, {"100", 40}, {"202", 3}}), {"100", "Robin", 0}, 2);
+  Reply({{"201", 50}, {"100", 40}, {"202", 3}}, 2, "Robin");
   Frames(1);
   // The server's 40 gives way to the level the player is on now (1), so the row sorts last.
   EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"201", "202", "100"}));
@@ -105,7 +103,7 @@ TEST_F(PlayerRankingsPanelTest, TheOwnRowIsPinnedAtTheBottomWhileItIsScrolledOut
   PlayerRankingsPanel* panel = Open();
   std::vector<std::pair<std::string, int>> rows;
   for (int i = 0; i < 20; ++i) rows.push_back({std::to_string(300 + i), 500 - i});
-  Reply(Friends(rows), {"100", "Robin", 0}, 21);
+  Reply(rows, 21);
   Frames(1);
   ASSERT_EQ(panel->Rows().size(), 21u);
   EXPECT_FLOAT_EQ(panel->SelfRowOffset(), 20 * PlayerRankingsPanel::kRowHeight);
@@ -181,20 +179,28 @@ TEST_F(PlayerRankingsPanelTest, ShowingAsksTheServerAtMostOnceEvery120Seconds) {
   // Thirty rows are enough: no new request, however long ago the last one was.
   std::vector<std::pair<std::string, int>> rows;
   for (int i = 0; i < 30; ++i) rows.push_back({std::to_string(500 + i), 30 - i});
-  LevelRankingDataManager::Instance().SetFriendRanking(Friends(rows));
+  Reply(rows, 31);
   Close();
   const UnixSeconds second = panel->LastRequestTime();
   clock->Advance(500);
   Open();
   EXPECT_EQ(panel->LastRequestTime(), second);
-  EXPECT_EQ(panel->Rows().size(), 30u);
+  EXPECT_EQ(panel->Rows().size(), 31u);
+
+  // A login forgets the last account's list: the next showing asks at once.
+  Close();
+  clock->Advance(10);
+  Platform().Receiver().LoggedIn.Emit();
+  Open();
+  EXPECT_EQ(panel->LastRequestTime(), clock->NowUtc());
+  EXPECT_TRUE(panel->Rows().empty());
+  EXPECT_TRUE(Shown("Loading"));
 }
 
 TEST_F(PlayerRankingsPanelTest, AvatarsShowTheFetchedPictureElseTheDefaultAndOnlyDigitIdsAreFetched) {
   LogIn("100", "Robin");
   PlayerRankingsPanel* panel = Open();
-  Reply(Friends({{"777", 9}, {"555", 8}, {"12/../x", 7}, {"", 6}, {"123456789012345678901", 5}}),
-        {"100", "Robin", 0}, 6);
+  Reply({{"777", 9}, {"555", 8}, {"12/../x", 7}, {"", 6}, {"123456789012345678901", 5}}, 6);
   Frames(1);
   ASSERT_EQ(panel->Rows().size(), 6u);
   // Malformed ids never reach the server; a failed fetch leaves the default avatar.

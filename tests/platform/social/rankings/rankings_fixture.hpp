@@ -79,7 +79,9 @@ class RankingsTest : public ::testing::Test {
     audio = std::make_shared<NullAudioDevice>(DataDir() + "/sounds");
     SetAudio(audio);
     device = std::make_shared<LoginDevice>(StandInSettings{});
-    bridge = std::make_shared<PlatformBridge>(device);
+    PlatformHost host;
+    FillPlayerHooks(host);
+    bridge = std::make_shared<PlatformBridge>(device, host);
     SetPlatform(bridge);
     PlayerRankingsPanel::RegisterWindows();
     Scenes().LoadBuilt("test", 4, [](Node&) {}, false);
