@@ -26,6 +26,8 @@ std::string AppUsage() {
          "  --seed N              seed every random draw\n"
          "  --clock ISO8601       start the wall clock at this UTC time\n"
          "  --remote-config FILE  remote configuration overrides (default <save dir>/remote_config.json)\n"
+         "  --server URL          the ranking and user server, e.g. http://127.0.0.1:8787 (default: the saved\n"
+         "                        setting CloudServerAddress; none: nothing is sent)\n"
          "  --window WxH          start size of the window (at least " + min + "x" + min + ")\n"
          "  --list-windows        print every window type that can be opened by name\n"
          "  --help                this text and the driver's commands\n";
@@ -77,6 +79,13 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     } else if (a == "--remote-config") {
       if (!(v = value(i, "--remote-config"))) return false;
       o.remote_config = v;
+    } else if (a == "--server") {
+      if (!(v = value(i, "--server"))) return false;
+      o.server = v;
+      if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
+        error = std::string("bad --server (want http://HOST:PORT or https://...): ") + v;
+        return false;
+      }
     } else if (a == "--seed") {
       if (!(v = value(i, "--seed"))) return false;
       std::uint64_t s = 0;

@@ -17,6 +17,7 @@ struct AppOptions {
   std::string save_dir;
   std::string data_dir;
   std::string remote_config;
+  std::string server;  // --server URL: the ranking and user server for this run
   std::optional<std::uint64_t> seed;
   std::optional<std::int64_t> clock_utc;  // --clock ISO8601
   int window_w = 0, window_h = 0;         // --window WxH

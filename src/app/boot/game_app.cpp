@@ -51,6 +51,9 @@
 #include "engine/sdl/sdl_audio_device.hpp"
 #include "engine/sdl/sdl_platform.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "platform/cloud/cloud_data.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "platform/player_wiring.hpp"
 #include "platform/social/rankings/player_rankings_panel.hpp"
 #include "platform/social/social_windows.hpp"
@@ -111,6 +114,7 @@ PlatformHost MakeHost() {
   host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
   host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   host.showLevelOnMap = [](int level) { GamePlay::mGameStatus.mapFromLevel = GamePlay::mGameStatus.mapToLevel = level; };
+  host.uploadUserField = [](const nlohmann::json& body) { CloudData::Instance()->UpdateUser(body.dump()); };
   FillPlayerHooks(host);
   return host;
 }
@@ -217,6 +221,7 @@ bool GameApp::SetUp(std::ostream& err) {
   PlatformStartOptions start;
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
+  ConnectCloud();
 
   if (options_.editor) {
     // Editor mode: the tables and edited levels live in the level-file folder, and start-up
@@ -243,6 +248,18 @@ bool GameApp::SetUp(std::ostream& err) {
   return true;
 }
 
+// The ranking and user server: --server, else the saved setting; the player as the receiver
+// knows them (the login wiring may hand over its own identity later).
+void GameApp::ConnectCloud() {
+  CloudData* cloud = CloudData::Instance();
+  cloud->SetBaseAddress(options_.server.empty() ? Prefs().GetString(CloudData::kServerAddressKey) : options_.server);
+  CloudData::Identity who;
+  who.facebookId = [] { return Platform().Receiver().GetFacebookId(); };
+  who.facebookName = [] { return Platform().Receiver().GetFacebookName(); };
+  who.deviceId = [] { return Platform().Native().GetUniqueId(); };
+  cloud->SetIdentity(std::move(who));
+}
+
 void GameApp::Step(int frames) {
   // A script in a window is watched: its frames are shown and take their real time.
   const bool window = !options_.headless;
@@ -262,6 +279,7 @@ void GameApp::StepFrame(double seconds, bool window) {
   engine_->Step(seconds, input);
   CountPlayTime(seconds);
   Platform().Pump();
+  CloudData::Instance()->Update();
   UpdateStandInOverlays();
   UpdateSavesNotice();
   if (auto* clock = dynamic_cast<ManualWallClock*>(&Wall())) clock->Advance(seconds);

@@ -31,6 +31,7 @@ class GameApp {
 
  private:
   bool SetUp(std::ostream& err);
+  void ConnectCloud();
   int RunWindow();
   // After each frame: the time the game ran counts as play time once the managers loaded.
   void StepFrame(double seconds, bool window);

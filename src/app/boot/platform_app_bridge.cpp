@@ -1,6 +1,7 @@
 #include "app/boot/platform_app_bridge.hpp"
 
 #include "engine/log.hpp"
+#include "platform/cloud/cloud_data.hpp"
 #include "platform/analytics/tracking_events.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"

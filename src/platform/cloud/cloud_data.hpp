@@ -1,9 +1,16 @@
 #pragma once
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/cloud/cloud_records.hpp"
+#include "platform/cloud/url_form.hpp"
 
 namespace pf {
 
@@ -30,6 +37,20 @@ class CloudData {
     std::function<std::string()> accessToken;
     std::function<std::string()> deviceId;
   };
+
+  static constexpr int kTimeoutSeconds = 20;
+  static constexpr std::size_t kMaxReplyBytes = 1u << 20;
+  static constexpr std::size_t kMaxPictureBytes = 64u * 1024;
+  // Re-posts of a refused first add in one process (three posts in all).
+  static constexpr int kFirstAddRetries = 2;
+  // The saved setting that holds the base address when no --server is given.
+  static constexpr const char* kServerAddressKey = "CloudServerAddress";
+
+  CloudData();
+  // Waits for the posts still running (each ends within its time-out).
+  ~CloudData();
+  CloudData(const CloudData&) = delete;
+  CloudData& operator=(const CloudData&) = delete;
 
   static CloudData* Instance();
 
@@ -63,6 +84,38 @@ class CloudData {
   void Update();
   // Posts still in flight.
   int PendingPosts() const;
+
+  // The loading scene's retry of a refused first add: the receiver rebuilds and posts it.
+  void RetryFirstAdd();
+  int FirstAddRetryCount() const { return first_add_retry_count_; }
+
+ private:
+  struct Origin {
+    std::string scheme_host_port;  // "http://host:port"
+    std::string path_prefix;       // "" or "/prefix"
+  };
+  void SendPost(const std::string& query, FormFields form, CloudRequestType kind, ERankingType type);
+  void HandleReply(CloudRequestType kind, ERankingType type, const std::string& text);
+  // Runs `work` on a worker thread; what it returns runs on the main thread in Update().
+  void RunOffThread(std::function<std::function<void()>()> work);
+  std::string Id(const std::function<std::string()>& f) const { return f ? f() : std::string(); }
+  // The form's last field on every post with a Facebook id.
+  void AddToken(FormFields& form, const std::string& fbid) const;
+  int RankId(ERankingType type, int level);
+
+  std::optional<Origin> origin_;
+  std::string base_;
+  Replies replies_;
+  Identity identity_;
+  int first_add_retry_count_ = 0;
+  int pending_ = 0;  // started, reply not yet handled (main thread)
+  std::mutex mutex_;
+  std::deque<std::function<void()>> finished_;
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<Worker> workers_;
 };
 
 }  // namespace pf

@@ -1,0 +1,149 @@
+#include "platform/cloud/cloud_record_parsing.hpp"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/cloud/url_form.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+
+std::optional<json> ParseObject(const std::string& text) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  return doc;
+}
+
+bool ReadInt(const json& o, const char* name, int& out, bool required = true) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return !required;
+  if (!it->is_number_integer()) return false;
+  auto v = it->get<long long>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool ReadText(const json& o, const char* name, std::string& out, bool required = true) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return !required;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+// The reply's "data" object when "code" is 0.
+const json* DataOf(const json& doc) {
+  int code = -1;
+  if (!ReadInt(doc, "code", code) || code != 0) return nullptr;
+  auto it = doc.find("data");
+  if (it == doc.end() || !it->is_object()) return nullptr;
+  return &*it;
+}
+
+}  // namespace
+
+std::optional<UserField> ParseUserReply(const std::string& text) {
+  auto doc = ParseObject(text);
+  if (!doc) return std::nullopt;
+  const json* d = DataOf(*doc);
+  if (!d) return std::nullopt;
+  UserField u;
+  bool ok = ReadText(*d, "fbid", u.fbid, false) && ReadText(*d, "FbName", u.FbName, false) &&
+            ReadInt(*d, "StarCount", u.StarCount) && ReadInt(*d, "UserProgress", u.UserProgress) &&
+            ReadInt(*d, "GoldCount", u.GoldCount) && ReadInt(*d, "HasRate", u.HasRate) &&
+            ReadInt(*d, "HasRemoveAds", u.HasRemoveAds) && ReadInt(*d, "GameProp1", u.GameProp1) &&
+            ReadInt(*d, "GameProp2", u.GameProp2) && ReadInt(*d, "GameProp3", u.GameProp3) &&
+            ReadInt(*d, "RandomProp1", u.RandomProp1) && ReadInt(*d, "RandomProp2", u.RandomProp2) &&
+            ReadInt(*d, "RandomProp3", u.RandomProp3) && ReadInt(*d, "StarNumber", u.StarNumber) &&
+            ReadText(*d, "LifeTime", u.LifeTime) && ReadInt(*d, "PetPower", u.PetPower) &&
+            ReadText(*d, "PetFashion_HasGet", u.PetFashion_HasGet) &&
+            ReadText(*d, "PetFashion_IsUsing", u.PetFashion_IsUsing);
+  if (!ok) return std::nullopt;
+  auto levels = d->find("Level_StarCount");
+  if (levels == d->end() || !levels->is_array()) return std::nullopt;
+  for (const auto& entry : *levels) {
+    if (!entry.is_string()) return std::nullopt;
+    u.Level_StarCount.push_back(entry.get<std::string>());
+  }
+  return u;
+}
+
+std::string RestoreRecord(const UserField& u) {
+  std::string levels;
+  for (std::size_t i = 0; i < u.Level_StarCount.size(); ++i) {
+    if (i > 0) levels += ';';
+    levels += u.Level_StarCount[i];
+  }
+  const std::string pieces[] = {std::to_string(u.GoldCount),    std::to_string(u.RandomProp1),
+                                std::to_string(u.RandomProp2),  std::to_string(u.RandomProp3),
+                                std::to_string(u.GameProp1),    std::to_string(u.GameProp2),
+                                std::to_string(u.GameProp3),    std::to_string(u.HasRate),
+                                std::to_string(u.HasRemoveAds), std::to_string(u.UserProgress),
+                                std::to_string(u.StarNumber),   std::to_string(u.StarCount),
+                                u.LifeTime,                     levels,
+                                std::to_string(u.PetPower),     u.PetFashion_HasGet,
+                                u.PetFashion_IsUsing};
+  std::string record;
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    if (i > 0) record += '|';
+    record += pieces[i];
+  }
+  return record;
+}
+
+std::optional<RankList> ParseRankReply(const std::string& text) {
+  auto doc = ParseObject(text);
+  if (!doc) return std::nullopt;
+  const json* d = DataOf(*doc);
+  if (!d) return std::nullopt;
+  RankList ranks;
+  if (!ReadInt(*d, "rank", ranks.rank, false)) return std::nullopt;
+  auto list = d->find("list");
+  if (list == d->end() || !list->is_array()) return std::nullopt;
+  for (const auto& row : *list) {
+    if (!row.is_object()) return std::nullopt;
+    RankField f;
+    if (!ReadText(row, "fbid", f.fbid, false) || !ReadText(row, "fbname", f.fbname, false) ||
+        !ReadInt(row, "score", f.score, false) || !ReadInt(row, "starcount", f.starcount, false))
+      return std::nullopt;
+    ranks.list.push_back(std::move(f));
+  }
+  return ranks;
+}
+
+std::optional<CupRankingList> ParseCupRankingReply(const std::string& text) {
+  auto doc = ParseObject(text);
+  if (!doc) return std::nullopt;
+  const json* d = DataOf(*doc);
+  if (!d) return std::nullopt;
+  CupRankingList cups;
+  if (!ReadInt(*d, "rank", cups.rank, false)) return std::nullopt;
+  auto list = d->find("list");
+  if (list == d->end() || !list->is_array()) return std::nullopt;
+  for (const auto& row : *list) {
+    if (!row.is_object()) return std::nullopt;
+    CupRankingRow r;
+    if (!ReadText(row, "fbid", r.fbid, false) || !ReadText(row, "devicesid", r.devicesid, false) ||
+        !ReadInt(row, "cups", r.cups, false) || !ReadText(row, "name", r.name, false))
+      return std::nullopt;
+    cups.list.push_back(std::move(r));
+  }
+  return cups;
+}
+
+std::optional<CloudAccount> ParseLoginReply(const std::string& text) {
+  auto doc = ParseObject(text);
+  if (!doc) return std::nullopt;
+  auto status = doc->find("status");
+  if (status == doc->end() || !status->is_boolean() || !status->get<bool>()) return std::nullopt;
+  CloudAccount a;
+  if (!ReadText(*doc, "fbid", a.fbid) || !ReadText(*doc, "FbName", a.FbName) || !ReadText(*doc, "token", a.token))
+    return std::nullopt;
+  if (!IsFacebookId(a.fbid) || a.token.empty()) return std::nullopt;
+  return a;
+}
+
+}  // namespace pf

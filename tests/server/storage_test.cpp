@@ -1,0 +1,108 @@
+// The storage, the same cases on SQLite and on PostgreSQL.
+#include <nlohmann/json.hpp>
+
+#include "server_fixture.hpp"
+
+namespace pf::server::test {
+namespace {
+
+class StorageTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "postgresql") POPFALL_NEED_POSTGRES();
+    spec_ = NewDatabaseSpec(GetParam());
+    ASSERT_FALSE(spec_.empty());
+    std::string error;
+    db_ = OpenStorage(spec_, error);
+    ASSERT_TRUE(db_) << error;
+  }
+  std::string spec_;
+  std::unique_ptr<Storage> db_;
+};
+
+TEST_P(StorageTest, AccountsAndTokens) {
+  EXPECT_TRUE(db_->InsertAccount({"ann", "111", "s", "h"}));
+  EXPECT_FALSE(db_->InsertAccount({"ann", "222", "s", "h"}));  // name taken
+  EXPECT_FALSE(db_->InsertAccount({"bo", "111", "s", "h"}));   // id taken
+  ASSERT_TRUE(db_->AccountByName("ann"));
+  EXPECT_EQ(db_->AccountByName("ann")->fbid, "111");
+  EXPECT_FALSE(db_->AccountByName("ann' OR '1'='1"));
+  EXPECT_TRUE(db_->AccountExists("111"));
+  db_->InsertToken("hash1", "111");
+  EXPECT_EQ(db_->TokenOwner("hash1"), "111");
+  EXPECT_EQ(db_->TokenOwner("hash2"), std::nullopt);
+}
+
+TEST_P(StorageTest, UsersAreAddedOnceAndRankedByProgress) {
+  EXPECT_TRUE(db_->InsertUser({"1", "A", 10, 5, "{\"GoldCount\":1}"}));
+  EXPECT_FALSE(db_->InsertUser({"1", "A", 0, 0, "{}"}));
+  EXPECT_EQ(db_->User("1")->record, "{\"GoldCount\":1}");
+  db_->InsertUser({"2", "B", 30, 1, "{}"});
+  db_->InsertUser({"3", "C", 10, 9, "{}"});
+  auto top = db_->TopUsers(2);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].fbid, "2");
+  EXPECT_EQ(top[1].fbid, "3");  // same progress, more stars
+  EXPECT_EQ(db_->UserRank("1"), 3);
+  EXPECT_EQ(db_->UserRank("9"), 0);
+  EXPECT_FALSE(db_->UpdateUser("9", [](UserRow&) {}));
+}
+
+TEST_P(StorageTest, ActivityGroupsKeepTheLargestProgressAndCupsTheLast) {
+  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 5, 0}, "2024-03-22 21:30:00");
+  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 3, 0}, "2024-03-22 21:30:00");
+  db_->UpsertActivity(2024030702, "collectstar", {"7", "B", "dev2", 9, 0}, "x");
+  db_->UpsertActivity(2024030702, "collectbell", {"", "C", "dev3", 99, 0}, "x");
+  db_->UpsertActivity(2024030700, "collectstar", {"", "D", "dev4", 99, 0}, "x");
+  auto rows = db_->TopActivity(2024030702, "collectstar", 50);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].devicesid, "dev2");
+  EXPECT_EQ(rows[1].score, 5);
+  EXPECT_EQ(db_->ActivityRank(2024030702, "collectstar", "dev1"), 2);
+  EXPECT_EQ(db_->ActivityRank(2024030702, "collectstar", "dev3"), 0);
+
+  db_->UpsertCups({"", "A", "dev1", 4, 0});
+  db_->UpsertCups({"", "A", "dev1", 2, 0});
+  db_->UpsertCups({"", "B", "dev2", 3, 0});
+  EXPECT_EQ(db_->TopCups(50).front().devicesid, "dev2");
+  EXPECT_EQ(db_->CupRank("dev1"), 2);
+}
+
+// Read-modify-write from many threads and from two storages on one database (two server
+// processes): no increment is lost.
+TEST_P(StorageTest, ConcurrentUpdatesLoseNothing) {
+  std::string error;
+  std::unique_ptr<Storage> other = OpenStorage(spec_, error);
+  ASSERT_TRUE(other) << error;
+  ASSERT_TRUE(db_->InsertUser({"1", "A", 0, 0, "{\"n\":0}"}));
+  constexpr int kThreads = 6, kEach = 40;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      Storage& s = t % 2 ? *other : *db_;
+      for (int i = 0; i < kEach; ++i)
+        s.UpdateUser("1", [](UserRow& row) {
+          auto j = nlohmann::json::parse(row.record);
+          j["n"] = j["n"].get<int>() + 1;
+          row.record = j.dump();
+          row.progress += 1;
+        });
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(nlohmann::json::parse(other->User("1")->record)["n"], kThreads * kEach);
+  EXPECT_EQ(db_->User("1")->progress, kThreads * kEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StorageTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
+
+TEST(StorageOpenTest, UnknownOrUnreachableDatabasesAreRefused) {
+  std::string error;
+  EXPECT_FALSE(OpenStorage("mysql://x", error));
+  EXPECT_NE(error.find("unknown database"), std::string::npos);
+  EXPECT_FALSE(OpenStorage("sqlite:/nonexistent-dir/x/y.sqlite", error));
+  EXPECT_FALSE(OpenStorage("postgresql://postgres@/none?host=/nonexistent-dir", error));
+}
+
+}  // namespace
+}  // namespace pf::server::test
