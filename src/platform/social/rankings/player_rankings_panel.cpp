@@ -284,10 +284,11 @@ void PlayerRankingsPanel::SortAndNumber() {
   for (std::size_t pass = 0; pass + 1 < mRows.size(); ++pass)
     for (std::size_t i = 0; i + 1 < mRows.size() - pass; ++i)
       if (mRows[i]->score < mRows[i + 1]->score) std::swap(mRows[i], mRows[i + 1]);
-  // The own row appended after the friends keeps the server's place; one the server listed
-  // among the friends is numbered with them, so no place shows twice.
+  // The own row appended after the friends keeps the server's place (when it gave one: a player
+  // without a record has place 0); one the server listed among the friends is numbered with
+  // them, so no place shows twice.
   for (std::size_t i = 0; i < mRows.size(); ++i) {
-    const bool appended_self = self_appended_ && i + 1 == mRows.size() && mRows[i] == mSelf;
+    const bool appended_self = self_appended_ && i + 1 == mRows.size() && mRows[i] == mSelf && mSelf->rankIndex >= 0;
     if (!appended_self) mRows[i]->rankIndex = static_cast<int>(i);
   }
   if (int i = own_index(); i >= 0) mSelfRowOffset = static_cast<float>(i) * kRowHeight;

@@ -98,6 +98,15 @@ TEST_F(PlayerRankingsPanelTest, TheOwnRowFoundAmongTheFriendsIsThatRowWithTheCur
   EXPECT_EQ(panel->Self(), panel->Rows()[2].get());
 }
 
+TEST_F(PlayerRankingsPanelTest, AnOwnRowWithoutAServerPlaceIsNumberedAfterTheFriends) {
+  LogIn("100", "Robin");
+  PlayerRankingsPanel* panel = Open();
+  Reply({{"201", 12}, {"202", 30}}, 0);  // the server holds no record of the player yet
+  Frames(1);
+  EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"202", "201", "100"}));
+  EXPECT_EQ(Ranks(*panel), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(PlayerRankingsPanelTest, TheOwnRowIsPinnedAtTheBottomWhileItIsScrolledOutOfView) {
   LogIn("100", "Robin");
   PlayerRankingsPanel* panel = Open();
