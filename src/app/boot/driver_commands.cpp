@@ -2,6 +2,8 @@
 #include "engine/json_text.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -27,6 +29,8 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "platform/analytics/analytics_log.hpp"
+#include "platform/cloud/cloud_data.hpp"
+#include "platform/native/stand_in_device.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/platform_commands.hpp"
 #include "player/player_state_json.hpp"
@@ -377,6 +381,32 @@ void RegisterDriverCommands() {
   PlatformCommand("remote", "remote set NAME VALUE", "set a remote configuration value", PlatformCommands::RemoteSet);
   PlatformCommand("native", "native", "native calls since the last call", PlatformCommands::Native);
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
+  t.Register({"cloud-wait", "cloud-wait [SECONDS]",
+              "run frames at real speed until every server post and account login has been answered and handled "
+              "(at most SECONDS, default 20); prints the posts still pending",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 1, "cloud-wait [SECONDS]");
+                const double limit = a.empty() ? CloudData::kTimeoutSeconds : ArgDouble(a, 0, "seconds");
+                if (limit < 0 || limit > 600) throw ScriptError("cloud-wait: 0-600 seconds");
+                auto busy = [] {
+                  StandInDevice* standIn = Platform().StandIn();
+                  return CloudData::Instance()->PendingPosts() > 0 || (standIn && standIn->LoginInFlight());
+                };
+                // A handled reply may start the next post a frame later (a login reads the record).
+                constexpr int kIdleFrames = 3;
+                const auto start = std::chrono::steady_clock::now();
+                for (int idle = 0; idle < kIdleFrames;) {
+                  if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limit) break;
+                  if (busy()) {
+                    idle = 0;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  } else {
+                    ++idle;
+                  }
+                  App().Step(1);
+                }
+                Print(out, {{"pending", CloudData::Instance()->PendingPosts()}});
+              }});
   RegisterGameplayCommands();
   RegisterEditorCommands();
 }

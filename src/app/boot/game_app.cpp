@@ -14,6 +14,7 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/home_wiring.hpp"
+#include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
 #include "app/boot/startup_registry.hpp"
 #include "level_ui/flight_windows.hpp"
@@ -222,6 +223,7 @@ bool GameApp::SetUp(std::ostream& err) {
   start.remoteConfigFile = options_.remote_config;
   SetBridge(std::make_shared<PlatformAppBridge>(start));
   ConnectCloud();
+  ConnectLogin();
 
   if (options_.editor) {
     // Editor mode: the tables and edited levels live in the level-file folder, and start-up

@@ -3,7 +3,6 @@
 #include "engine/log.hpp"
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/analytics/tracking_events.hpp"
-#include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 
 namespace pf {
@@ -23,7 +22,8 @@ void PlatformAppBridge::SetBannerGateCount(int count) { Platform().Native().SetB
 void PlatformAppBridge::GetServerTime() { Platform().Native().GetServerTime(); }
 bool PlatformAppBridge::HasLoginFacebook() { return Platform().Native().HasLoginFacebook(); }
 
-void PlatformAppBridge::AddUser(const std::string& id) { Platform().Receiver().AddUser(id); }
+// The loading scene's retry of a refused first add.
+void PlatformAppBridge::AddUser(const std::string&) { CloudData::Instance()->RetryFirstAdd(); }
 
 void PlatformAppBridge::UserSet(const std::string& property, const std::string& value) {
   TrackingProperties p = TrackingProperties::object();

@@ -37,7 +37,7 @@ struct RestoreRecord {
 };
 
 // The whole record, or nothing when any field is missing, not a number or out of range.
-// `level_count` bounds the progress (1..level_count).
+// The progress (levels passed) lies in 0..level_count.
 std::optional<RestoreRecord> ParseRestoreRecord(const std::string& record, int level_count);
 
 // The receiver of the native side's named callbacks: purchase results, the end of a rewarded

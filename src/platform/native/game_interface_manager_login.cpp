@@ -114,7 +114,6 @@ std::optional<RestoreRecord> ParseRestoreRecord(const std::string& record, int l
     if (!v) return std::nullopt;
     *counts[i].value = *v;
   }
-  if (r.progress < 1) return std::nullopt;
   // "coupons,cash," — either part may be empty; no comma at all means none of either.
   if (f[12].find(',') != std::string::npos) {
     auto parts = SplitKeepingEmpty(f[12], ',');
@@ -272,8 +271,9 @@ bool GameInterfaceManager::RefreshProgress(const std::string& record) {
     return false;
   }
   const StateSnapshot before = Snapshot();
-  // The level before the restored one gets a star, so the progress reaches it.
-  progress.SetStars(r->progress - 1, 1);
+  // The level before the restored one gets a star, so the progress reaches it (progress 0: a
+  // player who has passed no level yet, whose coins and boosters still count).
+  if (r->progress > 0) progress.SetStars(r->progress - 1, 1);
   progress.FromString(r->levels);
   PlayerDataManager::CloudInventory cloud{r->gold,        r->randomPosRocket, r->randomPosBomb, r->randomPosBall,
                                           r->hammer,      r->crossRocket,     r->ferrisWheel,   r->totalCash,

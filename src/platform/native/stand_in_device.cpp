@@ -134,6 +134,7 @@ void StandInDevice::RememberAccount(const std::string& name) {
 
 void StandInDevice::LogInAccount(const std::string& name, const std::string& password) {
   Record("LogInAccount", {name});  // never the password
+  last_tried_name_ = name;
   if (!account_login_) {
     Log::Warning("login stand-in: no server to log in to");
     Post(kReceiverObject, "UserLogInSuccess", "false");

@@ -77,6 +77,8 @@ class StandInDevice : public PlatformDevice {
   const std::optional<CloudAccount>& Session();
   std::string SessionToken() { return Session() ? Session()->token : std::string(); }
   std::vector<std::string> KnownAccounts() const;
+  // The name of the last attempt in this run, so a retry after a refusal starts from it.
+  const std::string& LastTriedName() const { return last_tried_name_; }
   static constexpr const char* kSessionKey = "zvk_KeySession_StandInLogin";
   static constexpr const char* kAccountsKey = "zvk_KeyAccountNames_StandInLogin";
   static constexpr std::size_t kMaxKnownAccounts = 5;
@@ -104,6 +106,7 @@ class StandInDevice : public PlatformDevice {
   void RememberAccount(const std::string& name);
   AccountLogIn account_login_;
   bool login_requested_ = false;
+  std::string last_tried_name_;
   bool login_in_flight_ = false;
   bool session_loaded_ = false;
   std::optional<CloudAccount> session_;

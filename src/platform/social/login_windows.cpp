@@ -1,6 +1,5 @@
 #include "platform/social/login_windows.hpp"
 
-#include "engine/motion/task.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -18,13 +17,6 @@ namespace {
 constexpr Vec2 kPanelSize{620, 780};
 constexpr Vec2 kRouteButtonSize{440, 112};
 constexpr float kDescWidth = 540;
-
-Task RefreshEverySecond(LogInWindow* w) {
-  while (true) {
-    co_await Seconds(1);
-    w->RefreshUI();
-  }
-}
 
 // Title, picture and description, the same in both windows.
 void FillHead(Node* ui, const char* picture) {
@@ -92,10 +84,16 @@ void LogInWindow::OnEnable() {
   closing_ = false;
   UIHelper::UI_Open(mUI, mBG);
   RefreshUI();
-  Tasks().Start(this, RefreshEverySecond(this));
+  refresh_wait_ = kRefreshSeconds;
 }
 
-void LogInWindow::OnDisable() { Tasks().StopOwner(this); }
+// Once a second while open, so the buttons follow a login or logout made elsewhere.
+void LogInWindow::Update(const FrameClock& clock) {
+  refresh_wait_ -= clock.UnscaledDelta();
+  if (refresh_wait_ > 0) return;
+  refresh_wait_ = kRefreshSeconds;
+  RefreshUI();
+}
 
 void LogInWindow::RefreshTexts() {
   social_ui::Apply(mTextTitle, "SaveData");

@@ -40,13 +40,15 @@ class LogInWindow : public WindowBase {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
+  void Update(const FrameClock& clock) override;
   void OnDestroy() override;
 
  private:
+  static constexpr double kRefreshSeconds = 1;
   void RefreshTexts();
   static inline LogInWindow* sInstance = nullptr;
   bool closing_ = false;
+  double refresh_wait_ = kRefreshSeconds;
 };
 
 // Shown when a login attempt failed: try again by the route that failed, or close.

@@ -35,12 +35,7 @@ bool StandInAccountWindow::PasswordCharacter(char c) { return c > ' ' && c < 127
 
 void StandInAccountWindow::Fill(Node& window) {
   using namespace stand_in_layout;
-  MakeCanvas(window, kSortingOrder);
-  Image* dim = MakeBackdrop(window, "");
-  dim->SetColor({0, 0, 0, 0.8f});
-  dim->GetNode().SetName("Background");
-  Image* panel = ui::MakeImage(&window, "Panel", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
+  Image* panel = MakeSheet(window, kSortingOrder, kPanelSize);
   panel->SetRaycastTarget(true);
   Node* p = &panel->GetNode();
   ui::MakeImage(p, "ImageAccount", "art/app/login/account.svg", {0.5f, 0.5f}, {110, 110})
@@ -114,9 +109,11 @@ void StandInAccountWindow::OnEnable() {
       t->SetLanguage("en");
     }
   }
-  if (mInputName) mInputName->SetValue(accounts_.empty() ? std::string() : accounts_.front());
+  std::string name = device ? device->LastTriedName() : std::string();
+  if (name.empty() && !accounts_.empty()) name = accounts_.front();
+  if (mInputName) mInputName->SetValue(name);
   if (mInputPassword) mInputPassword->SetValue({});
-  if (mInputName && accounts_.empty()) mInputName->Focus();
+  if (mInputName && name.empty()) mInputName->Focus();
   else if (mInputPassword) mInputPassword->Focus();
   status_key_ = waiting_ ? "StandInAccountBusy" : nullptr;
   RefreshTexts();

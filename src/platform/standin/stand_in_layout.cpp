@@ -33,6 +33,16 @@ Image* MakeBackdrop(Node& window, const std::string& sprite) {
   return image;
 }
 
+Image* MakeSheet(Node& window, int sorting_order, Vec2 size) {
+  MakeCanvas(window, sorting_order);
+  Image* dim = MakeBackdrop(window, "");
+  dim->SetColor({0, 0, 0, 0.8f});
+  dim->GetNode().SetName("Background");
+  Image* panel = ui::MakeImage(&window, "Panel", "art/ui/panel_frame.svg", {0.5f, 0.5f}, size);
+  panel->SetSlice({56, 56, 56, 56});
+  return panel;
+}
+
 Text* MakeLabel(Node* parent, const std::string& name, const std::string& english, float font_size, Vec2 position,
                 Vec2 size, bool on_dark) {
   Node* n = ui::MakeNode(parent, name, {0.5f, 0.5f}, size);

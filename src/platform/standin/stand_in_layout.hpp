@@ -26,6 +26,9 @@ DesktopDevice* Desktop();
 void MakeCanvas(Node& window, int sorting_order);
 // A full-screen picture that swallows the taps meant for the game below.
 Image* MakeBackdrop(Node& window, const std::string& sprite);
+// The dimmed sheet of a stand-in dialog: its canvas, the backdrop "Background" and the framed
+// panel "Panel" of `size` in the middle, which it returns.
+Image* MakeSheet(Node& window, int sorting_order, Vec2 size);
 // A label at `position` (from the parent's centre) of `size`, showing `english` until the
 // window applies the key's text.
 Text* MakeLabel(Node* parent, const std::string& name, const std::string& english, float font_size, Vec2 position,

@@ -32,12 +32,7 @@ std::string StandInStoreWindow::ProductNameKey(const std::string& product_id) {
 
 void StandInStoreWindow::Fill(Node& window) {
   using namespace stand_in_layout;
-  MakeCanvas(window, kSortingOrder);
-  Image* dim = MakeBackdrop(window, "");
-  dim->SetColor({0, 0, 0, 0.8f});
-  dim->GetNode().SetName("Background");
-  Image* panel = ui::MakeImage(&window, "Panel", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
+  Image* panel = MakeSheet(window, kSortingOrder, kPanelSize);
   Node* p = &panel->GetNode();
   ui::MakeImage(p, "ImageIcon", "art/platform/store_bag.svg", {0.5f, 0.5f}, kIconSize)
       ->GetNode()

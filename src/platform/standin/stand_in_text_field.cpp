@@ -1,5 +1,7 @@
 #include "platform/standin/stand_in_text_field.hpp"
 
+#include <utility>
+
 #include "engine/input/pointer_router.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -48,6 +50,7 @@ void StandInTextField::SetValue(std::string value) {
 void StandInTextField::Focus() {
   StandInTextField* before = sFocused;
   sFocused = this;
+  replace_on_type_ = true;
   if (before && before != this) before->Show();
   Show();
 }
@@ -60,6 +63,7 @@ void StandInTextField::Type(const std::string& typed) {
       if (enter_) enter_();
       return;
     }
+    if (std::exchange(replace_on_type_, false)) value_.clear();
     if (ch == '\b') {
       if (!value_.empty()) value_.pop_back();
     } else if (value_.size() < max_length_ && (!allowed_ || allowed_(ch))) {

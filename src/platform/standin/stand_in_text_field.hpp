@@ -10,8 +10,8 @@ namespace pf {
 class Node;
 class Text;
 
-// A one-line field of the stand-in login: a tap focuses it, typed text appends, the erase
-// key takes the last character, enter ends the edit. Only the characters `allowed` accepts
+// A one-line field of the stand-in login: a tap focuses it and the first key typed replaces
+// its text, further typing appends, the erase key takes the last character, enter ends the edit. Only the characters `allowed` accepts
 // are taken, up to `max_length`; a secret field shows a dot per character.
 class StandInTextField final : public Component, public PointerTarget {
  public:
@@ -42,6 +42,7 @@ class StandInTextField final : public Component, public PointerTarget {
   static inline StandInTextField* sFocused = nullptr;
   std::string value_;
   bool secret_ = false;
+  bool replace_on_type_ = false;
   std::size_t max_length_ = 0;
   std::function<bool(char)> allowed_;
   std::function<void()> enter_;

@@ -1,0 +1,162 @@
+// The account login played through the driver against our own server: the save-data window,
+// the stand-in account window, and the progress coming back on a fresh device.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
+#include "popfall_run.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PlayOut;
+using test::PopfallSession;
+using test::SaveDir;
+
+// popfall-server on a free loopback port with its own database, stopped at the end.
+class LocalServer {
+ public:
+  LocalServer() {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      execl(POPFALL_SERVER_BINARY, POPFALL_SERVER_BINARY, "--port", "0", "--database",
+            ("sqlite:" + db_.Path() + ".sqlite").c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    from_ = fdopen(out[0], "r");
+    char line[256];
+    // "listening on http://127.0.0.1:PORT"
+    if (from_ && std::fgets(line, sizeof line, from_)) {
+      std::string text(line);
+      auto at = text.find("http://");
+      if (at != std::string::npos) url_ = text.substr(at, text.find_last_not_of("\r\n") + 1 - at);
+    }
+  }
+  ~LocalServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (from_) std::fclose(from_);
+    std::remove((db_.Path() + ".sqlite").c_str());
+  }
+  const std::string& Url() const { return url_; }
+
+ private:
+  SaveDir db_;
+  pid_t pid_ = -1;
+  FILE* from_ = nullptr;
+  std::string url_;
+};
+
+class LoginScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
+  }
+  std::string Args(const SaveDir& save) { return Headless(save, "--server " + server.Url()); }
+  // The save-data window's button, then the account window as a player fills it in.
+  static void LogIn(PopfallSession& game, const std::string& name, const std::string& password) {
+    game.Do("open LogInWindow");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonFacebookLogIn");
+    game.Do("frames 30");
+    game.Do("tap-node InputName");
+    game.Do("type " + name);
+    game.Do("type " + password);
+    game.Ask("cloud-wait");
+    game.Do("frames 10");
+  }
+  static std::string Windows(PopfallSession& game) { return game.Ask("windows").dump(); }
+  static bool Has(const std::string& windows, const std::string& w) {
+    return windows.find("\"" + w + "\"") != std::string::npos;
+  }
+
+  LocalServer server;
+};
+
+TEST_F(LoginScenario, ProgressPlayedOnOneDeviceComesBackOnAFreshOne) {
+  SaveDir first;
+  {
+    PopfallSession game(Args(first));
+    game.Do("seconds 2");  // a fresh profile starts straight in level 1
+    ASSERT_EQ(PlayOut(game, true)["result"], "win");
+    game.Do("seconds 5");
+    LogIn(game, "alice", "pa55word");
+    std::string w = Windows(game);
+    EXPECT_FALSE(Has(w, "StandInAccountWindow")) << w;
+    EXPECT_FALSE(Has(w, "LogInFailWindow")) << w;
+    EXPECT_FALSE(Has(w, "RefreshUserDataWindow")) << "a new account restores nothing: " << w;
+    // Logged in, a coin change goes to the account at once.
+    game.Ask("callback UpdateCoins 1500");
+    game.Ask("cloud-wait");
+    EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 1500);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  SaveDir fresh;
+  PopfallSession game(Args(fresh));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("player")["currentLevel"], 0);
+  LogIn(game, "alice", "pa55word");
+  json player = game.Ask("player");
+  EXPECT_GE(player["currentLevel"].get<int>(), 1) << player.dump();
+  EXPECT_GE(player["totalStars"].get<int>(), 1);
+  EXPECT_EQ(player["inventory"]["gold"], 1500);
+  EXPECT_TRUE(Has(Windows(game), "RefreshUserDataWindow"));
+  game.Do("tap-node ButtonOK");
+  game.Do("seconds 1");
+  EXPECT_FALSE(Has(Windows(game), "RefreshUserDataWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(LoginScenario, WrongPasswordOnlyShowsTheFailWindowAndLogoutStopsTheUploads) {
+  SaveDir owner;
+  {
+    PopfallSession game(Args(owner));
+    game.Do("seconds 2");
+    LogIn(game, "bob", "right");
+    game.Ask("callback UpdateCoins 700");
+    game.Ask("cloud-wait");
+    // Logged out, the change stays on this device.
+    game.Do("tap-node ButtonFacebookLogIn");
+    game.Do("seconds 1.5");
+    EXPECT_EQ(game.Ask("tree LogInWindow").dump().find("Log Out"), std::string::npos);
+    game.Ask("callback UpdateCoins 5000");
+    game.Ask("cloud-wait");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  SaveDir other;
+  PopfallSession game(Args(other));
+  game.Do("seconds 2");
+  LogIn(game, "bob", "wrong");
+  std::string w = Windows(game);
+  EXPECT_TRUE(Has(w, "LogInFailWindow")) << w;
+  EXPECT_FALSE(Has(w, "RefreshUserDataWindow"));
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 0) << "nothing read for a refused login";
+  // Trying again from the fail window with the right password gets the account's coins, not
+  // the ones changed after the logout.
+  game.Do("tap-node ButtonFacebookLogIn");
+  game.Do("seconds 1");
+  game.Do("tap-node InputPassword");
+  game.Do("type right");
+  game.Ask("cloud-wait");
+  game.Do("frames 10");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 700);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
