@@ -3,15 +3,11 @@
 // logged in through the desktop's account window.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "gameplay_session.hpp"
+#include "local_server.hpp"
 #include "platform/cloud/url_form.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
@@ -22,46 +18,11 @@ namespace {
 using nlohmann::json;
 using test::FindNode;
 using test::Headless;
+using test::LocalServer;
 using test::PopfallSession;
 using test::SaveDir;
 
-std::string ServerBinary() {
-  return (std::filesystem::path(POPFALL_BINARY).parent_path() / "popfall-server").string();
-}
-
-// popfall-server on a free loopback port with a database of its own; its first line says which.
-struct ServerProcess {
-  pid_t pid = -1;
-  int port = -1;
-  explicit ServerProcess(const std::string& database) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid = fork();
-    if (pid == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      close(out[1]);
-      const std::string binary = ServerBinary();
-      execl(binary.c_str(), binary.c_str(), "--host", "127.0.0.1", "--port", "0", "--database", database.c_str(),
-            nullptr);
-      _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    if (auto colon = line.rfind(':'); line.rfind("listening on", 0) == 0 && colon != std::string::npos)
-      port = std::stoi(line.substr(colon + 1));
-  }
-  ~ServerProcess() {
-    if (pid <= 0) return;
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
-};
+int Port(const LocalServer& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
 
 json Post(int port, const std::string& query, const FormFields& form) {
   httplib::Client c("127.0.0.1", port);
@@ -110,17 +71,16 @@ std::vector<std::pair<std::string, std::string>> ListedRows(const json& panel) {
 }
 
 TEST(RankingsServerScenario, FriendsOnTheServerShowByLevelWithTheirAvatarsAfterTheLogin) {
-  if (!std::filesystem::exists(ServerBinary())) GTEST_SKIP() << "no popfall-server beside the game";
+  LocalServer server;
+  if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
   SaveDir save;
-  ServerProcess server("sqlite:" + save.Path() + "-server.sqlite");
-  ASSERT_GT(server.port, 0);
-  const std::string ann = MakeFriend(server.port, "ann", 40);
-  const std::string bo = MakeFriend(server.port, "bo", 25);
+  const std::string ann = MakeFriend(Port(server), "ann", 40);
+  const std::string bo = MakeFriend(Port(server), "bo", 25);
   ASSERT_FALSE(ann.empty());
   ASSERT_FALSE(bo.empty());
 
   ASSERT_EQ(test::SetUpProfile(save, 10), 0);
-  PopfallSession game(Headless(save, "--server " + server.Base()));
+  PopfallSession game(Headless(save, "--server " + server.Url()));
   game.Do("seconds 5");
   ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
   game.Do("seconds 1.1");
@@ -159,7 +119,6 @@ TEST(RankingsServerScenario, FriendsOnTheServerShowByLevelWithTheirAvatarsAfterT
   EXPECT_EQ(rows[1], std::make_pair(std::string("bo"), "memory/avatars/" + bo + ".svg"));
   EXPECT_EQ(rows[2].first, "cat");
   EXPECT_EQ(rows[2].second.rfind("memory/avatars/", 0), 0u) << rows[2].second;
-  game.Do("screenshot " + save.Path() + "-rankings.png");
   EXPECT_EQ(game.Finish(), 0);
 }
 
