@@ -56,6 +56,7 @@
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/player_wiring.hpp"
+#include "platform/social/rankings/player_rankings_panel.hpp"
 #include "platform/social/social_windows.hpp"
 #include "platform/standin/stand_in_overlays.hpp"
 #include "shop/shop_windows.hpp"
@@ -146,6 +147,7 @@ void RegisterGameContent() {
   RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  PlayerRankingsPanel::RegisterWindows();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);

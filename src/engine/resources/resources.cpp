@@ -17,6 +17,10 @@ Cache& C() {
   static Cache c;
   return c;
 }
+std::unordered_map<std::string, std::shared_ptr<const std::string>>& MemoryImages() {
+  static std::unordered_map<std::string, std::shared_ptr<const std::string>> images;
+  return images;
+}
 }  // namespace
 
 std::optional<std::string> Resources::Text(const std::string& path) {
@@ -48,11 +52,28 @@ std::shared_ptr<const nlohmann::json> Resources::Json(const std::string& path) {
 bool Resources::SpriteExists(const std::string& path) {
   auto& s = C().sprites;
   if (auto it = s.find(path); it != s.end()) return it->second;
+  if (MemoryImage(path)) return true;
   bool ok = !path.empty() && DataFileExists(path);
   if (!ok) Log::WarnOnce("sprite:" + path, "missing sprite: " + path);
   return s[path] = ok;
 }
 
 void Resources::Clear() { C() = Cache{}; }
+
+void Resources::PutImage(const std::string& path, std::string bytes) {
+  MemoryImages()[path] = std::make_shared<const std::string>(std::move(bytes));
+  C().sprites.erase(path);
+}
+
+void Resources::RemoveImage(const std::string& path) {
+  MemoryImages().erase(path);
+  C().sprites.erase(path);
+}
+
+std::shared_ptr<const std::string> Resources::MemoryImage(const std::string& path) {
+  auto& m = MemoryImages();
+  auto it = m.find(path);
+  return it == m.end() ? nullptr : it->second;
+}
 
 }  // namespace pf

@@ -20,6 +20,13 @@ class Resources {
   static bool SpriteExists(const std::string& path);
   // Drops every cached entry (scene switches release what nothing holds).
   static void Clear();
+
+  // Images made at run time (pictures fetched from a server), held in memory under a resource
+  // path the renderer loads like a file. Clear() keeps them: their owner removes them.
+  static void PutImage(const std::string& path, std::string bytes);
+  static void RemoveImage(const std::string& path);
+  // Null when no image is held under the path.
+  static std::shared_ptr<const std::string> MemoryImage(const std::string& path);
 };
 
 }  // namespace pf

@@ -10,6 +10,7 @@
 
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/sdl/font_set.hpp"
 
 namespace pf {
@@ -50,11 +51,17 @@ bool TextureCache::IsSvg(const std::string& path) {
 
 TextureCache::Entry TextureCache::Load(const std::string& path, int w, int h) {
   Entry e;
+  SDL_Surface* surface = nullptr;
   std::string full = FullPath(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(full, ec)) return e;
-  SDL_Surface* surface = nullptr;
-  if (IsSvg(path)) {
+  if (auto bytes = Resources::MemoryImage(path)) {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+      surface = IsSvg(path) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
+  } else if (!std::filesystem::is_regular_file(full, ec)) {
+    return e;
+  } else if (IsSvg(path)) {
     if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
       surface = IMG_LoadSizedSVG_RW(rw, w, h);
       SDL_RWclose(rw);

@@ -6,6 +6,7 @@
 
 #include "engine/preferences.hpp"
 #include "platform/analytics/analytics_events.hpp"
+#include "platform/cloud/cloud_data.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/guarded_call.hpp"
 #include "platform/native/remote_config.hpp"
@@ -208,6 +209,8 @@ void NativeBridge::TrackMilestoneOnce(const std::string& onceKey, const std::str
 }
 
 void NativeBridge::SetSdkLevel(int level) { bridge_.Sdk().SetLevel(level); }
+
+void NativeBridge::RequestFriendRankList() { CloudData::Instance()->ReadRank(); }
 
 int NativeBridge::GetRemoteInt(const std::string& key) {
   auto& o = bridge_.Overrides();

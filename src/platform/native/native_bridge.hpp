@@ -59,6 +59,8 @@ class NativeBridge {
   void FacebookLogOut();
   void FollowUsOnFacebook() { CallNativeVoid("followUsOnFacebook"); }
   void GetServerTime() { CallNativeVoid("GetServerTime"); }
+  // The friends rank list from our server (sent only while a Facebook id is known).
+  void RequestFriendRankList();
 
   std::string GetCountry();
   std::string GetPackageName() { return CallNativeString("GetPackageName"); }
