@@ -16,14 +16,45 @@
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "map/map_scene_controller.hpp"
+#include "map/settings/avatar_icon.hpp"
 #include "map/settings/settings_windows.hpp"
+#include "platform/social/rankings/avatar_pictures.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace pf {
+
+namespace {
+
+// The player's own picture for the settings window and the map's avatar: the rankings' picture
+// cache, so one download serves every screen. An answer waits for the cache's Loaded signal;
+// a failed fetch answers nothing, and the icon asks again a minute later.
+void LoadAvatarPicture(const std::string& fbid, std::function<void(std::string sprite)> done) {
+  AvatarPictures& pictures = AvatarPictures::Instance();
+  if (std::string path = pictures.PathFor(fbid); !path.empty()) {
+    done(path);
+    return;
+  }
+  // One waiting answer per id: a newer request replaces the older.
+  static std::map<std::string, Subscription> waiting;
+  auto fired = std::make_shared<bool>(false);
+  waiting[fbid] = pictures.Loaded.Connect([fbid, done, fired](const std::string& id) {
+    if (*fired || id != fbid) return;
+    *fired = true;
+    done(AvatarPictures::Instance().PathFor(fbid));
+  });
+  pictures.Request(fbid);
+}
+
+}  // namespace
 
 void RegisterHomeScreen() {
   TravelgramLoaded::RegisterScene();
   MainWindow::RegisterWindows();
   RegisterSettingsWindows();
+  AvatarIcon::SetPictureLoader(LoadAvatarPicture);
   EntryPopupChain::Register();
   AchievementTipWindow::RegisterWindows();
   RegisterHomeLevelPanel();
