@@ -111,8 +111,8 @@ void StandInAccountWindow::OnEnable() {
   }
   std::string name = device ? device->LastTriedName() : std::string();
   if (name.empty() && !accounts_.empty()) name = accounts_.front();
-  if (mInputName) mInputName->SetValue(name);
-  if (mInputPassword) mInputPassword->SetValue({});
+  if (mInputName) mInputName->SetText(name);
+  if (mInputPassword) mInputPassword->SetText({});
   if (mInputName && name.empty()) mInputName->Focus();
   else if (mInputPassword) mInputPassword->Focus();
   status_key_ = waiting_ ? "StandInAccountBusy" : nullptr;
@@ -153,9 +153,9 @@ void StandInAccountWindow::ShowStatus(const char* key) {
 void StandInAccountWindow::PickAccount(int row) {
   stand_in_layout::PlayButtonSound();
   if (waiting_ || row < 0 || row >= static_cast<int>(accounts_.size())) return;
-  if (mInputName) mInputName->SetValue(accounts_[static_cast<std::size_t>(row)]);
+  if (mInputName) mInputName->SetText(accounts_[static_cast<std::size_t>(row)]);
   if (mInputPassword) {
-    mInputPassword->SetValue({});
+    mInputPassword->SetText({});
     mInputPassword->Focus();
   }
 }
@@ -163,8 +163,8 @@ void StandInAccountWindow::PickAccount(int row) {
 void StandInAccountWindow::Confirm_Click() {
   stand_in_layout::PlayButtonSound();
   if (waiting_) return;
-  const std::string name = mInputName ? mInputName->Value() : std::string();
-  const std::string password = mInputPassword ? mInputPassword->Value() : std::string();
+  const std::string name = mInputName ? mInputName->GetText() : std::string();
+  const std::string password = mInputPassword ? mInputPassword->GetText() : std::string();
   if (name.empty() || password.empty()) {
     ShowStatus("StandInAccountInvalid");
     return;
@@ -175,7 +175,7 @@ void StandInAccountWindow::Confirm_Click() {
     return;
   }
   // The password goes to the server and is forgotten here.
-  if (mInputPassword) mInputPassword->SetValue({});
+  if (mInputPassword) mInputPassword->SetText({});
   waiting_ = true;
   ShowStatus("StandInAccountBusy");
   device->LogInAccount(name, password);
