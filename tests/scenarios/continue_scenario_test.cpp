@@ -15,6 +15,7 @@ using nlohmann::json;
 using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
+using test::Active;
 using test::FindNode;
 using test::SaveDir;
 
@@ -56,11 +57,6 @@ json RunOutOfMoves(PopfallSession& game) {
 }
 
 std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
-
-bool Active(const json& tree, const std::string& name) {
-  const json* n = FindNode(tree, name);
-  return n && n->value("active", false);
-}
 
 std::string TextOf(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);

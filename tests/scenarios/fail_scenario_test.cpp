@@ -21,12 +21,8 @@ using test::PickTap;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
+using test::Active;
 using test::FindNode;
-
-bool Active(const json& tree, const std::string& name) {
-  const json* n = FindNode(tree, name);
-  return n && n->value("active", false);
-}
 
 std::string TextOf(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);

@@ -6,25 +6,19 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::FindNode;
 using test::Headless;
 using test::PickTap;
 using test::PopfallSession;
 using test::SaveDir;
 
 // The first node of that name in a widget tree, or null.
-const json* FindNode(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
 std::string TextOf(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);
   return n ? n->value("text", "<no text>") : "<no node " + name + ">";

@@ -15,17 +15,13 @@ using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
 using test::Count;
+using test::Active;
 using test::FindNode;
 using test::Names;
 
 std::string Top(PopfallSession& game) {
   const auto names = Names(game.Ask("windows"));
   return names.empty() ? "" : names[0];
-}
-
-bool Active(const json& tree, const std::string& name) {
-  const json* n = FindNode(tree, name);
-  return n && (*n)["active"].get<bool>();
 }
 
 // Play on the map; the preview is up and has dropped in.

@@ -9,15 +9,11 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::Active;
 using test::FindNode;
 using test::Headless;
 using test::PopfallSession;
 using test::SaveDir;
-
-bool Active(const json& tree, const char* name) {
-  const json* n = FindNode(tree, name);
-  return n && n->value("active", false);
-}
 
 std::string TextOf(const json& tree, const char* row, const char* name) {
   const json* r = FindNode(tree, row);

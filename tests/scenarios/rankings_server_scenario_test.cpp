@@ -16,6 +16,7 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::Active;
 using test::FindNode;
 using test::Headless;
 using test::LocalServer;
@@ -45,11 +46,6 @@ std::string MakeFriend(int port, const std::string& name, int progress) {
 void WaitReal(PopfallSession& game) {
   game.Ask("cloud-wait");
   game.Do("seconds 0.25");
-}
-
-bool Active(const json& tree, const char* name) {
-  const json* n = FindNode(tree, name);
-  return n && n->value("active", false);
 }
 
 // The rows the panel's list shows now, by place: name and avatar picture of each.

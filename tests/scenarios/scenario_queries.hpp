@@ -25,11 +25,18 @@ inline bool Has(const nlohmann::json& windows, const std::string& name) {
 
 // The node of that name in a `tree` answer, or null.
 inline const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
+  if (!node.is_object()) return nullptr;
   if (node.value("name", "") == name) return &node;
   if (node.contains("children"))
     for (const nlohmann::json& c : node["children"])
       if (const nlohmann::json* found = FindNode(c, name)) return found;
   return nullptr;
+}
+
+// Whether the node of that name in a `tree` answer is there and active.
+inline bool Active(const nlohmann::json& tree, const std::string& name) {
+  const nlohmann::json* n = FindNode(tree, name);
+  return n && n->value("active", false);
 }
 
 // Elements of a kind in a `board` answer.

@@ -6,9 +6,13 @@
 
 #include "gameplay_session.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
+
+using test::Active;
+using test::FindNode;
 
 using nlohmann::json;
 using test::Headless;
@@ -17,20 +21,6 @@ using test::RunPopfall;
 using test::SaveDir;
 
 const std::string kRows = "ShopItemWidget/ScrollRect/Content/";
-
-const json* FindNode(const json& node, const std::string& name) {
-  if (!node.is_object()) return nullptr;
-  if (node.value("name", "") == name) return &node;
-  if (node.contains("children"))
-    for (const json& c : node["children"])
-      if (const json* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
-bool Active(const json& tree, const std::string& name) {
-  const json* n = FindNode(tree, name);
-  return n && n->value("active", false);
-}
 
 std::string TextOf(const json& tree, const std::string& name) {
   const json* n = FindNode(tree, name);
