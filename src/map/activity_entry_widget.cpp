@@ -20,6 +20,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -63,9 +64,6 @@ constexpr EntryLook kLooks[ActivityEntryWidget::kEntryCount] = {
 constexpr const char* kPinTuWindow = "PinTuWindow";
 constexpr const char* kLuckDrawWindow = "LuckDrawWindow";
 constexpr const char* kLuckDrawNoticeWindow = "LuckDrawNoticeWindow";
-constexpr const char* kDeepSeaWindow = "DeepSeaWindow";
-constexpr const char* kDeepSeaStartWindow = "DeepSeaStartWindow";
-constexpr const char* kDeepSeaNoticeWindow = "DeepSeaNoticeWindow";
 constexpr const char* kCollectNotice[] = {"CollectActivityNoticeWindow", "CollectActivityNotice_NewYear_2023"};
 constexpr const char* kZooWindow[] = {"ChrismasZooWindow", "NewYear2023ZooWindow"};
 constexpr const char* kNoviceStarWindow = "NoviceStarCompetitionWindow";
@@ -74,6 +72,39 @@ constexpr const char* kSnowman2021Window = "Snowman2021Window";
 constexpr const char* kSeriesWindow[] = {"SeriesPushLvWindow", "SeriesPushLv_NewYear_2023_Window"};
 constexpr const char* kSeriesNoticeWindow = "SeriesPushLvNoticeWindow";
 constexpr const char* kFatherDayPackWindow = "FatherDayPackWindow";
+
+// A timed feature as the entries show it, from what the feature answers through the home
+// entry links (a feature not in the game answers closed).
+struct FeatureState {
+  bool valid = false;
+  int secondsLeft = -1;
+  int progress = 0;
+  int myRank = -1;  // 0-based place; -1: none
+};
+
+FeatureState StateOf(ActivityEntryWidget::Feature f) {
+  using namespace entry_links;
+  using F = ActivityEntryWidget::Feature;
+  const HomeEntryLinks& l = EntryLinks();
+  switch (f) {
+    case F::FatherDayPack: return {Flag(l.fatherDayPackValid)};
+    case F::LuckDraw: return {Flag(l.luckDrawValid)};
+    case F::Collect:
+      return {Flag(l.collectActivityValid), Seconds(l.collectActivitySecondsLeft), Value(l.collectActivityProgress, 0),
+              Value(l.collectActivityMyRank, -1)};
+    case F::CollectNewYear:
+      return {Flag(l.collectNewYear2023Valid), Seconds(l.collectNewYear2023SecondsLeft),
+              Value(l.collectNewYear2023Progress, 0)};
+    case F::NoviceStar:
+      return {NoviceStarCompetitionValid(), Seconds(l.noviceStarSecondsLeft), Value(l.noviceStarProgress, 0),
+              Value(l.noviceStarMyRank, -1)};
+    case F::SeriesPushLv: return {Flag(l.seriesPushLvValid), Seconds(l.seriesPushLvSecondsLeft)};
+    case F::SeriesPushLvNewYear: return {Flag(l.seriesPushLvNewYearValid), Seconds(l.seriesPushLvNewYearSecondsLeft)};
+  }
+  return {};
+}
+
+bool Ranked(int place) { return place >= 0 && place < ActivityEntryWidget::kRankShown; }
 
 Text* Caption(Node* parent, const std::string& name, float y) {
   Node* holder = ui::MakeNode(parent, name + "Holder", {0.5f, y}, {112, 30});
@@ -168,7 +199,7 @@ void ActivityEntryDrop::ToHide() {
 // ---- ActivityEntryWidget ----
 
 ActivityEntryWidget::ActivityEntryWidget()
-    : ActivityEntryWidget(Variant{false, "CollectActivity", "SeriesPushLv", "2.5~2.25", "12.11~12.26",
+    : ActivityEntryWidget(Variant{false, Feature::Collect, Feature::SeriesPushLv, "2.5~2.25", "12.11~12.26",
                                   {SnowMan2021, Puzzle, LuckDraw, ChristmasTree, Collect, SeriesPushLv, NoviceStar,
                                    HolidayPack},
                                   {Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SnowMan2021, ChristmasTree,
@@ -296,7 +327,7 @@ void ActivityEntryWidget::OnDisable() {
   Tweens().Kill(progressTween_);
 }
 
-bool ActivityEntryWidget::GateOpen() const { return GetTimedFeatureStatus("FatherDayPack").valid != 0; }
+bool ActivityEntryWidget::GateOpen() const { return StateOf(Feature::FatherDayPack).valid; }
 
 void ActivityEntryWidget::StartRoutines() {
   Tasks().Start(this, EverySecond([this] { RefreshCollectActivityStatus(); }));
@@ -376,8 +407,8 @@ void ActivityEntryWidget::RefreshAnniversaryStatus_Tween(float seconds) {
 }
 
 void ActivityEntryWidget::RefreshStarRanking() {
-  const int place = GetTimedFeatureStatus("NoviceStarCompetition").myRank;
-  SetText(mTextStarCollect_Ranking, place >= kRankShown ? std::string() : std::to_string(place + 1));
+  const int place = StateOf(Feature::NoviceStar).myRank;
+  SetText(mTextStarCollect_Ranking, Ranked(place) ? std::to_string(place + 1) : std::string());
 }
 
 std::string ActivityEntryWidget::CountDownText(int seconds) {
@@ -391,13 +422,13 @@ float ActivityEntryWidget::CollectFill(int progress) {
 }
 
 void ActivityEntryWidget::RefreshCollectActivityStatus() {
-  const TimedFeatureStatus s = GetTimedFeatureStatus(variant_.collectFeature);
+  const FeatureState s = StateOf(variant_.collectFeature);
   Node* rankHolder = mTextCollect_Ranking ? mTextCollect_Ranking->GetNode().Parent() : nullptr;
   if (s.valid) {
     if (s.secondsLeft < 1) SetFinished(mTextCollect);
     else SetText(mTextCollect, CountDownText(s.secondsLeft));
     if (variant_.newYear) return;  // the New Year entry has no ranking and no bar
-    const bool ranked = s.progress >= 1 && s.myRank < kRankShown;
+    const bool ranked = s.progress >= 1 && Ranked(s.myRank);
     SetText(mTextCollect_Ranking, ranked ? std::to_string(s.myRank + 1) : std::string());
     Show(rankHolder ? rankHolder->Parent() : nullptr, ranked);
     if (mImageCollect_Progress) mImageCollect_Progress->SetFillAmount(std::fmin(1.f, CollectFill(s.progress)));
@@ -410,13 +441,13 @@ void ActivityEntryWidget::RefreshCollectActivityStatus() {
 }
 
 void ActivityEntryWidget::UpdateNoviceStarCountDown() {
-  const int s = GetTimedFeatureStatus("NoviceStarCompetition").secondsLeft;
+  const int s = StateOf(Feature::NoviceStar).secondsLeft;
   if (s < 1) SetFinished(mTextNoviceStar);
   else SetText(mTextNoviceStar, UIHelper::FormatTime(s));
 }
 
 void ActivityEntryWidget::RefreshSeriesPushLvStatus() {
-  const int s = GetTimedFeatureStatus(variant_.seriesFeature).secondsLeft;
+  const int s = StateOf(variant_.seriesFeature).secondsLeft;
   SetText(mTextSeriesPushLvCountDown, s < 0 ? std::string(variant_.seriesClosedText) : CountDownText(s));
 }
 
@@ -435,21 +466,12 @@ void ActivityEntryWidget::Puzzle_Click() {
 
 void ActivityEntryWidget::LuckDraw_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  Open(GetTimedFeatureStatus("LuckDraw").valid ? kLuckDrawWindow : kLuckDrawNoticeWindow);
-}
-
-void ActivityEntryWidget::DeepSea_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  const TimedFeatureStatus s = GetTimedFeatureStatus("DeepSea");
-  // Inside the event's dates the seconds left are counted; outside they are -1.
-  if (s.secondsLeft < 0) Open(kDeepSeaNoticeWindow);
-  else if (s.valid) Open(kDeepSeaWindow);
-  else Open(kDeepSeaStartWindow);
+  Open(StateOf(Feature::LuckDraw).valid ? kLuckDrawWindow : kLuckDrawNoticeWindow);
 }
 
 void ActivityEntryWidget::CollectActivity_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  const TimedFeatureStatus s = GetTimedFeatureStatus(variant_.collectFeature);
+  const FeatureState s = StateOf(variant_.collectFeature);
   const int v = variant_.newYear ? 1 : 0;
   if (s.valid) {
     Open(s.progress < 1 ? kCollectNotice[v] : kZooWindow[v]);
@@ -468,8 +490,8 @@ void ActivityEntryWidget::CollectActivity_Click() {
 
 void ActivityEntryWidget::NoviceStar_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  const TimedFeatureStatus s = GetTimedFeatureStatus("NoviceStarCompetition");
-  if (s.valid != 1) return;
+  const FeatureState s = StateOf(Feature::NoviceStar);
+  if (!s.valid) return;
   Open(s.progress > 0 ? kNoviceStarWindow : kStarCollectNoticeWindow);
 }
 
@@ -480,7 +502,7 @@ void ActivityEntryWidget::SnowMan2021_Click() {
 
 void ActivityEntryWidget::SeriesPushLv_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  const bool valid = GetTimedFeatureStatus(variant_.seriesFeature).valid == 1;
+  const bool valid = StateOf(variant_.seriesFeature).valid;
   const int v = variant_.newYear ? 1 : 0;
   if (valid) Open(kSeriesWindow[v]);
   else if (!variant_.newYear) Open(kSeriesNoticeWindow);
@@ -488,13 +510,13 @@ void ActivityEntryWidget::SeriesPushLv_Click() {
 
 void ActivityEntryWidget::HolidayPack_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (GetTimedFeatureStatus("FatherDayPack").valid == 1) Open(kFatherDayPackWindow);
+  if (StateOf(Feature::FatherDayPack).valid) Open(kFatherDayPackWindow);
 }
 
 // ---- the New Year copy ----
 
 ActivityEntryWidget_NewYear_2023::ActivityEntryWidget_NewYear_2023()
-    : ActivityEntryWidget(Variant{true, "CollectActivity_NewYear2023", "SeriesPushLv_NewYear_2023", "12.27~1.2",
+    : ActivityEntryWidget(Variant{true, Feature::CollectNewYear, Feature::SeriesPushLvNewYear, "12.27~1.2",
                                   "12.27~1.2", {Collect, SeriesPushLv}, {Anniversary, Collect, SeriesPushLv}}) {}
 
 Node* ActivityEntryWidget_NewYear_2023::Build(Node* parent) {

@@ -52,9 +52,11 @@ class ActivityEntryDrop : public Component {
 // The column of event entry buttons in the level preview: each entry is a timed feature with a
 // label or a live count-down, and a tap opens that feature's window or its notice. The whole
 // column shows only while the holiday pack offer is valid; which entries it holds is its
-// template's choice. Features the game does not have answer "closed" through the feature links.
+// template's choice. Features the game does not have answer "closed" through the home entry links.
 class ActivityEntryWidget : public Component {
  public:
+  // The timed features behind the entries.
+  enum class Feature { FatherDayPack, LuckDraw, Collect, CollectNewYear, NoviceStar, SeriesPushLv, SeriesPushLvNewYear };
   enum Entry { Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SnowMan2021, ChristmasTree, SeriesPushLv,
                HolidayPack, kEntryCount };
   static constexpr int kTargetKinds = 6;
@@ -87,7 +89,6 @@ class ActivityEntryWidget : public Component {
   void Anniversary2022_Click();
   void Puzzle_Click();
   void LuckDraw_Click();
-  void DeepSea_Click();
   void CollectActivity_Click();
   void NoviceStar_Click();
   void SnowMan2021_Click();
@@ -118,8 +119,8 @@ class ActivityEntryWidget : public Component {
   // The New Year copy's differences.
   struct Variant {
     bool newYear = false;
-    const char* collectFeature;
-    const char* seriesFeature;
+    Feature collectFeature;
+    Feature seriesFeature;
     const char* collectClosedText;
     const char* seriesClosedText;
     // Drop-in and fly-out orders.

@@ -1,12 +1,14 @@
 // The preview's event entry columns: their gates, the staggered drop-in, the labels and the taps.
 #include "map/activity_entry_widget.hpp"
 
+#include <limits>
 #include <map>
 
 #include "board/files/map_level_info.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "map/simple_info_tip_window.hpp"
 #include "preview_fixture.hpp"
 
@@ -15,14 +17,42 @@ namespace {
 
 using W = ActivityEntryWidget;
 
+// A feature's state as a test sets it: valid flag, seconds left, progress, 0-based place.
+struct FeatureStatus {
+  int valid = 0;
+  int secondsLeft = -1;
+  int progress = 0;
+  int myRank = std::numeric_limits<int>::max();
+};
+
 class PreviewEventEntries : public PreviewFixture {
  protected:
   void SetUp() override {
     PreviewFixture::SetUp();
-    Links().timedFeatureStatus = [this](const std::string& name) {
-      auto it = features.find(name);
-      return it == features.end() ? TimedFeatureStatus{} : it->second;
-    };
+    savedEntryLinks_ = EntryLinks();
+    // The features behind the entries answer from `features`, by name.
+    auto valid = [this](const char* f) { return [this, f] { return features[f].valid != 0; }; };
+    auto seconds = [this](const char* f) { return [this, f] { return features[f].secondsLeft; }; };
+    auto progress = [this](const char* f) { return [this, f] { return features[f].progress; }; };
+    auto rank = [this](const char* f) { return [this, f] { return features[f].myRank; }; };
+    HomeEntryLinks& l = EntryLinks();
+    l.fatherDayPackValid = valid("FatherDayPack");
+    l.luckDrawValid = valid("LuckDraw");
+    l.collectActivityValid = valid("CollectActivity");
+    l.collectActivitySecondsLeft = seconds("CollectActivity");
+    l.collectActivityProgress = progress("CollectActivity");
+    l.collectActivityMyRank = rank("CollectActivity");
+    l.collectNewYear2023Valid = valid("CollectActivity_NewYear2023");
+    l.collectNewYear2023SecondsLeft = seconds("CollectActivity_NewYear2023");
+    l.collectNewYear2023Progress = progress("CollectActivity_NewYear2023");
+    Links().noviceStarCompetitionValid = valid("NoviceStarCompetition");
+    l.noviceStarSecondsLeft = seconds("NoviceStarCompetition");
+    l.noviceStarProgress = progress("NoviceStarCompetition");
+    l.noviceStarMyRank = rank("NoviceStarCompetition");
+    l.seriesPushLvValid = valid("SeriesPushLv");
+    l.seriesPushLvSecondsLeft = seconds("SeriesPushLv");
+    l.seriesPushLvNewYearValid = valid("SeriesPushLv_NewYear_2023");
+    l.seriesPushLvNewYearSecondsLeft = seconds("SeriesPushLv_NewYear_2023");
     Links().motherDayPackValid = [this] { return motherDay; };
     // Stand-ins for the features' windows, so a tap shows which one it asked for.
     for (const char* type : {"CollectActivityNoticeWindow", "ChrismasZooWindow", "SeriesPushLvNoticeWindow",
@@ -31,13 +61,18 @@ class PreviewEventEntries : public PreviewFixture {
       PanelHelper::RegisterWindow(type, [](Node&) {});
     PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   }
+  void TearDown() override {
+    EntryLinks() = savedEntryLinks_;
+    PreviewFixture::TearDown();
+  }
   LevelPreviewWindow* Open() { return OpenPreview(MapLevelInfo(0)); }
   static ActivityEntryDrop* Drop(W& w, W::Entry e) {
     return w.mEntries[e]->FindChild("T")->GetComponent<ActivityEntryDrop>();
   }
 
-  std::map<std::string, TimedFeatureStatus> features;
+  std::map<std::string, FeatureStatus> features;
   int motherDay = 0;
+  HomeEntryLinks savedEntryLinks_;
 };
 
 TEST(ActivityEntryTexts, CountDownsAndTheCollectBar) {

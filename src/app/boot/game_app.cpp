@@ -118,7 +118,10 @@ PlatformHost MakeHost() {
   host.interstitialAllowed = [] { return InsertScreenAdsManager::Instance().ShouldShow(); };
   host.interstitialShown = [] { InsertScreenAdsManager::Instance().RecordShow(); };
   host.showLevelOnMap = [](int level) { GamePlay::mGameStatus.mapFromLevel = GamePlay::mGameStatus.mapToLevel = level; };
-  host.uploadUserField = [](const nlohmann::json& body) { CloudData::Instance()->UpdateUser(body.dump()); };
+  // Texts that are not UTF-8 are replaced rather than thrown across the frame.
+  host.uploadUserField = [](const nlohmann::json& body) {
+    CloudData::Instance()->UpdateUser(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  };
   FillPlayerHooks(host);
   return host;
 }

@@ -121,10 +121,6 @@ void OpenStagedCollect(bool newYear, FeatureLinks::Done play) {
 
 int MotherDayPackValid() { return Links().motherDayPackValid ? Links().motherDayPackValid() : 0; }
 
-TimedFeatureStatus GetTimedFeatureStatus(const std::string& feature) {
-  return Links().timedFeatureStatus ? Links().timedFeatureStatus(feature) : TimedFeatureStatus{};
-}
-
 bool OpenJigsawPuzzle(int number) { return Links().openJigsawPuzzle && Links().openJigsawPuzzle(number); }
 
 void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived) {

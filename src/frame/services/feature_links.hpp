@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,15 +26,6 @@ struct StagedCollectStatus {
   int goal = 1;
   bool allStagesDone = false;
   std::array<int, 12> prize{};
-};
-
-// A timed feature as the preview's event entries show it: its valid flag, the seconds left (-1
-// while closed), the player's progress in it and 0-based place in its ranking (none: INT_MAX).
-struct TimedFeatureStatus {
-  int valid = 0;
-  int secondsLeft = -1;
-  int progress = 0;
-  int myRank = std::numeric_limits<int>::max();
 };
 
 struct FeatureLinks {
@@ -107,10 +97,6 @@ struct FeatureLinks {
   std::function<void(bool newYear, Done play)> openStagedCollect;
   // The Mother Day pack offer's valid flag (0, 1 or more).
   std::function<int()> motherDayPackValid;
-  // The state of a timed feature by name ("FatherDayPack", "LuckDraw", "CollectActivity",
-  // "CollectActivity_NewYear2023", "NoviceStarCompetition", "SeriesPushLv",
-  // "SeriesPushLv_NewYear_2023"): every feature that runs on a clock answers for itself.
-  std::function<TimedFeatureStatus(const std::string& feature)> timedFeatureStatus;
   // Makes jigsaw puzzle `number` the current one and opens it: false when there is none.
   std::function<bool(int number)> openJigsawPuzzle;
   // A newly won pet flies from the screen point `from` to the home screen's pet button as its
@@ -160,8 +146,6 @@ std::optional<StagedCollectStatus> GetStagedCollectStatus(bool newYear);
 void OpenStagedCollect(bool newYear, FeatureLinks::Done play);
 // 0 while the game has no Mother Day pack offer.
 int MotherDayPackValid();
-// Closed (the defaults) while the game has no such feature.
-TimedFeatureStatus GetTimedFeatureStatus(const std::string& feature);
 // False while the game has no such puzzle.
 bool OpenJigsawPuzzle(int number);
 // Without the home screen the pet is simply there: `arrived` runs at once.

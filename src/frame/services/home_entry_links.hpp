@@ -31,6 +31,23 @@ struct HomeEntryLinks {
   std::function<int()> collectActivitySecondsLeft;
   std::function<bool()> collectNewYear2023Valid;
   std::function<int()> collectNewYear2023SecondsLeft;
+  // Their player's progress, and the 0-based place in the bell ranking (-1: none).
+  std::function<int()> collectActivityProgress;
+  std::function<int()> collectNewYear2023Progress;
+  std::function<int()> collectActivityMyRank;
+  // Novice star competition (its valid flag is the feature links'): seconds left, the player's
+  // progress and 0-based place (-1: none).
+  std::function<int()> noviceStarSecondsLeft;
+  std::function<int()> noviceStarProgress;
+  std::function<int()> noviceStarMyRank;
+  // Series push-level event and its New Year 2023 copy: valid flag and seconds left.
+  std::function<bool()> seriesPushLvValid;
+  std::function<int()> seriesPushLvSecondsLeft;
+  std::function<bool()> seriesPushLvNewYearValid;
+  std::function<int()> seriesPushLvNewYearSecondsLeft;
+  // Lucky draw and the holiday (Father Day) pack offer: valid flags.
+  std::function<bool()> luckDrawValid;
+  std::function<bool()> fatherDayPackValid;
   // Piggy bank: valid flag, seconds left, coins stored, full enough to break.
   std::function<bool()> piggyBankValid;
   std::function<int()> piggyBankSecondsLeft;
