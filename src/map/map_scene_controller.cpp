@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/windows/loading_window.hpp"
@@ -73,6 +74,7 @@ void TravelgramLoaded::Start() {
   if (FPSManager::Instance().IsShown()) panels.OpenWindow("FPSWindow");
   Platform().Availability().Refresh("tryagain");
   SDKTimeManager::Instance().RequestServerTime();
+  LoadPendingOrders();
   FeatureAndStrategyManager& strategy = FeatureAndStrategyManager::Instance();
   strategy.LoadInfo();
   strategy.CheckNewDay();

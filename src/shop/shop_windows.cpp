@@ -6,7 +6,6 @@
 #include "frame/windows/panel_helper.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_services.hpp"
-#include "frame/scenes/level_manager.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 #include "shop/ads_button_effect.hpp"
@@ -49,6 +48,8 @@ void RegisterShopWindows() {
   PanelHelper::RegisterWindow(CoinsAndRemoveAdsWindow::kType, CoinsAndRemoveAdsWindow::Fill);
   auto& links = Links();
   links.grantedOrderCount = [] { return static_cast<int>(OrderInquireManager::Instance().Redeemed().size()); };
+  // The map reads them as it starts (once they arrived, never again).
+  links.loadPendingOrders = [] { OrderInquireManager::Instance().FetchOrders(); };
   links.openShop = [](const std::string& place) { ShopWindow::Open(place); };
   links.offerRevivePack = [](FeatureLinks::Done closed, FeatureLinks::Done afterPurchase) {
     return RelivePackWindow::Offer(std::move(closed), std::move(afterPurchase));
@@ -157,12 +158,6 @@ void ConnectShopWindows() {
     if (auto* shop = Shown<ShopWindow>()) shop->RefreshItems();
     if (auto* revive = Shown<RelivePackWindow>()) revive->OnPackBought(pack.mCommodityId);
   };
-
-  // Orders are read on every return to the map (once they arrived, never again).
-  OrderInquireManager::Instance().FetchOrders();
-  LevelManager::Instance().SwitchStarted.ConnectForever([](int, int to) {
-    if (to == static_cast<int>(SceneId::Main)) OrderInquireManager::Instance().FetchOrders();
-  });
 
   // The store's results and the purchase snapshot.
   PlatformHost& host = Platform().Host();

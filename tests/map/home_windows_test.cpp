@@ -338,9 +338,12 @@ TEST_F(MapEntry, AStepWhoseWindowIsMissingNeverLeavesTheMapBlocked) {
   EXPECT_TRUE(IsOpen(ExitConfirmWindow::kType));
 }
 
-TEST_F(MapEntry, TheMapPlaysItsMusicAndClearsTheLevelHandedToTheBoard) {
+TEST_F(MapEntry, TheMapReadsPendingOrdersPlaysItsMusicAndClearsTheLevelHandedToTheBoard) {
   GamePlay::mLevelInfo = LevelInfo{};
+  int orderReads = 0;
+  Links().loadPendingOrders = [&orderReads] { ++orderReads; };
   StartMap();
+  EXPECT_EQ(orderReads, 1) << "once per map entry, as the map starts";
   EXPECT_EQ(AudioManager::Instance().CurrentMusic(), TravelgramLoaded::kMusic);
   EXPECT_FALSE(GamePlay::mLevelInfo.has_value());
   EXPECT_FALSE(LevelPreviewWindow::Showing()) << "nothing opens by itself after a plain return";

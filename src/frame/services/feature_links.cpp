@@ -135,6 +135,9 @@ bool OpenDeveloperWindow() {
 }
 
 int GrantedOrderCount() { return Links().grantedOrderCount ? Links().grantedOrderCount() : 0; }
+void LoadPendingOrders() {
+  if (Links().loadPendingOrders) Links().loadPendingOrders();
+}
 int GiftPackageSecondsLeft(int* giftIndex) {
   int index = -1;
   const int seconds = Links().giftPackageSecondsLeft ? Links().giftPackageSecondsLeft(&index) : -1;

@@ -106,6 +106,8 @@ struct FeatureLinks {
   std::function<void()> openDeveloperWindow;
   // How many restored orders the player has redeemed.
   std::function<int()> grantedOrderCount;
+  // Takes in the restored orders waiting for the player, when none are held yet.
+  std::function<void()> loadPendingOrders;
 };
 
 FeatureLinks& Links();
@@ -154,6 +156,8 @@ void FlyPetToHome(int petType, Vec2 from, FeatureLinks::Done arrived);
 bool OpenDeveloperWindow();
 // 0 while the game has no order entry.
 int GrantedOrderCount();
+// Nothing while the game has no order entry.
+void LoadPendingOrders();
 // The shop's gift offer: seconds left and its position; -1 (and position -1) with no shop.
 int GiftPackageSecondsLeft(int* giftIndex = nullptr);
 
