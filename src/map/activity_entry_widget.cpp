@@ -292,6 +292,10 @@ void ActivityEntryWidget::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+ActivityEntryWidget::~ActivityEntryWidget() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void ActivityEntryWidget::Start() {
   BindButtons();
   RefreshTexts();
@@ -527,6 +531,10 @@ Node* ActivityEntryWidget_NewYear_2023::Build(Node* parent) {
 void ActivityEntryWidget_NewYear_2023::Awake() { Instance = this; }
 
 void ActivityEntryWidget_NewYear_2023::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+ActivityEntryWidget_NewYear_2023::~ActivityEntryWidget_NewYear_2023() {
   if (Instance == this) Instance = nullptr;
 }
 

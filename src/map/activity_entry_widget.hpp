@@ -133,6 +133,8 @@ class ActivityEntryWidget : public Component {
 
  public:
   ActivityEntryWidget();
+  // Also here: a scene torn down without its destroy step must not leave the instance behind.
+  ~ActivityEntryWidget() override;
 
  protected:
   void Awake() override;
@@ -161,6 +163,7 @@ class ActivityEntryWidget_NewYear_2023 : public ActivityEntryWidget {
   static Node* Build(Node* parent);
 
   ActivityEntryWidget_NewYear_2023();
+  ~ActivityEntryWidget_NewYear_2023() override;
 
  protected:
   void Awake() override;
