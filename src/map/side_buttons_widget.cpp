@@ -262,8 +262,8 @@ void SideButtonsWidget::Telescopic_Click() {
 void SideButtonsWidget::PushLv_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (TipIfLocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.WinStreak)) return;
-  // The streak's tip mark has no link from here yet: the button shows only once the streak's
-  // window is in the game.
+  // The streak offers no link to mark its tip as seen, and no way to hand its tip our play;
+  // its tip window opens as the home screen's streak entry opens it.
   PanelHelper::Instance().OpenWindow(kPushLvWindow);
 }
 
