@@ -335,6 +335,8 @@ void BuildParts(Node& window) {
   }
 }
 
+bool PuzzleEntryOpen() { return PanelHelper::HasTemplate(kPuzzleWindow) && entry_links::Flag(L().puzzleValid); }
+
 void StartRoutines(MainWindow& window) {
   auto parts = std::make_shared<Parts>();
   parts->w = &window;
@@ -361,7 +363,7 @@ void StartRoutines(MainWindow& window) {
   start([](const Parts& p) { Show(p.Frame("ButtonSmallGame"), entry_links::Value(L().smallGameFirstUnDone, -1) >= 0); });
   // Pet work and the holiday entry only hide theirs, once.
   Show(parts->Frame("ButtonPetWork"), false);
-  start([](const Parts& p) { Show(p.Frame("ButtonPuzzle"), entry_links::Flag(L().puzzleValid)); });
+  start([](const Parts& p) { Show(p.Frame("ButtonPuzzle"), PuzzleEntryOpen()); });
   start([](const Parts& p) { Show(p.Frame("ButtonFirstChargeGift"), entry_links::Flag(L().flamingoShouldShowEntry)); });
   Show(parts->Frame("ButtonChristmas"), false);
   // The no-ads entry counts the column after the others have settled: one frame late.

@@ -21,6 +21,12 @@ bool OwnsEntry(std::string_view button);
 // The win-streak count is reset while the streak is still locked (part of the whole refresh).
 void ResetLockedStreak();
 
+// The jigsaw's entries, the home screen's and the map's: they show while the jigsaw runs and
+// its window is in the game, and open it from this current level index on.
+inline constexpr const char* kPuzzleWindow = "PuzzleListWindow";
+inline constexpr int kPuzzleFromIndex = 30;
+bool PuzzleEntryOpen();
+
 // Texts the routines write.
 std::string DaysText(int seconds);       // "3 days"
 std::string DaysHoursText(int seconds);  // "2d 5h"

@@ -14,6 +14,7 @@
 #include "map/level_preview_window.hpp"
 #include "map/long_map.hpp"
 #include "map/map_treasure_box.hpp"
+#include "map/side_buttons_widget.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 
@@ -30,6 +31,11 @@ constexpr Vec2 kStarPos[] = {{-32, 44}, {0, 52}, {32, 44}};
 constexpr float kStarSize = 34;
 
 std::string Art(const char* name) { return std::string("art/app/map/") + name; }
+
+// Playing from the path brings the folded map buttons back.
+void UnfoldSideButtons() {
+  if (SideButtonsWidget* side = SideButtonsWidget::Instance) side->SetFolded(false);
+}
 
 void OpenPreview(const LevelInfo& record) {
   LevelInfo level = record.kind == LevelKind::normal ? MapLevelInfo(record.levelIndex) : record;
@@ -192,6 +198,7 @@ void LevelPoint::BG_Click() {
   // No second preview while one is open or a level is on its way.
   if (LevelPreviewWindow::Showing()) return;
   OpenPreview(*levelInfo);
+  UnfoldSideButtons();
 }
 
 void LevelPoint::TreasureBox_Click() {

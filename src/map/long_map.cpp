@@ -27,6 +27,7 @@
 #include "map/map_block.hpp"
 #include "map/map_decoration.hpp"
 #include "map/settings/avatar_icon.hpp"
+#include "map/side_buttons_widget.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
@@ -153,6 +154,8 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   ui::MakeImage(&down->GetNode(), "Image", Art("avatar.svg"), {0.5f, 0.5f}, {56, 66})->SetRaycastTarget(false);
   up->GetNode().SetActive(false);
   down->GetNode().SetActive(false);
+  // The foldable feature buttons at the left edge.
+  SideButtonsWidget::Build(root);
 
   auto* map = root.AddComponent<LongMap>();
   map->mScrollRect = scroll;

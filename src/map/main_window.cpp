@@ -68,7 +68,6 @@ constexpr Vec2 kPlaySize{400, 150};
 constexpr float kCollectEffectSeconds = 2;
 constexpr int kCollectEffectOrder = 7;
 constexpr float kEffectUnits = 100;  // an effect scale of 100 is the icon's own size
-constexpr int kPuzzleAfterIndex = 29;
 
 // Every entry, group by group, top to bottom.
 const MainWindow::Entry* Entries(std::size_t& count);
@@ -110,7 +109,7 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonHomeLevel",            "HomeLevel",            Side::Right,  "icon_win_prize.svg", nullptr,         "RootWindow"},
     {"ButtonPet",                  nullptr,                Side::Bottom, "icon_pet.svg",      "Pet",            "PetListWindow"},
     {"ButtonPetWork",              nullptr,                Side::Bottom, "icon_event.svg",    nullptr,          nullptr},
-    {"ButtonPuzzle",               nullptr,                Side::Bottom, "icon_event.svg",    "Jigsaw",         "PuzzleListWindow"},
+    {"ButtonPuzzle",               nullptr,                Side::Bottom, "icon_event.svg",    "Jigsaw",         entry_status::kPuzzleWindow},
 };
 // clang-format on
 
@@ -426,7 +425,7 @@ void MainWindow::Entry_Click(const Entry& e) {
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
     return;
   }
-  if (button == "ButtonPuzzle" && CurrentIndex() <= kPuzzleAfterIndex) return;
+  if (button == "ButtonPuzzle" && CurrentIndex() < entry_status::kPuzzleFromIndex) return;
   if (e.window) PanelHelper::Instance().OpenWindow(e.window);
 }
 

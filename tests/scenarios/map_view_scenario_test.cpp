@@ -1,6 +1,6 @@
 // The level map as a player scrolls it: it opens on the player's level, runs from level 1 to the
 // last one and back with a bounded set of point objects, and a tap on a passed level opens that
-// level's preview.
+// level's preview. Its side buttons fold away and open the rankings.
 #include <gtest/gtest.h>
 
 #include "gameplay_session.hpp"
@@ -75,6 +75,29 @@ TEST(MapViewScenario, TheMapOpensOnTheCurrentLevelScrollsEndToEndAndOpensAPassed
   const json* title = FindNode(preview, "TextGuanKa");
   ASSERT_NE(title, nullptr);
   EXPECT_NE(title->value("text", "").find("12"), std::string::npos) << title->dump();
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MapViewScenario, APlayerOnLevel16FoldsTheSideButtonsAndOpensTheRankingsFromThem) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 15, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(Headless(save));
+  EXPECT_EQ(EnterMap(game)["sideButtons"], "open");
+  const json scene = game.Ask("tree");
+  auto active = [&scene](const char* name) {
+    const json* n = FindInScenes(scene, name);
+    return n && n->value("active", false);
+  };
+  EXPECT_TRUE(active("SideButtonRanking"));
+  EXPECT_FALSE(active("SideButtonPushLv"));  // the win streak has no window here
+  for (const char* state : {"folded", "open"}) {
+    game.Do("tap-node SideButtonTelescopic");
+    game.Do("seconds 0.3");
+    EXPECT_EQ(game.Ask("map")["sideButtons"], state);
+  }
+  // The home screen's own rankings button has another name: this tap is the map's.
+  game.Do("tap-node SideButtonRanking");
+  EXPECT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "app/driver/script_runner.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "map/long_map.hpp"
+#include "map/side_buttons_widget.hpp"
 #include "player/progress_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "frame/windows/window_base.hpp"
@@ -87,6 +88,13 @@ Node* FindInWindows(const std::string& name) {
     if (found && found->ActiveInHierarchy()) return found;
   }
   return nullptr;
+}
+
+// The map's foldable buttons: "hidden", "folded" or "open".
+std::string SideButtonsState() {
+  const SideButtonsWidget* w = SideButtonsWidget::Instance;
+  if (!w || !w->mGroup || !w->mGroup->ActiveInHierarchy()) return "hidden";
+  return w->IsFolded() ? "folded" : "open";
 }
 
 void Tap(Vec2 p) {
@@ -252,7 +260,8 @@ void RegisterDriverCommands() {
                             {"blocks", map->BlockCount()},
                             {"liveBlocks", map->LiveBlockCount()},
                             {"pointObjects", map->PointObjectCount()},
-                            {"avatarLevel", LongMap::ShownLevel() + 1}});
+                            {"avatarLevel", LongMap::ShownLevel() + 1},
+                            {"sideButtons", SideButtonsState()}});
               }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 0, 0, "back");
