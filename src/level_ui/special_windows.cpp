@@ -1,6 +1,7 @@
 #include "level_ui/special_windows.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.hpp"
@@ -37,6 +38,15 @@ void RegisterSpecialWindows() {
     ItemGetWindow::Open(std::move(reward), std::move(closed));
   };
   links.playSpecialLevel = OpenGoldLevelPreview;
+  links.goldLevel = [](int levelIndex) -> std::optional<LevelInfo> {
+    const GoldLevelManager& gold = GoldLevelManager::Instance();
+    const LevelInfo* level = gold.GetLevel(levelIndex);
+    if (!level) return std::nullopt;
+    LevelInfo record = *level;
+    // Won is what the prize marker says; the bonus level's end screen always gives three stars.
+    record.stars = gold.IsLocked(levelIndex) ? 0 : 3;
+    return record;
+  };
   links.creditSpecialLevelCoins = CreditGoldLevelCoins;
   links.flyCoins = [](float x, float y, int icons, FeatureLinks::Done landed) {
     PropCollectWindow* overlay = PropCollectWindow::Instance();
