@@ -1,6 +1,7 @@
 #include "level_ui/special_windows.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.hpp"
@@ -37,6 +38,7 @@ void RegisterSpecialWindows() {
     ItemGetWindow::Open(std::move(reward), std::move(closed));
   };
   links.playSpecialLevel = OpenGoldLevelPreview;
+  links.goldLevel = GoldLevelRecord;
   links.creditSpecialLevelCoins = CreditGoldLevelCoins;
   links.flyCoins = [](float x, float y, int icons, FeatureLinks::Done landed) {
     PropCollectWindow* overlay = PropCollectWindow::Instance();
@@ -60,6 +62,16 @@ bool OpenGoldLevelPreview(int levelIndex) {
   return PanelHelper::Instance().OpenWindow(NoPetLevelPreviewWindow::kType, [&chosen](Node* w) {
     if (auto* preview = w ? w->GetComponent<NoPetLevelPreviewWindow>() : nullptr) preview->SetLevel(chosen);
   });
+}
+
+std::optional<LevelInfo> GoldLevelRecord(int levelIndex) {
+  const GoldLevelManager& gold = GoldLevelManager::Instance();
+  const LevelInfo* level = gold.GetLevel(levelIndex);
+  if (!level) return std::nullopt;
+  LevelInfo record = *level;
+  // Won is what the prize marker says; the bonus level's end screen always gives three stars.
+  record.stars = gold.IsLocked(levelIndex) ? 0 : 3;
+  return record;
 }
 
 void CreditGoldLevelCoins(std::function<void()> next) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
+
+#include "player/level_info.hpp"
 
 namespace pf {
 
@@ -9,6 +12,9 @@ void RegisterSpecialWindows();
 // The map asks before it plays the level at this index: true when a bonus level still to win
 // stands there and its preview opened.
 bool OpenGoldLevelPreview(int levelIndex);
+// The bonus level at this index as the map shows it: three stars once won, none while still to
+// win; nothing when no bonus level stands there.
+std::optional<LevelInfo> GoldLevelRecord(int levelIndex);
 // The map's return step for bonus level coins; `next` runs once the pop-up has gone (at once
 // when nothing waits).
 void CreditGoldLevelCoins(std::function<void()> next);

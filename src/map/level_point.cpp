@@ -203,9 +203,14 @@ void LevelPoint::BG_Click() {
 
 void LevelPoint::TreasureBox_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (!levelInfo || !Tappable() || LevelPreviewWindow::Showing()) return;
+  if (!levelInfo || !Tappable()) return;
   // The box stands for the level's bonus level; without one the tap does nothing.
-  PlaySpecialLevel(levelInfo->levelIndex);
+  PlayGoldLevel(levelInfo->levelIndex);
+}
+
+bool LevelPoint::PlayGoldLevel(int levelIndex) {
+  if (LevelPreviewWindow::Showing()) return false;
+  return PlaySpecialLevel(levelIndex);
 }
 
 std::string LevelPoint::ShownLook() const {

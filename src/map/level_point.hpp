@@ -28,6 +28,9 @@ class LevelPoint final : public Component {
   // The name a bound point's button takes, so scripts can find a level on the map.
   static std::string ButtonName(int levelIndex);
   static std::string TreasureName(int levelIndex);
+  // The bonus level at this index in its own preview: false when none stands there (or it is
+  // won) or a preview is already open. The treasure box and the gold point both lead here.
+  static bool PlayGoldLevel(int levelIndex);
 
   // Map point number p; numbers below the offset belong to no level.
   void Bind(int pointNumber);

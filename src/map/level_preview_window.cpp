@@ -387,8 +387,7 @@ void LevelPreviewWindow::RefreshPropElements() {
 }
 
 void LevelPreviewWindow::RefreshCrowns() {
-  const int w = levelInfo.kind == LevelKind::normal ? LevelStart::StreakWins() : 0;
-  const int shown = w < 1 ? -1 : std::min(w, 3) - 1;
+  const int shown = LevelStart::StreakCrown(levelInfo.kind == LevelKind::normal ? LevelStart::StreakWins() : 0);
   for (int i = 0; i < int(mCrownList.size()); ++i) Show(mCrownList[size_t(i)], i == shown);
 }
 

@@ -79,6 +79,8 @@ int LevelStart::StreakWins() {
   return std::max(0, FeatureAndStrategyManager::Instance().WinStreak());
 }
 
+int LevelStart::StreakCrown(int wins) { return wins < 1 ? -1 : std::min(wins, 3) - 1; }
+
 int LevelStart::StreakBombs(const LevelInfo& level) {
   if (level.kind != LevelKind::normal || level.levelIndex != ProgressManager::Instance().CurrentLevel()) return 0;
   return std::min(StreakWins(), kMaxStreakBombs);

@@ -29,6 +29,9 @@ class LevelStart {
   static int StreakBombs(const LevelInfo& level);
   // The push-level win count the crowns show (0 while the feature is closed).
   static int StreakWins();
+  // Which of the three streak crowns (0-2) stands for `wins`: the third for three and more,
+  // none (-1) below one.
+  static int StreakCrown(int wins);
   static constexpr int kMaxStreakBombs = 3;
   static constexpr int kPrizeExtraMoves = 3;
 };

@@ -21,8 +21,10 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "map/gold_level_map_point.hpp"
 #include "map/level_point.hpp"
 #include "map/level_preview_window.hpp"
+#include "map/level_start.hpp"
 #include "map/main_window.hpp"
 #include "map/map_block.hpp"
 #include "map/map_decoration.hpp"
@@ -45,6 +47,11 @@ constexpr Vec2 kAvatarSize{110, 130};
 // The face circle of the avatar pin, where the player's picture shows.
 constexpr Vec2 kAvatarFace{48, 48};
 constexpr Vec2 kAvatarFaceAt{0.5f, 50.f / 130};
+// The streak crown sits on the pin's head.
+constexpr Vec2 kCrownSize{62, 56};
+constexpr float kCrownY = -30;
+constexpr const char* kCrownArt[] = {"art/app/preview/crown_1.svg", "art/app/preview/crown_2.svg",
+                                     "art/app/preview/crown_3.svg"};
 constexpr Vec2 kHomingSize{100, 100};
 constexpr Vec2 kComingSoonSize{420, 120};
 constexpr float kBobLow = 70, kBobHigh = 90, kBobSeconds = 1;
@@ -130,6 +137,12 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
       p->GetNode().Rect()->SetPivot({0.5f, 0.5f});
       p->GetNode().Rect()->SetAnchoredPosition(vis.points[k]);
     }
+    // Gold points after the level points, so a badge beside a point takes its own taps.
+    for (std::size_t k = 0; k < vis.goldPoints.size(); ++k) {
+      GoldLevelMapPoint* g = GoldLevelMapPoint::Build(n, "GoldLvPoint-" + std::to_string(k));
+      g->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+      g->GetNode().Rect()->SetAnchoredPosition(vis.goldPoints[k]);
+    }
     n->SetActive(false);
   }
   Node* ain = TopNode(content, "AinIcon", kAvatarSize);
@@ -140,6 +153,15 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   Image* face = ui::MakeImage(&ainImage->GetNode(), "Face", "art/app/settings/avatar_face.svg", kAvatarFaceAt, kAvatarFace);
   face->SetRaycastTarget(false);
   face->GetNode().AddComponent<AinIconWidget>();
+  std::vector<Node*> crowns;
+  for (int i = 0; i < 3; ++i) {
+    Image* crown = ui::MakeImage(&ainImage->GetNode(), "Crown" + std::to_string(i + 1), kCrownArt[i], {0.5f, 0},
+                                 kCrownSize);
+    crown->SetRaycastTarget(false);
+    crown->GetNode().Rect()->SetAnchoredPosition({0, kCrownY});
+    crown->GetNode().SetActive(false);
+    crowns.push_back(&crown->GetNode());
+  }
   Node* soon = TopNode(content, "CommingSoon", kComingSoonSize);
   ui::MakeImage(soon, "Banner", Art("coming_soon.svg"), {0.5f, 0.5f}, kComingSoonSize)->SetRaycastTarget(false);
   Node* soonText = ui::MakeNode(soon, "Text", {0.5f, 0.5f}, {360, 80});
@@ -166,6 +188,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   map->mButtonHomingDown = down;
   map->mCommingSoon = soon;
   map->mAinIcon = ain;
+  map->mCrownList = std::move(crowns);
   for (std::size_t v = 0; v < data.visuals.size(); ++v) {
     map->mEntity_List.push_back(content->FindChild("Entity-" + std::to_string(v)));
     map->visualHeights_.push_back(data.visuals[v].height);
@@ -364,7 +387,9 @@ int LongMap::PointObjectCount() const {
   for (Node* v : mEntity_List) {
     std::vector<LevelPoint*> points;
     v->GetComponentsInChildren(points, true);
-    n += static_cast<int>(points.size());
+    std::vector<GoldLevelMapPoint*> gold;
+    v->GetComponentsInChildren(gold, true);
+    n += static_cast<int>(points.size() + gold.size());
   }
   return n;
 }
@@ -417,6 +442,11 @@ void LongMap::BindBlock(int visual, int startIndex, Vec2 blockPos) {
     if (!p) break;
     if (auto* lp = p->GetComponent<LevelPoint>()) lp->Bind(startIndex + k);
   }
+  for (int k = 0; k < kPointsPerVisual; ++k) {
+    Node* p = v->FindChild("GoldLvPoint-" + std::to_string(k));
+    if (!p) break;
+    if (auto* gp = p->GetComponent<GoldLevelMapPoint>()) gp->Bind(startIndex + k);
+  }
 }
 
 void LongMap::UnbindBlock(int visual) {
@@ -436,8 +466,15 @@ void LongMap::Refresh() {
     JumpToLevel(kFirstEntryLevel);
   }
   PlaceAinIcon();
+  RefreshCrowns();
   OnScroll();
   BindVisibleBlocks();
+}
+
+void LongMap::RefreshCrowns() {
+  const int shown = LevelStart::StreakCrown(LevelStart::StreakWins());
+  for (int i = 0; i < static_cast<int>(mCrownList.size()); ++i)
+    if (mCrownList[i]) mCrownList[i]->SetActive(i == shown);
 }
 
 int LongMap::ShownLevel() {

@@ -84,7 +84,8 @@ class LongMap final : public Component {
   float ViewHeight() const;
   int BlockCount() const { return static_cast<int>(blocks.size()); }
   int LiveBlockCount() const;
-  // Point objects that exist (live or not): bounded by the visuals, not by the level count.
+  // Point objects (level and gold points) that exist, live or not: bounded by the visuals, not
+  // by the level count.
   int PointObjectCount() const;
 
   ScrollView* mScrollRect = nullptr;
@@ -95,6 +96,8 @@ class LongMap final : public Component {
   Button* mButtonHomingDown = nullptr;
   Node* mCommingSoon = nullptr;
   Node* mAinIcon = nullptr;
+  // The push-level win-streak crowns on the avatar: one, two, three or more wins.
+  std::vector<Node*> mCrownList;
   std::vector<Node*> mEntity_List;
   // The treasure box's effect templates (inactive, under the map).
   Node* mEffect_Collect = nullptr;
@@ -118,6 +121,7 @@ class LongMap final : public Component {
   void PlaceHomingDownButton();
   void TweenContent(float target, float seconds, float delay, std::function<void()> callback);
   void PlaceAinIcon();
+  void RefreshCrowns();
   void StartBob();
   void TintAinIcon(int levelIndex);
   void HideFirstEntryPoints();

@@ -8,6 +8,7 @@
 #include "level_ui/gold_level_manager.hpp"
 #include "level_ui/gold_level_victory_window.hpp"
 #include "level_ui/gold_level_widget.hpp"
+#include "level_ui/special_windows.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "platform/analytics/analytics_log.hpp"
@@ -86,11 +87,16 @@ TEST_F(GoldLevels, TheShippedFilesAreFoundAndALevelIsLockedUntilItsMarkerIsSet) 
   EXPECT_EQ(gold.GetLevel(9)->fileName, "zvkland_level_20001");
   EXPECT_EQ(gold.GetLevel(9)->guideFileName, "guide_20001");
   EXPECT_TRUE(gold.IsLocked(9));
+  EXPECT_EQ(GoldLevelRecord(9)->stars, 0) << "the map's badge stays until the bonus level is won";
   PlayerInventory inv = Data().Inventory();
   inv.progressPrizeLevel = 9;
   Data().SetInventory(inv);
   EXPECT_FALSE(gold.IsLocked(9));
   EXPECT_TRUE(gold.IsLocked(29));
+  EXPECT_EQ(GoldLevelRecord(9)->stars, 3);
+  EXPECT_EQ(GoldLevelRecord(9)->kind, LevelKind::gold_level);
+  EXPECT_EQ(GoldLevelRecord(29)->stars, 0);
+  EXPECT_FALSE(GoldLevelRecord(10).has_value());
 }
 
 TEST_F(GoldLevels, DoubleOfferFollowsTheDailyCapAndEveryFrequencyPlusOneEnds) {

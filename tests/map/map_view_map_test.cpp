@@ -65,7 +65,8 @@ TEST_F(MapView, OnlyBlocksNearTheViewLiveAndPointsAreRecycled) {
   LongMap& map = BuildMap();
   const int objects = map.PointObjectCount();
   int points = 0;
-  for (const auto& v : MapBlockData::Shipped().visuals) points += static_cast<int>(v.points.size());
+  for (const auto& v : MapBlockData::Shipped().visuals)
+    points += static_cast<int>(v.points.size() + v.goldPoints.size());
   EXPECT_EQ(objects, points);
   for (int level : {0, 57, 1000, 2500, 3648, 0}) {
     map.JumpToLevel(level);

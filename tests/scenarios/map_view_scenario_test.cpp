@@ -1,6 +1,7 @@
 // The level map as a player scrolls it: it opens on the player's level, runs from level 1 to the
-// last one and back with a bounded set of point objects, and a tap on a passed level opens that
-// level's preview. Its side buttons fold away and open the rankings.
+// last one and back with a bounded set of point objects, a tap on a passed level opens that
+// level's preview, and a reached bonus level's badge opens the bonus level's. Its side buttons
+// fold away and open the rankings.
 #include <gtest/gtest.h>
 
 #include "gameplay_session.hpp"
@@ -98,6 +99,39 @@ TEST(MapViewScenario, APlayerOnLevel16FoldsTheSideButtonsAndOpensTheRankingsFrom
   // The home screen's own rankings button has another name: this tap is the map's.
   game.Do("tap-node SideButtonRanking");
   EXPECT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MapViewScenario, AReachedBonusLevelsBadgeOpensItsPreviewAndGoesOnceWon) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 9, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  {
+    PopfallSession game(Headless(save));
+    EnterMap(game);
+    // The next bonus level's badge is there but ahead of the player: a tap does nothing.
+    game.Ask("map 30");
+    ASSERT_NE(FindInScenes(game.Ask("tree"), "MapGold30"), nullptr);
+    game.Do("tap-node MapGold30");
+    game.Do("seconds 0.5");
+    EXPECT_EQ(TopWindow(game), "MainWindow");
+    game.Ask("map 10");
+    game.Do("tap-node MapGold10");
+    ASSERT_TRUE(test::WaitForTop(game, "NoPetLevelPreviewWindow"));
+    const json preview = game.Ask("tree NoPetLevelPreviewWindow");
+    const json* title = FindNode(preview, "TextTitleLabel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value("text", ""), "Bonus Level");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // Won, the bonus level leaves no badge to tap.
+  ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyHasGetProgressPrize_PlayerDataManager 9\n").status, 0);
+  PopfallSession game(Headless(save));
+  EnterMap(game);
+  game.Ask("map 10");
+  const json tree = game.Ask("tree");
+  const json* badge = FindInScenes(tree, "MapGold10");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE((*badge)["active"].get<bool>());
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -34,6 +34,71 @@ def piece_points(v, count, H):
         pts.append([round(path_x(v, t), 1), round(H - t * H, 1)])  # k = 0 at the bottom, climbing
     return pts
 
+# Gold-level points: one beside each level point, since whichever point of a piece lands on a
+# bonus level index shows its entry badge. A spot is chosen where the path, the neighbouring
+# points with their stars and the avatar above them, the piece's scenery and its edges leave the
+# most room, as near to its own point as that allows.
+GOLD_R = 40                 # the badge's radius
+PATH_HALF = 35              # half the path's width
+POINT_R = 48                # a level point's disc
+STAR_AT = [(-32, 44), (0, 52), (32, 44)]
+STAR_R = 17
+AVATAR_AT, AVATAR_R = (0, -125), 58   # the avatar's pin above the point it stands on
+GOLD_ROOM = 6               # clearance that counts as room
+
+def gold_obstacles(v, pts, H):
+    n = 96
+    path = [(path_x(v, i / n), H - H * i / n) for i in range(n + 1)]
+    discs = []
+    for x, y in pts:
+        discs.append((x, y, POINT_R))
+        discs += [(x + sx, y + sy, STAR_R) for sx, sy in STAR_AT]
+        discs.append((x + AVATAR_AT[0], y + AVATAR_AT[1], AVATAR_R))
+    # The scenery piece_svg draws (trees and flowers beside the points).
+    for i, (x, y) in enumerate(pts):
+        side = -1 if x > 0 else 1
+        if i % 3 == v % 3:
+            discs.append((x + side * 200, y + 20, 46))
+        elif i % 3 == (v + 1) % 3:
+            discs.append((x + side * 150, y + 30, 12))
+    return path, discs
+
+def seg_dist(px, py, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    t = max(0, min(1, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+def gold_room(gx, gy, k, pts, path, discs, H):
+    room = min(W / 2 - abs(gx), gy, H - gy) - GOLD_R - 8
+    room = min(room, min(seg_dist(gx, gy, path[i], path[i + 1]) for i in range(len(path) - 1)) - PATH_HALF - GOLD_R)
+    own = pts[k]
+    for x, y, r in discs:
+        room = min(room, math.hypot(gx - x, gy - y) - r - GOLD_R)
+    # Nearer its own point than any other, so it reads as that point's badge.
+    d_own = math.hypot(gx - own[0], gy - own[1])
+    for j, (x, y) in enumerate(pts):
+        if j != k:
+            room = min(room, math.hypot(gx - x, gy - y) - d_own - 20)
+    return room
+
+def gold_points(v, pts, H):
+    path, discs = gold_obstacles(v, pts, H)
+    out = []
+    for k, (x, y) in enumerate(pts):
+        best = None
+        for dist in range(100, 175, 5):
+            for deg in range(0, 360, 10):
+                a = math.radians(deg)
+                gx, gy = x + dist * math.cos(a), y + dist * math.sin(a)
+                room = gold_room(gx, gy, k, pts, path, discs, H)
+                # The nearest spot with room; failing that, the roomiest one.
+                key = (room >= GOLD_ROOM, -dist if room >= GOLD_ROOM else room, room)
+                if best is None or key > best[0]:
+                    best = (key, gx, gy)
+        out.append([round(best[1], 1), round(best[2], 1)])
+    return out
+
 GRASS = [("#9BE38A", "#63C86A"), ("#A6E6A0", "#5BBE78"), ("#B5E98A", "#6FC35A"), ("#9FDFB0", "#52B98A")]
 
 def tree(x, y, s):
@@ -82,7 +147,7 @@ def main():
             f.write(piece_svg(v, pts, h))
         visuals.append({"name": f"design{v}", "height": h,
                         "background": {"sprite": ART + f"block_{v}.svg", "y": 0, "height": h},
-                        "points": pts, "goldPoints": [],
+                        "points": pts, "goldPoints": gold_points(v, pts, h),
                         "clouds": [{"y": (300 + 500 * v) % (h - 100), "speed": 12 + 4 * (v % 4), "min": -460, "max": 460}]})
     with open(path, "w") as f:
         f.write("{\n \"idOffset\": 44,\n \"visuals\": ")

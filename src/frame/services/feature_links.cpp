@@ -94,6 +94,9 @@ void CoinLanded() {
 }
 
 bool PlaySpecialLevel(int levelIndex) { return Links().playSpecialLevel && Links().playSpecialLevel(levelIndex); }
+std::optional<LevelInfo> GoldLevelAt(int levelIndex) {
+  return Links().goldLevel ? Links().goldLevel(levelIndex) : std::nullopt;
+}
 
 void CreditSpecialLevelCoins(FeatureLinks::Done next) {
   if (Links().creditSpecialLevelCoins) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/renderer.hpp"
+#include "player/level_info.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -81,6 +82,9 @@ struct FeatureLinks {
   // The map plays the level at this index: true when a special level stands there instead
   // and its preview opened.
   std::function<bool(int levelIndex)> playSpecialLevel;
+  // The bonus level standing at this level index, with its stars once won; none when there is
+  // none there.
+  std::function<std::optional<LevelInfo>(int levelIndex)> goldLevel;
   // On return to the map: credits what special levels won since, showing it; `next` runs
   // when that is done (at once when there is nothing).
   std::function<void(Done next)> creditSpecialLevelCoins;
@@ -138,6 +142,8 @@ bool OpenOrderWindow(FeatureLinks::Done closed);
 std::optional<Vec2> CoinCounterPoint(bool shop);
 void CoinLanded();
 bool PlaySpecialLevel(int levelIndex);
+// None while the game has no bonus levels.
+std::optional<LevelInfo> GoldLevelAt(int levelIndex);
 void CreditSpecialLevelCoins(FeatureLinks::Done next);
 // Without a confirmation window the quit is confirmed at once.
 void ConfirmQuitLevel(FeatureLinks::Done quit);
