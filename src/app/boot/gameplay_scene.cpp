@@ -79,7 +79,7 @@ void GameplayScene::Build(Node& root) {
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
   // The picture covers the screen whatever its shape; timed levels turn it black.
-  Node* picture = bg->AddChild("Picture");
+  Node* picture = bg->AddChild("BackgroundPicture");
   auto* pr = picture->AddComponent<RectTransform>();
   pr->SetAnchor({0.5f, 0.5f});
   pr->SetPivot({0.5f, 0.5f});
