@@ -11,9 +11,9 @@ class LongMap;
 
 // The map's scenery as authored in data/map/blocks.json: the shared block visuals (a background,
 // level point and gold point places, drifting clouds, cable cars; tools/map/make_map_blocks.py
-// draws them) and the block list (which visual each block shows, the point number of its first point and
-// its height; `popfall tools map-layout` lays it out). Positions are from the visual's top
-// centre, y down, in unscaled map units.
+// draws them) and the block list (which visual each block shows, the point number of its first
+// point and its height; `popfall tools map-layout` lays it out). Positions are from the visual's
+// top centre, y down, in unscaled map units.
 struct MapBlockData {
   struct Cloud {
     float y = 0, speed = 1, min = 0, max = 0;

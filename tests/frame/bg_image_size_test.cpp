@@ -27,7 +27,10 @@ class BackgroundTest : public ::testing::Test {
       fit->mImage = image;
     }, false);
   }
-  void TearDown() override { GamePlay::mLevelInfo.reset(); }
+  void TearDown() override {
+    GamePlay::mLevelInfo.reset();
+    Tasks().StopAll();  // Scenes().Reset drops nodes without ending their tasks
+  }
   static LevelInfo Level(LevelKind kind) {
     LevelInfo info;
     info.kind = kind;
