@@ -17,4 +17,9 @@ int AppRandomBelow(int count) {
   return static_cast<int>(std::uniform_int_distribution<int>(0, count - 1)(Generator()));
 }
 
+double AppRandomBetween(double min, double max) {
+  if (!(max > min)) return min;
+  return std::uniform_real_distribution<double>(min, max)(Generator());
+}
+
 }  // namespace pf

@@ -8,5 +8,7 @@ namespace pf {
 void SeedAppRandom(std::uint64_t seed);
 // 0 <= r < count; 0 when count <= 0.
 int AppRandomBelow(int count);
+// A real number drawn uniformly with min <= r < max; min when max <= min.
+double AppRandomBetween(double min, double max);
 
 }  // namespace pf

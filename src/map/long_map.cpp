@@ -132,6 +132,8 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
       move->mMin_X = cloud.min;
       move->mMax_X = cloud.max;
     }
+    for (std::size_t c = 0; c < vis.cableCars.size(); ++c)
+      CableCarWidget::Build(n, "CableCar-" + std::to_string(c), vis.cableCars[c]);
     for (std::size_t k = 0; k < vis.points.size(); ++k) {
       LevelPoint* p = LevelPoint::Build(n, "LvPoint-" + std::to_string(k));
       p->GetNode().Rect()->SetPivot({0.5f, 0.5f});
@@ -195,6 +197,8 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   }
   for (const auto& child : content->Children())
     if (auto* e = child->GetComponent<MapElement>()) e->mRoot = map;
+  // Pictures from the icon container dress the map's pictures of the same name.
+  content->AddComponent<SpriteRendererSkinner>();
   auto* drag = view->AddComponent<LongMapDrag>();
   drag->mScrollRect = scroll;
   drag->mContent = content->Rect();

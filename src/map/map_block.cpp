@@ -48,6 +48,8 @@ bool MapBlockData::Parse(const std::string& jsonText, MapBlockData& out, std::st
     for (const auto& c : v.value("clouds", nlohmann::json::array()))
       if (c.is_object())
         vis.clouds.push_back({c.value("y", 0.f), c.value("speed", 1.f), c.value("min", 0.f), c.value("max", 0.f)});
+    for (const auto& c : v.value("cableCars", nlohmann::json::array()))
+      if (c.is_object()) vis.cableCars.push_back({c.value("x", 0.f), c.value("y", 0.f)});
     d.visuals.push_back(std::move(vis));
   }
   const auto blocks = j.find("blocks");

@@ -10,10 +10,10 @@ namespace pf {
 class LongMap;
 
 // The map's scenery as authored in data/map/blocks.json: the shared block visuals (a background,
-// level point and gold point places, drifting clouds; tools/map/make_map_blocks.py draws them)
-// and the block list (which visual each block shows, the point number of its first point and
-// its height; `popfall tools map-layout` lays it out). Positions are from the visual's top
-// centre, y down, in unscaled map units.
+// level point and gold point places, drifting clouds, cable cars; tools/map/make_map_blocks.py
+// draws them) and the block list (which visual each block shows, the point number of its first
+// point and its height; `popfall tools map-layout` lays it out). Positions are from the visual's
+// top centre, y down, in unscaled map units.
 struct MapBlockData {
   struct Cloud {
     float y = 0, speed = 1, min = 0, max = 0;
@@ -26,6 +26,7 @@ struct MapBlockData {
     std::vector<Vec2> points;
     std::vector<Vec2> goldPoints;
     std::vector<Cloud> clouds;
+    std::vector<Vec2> cableCars;  // where each cable car stands
   };
   struct Block {
     int visual = 0;

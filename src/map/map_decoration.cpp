@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/fx/skeleton_animation.hpp"
+#include "engine/fx/sprite_renderer.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/screen.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/app_random.hpp"
+#include "frame/services/icon_container.hpp"
 
 namespace pf {
-
-BGImageSize* BGImageSize::Instance = nullptr;
 
 float CloudMove::Step(float x, float speed, float seconds, float minX, float maxX) {
   x = std::max(minX, x - speed * seconds);
@@ -23,29 +27,66 @@ void CloudMove::Update(const FrameClock& clock) {
   r->SetAnchoredPosition(p);
 }
 
-BGImageSize::~BGImageSize() {
-  if (Instance == this) Instance = nullptr;
+CableCarWidget* CableCarWidget::Build(Node* parent, const std::string& name, Vec2 at) {
+  Node* n = ui::MakeNode(parent, name, {0.5f, 0}, {1, 1});
+  n->Rect()->SetAnchoredPosition(at);
+  auto* skeleton = n->AddComponent<SkeletonAnimation>();
+  skeleton->Load(kSkeleton);
+  auto* car = n->AddComponent<CableCarWidget>();
+  car->mObj = skeleton;
+  return car;
 }
 
-float BGImageSize::CoverScale(float width, float height) {
-  return std::max(width / kDesignWidth, height / kDesignHeight);
+void CableCarWidget::OnEnable() { Tasks().Start(this, PlayAnimation()); }
+
+void CableCarWidget::OnDisable() {
+  Tasks().StopOwner(this);
+  if (mObj) mObj->ClearTracks();
 }
 
-void BGImageSize::UpdateSize() {
-  Node* parentNode = GetNode().Parent();
-  RectTransform* pr = parentNode ? parentNode->Rect() : nullptr;
-  const Vec2 parent = pr ? pr->Size() : Screen::Size();
-  GetNode().SetLocalScale(CoverScale(parent.x, parent.y));
-}
-
-void BGImageSize::OnEnable() { Tasks().Start(this, UpdateSize_Loop()); }
-void BGImageSize::OnDisable() { Tasks().StopOwner(this); }
-
-Task BGImageSize::UpdateSize_Loop() {
+Task CableCarWidget::PlayAnimation() {
+  co_await NextFrame();
   while (true) {
-    UpdateSize();
-    co_await Seconds(1);
+    if (mObj) {
+      mObj->ClearTracks();
+      mObj->AddAnimation(0, kAnimation, false, 0);
+    }
+    co_await Seconds(AppRandomBetween(kMinPause, kMaxPause));
   }
+}
+
+void MapBackgroundLoader::Start() { Tasks().Start(this, LoadPic()); }
+
+Task MapBackgroundLoader::LoadPic() {
+  co_await Seconds(kDelay);
+  const std::string sprite = IconContainer::Instance().GetIcon(kIcon);
+  if (sprite.empty() || !mImageBG) co_return;
+  mImageBG->SetSprite(sprite);
+  if (RectTransform* r = mImageBG->GetNode().Rect())
+    if (auto size = Resources::SpriteSize(sprite)) r->SetSizeDelta(*size);
+}
+
+std::string SpriteRendererSkinner::SpriteName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+void SpriteRendererSkinner::Reskin() {
+  const IconContainer& icons = IconContainer::Instance();
+  auto skin = [&icons](const std::string& sprite) {
+    return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
+  };
+  std::vector<Image*> images;
+  GetNode().GetComponentsInChildren(images, true);
+  for (Image* image : images)
+    if (std::string icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(std::move(icon));
+  std::vector<SpriteRenderer*> sprites;
+  GetNode().GetComponentsInChildren(sprites, true);
+  for (SpriteRenderer* sprite : sprites)
+    if (std::string icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(std::move(icon));
 }
 
 }  // namespace pf

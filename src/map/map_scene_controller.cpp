@@ -13,6 +13,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
+#include "frame/ui/bg_image_size.hpp"
 #include "frame/windows/loading_window.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/long_map.hpp"
@@ -44,8 +45,8 @@ void TravelgramLoaded::RegisterScene() { SceneRegistry::Register(kSceneName, kBu
 void TravelgramLoaded::Build(Node& root) {
   // Before the map reads them: where the avatar stands and where it walks to.
   MapArrival::SettleLevels();
-  // Under everything the home screen's picture, fitted to cover the screen; then the level map;
-  // the home screen opens over both.
+  // Under everything the home screen's picture, fitted to cover the screen (a downloaded
+  // picture replaces it when there is one); then the level map; the home screen opens over both.
   Node* bgRoot = root.AddChild("MapBackground");
   bgRoot->AddComponent<Canvas>();
   Node* bg = bgRoot->AddChild("Background");
@@ -53,8 +54,10 @@ void TravelgramLoaded::Build(Node& root) {
   r->SetAnchor({0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
   r->SetSizeDelta({BGImageSize::kDesignWidth, BGImageSize::kDesignHeight});
-  bg->AddComponent<Image>()->SetSprite(kBackground);
-  bg->AddComponent<BGImageSize>();
+  auto* image = bg->AddComponent<Image>();
+  image->SetSprite(kBackground);
+  bg->AddComponent<BGImageSize>()->mImage = image;
+  bg->AddComponent<MapBackgroundLoader>()->mImageBG = image;
   LongMap::Build(root, MapBlockData::Shipped());
   root.AddChild("TravelgramLoaded")->AddComponent<TravelgramLoaded>();
 }

@@ -258,12 +258,10 @@ TEST_F(MapView, DraggingSlidesTheHomeGroupsAwayUnlessAPreviewIsOpen) {
   EXPECT_EQ(home.ShowState(), MainShowState::show);
 }
 
-TEST(MapDecorations, CloudsWrapAndTheBackgroundCovers) {
+TEST(MapDecorations, CloudsWrap) {
   EXPECT_FLOAT_EQ(CloudMove::Step(-99.5f, 1, 0.5f, -100, 100), 100);
   EXPECT_FLOAT_EQ(CloudMove::Step(0, 10, 1, -100, 100), -10);
   EXPECT_FLOAT_EQ(CloudMove::Step(5, 1, 0.1f, 10, 0), 0);  // max <= min: back every step
-  EXPECT_FLOAT_EQ(BGImageSize::CoverScale(1080, 1920), 1.5f);
-  EXPECT_FLOAT_EQ(BGImageSize::CoverScale(720, 1600), 1.25f);
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ int PrefInt(PopfallSession& game, const std::string& key) {
 
 int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"].get<int>(); }
 
+// The picture the gameplay scene's background shows.
+std::string BackgroundPicture(PopfallSession& game) {
+  const json tree = game.Ask("tree");
+  for (const json& scene : tree["scenes"])
+    if (const json* n = test::FindNode(scene["root"], "BackgroundPicture")) return n->value("sprite", "");
+  return "";
+}
+
 // From the map at level 10: Play opens the bonus level's preview, whose Play starts it.
 bool EnterBonusLevel(PopfallSession& game) {
   game.Do("seconds 5");
@@ -47,6 +55,7 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
   ASSERT_EQ(test::SetUpProfile(save, 9), 0);
   PopfallSession game(Headless(save));
   ASSERT_TRUE(EnterBonusLevel(game)) << "level 10 starts with its bonus level";
+  EXPECT_EQ(BackgroundPicture(game), "art/app/gameplay/background.svg");
   json board = test::PlayOut(game, true, 60);
   ASSERT_EQ(board["result"], "gold_done");
   game.Do("seconds 1");
@@ -277,6 +286,7 @@ TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwi
   PopfallSession game(Headless(save));
   game.Do("seconds 3");
   game.Ask("time-limited 1");
+  EXPECT_EQ(BackgroundPicture(game), "art/ui/background_black.svg") << "timed levels play on black";
   game.Do("seconds 60.5");
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "00:00");
   EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));

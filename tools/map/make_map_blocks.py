@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the level map's block designs (the "visuals" of data/map/blocks.json) and their
 backgrounds (data/art/app/map/block_*.svg): thirteen path pieces, each with as many level
-points as its design holds. The block list itself ("blocks") is laid out by
+points as its design holds, and the cable cars of a few. The block list itself ("blocks") is laid out by
 `popfall tools map-layout`, which this script leaves as it is."""
 import json, math, os
 
@@ -132,6 +132,22 @@ def piece_svg(v, pts, H):
             f'<path d="{path} {ends}" fill="none" stroke="#FFE9BF" stroke-width="50" stroke-linecap="round" stroke-linejoin="round"/>'
             + "".join(deco) + "</svg>\n")
 
+# Cable cars stand at the left edge of a few designs, clear of the path and its points (the
+# homing buttons keep the right edge).
+CABLE_CAR_DESIGNS = (2, 5, 8, 10)
+CABLE_CAR_X = -210
+
+def cable_cars(v, pts, H):
+    if v not in CABLE_CAR_DESIGNS:
+        return []
+    def clearance(y):
+        # How far right of the map's centre the nearest point or path stays beside the car.
+        near = [px for px, py in pts if y - 150 <= py <= y + 180]
+        path = [path_x(v, (H - yy) / H) for yy in range(y - 90, y + 120, 5)]
+        return min(near + path)
+    y = max(range(160, int(H) - 160, 10), key=clearance)
+    return [{"x": CABLE_CAR_X, "y": y}]
+
 def main():
     path = os.path.join(ROOT, "data", "map", "blocks.json")
     blocks = []
@@ -149,6 +165,7 @@ def main():
                         "background": {"sprite": ART + f"block_{v}.svg", "y": 0, "height": h},
                         "points": pts, "goldPoints": gold_points(v, pts, h),
                         "clouds": [{"y": (300 + 500 * v) % (h - 100), "speed": 12 + 4 * (v % 4), "min": -460, "max": 460}]})
+        visuals[-1]["cableCars"] = cable_cars(v, pts, h)
     with open(path, "w") as f:
         f.write("{\n \"idOffset\": 44,\n \"visuals\": ")
         f.write(json.dumps(visuals, indent=1, sort_keys=True).replace("\n", "\n "))

@@ -6,6 +6,7 @@
 #include "editor/editor_level_info.hpp"
 #include "editor/level_file_paths.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
@@ -98,6 +99,7 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   a.TrackProgressionEvent(ProgressionStatus::Start, LevelId(info), 0);
   Platform().Native().RunGameStart(info.levelIndex + 1, 0);
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
+  if (BGImageSize* background = BGImageSize::Instance) background->RefreshBackgroundSprite();
 }
 
 void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {

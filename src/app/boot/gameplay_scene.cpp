@@ -10,6 +10,7 @@
 #include "app/boot/board_input.hpp"
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/ui/bg_image_size.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
@@ -77,6 +78,16 @@ void GameplayScene::Build(Node& root) {
   image->SetColor(kBackground);
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
+  // The picture covers the screen whatever its shape; timed levels turn it black.
+  Node* picture = bg->AddChild("BackgroundPicture");
+  auto* pr = picture->AddComponent<RectTransform>();
+  pr->SetAnchor({0.5f, 0.5f});
+  pr->SetPivot({0.5f, 0.5f});
+  pr->SetSizeDelta({BGImageSize::kDesignWidth, BGImageSize::kDesignHeight});
+  auto* pictureImage = picture->AddComponent<Image>();
+  pictureImage->SetSprite(kBackgroundPicture);
+  pictureImage->SetRaycastTarget(false);  // taps fall through to the board's input
+  picture->AddComponent<BGImageSize>()->mImage = pictureImage;
   BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);

@@ -27,6 +27,7 @@ class GameplayScene final : public Component {
   // The HUD's top and bottom groups stay clear of the board; so does this share at the sides.
   static constexpr float kSideMargin = 0.04f;
   static constexpr Color kBackground{0.16f, 0.27f, 0.45f, 1};
+  static constexpr const char* kBackgroundPicture = "art/app/gameplay/background.svg";
 
   // Registers the scene (replacing the app frame's placeholder) and the first-level entry.
   static void Register();

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/renderer.hpp"
+
 namespace pf {
 
 // Cached reads of files below DataDir() by resource path ("texts/common.json", "LevelData/...").
@@ -18,6 +20,9 @@ class Resources {
   static std::shared_ptr<const nlohmann::json> Json(const std::string& path);
   // Images are loaded by the renderer; here only whether the file exists ("art/x.svg").
   static bool SpriteExists(const std::string& path);
+  // The image's own size without loading it: a PNG's pixels, or the width and height an SVG
+  // declares (its viewBox when it declares none). Nothing for a missing or unreadable image.
+  static std::optional<Vec2> SpriteSize(const std::string& path);
   // Drops every cached entry (scene switches release what nothing holds).
   static void Clear();
 
