@@ -46,7 +46,7 @@ STAR_R = 17
 AVATAR_AT, AVATAR_R = (0, -125), 58   # the avatar's pin above the point it stands on
 GOLD_ROOM = 6               # clearance that counts as room
 
-def gold_obstacles(v, pts, H):
+def gold_obstacles(v, pts, H, cars=()):
     n = 96
     path = [(path_x(v, i / n), H - H * i / n) for i in range(n + 1)]
     discs = []
@@ -61,6 +61,9 @@ def gold_obstacles(v, pts, H):
             discs.append((x + side * 200, y + 20, 46))
         elif i % 3 == (v + 1) % 3:
             discs.append((x + side * 150, y + 30, 12))
+    # A cable car's pylons, cable and gondola, as a row of discs along its span.
+    for car in cars:
+        discs += [(car["x"] + dx, car["y"], CABLE_CAR_R) for dx in range(-150, 151, 30)]
     return path, discs
 
 def seg_dist(px, py, a, b):
@@ -82,8 +85,8 @@ def gold_room(gx, gy, k, pts, path, discs, H):
             room = min(room, math.hypot(gx - x, gy - y) - d_own - 20)
     return room
 
-def gold_points(v, pts, H):
-    path, discs = gold_obstacles(v, pts, H)
+def gold_points(v, pts, H, cars=()):
+    path, discs = gold_obstacles(v, pts, H, cars)
     out = []
     for k, (x, y) in enumerate(pts):
         best = None
@@ -136,6 +139,7 @@ def piece_svg(v, pts, H):
 # homing buttons keep the right edge).
 CABLE_CAR_DESIGNS = (2, 5, 8, 10)
 CABLE_CAR_X = -210
+CABLE_CAR_R = 60             # half the car's height, pylons included
 
 def cable_cars(v, pts, H):
     if v not in CABLE_CAR_DESIGNS:
@@ -161,11 +165,12 @@ def main():
         pts = piece_points(v, count, h)
         with open(os.path.join(ROOT, "data", ART, f"block_{v}.svg"), "w") as f:
             f.write(piece_svg(v, pts, h))
+        # The cable cars first: the gold badges keep clear of them.
+        cars = cable_cars(v, pts, h)
         visuals.append({"name": f"design{v}", "height": h,
                         "background": {"sprite": ART + f"block_{v}.svg", "y": 0, "height": h},
-                        "points": pts, "goldPoints": gold_points(v, pts, h),
+                        "points": pts, "goldPoints": gold_points(v, pts, h, cars), "cableCars": cars,
                         "clouds": [{"y": (300 + 500 * v) % (h - 100), "speed": 12 + 4 * (v % 4), "min": -460, "max": 460}]})
-        visuals[-1]["cableCars"] = cable_cars(v, pts, h)
     with open(path, "w") as f:
         f.write("{\n \"idOffset\": 44,\n \"visuals\": ")
         f.write(json.dumps(visuals, indent=1, sort_keys=True).replace("\n", "\n "))
