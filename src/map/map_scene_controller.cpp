@@ -6,8 +6,6 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
@@ -49,15 +47,8 @@ void TravelgramLoaded::Build(Node& root) {
   // picture replaces it when there is one); then the level map; the home screen opens over both.
   Node* bgRoot = root.AddChild("MapBackground");
   bgRoot->AddComponent<Canvas>();
-  Node* bg = bgRoot->AddChild("Background");
-  auto* r = bg->AddComponent<RectTransform>();
-  r->SetAnchor({0.5f, 0.5f});
-  r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({BGImageSize::kDesignWidth, BGImageSize::kDesignHeight});
-  auto* image = bg->AddComponent<Image>();
-  image->SetSprite(kBackground);
-  bg->AddComponent<BGImageSize>()->mImage = image;
-  bg->AddComponent<MapBackgroundLoader>()->mImageBG = image;
+  BGImageSize* bg = BGImageSize::Build(bgRoot, "Background", kBackground);
+  bg->GetNode().AddComponent<MapBackgroundLoader>()->mImageBG = bg->mImage;
   LongMap::Build(root, MapBlockData::Shipped());
   root.AddChild("TravelgramLoaded")->AddComponent<TravelgramLoaded>();
 }

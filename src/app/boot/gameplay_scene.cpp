@@ -79,15 +79,8 @@ void GameplayScene::Build(Node& root) {
   image->SetRaycastTarget(true);
   bg->AddComponent<BoardInput>([scene](Vec2 p) { scene->OnRelease(p); });
   // The picture covers the screen whatever its shape; timed levels turn it black.
-  Node* picture = bg->AddChild("BackgroundPicture");
-  auto* pr = picture->AddComponent<RectTransform>();
-  pr->SetAnchor({0.5f, 0.5f});
-  pr->SetPivot({0.5f, 0.5f});
-  pr->SetSizeDelta({BGImageSize::kDesignWidth, BGImageSize::kDesignHeight});
-  auto* pictureImage = picture->AddComponent<Image>();
-  pictureImage->SetSprite(kBackgroundPicture);
-  pictureImage->SetRaycastTarget(false);  // taps fall through to the board's input
-  picture->AddComponent<BGImageSize>()->mImage = pictureImage;
+  BGImageSize* picture = BGImageSize::Build(bg, "BackgroundPicture", kBackgroundPicture);
+  picture->mImage->SetRaycastTarget(false);  // taps fall through to the board's input
   BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);

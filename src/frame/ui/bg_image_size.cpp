@@ -16,6 +16,19 @@ BGImageSize::~BGImageSize() {
   if (Instance == this) Instance = nullptr;
 }
 
+BGImageSize* BGImageSize::Build(Node* parent, const std::string& name, const std::string& sprite) {
+  Node* picture = parent->AddChild(name);
+  auto* r = picture->AddComponent<RectTransform>();
+  r->SetAnchor({0.5f, 0.5f});
+  r->SetPivot({0.5f, 0.5f});
+  r->SetSizeDelta({kDesignWidth, kDesignHeight});
+  auto* image = picture->AddComponent<Image>();
+  image->SetSprite(sprite);
+  auto* fit = picture->AddComponent<BGImageSize>();
+  fit->mImage = image;
+  return fit;
+}
+
 float BGImageSize::CoverScale(float width, float height) {
   return std::max(width / kDesignWidth, height / kDesignHeight);
 }

@@ -7,6 +7,7 @@
 namespace pf {
 
 class Image;
+class Node;
 
 // Scales the 720 x 1280 background so it covers its parent, checked once a second (the window
 // may be resized). Timed levels play over a black background instead of the picture.
@@ -19,6 +20,8 @@ class BGImageSize final : public Component {
   Image* mImage = nullptr;                // the background image
   std::string mSp_Black = kBlackPicture;  // the black picture
 
+  // A centred 720 x 1280 picture named `name` under `parent`, fitted by its own BGImageSize.
+  static BGImageSize* Build(Node* parent, const std::string& name, const std::string& sprite);
   static float CoverScale(float width, float height);
   void UpdateSize();
   // Black for the level being played when it is a timed level, the picture otherwise.
