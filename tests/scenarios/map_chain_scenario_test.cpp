@@ -2,6 +2,8 @@
 // and the next level's preview when nothing else is due.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
@@ -98,6 +100,34 @@ TEST(MapChainScenario, DuePopUpsOpenOneAtATimeAndTheMapUnblocksAfterThem) {
   EXPECT_EQ(game.Ask("pref get _KeyLastLevelId_ShopPackPopManager")["value"], 20);
   game.Do("back");
   game.Do("seconds 1");
+  ExpectMapTakesInput(game);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Coins won on bonus levels since the last map entry (30, and 20 more from their videos) are
+// credited by the chain's bonus-level step, shown once, and reported by source.
+TEST(MapChainScenario, BonusLevelCoinsAreCreditedShownAndReportedOnTheWayBack) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 10,
+                               "pref set zvk_KeyGoldNum_GoldLevelManager 30\n"
+                               "pref set zvk_KeyGoldNum_Ads_GoldLevelManager 20\n"),
+            0);
+  PopfallSession game(Headless(save));
+  game.Do("frames 1");
+  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  game.Do("seconds 5");
+  ASSERT_EQ(Top(game), "MultiItemGetWindow");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 50);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyGoldNum_GoldLevelManager")["value"], 0);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyGoldNum_Ads_GoldLevelManager")["value"], 0);
+  std::map<std::string, int> gains;
+  const json events = game.Ask("events")["events"];
+  for (const json& e : events)
+    if (e.value("name", "") == "coin_gain")
+      gains[e["properties"].value("source", "")] += e["properties"].value("amount", 0);
+  EXPECT_EQ(gains, (std::map<std::string, int>{{"ad_bounslevel", 20}, {"bonusLevel", 30}})) << events.dump();
+  game.Do("back");
+  game.Do("seconds 3");  // the coins fly to the top bar
   ExpectMapTakesInput(game);
   EXPECT_EQ(game.Finish(), 0);
 }
