@@ -168,9 +168,15 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   ui::MakeImage(soon, "Banner", Art("coming_soon.svg"), {0.5f, 0.5f}, kComingSoonSize)->SetRaycastTarget(false);
   Node* soonText = ui::MakeNode(soon, "Text", {0.5f, 0.5f}, {360, 80});
   ui::MakeText(soonText, "Label", "Coming soon", 40)->SetRaycastTarget(false);
-  // The overlay: homing buttons above and below, moved by the safe area.
-  Node* top = ui::MakeNode(&root, "Top", {1, 0}, {10, 10});
-  Node* bottom = ui::MakeNode(&root, "Bottom", {1, 1}, {10, 10});
+  // The overlay: homing buttons above and below, moved by the safe area. It draws in a slot of
+  // its own after the map's, so the decorations that draw after the map (the cable cars'
+  // skeletons) pass under its buttons.
+  Node* overlay = ui::MakeStretched(&root, "Overlay");
+  auto* overlayCanvas = overlay->AddComponent<Canvas>();
+  overlayCanvas->SetOverrideSorting(true);
+  overlayCanvas->SetSortingOrder(canvas->SortingOrder());
+  Node* top = ui::MakeNode(overlay, "Top", {1, 0}, {10, 10});
+  Node* bottom = ui::MakeNode(overlay, "Bottom", {1, 1}, {10, 10});
   Button* up = ui::MakeButton(top, "ButtonHomingUp", Art("homing_up.svg"), kHomingSize);
   up->GetNode().Rect()->SetAnchoredPosition({kHomingUpAt.x, kHomingUpAt.y});
   ui::MakeImage(&up->GetNode(), "Image", Art("avatar.svg"), {0.5f, 0.5f}, {56, 66})->SetRaycastTarget(false);
@@ -179,7 +185,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   up->GetNode().SetActive(false);
   down->GetNode().SetActive(false);
   // The foldable feature buttons at the left edge.
-  SideButtonsWidget::Build(root);
+  SideButtonsWidget::Build(*overlay);
 
   auto* map = root.AddComponent<LongMap>();
   map->mScrollRect = scroll;

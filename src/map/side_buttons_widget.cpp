@@ -36,17 +36,19 @@ namespace {
 constexpr const char* kArt = "art/app/side_buttons/";
 // Canvas units. The column stands low on the left edge, clear of the home screen's left
 // entries above it and of its bottom bar below; folded, only the tab and a sliver stay.
-constexpr Vec2 kGroupSize{140, 260}, kGroupAt{0, 110};
-constexpr float kPanelWidth = 104, kPanelPad = 24;
+constexpr Vec2 kGroupSize{124, 260}, kGroupAt{0, 110};
+// Folded, the group moves 80 to the left: the plate is that wide (and the tab's overlap), so
+// only the tab stays on screen.
+constexpr float kPanelWidth = 84, kPanelPad = 24;
 constexpr NineSlice kPanelSlice{0, 40, 40, 40};
 constexpr Vec2 kButtonsAt{4, 0};
-constexpr Vec2 kButtonSize{88, 88};
+constexpr Vec2 kButtonSize{76, 76};
 constexpr float kButtonGap = 26;
-constexpr Vec2 kTabSize{44, 112}, kTabAt{96, 0};
+constexpr Vec2 kTabSize{44, 112}, kTabAt{80, 0};
 constexpr Vec2 kArrowSize{28, 40};
-constexpr Vec2 kBottomSize{104, 136}, kBottomAt{0, -262};
+constexpr Vec2 kBottomSize{84, 124}, kBottomAt{0, -262};
 constexpr Vec2 kLabelSize{130, 36};
-constexpr float kLabelFont = 20;
+constexpr float kLabelFont = 18;
 
 struct Label {
   const char* button;
