@@ -26,6 +26,25 @@ const json* FindInScenes(const json& tree, const std::string& name) {
 
 std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
+// Centres the map on `level` and taps the named node there: the top window half a second later.
+std::string TapOnMap(PopfallSession& game, int level, const std::string& node) {
+  game.Ask("map " + std::to_string(level));
+  game.Do("tap-node " + node);
+  game.Do("seconds 0.5");
+  return TopWindow(game);
+}
+
+// The same tap, for one that opens `window`: the text of its `label`, or "(not opened)".
+std::string OpenFromMap(PopfallSession& game, int level, const std::string& node, const std::string& window,
+                        const std::string& label) {
+  game.Ask("map " + std::to_string(level));
+  game.Do("tap-node " + node);
+  if (!test::WaitForTop(game, window)) return "(not opened)";
+  const json tree = game.Ask("tree " + window);
+  const json* text = FindNode(tree, label);
+  return text ? text->value("text", "") : "(no " + label + ")";
+}
+
 // The map state after the entry chain has ended.
 json EnterMap(PopfallSession& game) {
   game.Do("seconds 5");
@@ -65,17 +84,9 @@ TEST(MapViewScenario, TheMapOpensOnTheCurrentLevelScrollsEndToEndAndOpensAPassed
   EXPECT_LT(game.Ask("map")["contentY"].get<double>(), before - 100);
 
   // A passed level's point opens its preview; a locked one nothing.
-  game.Ask("map 32");
-  game.Do("tap-node MapLevel32");
-  game.Do("seconds 0.5");
-  EXPECT_EQ(TopWindow(game), "MainWindow");
-  game.Ask("map 12");
-  game.Do("tap-node MapLevel12");
-  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
-  const json preview = game.Ask("tree LevelPreviewWindow");
-  const json* title = FindNode(preview, "TextGuanKa");
-  ASSERT_NE(title, nullptr);
-  EXPECT_NE(title->value("text", "").find("12"), std::string::npos) << title->dump();
+  EXPECT_EQ(TapOnMap(game, 32, "MapLevel32"), "MainWindow");
+  const std::string title = OpenFromMap(game, 12, "MapLevel12", "LevelPreviewWindow", "TextGuanKa");
+  EXPECT_NE(title.find("12"), std::string::npos) << title;
   EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -109,18 +120,9 @@ TEST(MapViewScenario, AReachedBonusLevelsBadgeOpensItsPreviewAndGoesOnceWon) {
     PopfallSession game(Headless(save));
     EnterMap(game);
     // The next bonus level's badge is there but ahead of the player: a tap does nothing.
-    game.Ask("map 30");
+    EXPECT_EQ(TapOnMap(game, 30, "MapGold30"), "MainWindow");
     ASSERT_NE(FindInScenes(game.Ask("tree"), "MapGold30"), nullptr);
-    game.Do("tap-node MapGold30");
-    game.Do("seconds 0.5");
-    EXPECT_EQ(TopWindow(game), "MainWindow");
-    game.Ask("map 10");
-    game.Do("tap-node MapGold10");
-    ASSERT_TRUE(test::WaitForTop(game, "NoPetLevelPreviewWindow"));
-    const json preview = game.Ask("tree NoPetLevelPreviewWindow");
-    const json* title = FindNode(preview, "TextTitleLabel");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->value("text", ""), "Bonus Level");
+    EXPECT_EQ(OpenFromMap(game, 10, "MapGold10", "NoPetLevelPreviewWindow", "TextTitleLabel"), "Bonus Level");
     EXPECT_EQ(game.Finish(), 0);
   }
   // Won, the bonus level leaves no badge to tap.
