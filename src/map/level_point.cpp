@@ -123,11 +123,14 @@ void LevelPoint::Bind(int pointNumber) {
     ShowEmpty();
     return;
   }
-  const bool treasure = levelInfo->hasChest &&
-                        PlayerDataManager::Instance().Inventory().progressPrizeLevel < levelInfo->levelIndex;
+  const bool treasure = (levelInfo->hasChest &&
+                         PlayerDataManager::Instance().Inventory().progressPrizeLevel < levelInfo->levelIndex) ||
+                        LongMap::TreasureToOpen == levelInfo->levelIndex;
   if (mTreasureBox) {
     mTreasureBox->SetActive(treasure);
     mTreasureBox->SetName(TreasureName(levelInfo->levelIndex));
+    // A box that jumped away on another level stays hidden until a point shows a box again.
+    if (treasure && mTreasureBox_Image) mTreasureBox_Image->GetNode().SetActive(true);
   }
   if (mBG) {
     mBG->SetActive(!treasure);

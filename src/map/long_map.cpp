@@ -23,6 +23,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "map/gold_level_map_point.hpp"
 #include "map/level_point.hpp"
+#include "map/map_treasure_box.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/level_start.hpp"
 #include "map/main_window.hpp"
@@ -38,6 +39,7 @@
 namespace pf {
 
 LongMap* LongMap::Instance = nullptr;
+int LongMap::TreasureToOpen = -1;
 std::function<bool()> LongMap::FirstEntryPending;
 
 namespace {
@@ -315,6 +317,16 @@ Node* LongMap::GetLevelPointObject(int levelIndex) const {
   Node* p = nullptr;
   BlockHolding(levelIndex + ID_Offset, &p);
   return p;
+}
+
+BoxDropDown* LongMap::GetTreasureBox(int levelIndex) const {
+  Node* point = GetLevelPointObject(levelIndex);
+  auto* p = point ? point->GetComponent<LevelPoint>() : nullptr;
+  if (!p || p->GetLevelIndex() != levelIndex) return nullptr;
+  // The box's node, whatever name its bound level gave the button above it.
+  Node* box = p->mTreasureBox_Image ? &p->mTreasureBox_Image->GetNode() : nullptr;
+  if (!box || !box->ActiveInHierarchy()) return nullptr;
+  return box->GetComponent<BoxDropDown>();
 }
 
 Vec2 LongMap::GetLevelWorldPosition(int levelIndex) const {

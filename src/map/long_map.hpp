@@ -8,6 +8,7 @@
 
 namespace pf {
 
+class BoxDropDown;
 class Button;
 class LevelPoint;
 class MapElement;
@@ -41,6 +42,9 @@ class LongMap final : public Component {
   static constexpr const char* kComingSoonKey = "ComingSoon";
 
   static LongMap* Instance;
+  // A bonus level won since the map was last on screen: its box still stands on its point until
+  // the arrival has it jump away (-1: none).
+  static int TreasureToOpen;
   // Whether the player has still to make the first map entry; the entry's tour sets it. Unset:
   // the entry has happened.
   static std::function<bool()> FirstEntryPending;
@@ -65,6 +69,8 @@ class LongMap final : public Component {
   Vec2 GetLevelWorldPosition(int levelIndex) const;
   Vec2 GetLevelScreenPosition(int levelIndex) const;
   Node* GetLevelPointObject(int levelIndex) const;
+  // The treasure box standing on the level's point in view, or none.
+  BoxDropDown* GetTreasureBox(int levelIndex) const;
   void ShowLvPoint(std::function<void()> callback);
   void ShowAinIcon();
   void MoveAinIcon(std::function<void()> callback);

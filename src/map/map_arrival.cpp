@@ -4,10 +4,12 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/motion/task.hpp"
+#include "frame/services/feature_links.hpp"
 #include "map/first_enter_map_manager.hpp"
 #include "map/long_map.hpp"
 #include "map/main_window.hpp"
 #include "map/map_scene_controller.hpp"
+#include "map/map_treasure_box.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/progress_manager.hpp"
 
@@ -56,12 +58,28 @@ Task Arrive(Next next) {
     co_await NextFrame();
     co_await Seconds(MapArrival::kStarPause);
   }
+  // A bonus level won: its box jumps off its point, which shows its level again.
+  if (LongMap::TreasureToOpen >= 0) {
+    const int opened = LongMap::TreasureToOpen;
+    if (map) co_await MapCall([opened](LongMap& m, Next done) {
+      if (BoxDropDown* box = m.GetTreasureBox(opened)) box->JumpUp(std::move(done));
+      else done();
+    });
+    LongMap::TreasureToOpen = -1;
+    if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
+  }
   // The day's task, keys, collect items and the thief have no features in the game yet.
   // The avatar's walk, then the map settles on the level reached.
+  const bool walked = status.mapFromLevel < status.mapToLevel;
   if (map) co_await MapCall([](LongMap& m, Next done) { m.MoveAinIcon(std::move(done)); });
   status.mapFromLevel = status.mapToLevel;
   if (MainWindow* home = MainWindow::Instance) home->RefreshAll();
   if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
+  // Walked up to a level with a chest still to open: a box drops onto it.
+  if (map && walked) co_await MapCall([to = status.mapToLevel](LongMap& m, Next done) {
+    if (BoxDropDown* box = m.GetTreasureBox(to)) box->StartBoxDrop(std::move(done));
+    else done();
+  });
   if (map) co_await Seconds(MapArrival::kEndPause);
   if (next) next();
 }
@@ -75,6 +93,11 @@ void MapArrival::SettleLevels() {
                         status.progressBefore < status.progressAfter && current > status.mapFromLevel;
   if (advanced) status.mapToLevel = current;
   else status.mapFromLevel = status.mapToLevel = current;
+  // Back from a won bonus level: its box stays on the map until the arrival opens it.
+  const auto& played = GamePlay::mLevelInfo;
+  LongMap::TreasureToOpen = -1;
+  if (played && played->kind == LevelKind::gold_level)
+    if (auto gold = GoldLevelAt(played->levelIndex); gold && gold->stars > 0) LongMap::TreasureToOpen = played->levelIndex;
 }
 
 void MapArrival::Register() {

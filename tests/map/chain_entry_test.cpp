@@ -13,7 +13,9 @@
 #include "map/long_map.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/map_arrival.hpp"
+#include "map/map_treasure_box.hpp"
 #include "map/preview_windows.hpp"
+#include "player/player_data_manager.hpp"
 
 namespace pf {
 namespace {
@@ -256,6 +258,30 @@ TEST_F(ChainTest, TheAvatarWalksOnlyAfterALevelThatRaisedTheProgress) {
   // The arrival settles the walk: the avatar stands on the level reached.
   StartMap();
   EXPECT_EQ(GamePlay::mGameStatus.mapFromLevel, GamePlay::mGameStatus.mapToLevel);
+}
+
+TEST_F(ChainTest, WalkingUpToAChestLevelDropsABoxOntoItBeforeThePopUps) {
+  SetLevelIndex(9);
+  PlayerDataManager::Instance().Inventory().progressPrizeLevel = 0;
+  GameStatus& s = GamePlay::mGameStatus;
+  s = GameStatus{};
+  s.mapFromLevel = s.mapToLevel = 8;
+  s.progressBefore = 8;
+  s.progressAfter = 9;
+  GamePlay::mLevelInfo = MapLevelInfo(8);
+  Due(5);
+  const int sounds = audio->EffectCount();
+  StartMap();
+  Seconds(1.2);  // the walk, then the drop's first second
+  ASSERT_NE(LongMap::Instance, nullptr);
+  Node& content = LongMap::Instance->mContent->GetNode();
+  EXPECT_NE(content.FindChild("BoxDrop"), nullptr) << "a box falls onto level 10's chest";
+  EXPECT_TRUE(ran.empty()) << "the pop-ups wait for it";
+  Seconds(2);
+  EXPECT_EQ(content.FindChild("BoxDrop"), nullptr);
+  EXPECT_GE(audio->EffectCount() - sounds, 1);
+  EXPECT_EQ(audio->LastEffect(), BoxDropDown::kDropSound);
+  EXPECT_EQ(ran, std::vector<int>{5});
 }
 
 }  // namespace

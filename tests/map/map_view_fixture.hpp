@@ -21,6 +21,7 @@ class MapViewTest : public HomeTest {
   }
   void TearDown() override {
     LongMap::FirstEntryPending = nullptr;
+    LongMap::TreasureToOpen = -1;
     HomeTest::TearDown();
   }
   LongMap& BuildMap(const MapBlockData& data = MapBlockData::Shipped()) {

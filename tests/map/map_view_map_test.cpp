@@ -234,6 +234,72 @@ TEST_F(MapView, FirstVisitBoxPopsInOnceWithItsSound) {
   EXPECT_EQ(glows.size(), 2u);  // the box and one glow
 }
 
+TEST_F(MapView, AnOpenedBoxJumpsOffTheMapAndShowsAgainOnTheNextChest) {
+  SetLevelIndex(12);
+  SetWalk(12, 12);
+  PlayerDataManager::Instance().Inventory().progressPrizeLevel = 9;
+  LongMap::TreasureToOpen = 9;  // won, but still to jump away
+  LongMap& map = BuildMap();
+  map.JumpToLevel(9);
+  ASSERT_TRUE(PointOf(9)->TreasureShown());
+  BoxDropDown* box = map.GetTreasureBox(9);
+  ASSERT_NE(box, nullptr);
+  Node& n = box->GetNode();
+  const Vec2 at = n.WorldPosition();
+  int done = 0;
+  box->JumpUp([&done] { ++done; });
+  EXPECT_EQ(n.Parent(), &map.mContent->GetNode()) << "flies over the whole map";
+  EXPECT_NEAR(n.WorldPosition().y, at.y, 0.5f);
+  Seconds(0.2);
+  EXPECT_NEAR(n.LocalScale().y, BoxDropDown::kSquashScale.y * map.Scale(), 0.02f);
+  EXPECT_GT(n.WorldPosition().y, at.y) << "squashed down first";
+  Seconds(0.3);
+  EXPECT_LT(n.WorldPosition().y, at.y - 500) << "then off upwards";
+  Seconds(0.3);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(n.ActiveSelf());
+  EXPECT_EQ(n.Parent(), box->homeParent) << "back under its point, hidden";
+  LongMap::TreasureToOpen = -1;
+  map.BindVisibleBlocks();
+  EXPECT_TRUE(PointOf(9)->ButtonShown());
+  // The recycled point shows the next chest's box again.
+  PlayerDataManager::Instance().Inventory().progressPrizeLevel = 0;
+  map.BindVisibleBlocks();
+  EXPECT_TRUE(n.ActiveSelf());
+}
+
+TEST_F(MapView, ADroppedBoxLandsWithItsSoundAndGoesWithTheBox) {
+  SetLevelIndex(9);
+  SetWalk(9, 9);
+  PlayerDataManager::Instance().Inventory().progressPrizeLevel = 0;
+  LongMap& map = BuildMap();
+  map.JumpToLevel(9);
+  BoxDropDown* box = map.GetTreasureBox(9);
+  ASSERT_NE(box, nullptr);
+  int done = 0;
+  box->StartBoxDrop([&done] { ++done; });
+  Seconds(0.9);
+  EXPECT_EQ(box->dropObject, nullptr) << "a second before it falls";
+  Seconds(0.2);
+  ASSERT_NE(box->dropObject, nullptr);
+  const int before = audio->EffectCount();
+  Seconds(0.7);
+  EXPECT_EQ(audio->EffectCount() - before, 1);
+  EXPECT_EQ(audio->LastEffect(), BoxDropDown::kDropSound);
+  Seconds(0.6);
+  EXPECT_EQ(box->dropObject, nullptr);
+  EXPECT_EQ(done, 1);
+  // Hidden mid-drop, the falling box goes at once and the caller is not left waiting.
+  box->StartBoxDrop([&done] { ++done; });
+  Seconds(1.2);
+  ASSERT_NE(box->dropObject, nullptr);
+  box->GetNode().SetActive(false);
+  EXPECT_EQ(box->dropObject, nullptr);
+  EXPECT_EQ(done, 2);
+  Frames(1);
+  EXPECT_EQ(map.mContent->GetNode().FindChild("BoxDrop"), nullptr);
+}
+
 TEST_F(MapView, DraggingSlidesTheHomeGroupsAwayUnlessAPreviewIsOpen) {
   SetLevelIndex(200);
   SetWalk(200, 200);

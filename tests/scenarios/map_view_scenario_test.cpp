@@ -12,17 +12,12 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::FindInScenes;
 using test::FindNode;
 using test::Headless;
 using test::PopfallSession;
 using test::SaveDir;
 
-// The named node in any loaded scene of a `tree` answer.
-const json* FindInScenes(const json& tree, const std::string& name) {
-  for (const json& s : tree["scenes"])
-    if (const json* n = FindNode(s["root"], name)) return n;
-  return nullptr;
-}
 
 std::string TopWindow(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 

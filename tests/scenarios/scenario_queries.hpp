@@ -33,6 +33,13 @@ inline const nlohmann::json* FindNode(const nlohmann::json& node, const std::str
   return nullptr;
 }
 
+// The named node in any loaded scene of a whole `tree` answer, or null.
+inline const nlohmann::json* FindInScenes(const nlohmann::json& tree, const std::string& name) {
+  for (const nlohmann::json& s : tree["scenes"])
+    if (const nlohmann::json* n = FindNode(s["root"], name)) return n;
+  return nullptr;
+}
+
 // Whether the node of that name in a `tree` answer is there and active.
 inline bool Active(const nlohmann::json& tree, const std::string& name) {
   const nlohmann::json* n = FindNode(tree, name);

@@ -34,9 +34,15 @@ int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"].
 // The picture the gameplay scene's background shows.
 std::string BackgroundPicture(PopfallSession& game) {
   const json tree = game.Ask("tree");
-  for (const json& scene : tree["scenes"])
-    if (const json* n = test::FindNode(scene["root"], "BackgroundPicture")) return n->value("sprite", "");
-  return "";
+  const json* n = test::FindInScenes(tree, "BackgroundPicture");
+  return n ? n->value("sprite", "") : "";
+}
+
+// Whether the named node is there and active in one `tree` answer.
+bool ActiveNow(PopfallSession& game, const std::string& name) {
+  const json tree = game.Ask("tree");
+  const json* n = test::FindInScenes(tree, name);
+  return n && n->value("active", false);
 }
 
 // From the map at level 10: Play opens the bonus level's preview, whose Play starts it.
@@ -70,8 +76,15 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
 
   const int before = Gold(game);
   game.Do("tap-node ButtonNext");
-  game.Do("seconds 4");
-  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  // Back on the map the won bonus level's box still stands on its point, then jumps away and the
+  // level's own button shows.
+  for (int i = 0; i < 50 && game.Ask("scene")["index"] != 4; ++i) game.Do("seconds 0.1");
+  ASSERT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_TRUE(ActiveNow(game, "MapChest10"));
+  EXPECT_FALSE(ActiveNow(game, "MapLevel10"));
+  game.Do("seconds 3");
+  EXPECT_FALSE(ActiveNow(game, "MapChest10"));
+  EXPECT_TRUE(ActiveNow(game, "MapLevel10"));
   EXPECT_EQ(Gold(game), before + won);
   EXPECT_EQ(PrefInt(game, kGoldNum), 0);
   ASSERT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow")) << "the map shows what it credited";
