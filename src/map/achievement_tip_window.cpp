@@ -68,6 +68,10 @@ void AchievementTipWindow::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+AchievementTipWindow::~AchievementTipWindow() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void AchievementTipWindow::ShowTipAt(const CollectFlyTip& tip) {
   const std::string art = GetTemplate(tip.kind);
   if (art.empty()) return;

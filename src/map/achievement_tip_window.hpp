@@ -46,6 +46,8 @@ struct CollectFlyTip {
 // produced something they count. The level opens it at its start.
 class AchievementTipWindow : public WindowBase {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~AchievementTipWindow() override;
   static constexpr const char* kType = "AchievementTipWindow";
   // Over the board and its devices, under the HUD: the level's own screens and back key stay on top.
   static constexpr int kSortingOrder = 6;

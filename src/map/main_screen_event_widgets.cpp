@@ -89,10 +89,18 @@ void MainAnniversary2022Widget::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+MainAnniversary2022Widget::~MainAnniversary2022Widget() {
+  if (Instance == this) Instance = nullptr;
+}
+
 // The New Year panel answers to its own instance, never to the anniversary one.
 void MainAnniversary2022Widget_NewYear_2023::Awake() { Instance = this; }
 
 void MainAnniversary2022Widget_NewYear_2023::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+MainAnniversary2022Widget_NewYear_2023::~MainAnniversary2022Widget_NewYear_2023() {
   if (Instance == this) Instance = nullptr;
 }
 
@@ -160,6 +168,10 @@ Node* MainNewYear2023::Build(Node* holder, Node* column) {
 void MainNewYear2023::Awake() { Instance = this; }
 
 void MainNewYear2023::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+MainNewYear2023::~MainNewYear2023() {
   if (Instance == this) Instance = nullptr;
 }
 

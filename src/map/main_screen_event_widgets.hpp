@@ -17,6 +17,8 @@ class Text;
 // while the event does not run, and once every stage is done.
 class MainAnniversary2022Widget : public Component {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~MainAnniversary2022Widget() override;
   static constexpr int kTargetKinds = 6;
   static constexpr int kPrizeFields = 12;
   static MainAnniversary2022Widget* Instance;
@@ -51,6 +53,8 @@ class MainAnniversary2022Widget : public Component {
 // The same panel for the New Year 2023 copy of the event.
 class MainAnniversary2022Widget_NewYear_2023 : public MainAnniversary2022Widget {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~MainAnniversary2022Widget_NewYear_2023() override;
   static MainAnniversary2022Widget_NewYear_2023* Instance;
 
  protected:
@@ -62,6 +66,8 @@ class MainAnniversary2022Widget_NewYear_2023 : public MainAnniversary2022Widget 
 // pack offer is valid; it opens that pack.
 class MainNewYear2023 : public Component {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~MainNewYear2023() override;
   static constexpr const char* kPackWindow = "MotherDayPackWindow";
   static constexpr const char* kDates = "12.27~1.2";
   static MainNewYear2023* Instance;

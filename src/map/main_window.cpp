@@ -310,6 +310,10 @@ void MainWindow::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+MainWindow::~MainWindow() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void MainWindow::SetEntryState(const std::string& button, std::function<bool()> shown) {
   EntryStates()[button] = std::move(shown);
 }

@@ -25,6 +25,8 @@ class MainScrollPetCollectObject;
 
 class MainWindow : public WindowBase {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~MainWindow() override;
   static constexpr const char* kType = "MainWindow";
   static constexpr int kSortingOrder = 1;  // under every other window
   static constexpr const char* kExitWindow = "ExitConfirmWindow";

@@ -332,6 +332,10 @@ void HomeLevelPanel::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+HomeLevelPanel::~HomeLevelPanel() {
+  if (Instance == this) Instance = nullptr;
+}
+
 TitleTextStyle HomeLevelPanel::GetTitleStyle() {
   switch (LocalizationManager::Instance().CurrentLanguage()) {
     case LanguageType::SimplifiedChinese:

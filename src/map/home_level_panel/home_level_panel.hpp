@@ -40,6 +40,8 @@ struct TitleTextStyle {
 // streak, the win-prize track and the small buttons of the prizes around it.
 class HomeLevelPanel : public WindowBase {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~HomeLevelPanel() override;
   static constexpr const char* kName = "HomeLevelPanel";
   static constexpr float kPlayLift = 120;
   static constexpr float kTitleLimit = 0.85f;

@@ -197,6 +197,10 @@ void PlayerRankingsPanel::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+PlayerRankingsPanel::~PlayerRankingsPanel() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void PlayerRankingsPanel::Update(const FrameClock& clock) {
   if (mLoading && mLoading->ActiveSelf())
     mLoading->SetRotation(mLoading->Rotation() + kLoadingTurnPerSecond * static_cast<float>(clock.Delta()));

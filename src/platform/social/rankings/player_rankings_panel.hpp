@@ -24,6 +24,8 @@ class UIWarpContent;
 // the friends' list at most once every 120 seconds.
 class PlayerRankingsPanel : public WindowBase {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~PlayerRankingsPanel() override;
   static constexpr const char* kType = "PlayerRankingsPanel";
   static constexpr int kSortingOrder = 300;
   static constexpr float kRowHeight = 140;
