@@ -38,10 +38,7 @@ void UnfoldSideButtons() {
 }
 
 void OpenPreview(const LevelInfo& record) {
-  LevelInfo level = record.kind == LevelKind::normal ? MapLevelInfo(record.levelIndex) : record;
-  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [level](Node* w) {
-    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(level);
-  });
+  LevelPreviewWindow::Open(record.kind == LevelKind::normal ? MapLevelInfo(record.levelIndex) : record);
 }
 
 }  // namespace

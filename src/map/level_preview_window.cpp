@@ -87,6 +87,12 @@ Task PlayCarSound() {
 
 bool LevelPreviewWindow::Showing() { return sInstance && sInstance->GetNode().ActiveInHierarchy(); }
 
+void LevelPreviewWindow::Open(LevelInfo level) {
+  PanelHelper::Instance().OpenWindow(kType, [level = std::move(level)](Node* w) {
+    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(level);
+  });
+}
+
 void LevelPreviewWindow::FadeBlack(float alpha) {
   if (!Showing() || !sInstance->mImageBlack) return;
   FadeTo(*sInstance->mImageBlack, alpha, kFadeBlackSeconds).Run();

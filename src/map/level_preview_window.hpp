@@ -37,6 +37,8 @@ class LevelPreviewWindow : public WindowBase {
   static LevelPreviewWindow* Instance() { return sInstance; }
   // The live window and its object is active.
   static bool Showing();
+  // Opens the preview and hands it the level to show.
+  static void Open(LevelInfo level);
   static void Fill(Node& window);
   // The pet chosen for the next level; no pet can be chosen before pets come.
   static int CurrentPet() { return kNoPet; }

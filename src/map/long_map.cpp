@@ -578,10 +578,7 @@ void LongMap::PlayCurrentLv() {
   if (!ProgressManager::Instance().GetLevel(c)) return;
   // A still-locked bonus level on the current level is played first.
   if (PlaySpecialLevel(c)) return;
-  LevelInfo level = MapLevelInfo(c);
-  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [level](Node* w) {
-    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(level);
-  });
+  LevelPreviewWindow::Open(MapLevelInfo(c));
 }
 
 void LongMap::RefreshComingSoonText() {

@@ -457,9 +457,7 @@ void MainWindow::PlayCurrentLv() {
   const int index = level->levelIndex;
   // A bonus level still to win stands before the level there; its own preview opens.
   if (PlaySpecialLevel(index)) return;
-  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [index](Node* w) {
-    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(MapLevelInfo(index));
-  });
+  LevelPreviewWindow::Open(MapLevelInfo(index));
 }
 
 Vec2 MainWindow::GetTopBarTargetPosition() const { return mTopBarWidget ? mTopBarWidget->GetTargetPosition() : Vec2{}; }

@@ -286,10 +286,7 @@ void SideButtonsWidget::PlayCurrentLv() {
   if (LevelPreviewWindow::Showing()) return;
   const int c = CurrentIndex();
   if (!ProgressManager::Instance().GetLevel(c)) return;
-  LevelInfo level = MapLevelInfo(c);
-  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [level](Node* w) {
-    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(level);
-  });
+  LevelPreviewWindow::Open(MapLevelInfo(c));
 }
 
 }  // namespace pf

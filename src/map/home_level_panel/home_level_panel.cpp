@@ -554,9 +554,7 @@ void HomeLevelPanel::PlayCurrentLv() {
   const LevelInfo* record = ProgressManager::Instance().GetLevel(CurrentIndex());
   if (!record) return;
   const int index = record->levelIndex;
-  PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType, [index](Node* w) {
-    if (auto* preview = w ? w->GetComponent<LevelPreviewWindow>() : nullptr) preview->SetLevel(MapLevelInfo(index));
-  });
+  LevelPreviewWindow::Open(MapLevelInfo(index));
 }
 
 // ---- LevelListRow ----
