@@ -47,8 +47,8 @@ constexpr float kButtonGap = 26;
 constexpr Vec2 kTabSize{44, 112}, kTabAt{80, 0};
 constexpr Vec2 kArrowSize{28, 40};
 constexpr Vec2 kBottomSize{84, 124}, kBottomAt{0, -262};
-constexpr Vec2 kLabelSize{130, 36};
-constexpr float kLabelFont = 18;
+constexpr Vec2 kLabelSize{80, 30};  // the plate's width: longer names shrink to fit
+constexpr float kLabelFont = 18, kLabelMinFont = 11;
 
 struct Label {
   const char* button;
@@ -67,6 +67,7 @@ Button* MakeSideButton(Node* parent, const char* name, const char* art) {
   Node* holder = ui::MakeNode(&b->GetNode(), "TextHolder", {0.5f, 1}, kLabelSize);
   Text* t = home_ui::MakeNumber(holder, "Text", "", kLabelFont);
   t->SetLanguage(LocalizationManager::Instance().GetFont());
+  t->SetBestFit(true, kLabelMinFont);
   return b;
 }
 
