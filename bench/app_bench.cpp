@@ -14,6 +14,7 @@
 #include "engine/log.hpp"
 #include "engine/loop/engine.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -22,6 +22,7 @@
 #include "board_fixture.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

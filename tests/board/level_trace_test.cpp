@@ -5,6 +5,7 @@
 
 #include "board/tools/level_cli.hpp"
 #include "board/tools/level_trace.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "fuzz_mutator.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

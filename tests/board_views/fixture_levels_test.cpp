@@ -17,6 +17,7 @@
 #include "board/files/level_validator.hpp"
 #include "board/level_rows.hpp"
 #include "engine/log.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

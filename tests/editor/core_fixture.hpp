@@ -9,6 +9,7 @@
 #include "editor/level_editor_scene.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/data_dir.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::test {
 

@@ -12,6 +12,7 @@
 #include "editor/level_editor_window.hpp"
 #include "engine/resources/resources.hpp"
 #include "panels_fixture.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

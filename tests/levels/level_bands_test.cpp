@@ -7,6 +7,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "level_bands.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::authoring {
 namespace {

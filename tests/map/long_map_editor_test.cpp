@@ -7,6 +7,7 @@
 
 #include "map/long_map_editor.hpp"
 #include "map_view_fixture.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "player/progress_manager.hpp"
 #include "player/recording_player_services.hpp"
 #include "player/user_region.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 

@@ -11,6 +11,7 @@
 
 #include "gameplay_session.hpp"
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "board/files/guide_data.hpp"
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

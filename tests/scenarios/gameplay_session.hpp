@@ -8,6 +8,7 @@
 #include <string>
 
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::test {
 

@@ -6,6 +6,7 @@
 
 #include "board/files/level_file.hpp"
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

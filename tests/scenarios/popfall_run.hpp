@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "popfall_paths.hpp"
 
 namespace pf::test {
 

@@ -16,6 +16,7 @@
 #include "board/tools/level_trace.hpp"
 #include "engine/log.hpp"
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

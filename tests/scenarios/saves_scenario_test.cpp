@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

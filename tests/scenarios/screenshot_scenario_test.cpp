@@ -7,6 +7,7 @@
 
 #include "editor_root.hpp"
 #include "popfall_run.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::test {
 namespace {

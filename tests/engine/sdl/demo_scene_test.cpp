@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sdl_fixture.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf::testing {
 namespace {

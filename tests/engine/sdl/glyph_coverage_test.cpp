@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/sdl/font_set.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "scratch_defaults.hpp"
 #include "player/commodities/commodity_catalog.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/data_dir.hpp"
 #include "player/commodities/commodity_catalog.hpp"
+#include "popfall_paths.hpp"
 
 namespace pf {
 
