@@ -1,6 +1,7 @@
 // popfall-server: the ranking and user server the game's --server address points at.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@ const char* kUsage =
     "  --port N         port to listen on (default 8787; 0 picks a free one)\n"
     "  --database DB    sqlite:PATH, or a PostgreSQL URL shared by any number of servers\n"
     "                   (default sqlite:$XDG_DATA_HOME/popfall/server.sqlite or ~/.local/share/popfall/...)\n"
+    "  --token-days N   how long a login's token lives (default 30)\n"
     "Prints \"listening on http://ADDRESS:PORT\" once it serves; SIGINT or SIGTERM stops it.\n";
 
 std::string DefaultDatabase() {
@@ -35,6 +37,7 @@ std::string DefaultDatabase() {
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1", database;
   int port = 8787;
+  pf::server::ServiceSettings settings;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -60,6 +63,15 @@ int main(int argc, char** argv) {
       port = static_cast<int>(p);
     } else if (a == "--database") {
       database = value();
+    } else if (a == "--token-days") {
+      std::string v = value();
+      char* end = nullptr;
+      double days = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(days > 0) || days > 3650) {
+        std::cerr << "popfall-server: bad --token-days " << v << "\n";
+        return 2;
+      }
+      settings.tokenSeconds = static_cast<long long>(days * 86400);
     } else {
       std::cerr << "popfall-server: unknown option " << a << "\n" << kUsage;
       return 2;
@@ -74,6 +86,11 @@ int main(int argc, char** argv) {
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  // Idle connections cost a descriptor each: take as many as the system allows.
+  if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   std::string error;
   std::shared_ptr<pf::server::Storage> storage = pf::server::OpenStorage(database, error);
@@ -81,7 +98,7 @@ int main(int argc, char** argv) {
     std::cerr << "popfall-server: " << error << "\n";
     return 1;
   }
-  pf::server::CloudServer server(storage);
+  pf::server::CloudServer server(storage, {}, settings);
   int bound = server.Bind(host, port);
   if (bound < 0) {
     std::cerr << "popfall-server: cannot listen on " << host << ":" << port << "\n";

@@ -1,55 +1,41 @@
 #include "cloud_server.hpp"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 namespace pf::server {
+namespace {
 
-CloudServer::CloudServer(std::shared_ptr<Storage> storage)
-    : service_(std::move(storage)), http_(std::make_unique<httplib::Server>()) {
-  http_->set_payload_max_length(kMaxBodyBytes);
-  http_->set_read_timeout(20, 0);
-  http_->set_write_timeout(20, 0);
-  http_->Post("/driftwell/public/", [this](const httplib::Request& req, httplib::Response& res) {
-    std::string query;
-    if (auto q = req.target.find('?'); q != std::string::npos) query = req.target.substr(q + 1);
+constexpr std::string_view kPublic = "/driftwell/public/", kPicture = "/driftwell/picture/";
+
+HttpReply From(ServiceReply r) { return {r.status, std::move(r.type), std::move(r.body)}; }
+
+}  // namespace
+
+CloudServer::CloudServer(std::shared_ptr<Storage> storage, HttpLimits limits, ServiceSettings settings)
+    : service_(std::move(storage), std::move(settings)),
+      http_([this](const HttpRequest& r) { return Handle(r); }, limits) {}
+
+HttpReply CloudServer::Handle(const HttpRequest& request) {
+  std::string_view target = request.target, path = target, query;
+  if (auto q = target.find('?'); q != std::string_view::npos) {
+    path = target.substr(0, q);
+    query = target.substr(q + 1);
+  }
+  if (request.method == "POST" && path == kPublic) {
     auto q = DecodeForm(query);
-    auto form = DecodeForm(req.body);
-    ServiceReply reply;
-    if (!q || !form) {
-      reply = {400, "{\"status\":false,\"code\":400}"};
-    } else {
-      const std::string* method = FormValue(*q, "s");
-      reply = service_.Public(method ? *method : std::string(), *form);
-    }
-    res.status = reply.status;
-    res.set_content(reply.body, reply.type.c_str());
-  });
-  http_->Get(R"(/driftwell/picture/([^/]*))", [this](const httplib::Request& req, httplib::Response& res) {
-    ServiceReply reply = service_.Picture(req.matches[1].str());
-    res.status = reply.status;
-    res.set_content(reply.body, reply.type.c_str());
-  });
+    auto form = DecodeForm(request.body);
+    if (!q || !form) return {400, "application/json", "{\"status\":false,\"code\":400}"};
+    const std::string* method = FormValue(*q, "s");
+    return From(service_.Public(method ? *method : std::string(), *form, request.peer));
+  }
+  if (request.method == "GET" && path.substr(0, kPicture.size()) == kPicture) {
+    auto id = UrlDecode(path.substr(kPicture.size()));
+    return From(service_.Picture(id ? *id : std::string()));
+  }
+  return {404, "application/json", "{\"status\":false,\"code\":404}"};
 }
 
-CloudServer::~CloudServer() { Stop(); }
-
-int CloudServer::Bind(const std::string& host, int port) {
-  // The library listens with a backlog of 5, which drops connections when many players
-  // connect at once; the socket is caught here and listened on again with the system's cap.
-  int listening = -1;
-  http_->set_socket_options([&listening](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listening = sock;
-  });
-  int bound = port == 0 ? http_->bind_to_any_port(host.c_str()) : (http_->bind_to_port(host.c_str(), port) ? port : -1);
-  if (bound >= 0 && listening >= 0) ::listen(listening, SOMAXCONN);
-  return bound;
-}
-
-bool CloudServer::Listen() { return http_->listen_after_bind(); }
-void CloudServer::Stop() { http_->stop(); }
-bool CloudServer::IsRunning() const { return http_->is_running(); }
+int CloudServer::Bind(const std::string& host, int port) { return http_.Bind(host, port); }
+bool CloudServer::Listen() { return http_.Serve(); }
+void CloudServer::Stop() { http_.Stop(); }
+bool CloudServer::IsRunning() const { return http_.IsRunning(); }
 
 }  // namespace pf::server

@@ -3,31 +3,27 @@
 #include <string>
 
 #include "cloud_service.hpp"
-
-namespace httplib {
-class Server;
-}
+#include "http_front.hpp"
 
 namespace pf::server {
 
 // The HTTP face of the service: POST /driftwell/public/?s=<method> with a URL-encoded form, and
-// GET /driftwell/picture/<fbid>. Bodies over kMaxBodyBytes are refused.
+// GET /driftwell/picture/<avatar>. The limits say what one connection may cost.
 class CloudServer {
  public:
-  static constexpr std::size_t kMaxBodyBytes = 256 * 1024;
-
-  explicit CloudServer(std::shared_ptr<Storage> storage);
-  ~CloudServer();
+  explicit CloudServer(std::shared_ptr<Storage> storage, HttpLimits limits = {}, ServiceSettings settings = {});
   // The bound port (a free one for port 0), or -1.
   int Bind(const std::string& host, int port);
   // Serves until Stop(); false when it could not.
   bool Listen();
   void Stop();
   bool IsRunning() const;
+  CloudService& Service() { return service_; }
 
  private:
+  HttpReply Handle(const HttpRequest& request);
   CloudService service_;
-  std::unique_ptr<httplib::Server> http_;
+  HttpFront http_;
 };
 
 }  // namespace pf::server

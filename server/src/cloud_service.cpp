@@ -1,11 +1,15 @@
 #include "cloud_service.hpp"
 
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "identicon.hpp"
 #include "secrets.hpp"
+#include "text_checks.hpp"
 
 namespace pf::server {
 namespace {
@@ -24,7 +28,10 @@ constexpr int kDefaultRankRows = 50;
 constexpr const char* kStar = "collectstar";
 constexpr const char* kBell = "collectbell";
 
-ServiceReply Json(const json& j, int status = 200) { return {status, j.dump()}; }
+// A stored text that is not UTF-8 (kept before the door checked) is answered as U+FFFD, never
+// as a failed answer.
+std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+ServiceReply Json(const json& j, int status = 200) { return {status, Dump(j)}; }
 ServiceReply NoData() { return {200, "{\"code\":0,\"data\":[]}"}; }
 ServiceReply Refused(int code) { return Json({{"status", false}, {"code", code}}, code); }
 ServiceReply Done() { return Json({{"status", true}, {"code", 0}}); }
@@ -80,6 +87,9 @@ void Apply(json& record, const json& data) {
     auto it = data.find(f);
     if (it == data.end()) continue;
     if (!it->is_number_integer()) throw BadRequest{std::string(f) + " is not a whole number"};
+    // 2^63 and above would wrap to a negative number.
+    if (it->is_number_unsigned() && it->get<unsigned long long>() > 2147483647ULL)
+      throw BadRequest{std::string(f) + " out of range"};
     auto v = it->get<long long>();
     if (v < -2147483648LL || v > 2147483647LL) throw BadRequest{std::string(f) + " out of range"};
     record[f] = v;
@@ -89,6 +99,8 @@ void Apply(json& record, const json& data) {
     if (it == data.end()) continue;
     if (!it->is_string() || it->get_ref<const std::string&>().size() > CloudService::kMaxTextBytes)
       throw BadRequest{std::string(f) + " is not a text"};
+    if (it->get_ref<const std::string&>().find('\0') != std::string::npos)
+      throw BadRequest{std::string(f) + " holds a NUL"};
     record[f] = *it;
   }
   auto levels = data.find("Level_StarCount");
@@ -129,7 +141,7 @@ void ToRow(UserRow& row, const json& record) {
   row.name = record["FbName"].get<std::string>();
   row.progress = record["UserProgress"].get<long long>();
   row.stars = record["StarCount"].get<long long>();
-  row.record = record.dump();
+  row.record = Dump(record);
 }
 
 int RankRows(const FormFields& form) {
@@ -149,28 +161,91 @@ std::string Device(const FormFields& form) {
   return d;
 }
 
-// The device, player and progress of an activity or cup upload.
-RankRow Uploader(const FormFields& form) {
+// The device, player and progress of an activity or cup upload; the account is only named
+// once its token has been checked.
+RankRow Uploader(const std::string& fbid, const FormFields& form) {
   RankRow row;
   row.devicesid = Device(form);
-  row.fbid = Field(form, "fbid", 64);
+  row.fbid = fbid;
   row.name = Field(form, "FbName", 128);
   row.score = Whole(Field(form, "progress", 16), "progress", 0, 2147483647);
   return row;
 }
 
-}  // namespace
-
-bool CloudService::TokenMatches(const std::string& fbid, const FormFields& form) {
-  const std::string* token = FormValue(form, "token");
-  if (!token || token->empty() || token->size() > 256 || !IsFacebookId(fbid)) return false;
-  auto owner = storage_->TokenOwner(Sha256Hex(*token));
-  return owner && *owner == fbid;
+// Every text of a post is UTF-8 without NUL, or the post is refused before anything reads it.
+void CheckTexts(const FormFields& form) {
+  for (const auto& [name, value] : form) {
+    if (!IsUtf8(name) || !IsUtf8(value)) throw BadRequest{"a text is not UTF-8"};
+    if (name.find('\0') != std::string::npos || value.find('\0') != std::string::npos)
+      throw BadRequest{"a text holds a NUL"};
+  }
 }
 
-ServiceReply CloudService::Public(const std::string& method, const FormFields& form) {
+std::vector<std::string> Tokens(const FormFields& form) {
+  std::vector<std::string> out;
+  for (const auto& [name, value] : form)
+    if (name == "token" && !value.empty() && value.size() <= 256) out.push_back(value);
+  return out;
+}
+
+// 20 digits: read as an id by the game's picture cache, never the same as an account id (15).
+std::string NewAvatarKey() {
+  std::random_device device;
+  std::string key(1, static_cast<char>('1' + device() % 9));
+  while (key.size() < 20) key += static_cast<char>('0' + device() % 10);
+  return key;
+}
+
+// One board row as the boards show it: no other player's account or device id.
+json BoardRow(const RankRow& r, int place, const char* nameKey) {
+  json row = {{nameKey, r.name}, {"avatar", r.avatar}, {"place", place}};
+  return row;
+}
+
+}  // namespace
+
+CloudService::CloudService(std::shared_ptr<Storage> storage, ServiceSettings settings)
+    : storage_(std::move(storage)),
+      settings_(std::move(settings)),
+      account_throttle_(settings_.accountThrottle),
+      address_throttle_(settings_.addressThrottle) {}
+
+long long CloudService::Now() const {
+  if (settings_.now) return static_cast<long long>(std::floor(settings_.now()));
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+bool CloudService::DeviceAllowed(const std::string& fbid, const FormFields& form, std::string& newToken) {
+  const std::string device = Device(form);
+  auto known = storage_->Device(device);
+  if (!known) {
+    std::string token = RandomHex(32);
+    if (storage_->InsertDevice(device, {Sha256Hex(token), fbid})) {
+      newToken = token;
+      return true;
+    }
+    known = storage_->Device(device);  // another post made it first
+    if (!known) return false;
+  }
+  // The account that first posted for the device speaks for it with its own token.
+  if (!fbid.empty() && known->owner == fbid) return true;
+  for (const auto& t : Tokens(form))
+    if (SameSecret(Sha256Hex(t), known->tokenHash)) return true;
+  return false;
+}
+
+bool CloudService::TokenMatches(const std::string& fbid, const FormFields& form) {
+  if (!IsFacebookId(fbid)) return false;
+  const long long now = Now();
+  for (const auto& t : Tokens(form))
+    if (auto owner = storage_->TokenOwner(Sha256Hex(t), now); owner && *owner == fbid) return true;
+  return false;
+}
+
+ServiceReply CloudService::Public(const std::string& method, const FormFields& form, const std::string& peer) {
   try {
-    if (method == "Server_Login.login") return Login(form);
+    CheckTexts(form);
+    if (method == "Server_Login.login") return Login(form, peer);
     const std::string fbid = Field(form, "fbid", 64);
     // The id alone proves nothing: every post that names an account carries its token.
     if (!fbid.empty() && !TokenMatches(fbid, form)) return Refused(401);
@@ -180,11 +255,35 @@ ServiceReply CloudService::Public(const std::string& method, const FormFields& f
     if (method == "Server_User.updateUserInfo") return Update(fbid, form);
     if (method == "Server_User.getUserInfo") return Read(fbid);
     if (method == "Server_User.getRankList") return RankList(fbid, form);
-    if (method == "Server_ActiveRankID.uploadUserInfo") return UploadActivity(form);
-    if (method == "Server_ActiveRankID.pullActiveRank") return PullActivity(form);
-    if (method == "Server_Cups.uploadUserInfo") return UploadCups(form);
-    if (method == "Server_Cups.pullCpusRank") return PullCups(form);
-    return Refused(404);
+    if (method == "Server_Login.logout") return Logout(fbid, form);
+    const bool board = method == "Server_ActiveRankID.uploadUserInfo" || method == "Server_ActiveRankID.pullActiveRank" ||
+                       method == "Server_Cups.uploadUserInfo" || method == "Server_Cups.pullCpusRank";
+    if (!board) return Refused(404);
+    // Read the whole post first: a refused one registers no device.
+    const bool upload = method.find(".uploadUserInfo") != std::string::npos;
+    const bool activity = method.rfind("Server_ActiveRankID.", 0) == 0;
+    if (upload) Uploader(fbid, form);
+    else Device(form);
+    if (activity) {
+      ActiveType(form);
+      Whole(Field(form, "rankId", 16), "rankId", 0, 2147483647);
+      if (upload) Field(form, "expiry", 32);
+    }
+    // A board post names a device: it carries that device's token, handed out on its first post.
+    std::string new_token;
+    if (!DeviceAllowed(fbid, form, new_token)) return Refused(401);
+    ServiceReply reply = method == "Server_ActiveRankID.uploadUserInfo" ? UploadActivity(fbid, form)
+                         : method == "Server_ActiveRankID.pullActiveRank" ? PullActivity(form)
+                         : method == "Server_Cups.uploadUserInfo"         ? UploadCups(fbid, form)
+                                                                          : PullCups(form);
+    if (!new_token.empty() && reply.status == 200) {
+      json j = json::parse(reply.body, nullptr, false);
+      if (j.is_object()) {
+        j["token"] = new_token;
+        reply.body = Dump(j);
+      }
+    }
+    return reply;
   } catch (const BadRequest& e) {
     return Json({{"status", false}, {"code", 400}, {"error", e.why}}, 400);
   } catch (const StorageError&) {
@@ -194,11 +293,17 @@ ServiceReply CloudService::Public(const std::string& method, const FormFields& f
   }
 }
 
-ServiceReply CloudService::Login(const FormFields& form) {
-  const std::string name = Field(form, "name", 64), password = Field(form, "password", 256);
-  if (name.empty() || password.empty()) throw BadRequest{"name and password needed"};
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) throw BadRequest{"bad name"};
+ServiceReply CloudService::Login(const FormFields& form, const std::string& peer) {
+  const std::string raw = Field(form, "name", 64), password = Field(form, "password", 256);
+  std::optional<std::string> clean = AccountName(raw);
+  if (!clean || password.empty()) throw BadRequest{"a name without control characters and a password needed"};
+  const std::string& name = *clean;
+  const double now = static_cast<double>(Now());
+  // Each failure past the first few makes the next try on that name, or from that address,
+  // wait twice as long; the wait is answered at once, without a guess being checked.
+  double wait = account_throttle_.WaitFor(name, now);
+  if (!peer.empty()) wait = std::max(wait, address_throttle_.WaitFor(peer, now));
+  if (wait > 0) return Json({{"status", false}, {"code", 429}, {"retry_after", std::ceil(wait)}}, 429);
   std::optional<AccountRow> account = storage_->AccountByName(name);
   for (int attempt = 0; !account && attempt < 5; ++attempt) {
     AccountRow a;
@@ -213,10 +318,24 @@ ServiceReply CloudService::Login(const FormFields& form) {
     else account = storage_->AccountByName(name);  // another process made it first
   }
   if (!account) return Refused(500);
-  if (!SameSecret(PasswordHash(password, account->salt), account->hash)) return Json({{"status", false}});
+  if (!SameSecret(PasswordHash(password, account->salt), account->hash)) {
+    account_throttle_.Failed(name, now);
+    if (!peer.empty()) address_throttle_.Failed(peer, now);
+    return Json({{"status", false}});
+  }
+  account_throttle_.Succeeded(name);
   const std::string token = RandomHex(32);
-  storage_->InsertToken(Sha256Hex(token), account->fbid);
+  storage_->InsertToken(Sha256Hex(token), account->fbid, Now() + settings_.tokenSeconds, settings_.tokensPerAccount);
+  storage_->EnsureAvatar(account->fbid, NewAvatarKey());
   return Json({{"status", true}, {"fbid", account->fbid}, {"FbName", account->name}, {"token", token}});
+}
+
+ServiceReply CloudService::Logout(const std::string& fbid, const FormFields& form) {
+  if (fbid.empty()) throw BadRequest{"no fbid"};
+  const long long now = Now();
+  for (const auto& t : Tokens(form))
+    if (storage_->TokenOwner(Sha256Hex(t), now) == fbid) storage_->RevokeToken(Sha256Hex(t));
+  return Done();
 }
 
 ServiceReply CloudService::FirstAdd(const std::string& fbid, const FormFields& form) {
@@ -256,17 +375,41 @@ ServiceReply CloudService::Read(const std::string& fbid) {
 }
 
 ServiceReply CloudService::RankList(const std::string& fbid, const FormFields& form) {
-  // Every account is a friend of every other.
+  // Every account is a friend of every other. Every row, the player's own too, scores the
+  // progress of its record, so the own row is answered beside the others (marked "me").
   auto rows = storage_->TopUsers(RankRows(form));
   if (rows.empty()) return NoData();
+  const int rank = storage_->UserRank(fbid);
   json list = json::array();
-  for (const auto& r : rows)
-    list.push_back({{"fbid", r.fbid}, {"fbname", r.name}, {"score", r.score}, {"starcount", r.stars}});
-  return Json({{"code", 0}, {"data", {{"list", list}, {"rank", storage_->UserRank(fbid)}}}});
+  bool own_listed = false;
+  int place = 0;
+  for (const auto& r : rows) {
+    json row = BoardRow(r, ++place, "fbname");
+    row["score"] = r.score;
+    row["starcount"] = r.stars;
+    if (r.fbid == fbid) {
+      row["me"] = true;
+      row["fbid"] = fbid;
+      own_listed = true;
+    }
+    list.push_back(std::move(row));
+  }
+  if (!own_listed && rank > 0) {
+    if (auto me = storage_->User(fbid)) {
+      RankRow r{fbid, me->name, "", me->progress, me->stars, ""};
+      json row = BoardRow(r, rank, "fbname");
+      row["score"] = r.score;
+      row["starcount"] = r.stars;
+      row["me"] = true;
+      row["fbid"] = fbid;
+      list.push_back(std::move(row));
+    }
+  }
+  return Json({{"code", 0}, {"data", {{"list", list}, {"rank", rank}}}});
 }
 
-ServiceReply CloudService::UploadActivity(const FormFields& form) {
-  RankRow row = Uploader(form);
+ServiceReply CloudService::UploadActivity(const std::string& fbid, const FormFields& form) {
+  RankRow row = Uploader(fbid, form);
   long long rank_id = Whole(Field(form, "rankId", 16), "rankId", 0, 2147483647);
   storage_->UpsertActivity(rank_id, ActiveType(form), row, Field(form, "expiry", 32));
   return Done();
@@ -278,12 +421,19 @@ ServiceReply CloudService::PullActivity(const FormFields& form) {
   auto rows = storage_->TopActivity(rank_id, type, kDefaultRankRows);
   if (rows.empty()) return NoData();
   json list = json::array();
-  for (const auto& r : rows) list.push_back({{"fbid", r.fbid}, {"fbname", r.name}, {"score", r.score}, {"starcount", 0}});
+  int place = 0;
+  for (const auto& r : rows) {
+    json row = BoardRow(r, ++place, "fbname");
+    row["score"] = r.score;
+    row["starcount"] = 0;
+    if (r.devicesid == device) row["me"] = true;
+    list.push_back(std::move(row));
+  }
   return Json({{"code", 0}, {"data", {{"list", list}, {"rank", storage_->ActivityRank(rank_id, type, device)}}}});
 }
 
-ServiceReply CloudService::UploadCups(const FormFields& form) {
-  storage_->UpsertCups(Uploader(form));
+ServiceReply CloudService::UploadCups(const std::string& fbid, const FormFields& form) {
+  storage_->UpsertCups(Uploader(fbid, form));
   return Done();
 }
 
@@ -292,15 +442,27 @@ ServiceReply CloudService::PullCups(const FormFields& form) {
   auto rows = storage_->TopCups(kDefaultRankRows);
   if (rows.empty()) return NoData();
   json list = json::array();
-  for (const auto& r : rows)
-    list.push_back({{"fbid", r.fbid}, {"devicesid", r.devicesid}, {"cups", r.score}, {"name", r.name}});
+  int place = 0;
+  for (const auto& r : rows) {
+    json row = BoardRow(r, ++place, "name");
+    row["cups"] = r.score;
+    if (r.devicesid == device) {
+      row["me"] = true;
+      row["devicesid"] = device;
+    }
+    list.push_back(std::move(row));
+  }
   return Json({{"code", 0}, {"data", {{"rank", storage_->CupRank(device)}, {"list", list}}}});
 }
 
-ServiceReply CloudService::Picture(const std::string& fbid) {
+ServiceReply CloudService::Picture(const std::string& id) {
   try {
-    if (!IsFacebookId(fbid) || !storage_->AccountExists(fbid)) return {404, "", "text/plain"};
-    return {200, IdenticonSvg(fbid), "image/svg+xml"};
+    if (!IsFacebookId(id)) return {404, "", "text/plain"};
+    // A board's avatar key, or the player's own account id.
+    std::optional<std::string> owner = id.size() == 20 ? storage_->AvatarOwner(id) : std::nullopt;
+    if (!owner && storage_->AccountExists(id)) owner = id;
+    if (!owner) return {404, "", "text/plain"};
+    return {200, IdenticonSvg(*owner), "image/svg+xml"};
   } catch (const std::exception&) {
     return {500, "", "text/plain"};
   }

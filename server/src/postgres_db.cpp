@@ -29,6 +29,7 @@ class PgConnection final : public SqlConnection {
   ~PgConnection() override { PQfinish(conn_); }
 
   SqlResult Run(const std::string& sql, const std::vector<SqlParam>& params) override {
+    CheckTextParams(params);
     std::vector<std::string> texts;
     texts.reserve(params.size());
     for (const auto& p : params)
@@ -45,6 +46,7 @@ class PgConnection final : public SqlConnection {
     auto status = PQresultStatus(r);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
       std::string why = r ? PQresultErrorMessage(r) : PQerrorMessage(conn_);
+      if (PQstatus(conn_) == CONNECTION_BAD) throw BrokenConnection("postgresql: " + why);
       throw StorageError("postgresql: " + why);
     }
     SqlResult out;
@@ -66,8 +68,8 @@ class PgConnection final : public SqlConnection {
   PGconn* conn_;
 };
 
-// Connections are opened on demand, up to a cap, and returned after each call; a broken one
-// is dropped rather than returned.
+// Connections are opened on demand, up to a cap, and returned after each call. A broken one
+// is dropped, and the idle ones with it: they were most likely cut by the same restart.
 class PgBackend final : public SqlBackend {
  public:
   static constexpr std::size_t kMaxConnections = 16;
@@ -106,10 +108,18 @@ class PgBackend final : public SqlBackend {
 
  private:
   void Release(std::unique_ptr<PgConnection> c) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (c) idle_.push_back(std::move(c));
-    else --open_;
-    ready_.notify_one();
+    std::vector<std::unique_ptr<PgConnection>> stale;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (c) {
+        idle_.push_back(std::move(c));
+      } else {
+        --open_;
+        open_ -= idle_.size();
+        stale.swap(idle_);
+      }
+    }
+    ready_.notify_all();
   }
   std::string url_;
   std::mutex mutex_;

@@ -10,6 +10,16 @@ namespace pf::server {
 
 using SqlParam = std::variant<std::string, long long>;
 
+// A connection the database dropped (it restarted, or the network went): the call may run
+// again on a fresh connection.
+struct BrokenConnection : StorageError {
+  using StorageError::StorageError;
+};
+
+// Text with a NUL byte is refused by both backends alike (PostgreSQL would cut it there, so
+// two different texts would become one). Throws StorageError.
+void CheckTextParams(const std::vector<SqlParam>& params);
+
 struct SqlResult {
   std::vector<std::vector<std::string>> rows;  // every column as text
   long long changed = 0;                       // rows written by an INSERT/UPDATE
@@ -36,6 +46,9 @@ class SqlBackend {
  public:
   virtual ~SqlBackend() = default;
   virtual std::shared_ptr<SqlConnection> Acquire() = 0;
+  // A connection for a call that only reads (SQLite: one of the readers, which WAL lets run
+  // beside the writer).
+  virtual std::shared_ptr<SqlConnection> AcquireRead() { return Acquire(); }
 };
 
 // The storage on top of either backend: one schema, one set of statements.

@@ -1,19 +1,34 @@
 #include "sql_db.hpp"
 
 namespace pf::server {
+
+void CheckTextParams(const std::vector<SqlParam>& params) {
+  for (const auto& p : params)
+    if (const auto* text = std::get_if<std::string>(&p); text && text->find('\0') != std::string::npos)
+      throw StorageError("a text with a NUL byte");
+}
+
 namespace {
 
 const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, fbid TEXT NOT NULL UNIQUE, salt TEXT NOT NULL, "
     "hash TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS tokens (token_hash TEXT PRIMARY KEY, fbid TEXT NOT NULL)",
+    // Tokens that never ended are not carried over: their holders log in again.
+    "DROP TABLE IF EXISTS tokens",
+    "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, fbid TEXT NOT NULL, expires BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (fbid, expires)",
+    "CREATE TABLE IF NOT EXISTS avatars (fbid TEXT PRIMARY KEY, avatar TEXT NOT NULL UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS devices (devicesid TEXT PRIMARY KEY, token_hash TEXT NOT NULL, owner TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS users (fbid TEXT PRIMARY KEY, name TEXT NOT NULL, progress BIGINT NOT NULL, "
     "stars BIGINT NOT NULL, record TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS users_by_rank ON users (progress DESC, stars DESC, fbid)",
     "CREATE TABLE IF NOT EXISTS activity (rank_id BIGINT NOT NULL, active_type TEXT NOT NULL, devicesid TEXT NOT "
     "NULL, fbid TEXT NOT NULL, name TEXT NOT NULL, progress BIGINT NOT NULL, expiry TEXT NOT NULL, "
     "PRIMARY KEY (rank_id, active_type, devicesid))",
+    "CREATE INDEX IF NOT EXISTS activity_by_rank ON activity (rank_id, active_type, progress DESC, devicesid)",
     "CREATE TABLE IF NOT EXISTS cups (devicesid TEXT PRIMARY KEY, fbid TEXT NOT NULL, name TEXT NOT NULL, "
     "cups BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS cups_by_rank ON cups (cups DESC, devicesid)",
 };
 
 long long Number(const std::string& text) { return text.empty() ? 0 : std::stoll(text); }
@@ -44,6 +59,7 @@ std::vector<RankRow> Rows(const SqlResult& r) {
     x.devicesid = row[2];
     x.score = Number(row[3]);
     x.stars = Number(row[4]);
+    x.avatar = row[5];
     out.push_back(std::move(x));
   }
   return out;
@@ -51,129 +67,195 @@ std::vector<RankRow> Rows(const SqlResult& r) {
 
 int Count(const SqlResult& r) { return r.rows.empty() ? 0 : static_cast<int>(Number(r.rows[0][0])); }
 
+// Runs a storage call; when a pooled connection turns out broken (the database restarted
+// under it) the call runs once more on a fresh one. Every call is safe to repeat: the writes
+// are upserts and merges.
+template <typename F>
+auto Retrying(F&& call) {
+  try {
+    return call();
+  } catch (const BrokenConnection&) {
+    return call();
+  }
+}
+
+// The place of a row: one more than the rows ahead of it, counted along the board's index.
+constexpr const char* kUserRank =
+    "SELECT (SELECT COUNT(*) FROM users WHERE progress > ?) + (SELECT COUNT(*) FROM users WHERE progress = ? AND "
+    "stars > ?) + (SELECT COUNT(*) FROM users WHERE progress = ? AND stars = ? AND fbid < ?)";
+constexpr const char* kActivityRank =
+    "SELECT (SELECT COUNT(*) FROM activity WHERE rank_id = ? AND active_type = ? AND progress > ?) + (SELECT "
+    "COUNT(*) FROM activity WHERE rank_id = ? AND active_type = ? AND progress = ? AND devicesid < ?)";
+constexpr const char* kCupRank =
+    "SELECT (SELECT COUNT(*) FROM cups WHERE cups > ?) + (SELECT COUNT(*) FROM cups WHERE cups = ? AND devicesid < "
+    "?)";
+
 class SqlStorage final : public Storage {
  public:
   explicit SqlStorage(std::unique_ptr<SqlBackend> b) : backend_(std::move(b)) {}
 
   void CreateSchema() {
-    auto c = backend_->Acquire();
-    InWrite(*c, [&] {
-      c->SerialiseSchema();
-      for (const char* sql : kSchema) c->Run(sql);
-      return 0;
+    Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        c->SerialiseSchema();
+        for (const char* sql : kSchema) c->Run(sql);
+        return 0;
+      });
     });
   }
 
   std::optional<AccountRow> AccountByName(const std::string& name) override {
-    auto r = backend_->Acquire()->Run("SELECT name, fbid, salt, hash FROM accounts WHERE name = ?", {name});
+    auto r = Read("SELECT name, fbid, salt, hash FROM accounts WHERE name = ?", {name});
     if (r.rows.empty()) return std::nullopt;
     return AccountRow{r.rows[0][0], r.rows[0][1], r.rows[0][2], r.rows[0][3]};
   }
   bool AccountExists(const std::string& fbid) override {
-    return !backend_->Acquire()->Run("SELECT 1 FROM accounts WHERE fbid = ?", {fbid}).rows.empty();
+    return !Read("SELECT 1 FROM accounts WHERE fbid = ?", {fbid}).rows.empty();
   }
   bool InsertAccount(const AccountRow& a) override {
-    return backend_->Acquire()
-               ->Run("INSERT INTO accounts (name, fbid, salt, hash) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                     {a.name, a.fbid, a.salt, a.hash})
+    return Write("INSERT INTO accounts (name, fbid, salt, hash) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                 {a.name, a.fbid, a.salt, a.hash})
                .changed == 1;
   }
-  void InsertToken(const std::string& tokenHash, const std::string& fbid) override {
-    backend_->Acquire()->Run("INSERT INTO tokens (token_hash, fbid) VALUES (?, ?) ON CONFLICT DO NOTHING",
-                             {tokenHash, fbid});
+  void InsertToken(const std::string& tokenHash, const std::string& fbid, long long expires, int keep) override {
+    Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        c->Run("INSERT INTO sessions (token_hash, fbid, expires) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+               {tokenHash, fbid, expires});
+        // The oldest go first (the soonest to end, as every token lives as long).
+        c->Run("DELETE FROM sessions WHERE fbid = ? AND token_hash NOT IN (SELECT token_hash FROM sessions WHERE "
+               "fbid = ? ORDER BY expires DESC, token_hash LIMIT ?)",
+               {fbid, fbid, static_cast<long long>(keep)});
+        return 0;
+      });
+    });
   }
-  std::optional<std::string> TokenOwner(const std::string& tokenHash) override {
-    auto r = backend_->Acquire()->Run("SELECT fbid FROM tokens WHERE token_hash = ?", {tokenHash});
+  std::optional<std::string> TokenOwner(const std::string& tokenHash, long long now) override {
+    auto r = Read("SELECT fbid FROM sessions WHERE token_hash = ? AND expires > ?", {tokenHash, now});
+    if (r.rows.empty()) return std::nullopt;
+    return r.rows[0][0];
+  }
+  void RevokeToken(const std::string& tokenHash) override {
+    Write("DELETE FROM sessions WHERE token_hash = ?", {tokenHash});
+  }
+
+  void EnsureAvatar(const std::string& fbid, const std::string& avatar) override {
+    Write("INSERT INTO avatars (fbid, avatar) VALUES (?, ?) ON CONFLICT DO NOTHING", {fbid, avatar});
+  }
+  std::optional<std::string> AvatarOwner(const std::string& avatar) override {
+    auto r = Read("SELECT fbid FROM avatars WHERE avatar = ?", {avatar});
     if (r.rows.empty()) return std::nullopt;
     return r.rows[0][0];
   }
 
+  std::optional<DeviceRow> Device(const std::string& devicesid) override {
+    auto r = Read("SELECT token_hash, owner FROM devices WHERE devicesid = ?", {devicesid});
+    if (r.rows.empty()) return std::nullopt;
+    return DeviceRow{r.rows[0][0], r.rows[0][1]};
+  }
+  bool InsertDevice(const std::string& devicesid, const DeviceRow& d) override {
+    return Write("INSERT INTO devices (devicesid, token_hash, owner) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+                 {devicesid, d.tokenHash, d.owner})
+               .changed == 1;
+  }
+
   std::optional<UserRow> User(const std::string& fbid) override {
-    auto r = backend_->Acquire()->Run("SELECT fbid, name, progress, stars, record FROM users WHERE fbid = ?", {fbid});
+    auto r = Read("SELECT fbid, name, progress, stars, record FROM users WHERE fbid = ?", {fbid});
     if (r.rows.empty()) return std::nullopt;
     return ToUser(r.rows[0]);
   }
   bool InsertUser(const UserRow& u) override {
-    return backend_->Acquire()
-               ->Run("INSERT INTO users (fbid, name, progress, stars, record) VALUES (?, ?, ?, ?, ?) "
-                     "ON CONFLICT DO NOTHING",
-                     {u.fbid, u.name, u.progress, u.stars, u.record})
+    return Write("INSERT INTO users (fbid, name, progress, stars, record) VALUES (?, ?, ?, ?, ?) "
+                 "ON CONFLICT DO NOTHING",
+                 {u.fbid, u.name, u.progress, u.stars, u.record})
                .changed == 1;
   }
   bool UpdateUser(const std::string& fbid, const std::function<void(UserRow&)>& change) override {
-    auto c = backend_->Acquire();
-    return InWrite(*c, [&] {
-      auto r = c->Run(std::string("SELECT fbid, name, progress, stars, record FROM users WHERE fbid = ?") +
-                          c->LockRows(),
-                      {fbid});
-      if (r.rows.empty()) return false;
-      UserRow u = ToUser(r.rows[0]);
-      change(u);
-      c->Run("UPDATE users SET name = ?, progress = ?, stars = ?, record = ? WHERE fbid = ?",
-             {u.name, u.progress, u.stars, u.record, fbid});
-      return true;
+    return Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        auto r = c->Run(std::string("SELECT fbid, name, progress, stars, record FROM users WHERE fbid = ?") +
+                            c->LockRows(),
+                        {fbid});
+        if (r.rows.empty()) return false;
+        UserRow u = ToUser(r.rows[0]);
+        change(u);
+        c->Run("UPDATE users SET name = ?, progress = ?, stars = ?, record = ? WHERE fbid = ?",
+               {u.name, u.progress, u.stars, u.record, fbid});
+        return true;
+      });
     });
   }
   std::vector<RankRow> TopUsers(int limit) override {
-    return Rows(backend_->Acquire()->Run(
-        "SELECT fbid, name, '', progress, stars FROM users ORDER BY progress DESC, stars DESC, fbid ASC LIMIT ?",
-        {static_cast<long long>(limit)}));
+    return Rows(Read("SELECT u.fbid, u.name, '', u.progress, u.stars, COALESCE(v.avatar, '') FROM users u LEFT JOIN "
+                     "avatars v ON v.fbid = u.fbid ORDER BY u.progress DESC, u.stars DESC, u.fbid ASC LIMIT ?",
+                     {static_cast<long long>(limit)}));
   }
   int UserRank(const std::string& fbid) override {
-    auto c = backend_->Acquire();
-    if (c->Run("SELECT 1 FROM users WHERE fbid = ?", {fbid}).rows.empty()) return 0;
-    return 1 + Count(c->Run("SELECT COUNT(*) FROM users u, users me WHERE me.fbid = ? AND (u.progress > me.progress "
-                            "OR (u.progress = me.progress AND (u.stars > me.stars OR (u.stars = me.stars AND "
-                            "u.fbid < me.fbid))))",
-                            {fbid}));
+    return Retrying([&] {
+      auto c = backend_->AcquireRead();
+      auto me = c->Run("SELECT progress, stars FROM users WHERE fbid = ?", {fbid});
+      if (me.rows.empty()) return 0;
+      long long p = Number(me.rows[0][0]), s = Number(me.rows[0][1]);
+      return 1 + Count(c->Run(kUserRank, {p, p, s, p, s, fbid}));
+    });
   }
 
   void UpsertActivity(long long rankId, const std::string& type, const RankRow& row,
                       const std::string& expiry) override {
-    backend_->Acquire()->Run(
-        "INSERT INTO activity (rank_id, active_type, devicesid, fbid, name, progress, expiry) VALUES (?, ?, ?, ?, ?, "
-        "?, ?) ON CONFLICT (rank_id, active_type, devicesid) DO UPDATE SET fbid = excluded.fbid, name = "
-        "excluded.name, expiry = excluded.expiry, progress = CASE WHEN excluded.progress > activity.progress THEN "
-        "excluded.progress ELSE activity.progress END",
-        {rankId, type, row.devicesid, row.fbid, row.name, row.score, expiry});
+    Write("INSERT INTO activity (rank_id, active_type, devicesid, fbid, name, progress, expiry) VALUES (?, ?, ?, ?, ?, "
+          "?, ?) ON CONFLICT (rank_id, active_type, devicesid) DO UPDATE SET fbid = excluded.fbid, name = "
+          "excluded.name, expiry = excluded.expiry, progress = CASE WHEN excluded.progress > activity.progress THEN "
+          "excluded.progress ELSE activity.progress END",
+          {rankId, type, row.devicesid, row.fbid, row.name, row.score, expiry});
   }
   std::vector<RankRow> TopActivity(long long rankId, const std::string& type, int limit) override {
-    return Rows(backend_->Acquire()->Run(
-        "SELECT fbid, name, devicesid, progress, 0 FROM activity WHERE rank_id = ? AND active_type = ? ORDER BY "
-        "progress DESC, devicesid ASC LIMIT ?",
-        {rankId, type, static_cast<long long>(limit)}));
+    return Rows(Read("SELECT a.fbid, a.name, a.devicesid, a.progress, 0, COALESCE(v.avatar, '') FROM activity a LEFT "
+                     "JOIN avatars v ON v.fbid = a.fbid WHERE a.rank_id = ? AND a.active_type = ? ORDER BY "
+                     "a.progress DESC, a.devicesid ASC LIMIT ?",
+                     {rankId, type, static_cast<long long>(limit)}));
   }
   int ActivityRank(long long rankId, const std::string& type, const std::string& devicesid) override {
-    auto c = backend_->Acquire();
-    const std::vector<SqlParam> key{rankId, type, devicesid};
-    if (c->Run("SELECT 1 FROM activity WHERE rank_id = ? AND active_type = ? AND devicesid = ?", key).rows.empty())
-      return 0;
-    return 1 + Count(c->Run("SELECT COUNT(*) FROM activity a, activity me WHERE me.rank_id = ? AND me.active_type = "
-                            "? AND me.devicesid = ? AND a.rank_id = me.rank_id AND a.active_type = me.active_type AND "
-                            "(a.progress > me.progress OR (a.progress = me.progress AND a.devicesid < me.devicesid))",
-                            key));
+    return Retrying([&] {
+      auto c = backend_->AcquireRead();
+      auto me = c->Run("SELECT progress FROM activity WHERE rank_id = ? AND active_type = ? AND devicesid = ?",
+                       {rankId, type, devicesid});
+      if (me.rows.empty()) return 0;
+      long long p = Number(me.rows[0][0]);
+      return 1 + Count(c->Run(kActivityRank, {rankId, type, p, rankId, type, p, devicesid}));
+    });
   }
 
   void UpsertCups(const RankRow& row) override {
-    backend_->Acquire()->Run(
-        "INSERT INTO cups (devicesid, fbid, name, cups) VALUES (?, ?, ?, ?) ON CONFLICT (devicesid) DO UPDATE SET "
-        "fbid = excluded.fbid, name = excluded.name, cups = excluded.cups",
-        {row.devicesid, row.fbid, row.name, row.score});
+    Write("INSERT INTO cups (devicesid, fbid, name, cups) VALUES (?, ?, ?, ?) ON CONFLICT (devicesid) DO UPDATE SET "
+          "fbid = excluded.fbid, name = excluded.name, cups = excluded.cups",
+          {row.devicesid, row.fbid, row.name, row.score});
   }
   std::vector<RankRow> TopCups(int limit) override {
-    return Rows(backend_->Acquire()->Run(
-        "SELECT fbid, name, devicesid, cups, 0 FROM cups ORDER BY cups DESC, devicesid ASC LIMIT ?",
-        {static_cast<long long>(limit)}));
+    return Rows(Read("SELECT c.fbid, c.name, c.devicesid, c.cups, 0, COALESCE(v.avatar, '') FROM cups c LEFT JOIN "
+                     "avatars v ON v.fbid = c.fbid ORDER BY c.cups DESC, c.devicesid ASC LIMIT ?",
+                     {static_cast<long long>(limit)}));
   }
   int CupRank(const std::string& devicesid) override {
-    auto c = backend_->Acquire();
-    if (c->Run("SELECT 1 FROM cups WHERE devicesid = ?", {devicesid}).rows.empty()) return 0;
-    return 1 + Count(c->Run("SELECT COUNT(*) FROM cups c, cups me WHERE me.devicesid = ? AND (c.cups > me.cups OR "
-                            "(c.cups = me.cups AND c.devicesid < me.devicesid))",
-                            {devicesid}));
+    return Retrying([&] {
+      auto c = backend_->AcquireRead();
+      auto me = c->Run("SELECT cups FROM cups WHERE devicesid = ?", {devicesid});
+      if (me.rows.empty()) return 0;
+      long long n = Number(me.rows[0][0]);
+      return 1 + Count(c->Run(kCupRank, {n, n, devicesid}));
+    });
   }
 
  private:
+  SqlResult Read(const char* sql, const std::vector<SqlParam>& params) {
+    return Retrying([&] { return backend_->AcquireRead()->Run(sql, params); });
+  }
+  SqlResult Write(const char* sql, const std::vector<SqlParam>& params) {
+    return Retrying([&] { return backend_->Acquire()->Run(sql, params); });
+  }
+
   static UserRow ToUser(const std::vector<std::string>& row) {
     return UserRow{row[0], row[1], Number(row[2]), Number(row[3]), row[4]};
   }

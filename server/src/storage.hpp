@@ -36,6 +36,14 @@ struct RankRow {
   std::string devicesid;
   long long score = 0;
   long long stars = 0;
+  std::string avatar;  // the account's picture key ("" for none); filled by the Top* reads
+};
+
+// A device known to the ranking boards: the hash of its token and the account that first
+// posted for it ("" for none).
+struct DeviceRow {
+  std::string tokenHash;
+  std::string owner;
 };
 
 // Everything the server keeps. Both implementations take only bound parameters; each call is
@@ -48,8 +56,20 @@ class Storage {
   virtual bool AccountExists(const std::string& fbid) = 0;
   // False when the name or the id is already taken.
   virtual bool InsertAccount(const AccountRow& account) = 0;
-  virtual void InsertToken(const std::string& tokenHash, const std::string& fbid) = 0;
-  virtual std::optional<std::string> TokenOwner(const std::string& tokenHash) = 0;
+  // Adds a token that lives until `expires` (Unix seconds) and keeps only the `keep` newest
+  // live tokens of the account.
+  virtual void InsertToken(const std::string& tokenHash, const std::string& fbid, long long expires, int keep) = 0;
+  // The account of a token that is still alive at `now`.
+  virtual std::optional<std::string> TokenOwner(const std::string& tokenHash, long long now) = 0;
+  virtual void RevokeToken(const std::string& tokenHash) = 0;
+
+  // The account's picture key, made once; AvatarOwner reads it back.
+  virtual void EnsureAvatar(const std::string& fbid, const std::string& avatar) = 0;
+  virtual std::optional<std::string> AvatarOwner(const std::string& avatar) = 0;
+
+  virtual std::optional<DeviceRow> Device(const std::string& devicesid) = 0;
+  // False when the device is known already (it keeps its first token).
+  virtual bool InsertDevice(const std::string& devicesid, const DeviceRow& device) = 0;
 
   virtual std::optional<UserRow> User(const std::string& fbid) = 0;
   // False when the user already has a record (it is left as it is).

@@ -28,9 +28,41 @@ TEST_P(StorageTest, AccountsAndTokens) {
   EXPECT_EQ(db_->AccountByName("ann")->fbid, "111");
   EXPECT_FALSE(db_->AccountByName("ann' OR '1'='1"));
   EXPECT_TRUE(db_->AccountExists("111"));
-  db_->InsertToken("hash1", "111");
-  EXPECT_EQ(db_->TokenOwner("hash1"), "111");
-  EXPECT_EQ(db_->TokenOwner("hash2"), std::nullopt);
+  // Tokens end at their time, go on revocation, and only the newest `keep` stay.
+  db_->InsertToken("hash1", "111", 1000, 3);
+  EXPECT_EQ(db_->TokenOwner("hash1", 999), "111");
+  EXPECT_EQ(db_->TokenOwner("hash1", 1000), std::nullopt);
+  EXPECT_EQ(db_->TokenOwner("hash2", 0), std::nullopt);
+  for (int i = 2; i <= 4; ++i) db_->InsertToken("hash" + std::to_string(i), "111", 1000 + i, 3);
+  db_->InsertToken("other", "222", 5000, 3);
+  EXPECT_EQ(db_->TokenOwner("hash1", 0), std::nullopt);
+  EXPECT_EQ(db_->TokenOwner("hash2", 0), "111");
+  EXPECT_EQ(db_->TokenOwner("other", 0), "222");
+  db_->RevokeToken("hash2");
+  EXPECT_EQ(db_->TokenOwner("hash2", 0), std::nullopt);
+  EXPECT_EQ(db_->TokenOwner("hash3", 0), "111");
+
+  db_->EnsureAvatar("111", "12345678901234567890");
+  db_->EnsureAvatar("111", "99999999999999999999");  // the first stays
+  EXPECT_EQ(db_->AvatarOwner("12345678901234567890"), "111");
+  EXPECT_EQ(db_->AvatarOwner("99999999999999999999"), std::nullopt);
+
+  EXPECT_TRUE(db_->InsertDevice("dev1", {"th", ""}));
+  EXPECT_FALSE(db_->InsertDevice("dev1", {"other", "111"}));
+  ASSERT_TRUE(db_->Device("dev1"));
+  EXPECT_EQ(db_->Device("dev1")->tokenHash, "th");
+  EXPECT_FALSE(db_->Device("dev2"));
+}
+
+// PostgreSQL would cut a text at a NUL, so "a\0b" and "a\0c" would be one device; both
+// backends refuse such a text instead.
+TEST_P(StorageTest, TextsWithANulAreRefused) {
+  const std::string a("dev\0a", 5), b("dev\0b", 5);
+  EXPECT_THROW(db_->InsertDevice(a, {"t", ""}), StorageError);
+  EXPECT_THROW(db_->UpsertCups({"", "x", b, 1, 0}), StorageError);
+  EXPECT_THROW(db_->AccountByName(a), StorageError);
+  EXPECT_FALSE(db_->Device("dev"));
+  EXPECT_TRUE(db_->TopCups(10).empty());
 }
 
 TEST_P(StorageTest, UsersAreAddedOnceAndRankedByProgress) {
@@ -43,6 +75,9 @@ TEST_P(StorageTest, UsersAreAddedOnceAndRankedByProgress) {
   ASSERT_EQ(top.size(), 2u);
   EXPECT_EQ(top[0].fbid, "2");
   EXPECT_EQ(top[1].fbid, "3");  // same progress, more stars
+  db_->EnsureAvatar("2", "22222222222222222222");
+  EXPECT_EQ(top[0].avatar, "");
+  EXPECT_EQ(db_->TopUsers(1)[0].avatar, "22222222222222222222");
   EXPECT_EQ(db_->UserRank("1"), 3);
   EXPECT_EQ(db_->UserRank("9"), 0);
   EXPECT_FALSE(db_->UpdateUser("9", [](UserRow&) {}));
