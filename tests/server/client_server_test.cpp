@@ -115,6 +115,34 @@ TEST_F(ClientServerTest, LoginThenRestoreRoundTrip) {
   EXPECT_EQ(ann_.records.back(), ann_.records[0]);
 }
 
+// A long-time player's first upload carries every level at once (about 190 KB as a form).
+TEST_F(ClientServerTest, ARecordOfThousandsOfLevelsUploadsAndRestoresElsewhere) {
+  constexpr int kLevels = 3649;
+  nlohmann::json levels = nlohmann::json::object();
+  for (int i = 0; i < kLevels; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "Level_%04d", i);
+    levels[key] = std::to_string(i) + ",3," + std::to_string(100000 + i);
+  }
+  ann_.localRecord = nlohmann::json{{"FbName", "ann"}, {"UserProgress", kLevels}, {"Level_StarCount", levels}}.dump();
+  ASSERT_GT(EncodeForm({{"data", ann_.localRecord}}).size(), 150000u);
+  ann_.LogIn("ann", "a");
+  ann_.cloud.ReadUser();
+  ann_.Drain();
+  ASSERT_EQ(ann_.addUsers, 1);
+
+  Player phone;
+  phone.Connect(server_->Base());
+  phone.LogIn("ann", "a");
+  phone.cloud.ReadUser();
+  phone.Drain();
+  EXPECT_EQ(phone.addUsers, 0);
+  ASSERT_EQ(phone.records.size(), 1u);
+  const std::string& r = phone.records[0];
+  EXPECT_EQ(std::count(r.begin(), r.end(), ';'), kLevels - 1);
+  EXPECT_NE(r.find(";3648,3,103648|"), std::string::npos);
+}
+
 TEST_F(ClientServerTest, EveryAccountIsAFriendAndRankingsGroup) {
   ann_.LogIn("ann", "a");
   bo_.LogIn("bo", "b");

@@ -55,6 +55,12 @@ class PostgresCluster {
     PQfinish(c);
     return ok ? Url(name) : std::string();
   }
+  // A fast restart: the server drops every connection and comes back on the same socket.
+  bool Restart() {
+    return up_ && Shell(As() + "'" + bin_ + "/pg_ctl' -D '" + (dir_ / "data").string() + "' -m fast -w -t 60 restart -l '" +
+                        dir_.string() + "/server.log' -o \"-k '" + dir_.string() +
+                        "' -c listen_addresses='' -p 5432 -c fsync=off\" >/dev/null 2>&1") == 0;
+  }
   ~PostgresCluster() {
     if (up_) Shell(As() + "'" + bin_ + "/pg_ctl' -D '" + (dir_ / "data").string() + "' -m immediate stop >/dev/null 2>&1");
     std::error_code ec;
@@ -118,7 +124,8 @@ inline std::string NewDatabaseSpec(const std::string& kind) {
 // A server of the process on a free loopback port.
 class RunningServer {
  public:
-  explicit RunningServer(std::shared_ptr<Storage> storage) : server_(std::move(storage)) {
+  explicit RunningServer(std::shared_ptr<Storage> storage, HttpLimits limits = {}, ServiceSettings settings = {})
+      : server_(std::move(storage), limits, std::move(settings)) {
     port_ = server_.Bind("127.0.0.1", 0);
     thread_ = std::thread([this] { server_.Listen(); });
     while (!server_.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,4 +1,5 @@
 // The storage, the same cases on SQLite and on PostgreSQL.
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "server_fixture.hpp"
@@ -128,8 +129,54 @@ TEST_P(StorageTest, ConcurrentUpdatesLoseNothing) {
   EXPECT_EQ(db_->User("1")->progress, kThreads * kEach);
 }
 
+// A read runs while a write transaction is open (under WAL on SQLite, as on PostgreSQL).
+TEST_P(StorageTest, ReadsDoNotWaitForAnOpenWrite) {
+  ASSERT_TRUE(db_->InsertUser({"1", "A", 3, 0, "{}"}));
+  bool read_done = false;
+  db_->UpdateUser("1", [&](UserRow& row) {
+    auto reader = std::async(std::launch::async, [&] { return db_->TopUsers(5).size() + db_->UserRank("1"); });
+    read_done = reader.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (read_done) EXPECT_EQ(reader.get(), 2u);
+    row.progress = 4;
+  });
+  EXPECT_TRUE(read_done);
+  EXPECT_EQ(db_->User("1")->progress, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StorageTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
+
+TEST(StorageOpenTest, TheSqliteFileIsTheServersAlone) {
+  const fs::path file = TempDir("mode") / "server.sqlite";
+  std::string error;
+  auto db = OpenStorage("sqlite:" + file.string(), error);
+  ASSERT_TRUE(db) << error;
+  db->InsertUser({"1", "A", 0, 0, "{}"});
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path p = file.string() + suffix;
+    ASSERT_TRUE(fs::exists(p)) << p;
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << p;
+  }
+}
+
+// After PostgreSQL restarts, each call on a pooled connection it cut is run again on a new one.
+TEST(StorageOpenTest, PostgresqlRestartCostsNoCall) {
+  POPFALL_NEED_POSTGRES();
+  std::string error;
+  auto db = OpenStorage(PostgresCluster::Get().NewDatabase(), error);
+  ASSERT_TRUE(db) << error;
+  ASSERT_TRUE(db->InsertUser({"1", "A", 0, 0, "{}"}));
+  // Several connections in the pool, all idle when the restart cuts them.
+  std::vector<std::thread> many;
+  for (int i = 0; i < 6; ++i) many.emplace_back([&] { db->TopUsers(5); });
+  for (auto& t : many) t.join();
+  ASSERT_TRUE(PostgresCluster::Get().Restart());
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NO_THROW(db->UpdateUser("1", [](UserRow& row) { ++row.progress; })) << i;
+    EXPECT_NO_THROW(db->TopUsers(5)) << i;
+  }
+  EXPECT_EQ(db->User("1")->progress, 10);
+}
 
 TEST(StorageOpenTest, UnknownOrUnreachableDatabasesAreRefused) {
   std::string error;
