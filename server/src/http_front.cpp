@@ -279,6 +279,10 @@ struct HttpFront::Loop {
       if (errno == EAGAIN || errno == EWOULDBLOCK) break;
       return Close(id);
     }
+    // A client that writes its head and body apart (and waits for the first to be acked
+    // before sending the second) would otherwise wait out our delayed ack each request.
+    int yes = 1;
+    setsockopt(c.fd, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
     Parse(id, now);
   }
 

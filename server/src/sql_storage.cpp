@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sql_db.hpp"
 
 namespace pf::server {
@@ -29,7 +31,40 @@ const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS cups (devicesid TEXT PRIMARY KEY, fbid TEXT NOT NULL, name TEXT NOT NULL, "
     "cups BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS cups_by_rank ON cups (cups DESC, devicesid)",
+    // How many rows of each board have each score: a place is the sum of the counts above it
+    // plus the ties ahead, so it costs the same at the top and at the bottom of a big board.
+    "CREATE TABLE IF NOT EXISTS board_counts (board TEXT NOT NULL, score BIGINT NOT NULL, n BIGINT NOT NULL, "
+    "PRIMARY KEY (board, score))",
 };
+
+// The counts of a database whose boards were filled before they were counted (a count another
+// process has made meanwhile stands).
+const char* kCountExisting[] = {
+    "INSERT INTO board_counts (board, score, n) SELECT 'users', progress, COUNT(*) FROM users GROUP BY progress "
+    "ON CONFLICT (board, score) DO NOTHING",
+    "INSERT INTO board_counts (board, score, n) SELECT 'cups', cups, COUNT(*) FROM cups GROUP BY cups ON CONFLICT (board, score) "
+    "DO NOTHING",
+    "INSERT INTO board_counts (board, score, n) SELECT 'a:' || rank_id || ':' || active_type, progress, COUNT(*) FROM "
+    "activity GROUP BY rank_id, active_type, progress ON CONFLICT (board, score) DO NOTHING",
+};
+
+std::string ActivityBoard(long long rankId, const std::string& type) {
+  return "a:" + std::to_string(rankId) + ":" + type;
+}
+
+// Moves one row of a board from one score to another (nothing: in or out of the board). The
+// lower score is touched first, so two moves never wait for each other in a circle.
+void MoveCount(SqlConnection& c, const std::string& board, std::optional<long long> from, std::optional<long long> to) {
+  if (from == to) return;
+  std::vector<std::pair<long long, long long>> steps;
+  if (from) steps.push_back({*from, -1});
+  if (to) steps.push_back({*to, +1});
+  std::sort(steps.begin(), steps.end());
+  for (auto [score, delta] : steps)
+    c.Run("INSERT INTO board_counts (board, score, n) VALUES (?, ?, ?) ON CONFLICT (board, score) DO UPDATE SET n = "
+          "board_counts.n + excluded.n",
+          {board, score, delta});
+}
 
 long long Number(const std::string& text) { return text.empty() ? 0 : std::stoll(text); }
 
@@ -79,16 +114,17 @@ auto Retrying(F&& call) {
   }
 }
 
-// The place of a row: one more than the rows ahead of it, counted along the board's index.
+// The place of a row: one more than the rows of higher scores (from the counts) and the rows
+// of its own score ahead of it (along the board's index).
 constexpr const char* kUserRank =
-    "SELECT (SELECT COUNT(*) FROM users WHERE progress > ?) + (SELECT COUNT(*) FROM users WHERE progress = ? AND "
-    "stars > ?) + (SELECT COUNT(*) FROM users WHERE progress = ? AND stars = ? AND fbid < ?)";
+    "SELECT (SELECT COALESCE(SUM(n), 0) FROM board_counts WHERE board = 'users' AND score > ?) + (SELECT COUNT(*) FROM "
+    "users WHERE progress = ? AND (stars > ? OR (stars = ? AND fbid < ?)))";
 constexpr const char* kActivityRank =
-    "SELECT (SELECT COUNT(*) FROM activity WHERE rank_id = ? AND active_type = ? AND progress > ?) + (SELECT "
-    "COUNT(*) FROM activity WHERE rank_id = ? AND active_type = ? AND progress = ? AND devicesid < ?)";
+    "SELECT (SELECT COALESCE(SUM(n), 0) FROM board_counts WHERE board = ? AND score > ?) + (SELECT COUNT(*) FROM "
+    "activity WHERE rank_id = ? AND active_type = ? AND progress = ? AND devicesid < ?)";
 constexpr const char* kCupRank =
-    "SELECT (SELECT COUNT(*) FROM cups WHERE cups > ?) + (SELECT COUNT(*) FROM cups WHERE cups = ? AND devicesid < "
-    "?)";
+    "SELECT (SELECT COALESCE(SUM(n), 0) FROM board_counts WHERE board = 'cups' AND score > ?) + (SELECT COUNT(*) FROM "
+    "cups WHERE cups = ? AND devicesid < ?)";
 
 class SqlStorage final : public Storage {
  public:
@@ -100,6 +136,8 @@ class SqlStorage final : public Storage {
       return InWrite(*c, [&] {
         c->SerialiseSchema();
         for (const char* sql : kSchema) c->Run(sql);
+        if (c->Run("SELECT 1 FROM board_counts LIMIT 1").rows.empty())
+          for (const char* sql : kCountExisting) c->Run(sql);
         return 0;
       });
     });
@@ -167,10 +205,17 @@ class SqlStorage final : public Storage {
     return ToUser(r.rows[0]);
   }
   bool InsertUser(const UserRow& u) override {
-    return Write("INSERT INTO users (fbid, name, progress, stars, record) VALUES (?, ?, ?, ?, ?) "
-                 "ON CONFLICT DO NOTHING",
-                 {u.fbid, u.name, u.progress, u.stars, u.record})
-               .changed == 1;
+    return Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        bool added = c->Run("INSERT INTO users (fbid, name, progress, stars, record) VALUES (?, ?, ?, ?, ?) "
+                            "ON CONFLICT DO NOTHING",
+                            {u.fbid, u.name, u.progress, u.stars, u.record})
+                         .changed == 1;
+        if (added) MoveCount(*c, "users", std::nullopt, u.progress);
+        return added;
+      });
+    });
   }
   bool UpdateUser(const std::string& fbid, const std::function<void(UserRow&)>& change) override {
     return Retrying([&] {
@@ -181,9 +226,11 @@ class SqlStorage final : public Storage {
                         {fbid});
         if (r.rows.empty()) return false;
         UserRow u = ToUser(r.rows[0]);
+        const long long before = u.progress;
         change(u);
         c->Run("UPDATE users SET name = ?, progress = ?, stars = ?, record = ? WHERE fbid = ?",
                {u.name, u.progress, u.stars, u.record, fbid});
+        MoveCount(*c, "users", before, u.progress);
         return true;
       });
     });
@@ -199,17 +246,36 @@ class SqlStorage final : public Storage {
       auto me = c->Run("SELECT progress, stars FROM users WHERE fbid = ?", {fbid});
       if (me.rows.empty()) return 0;
       long long p = Number(me.rows[0][0]), s = Number(me.rows[0][1]);
-      return 1 + Count(c->Run(kUserRank, {p, p, s, p, s, fbid}));
+      return 1 + Count(c->Run(kUserRank, {p, p, s, s, fbid}));
     });
   }
 
   void UpsertActivity(long long rankId, const std::string& type, const RankRow& row,
                       const std::string& expiry) override {
-    Write("INSERT INTO activity (rank_id, active_type, devicesid, fbid, name, progress, expiry) VALUES (?, ?, ?, ?, ?, "
-          "?, ?) ON CONFLICT (rank_id, active_type, devicesid) DO UPDATE SET fbid = excluded.fbid, name = "
-          "excluded.name, expiry = excluded.expiry, progress = CASE WHEN excluded.progress > activity.progress THEN "
-          "excluded.progress ELSE activity.progress END",
-          {rankId, type, row.devicesid, row.fbid, row.name, row.score, expiry});
+    Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        const std::string board = ActivityBoard(rankId, type);
+        if (c->Run("INSERT INTO activity (rank_id, active_type, devicesid, fbid, name, progress, expiry) VALUES (?, "
+                   "?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                   {rankId, type, row.devicesid, row.fbid, row.name, row.score, expiry})
+                .changed == 1) {
+          MoveCount(*c, board, std::nullopt, row.score);
+          return 0;
+        }
+        auto old = c->Run(std::string("SELECT progress FROM activity WHERE rank_id = ? AND active_type = ? AND "
+                                      "devicesid = ?") +
+                              c->LockRows(),
+                          {rankId, type, row.devicesid});
+        const long long before = old.rows.empty() ? 0 : Number(old.rows[0][0]);
+        const long long after = std::max(before, row.score);  // a group keeps each device's best
+        c->Run("UPDATE activity SET fbid = ?, name = ?, expiry = ?, progress = ? WHERE rank_id = ? AND active_type = ? "
+               "AND devicesid = ?",
+               {row.fbid, row.name, expiry, after, rankId, type, row.devicesid});
+        MoveCount(*c, board, before, after);
+        return 0;
+      });
+    });
   }
   std::vector<RankRow> TopActivity(long long rankId, const std::string& type, int limit) override {
     return Rows(Read("SELECT a.fbid, a.name, a.devicesid, a.progress, 0, COALESCE(v.avatar, '') FROM activity a LEFT "
@@ -224,14 +290,28 @@ class SqlStorage final : public Storage {
                        {rankId, type, devicesid});
       if (me.rows.empty()) return 0;
       long long p = Number(me.rows[0][0]);
-      return 1 + Count(c->Run(kActivityRank, {rankId, type, p, rankId, type, p, devicesid}));
+      return 1 + Count(c->Run(kActivityRank, {ActivityBoard(rankId, type), p, rankId, type, p, devicesid}));
     });
   }
 
   void UpsertCups(const RankRow& row) override {
-    Write("INSERT INTO cups (devicesid, fbid, name, cups) VALUES (?, ?, ?, ?) ON CONFLICT (devicesid) DO UPDATE SET "
-          "fbid = excluded.fbid, name = excluded.name, cups = excluded.cups",
-          {row.devicesid, row.fbid, row.name, row.score});
+    Retrying([&] {
+      auto c = backend_->Acquire();
+      return InWrite(*c, [&] {
+        if (c->Run("INSERT INTO cups (devicesid, fbid, name, cups) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                   {row.devicesid, row.fbid, row.name, row.score})
+                .changed == 1) {
+          MoveCount(*c, "cups", std::nullopt, row.score);
+          return 0;
+        }
+        auto old = c->Run(std::string("SELECT cups FROM cups WHERE devicesid = ?") + c->LockRows(), {row.devicesid});
+        const long long before = old.rows.empty() ? 0 : Number(old.rows[0][0]);
+        c->Run("UPDATE cups SET fbid = ?, name = ?, cups = ? WHERE devicesid = ?",
+               {row.fbid, row.name, row.score, row.devicesid});
+        MoveCount(*c, "cups", before, row.score);
+        return 0;
+      });
+    });
   }
   std::vector<RankRow> TopCups(int limit) override {
     return Rows(Read("SELECT c.fbid, c.name, c.devicesid, c.cups, 0, COALESCE(v.avatar, '') FROM cups c LEFT JOIN "

@@ -1,4 +1,6 @@
 // The storage, the same cases on SQLite and on PostgreSQL.
+#include <sqlite3.h>
+
 #include <future>
 #include <nlohmann/json.hpp>
 
@@ -127,6 +129,37 @@ TEST_P(StorageTest, ConcurrentUpdatesLoseNothing) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(nlohmann::json::parse(other->User("1")->record)["n"], kThreads * kEach);
   EXPECT_EQ(db_->User("1")->progress, kThreads * kEach);
+  // The places follow every move.
+  ASSERT_TRUE(db_->InsertUser({"2", "B", 100, 0, "{}"}));
+  EXPECT_EQ(db_->UserRank("1"), 1);
+  EXPECT_EQ(other->UserRank("2"), 2);
+}
+
+// A database filled before its boards were counted gets its counts when it is opened.
+TEST_P(StorageTest, PlacesOfBoardsFilledBeforeTheyWereCounted) {
+  db_->UpsertCups({"", "A", "dev1", 4, 0});
+  db_->UpsertCups({"", "B", "dev2", 9, 0});
+  db_->UpsertActivity(1, "collectstar", {"", "A", "dev1", 5, 0}, "x");
+  db_->UpsertActivity(1, "collectstar", {"", "B", "dev2", 2, 0}, "x");
+  db_->InsertUser({"1", "A", 10, 0, "{}"});
+  db_->InsertUser({"2", "B", 20, 0, "{}"});
+  db_.reset();
+  if (GetParam() == "postgresql") {
+    PGconn* pg = PQconnectdb(spec_.c_str());
+    PQclear(PQexec(pg, "DELETE FROM board_counts"));
+    PQfinish(pg);
+  } else {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(spec_.substr(7).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM board_counts", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  std::string error;
+  db_ = OpenStorage(spec_, error);
+  ASSERT_TRUE(db_) << error;
+  EXPECT_EQ(db_->CupRank("dev1"), 2);
+  EXPECT_EQ(db_->ActivityRank(1, "collectstar", "dev2"), 2);
+  EXPECT_EQ(db_->UserRank("1"), 2);
 }
 
 // A read runs while a write transaction is open (under WAL on SQLite, as on PostgreSQL).
