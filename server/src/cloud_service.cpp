@@ -376,7 +376,9 @@ ServiceReply CloudService::Read(const std::string& fbid) {
 
 ServiceReply CloudService::RankList(const std::string& fbid, const FormFields& form) {
   // Every account is a friend of every other. Every row, the player's own too, scores the
-  // progress of its record, so the own row is answered beside the others (marked "me").
+  // progress of its record, so the own row is answered beside the others (marked "me"). Unlike
+  // the open boards, this list is for logged-in friends and keeps their account ids: the game
+  // keys their pictures by them (an id opens nothing without its token).
   auto rows = storage_->TopUsers(RankRows(form));
   if (rows.empty()) return NoData();
   const int rank = storage_->UserRank(fbid);
@@ -387,9 +389,9 @@ ServiceReply CloudService::RankList(const std::string& fbid, const FormFields& f
     json row = BoardRow(r, ++place, "fbname");
     row["score"] = r.score;
     row["starcount"] = r.stars;
+    row["fbid"] = r.fbid;
     if (r.fbid == fbid) {
       row["me"] = true;
-      row["fbid"] = fbid;
       own_listed = true;
     }
     list.push_back(std::move(row));

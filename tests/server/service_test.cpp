@@ -96,13 +96,13 @@ TEST_P(ServiceTest, PullsNameNoOtherPlayersIds) {
   EXPECT_EQ(by_key->body, by_id->body);
   EXPECT_EQ(list[1]["avatar"], "");
 
-  // The friends ranking likewise; the own row is there, marked, even below the rows asked for.
+  // The friends ranking: the own row is there, marked, even below the rows asked for.
   storage_->InsertUser({"900000000000001", "top", 50, 0, "{}"});
   ASSERT_TRUE(storage_->InsertUser({ann.first, "ann", 7, 0, "{}"}));
   json friends = Post("s=Server_User.getRankList&project=5", {{"fbid", ann.first}, {"token", ann.second}, {"count", "1"}});
   const json& rows = friends["data"]["list"];
   ASSERT_EQ(rows.size(), 2u) << friends.dump();
-  EXPECT_FALSE(rows[0].contains("fbid"));
+  EXPECT_FALSE(rows[0].contains("me"));
   EXPECT_EQ(rows[1]["me"], true);
   EXPECT_EQ(rows[1]["score"], 7);
   EXPECT_EQ(rows[1]["place"], 2);
