@@ -348,7 +348,9 @@ struct HttpFront::Loop {
       return Close(id);
     }
     if (c.closeAfter) return Close(id);
-    c.out.clear();
+    // An idle connection keeps no big buffers from its last request.
+    std::string().swap(c.out);
+    if (c.in.capacity() > 64 * 1024) c.in.shrink_to_fit();
     c.outAt = 0;
     c.state = State::Reading;
     c.headDone = false;
