@@ -42,7 +42,7 @@ TEST_F(RemoteConfigTest, ValuesOfTheWrongTypeKeepThePreviousValue) {
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_levelControl", "5"}).ok);
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "B_BANNERS", "false"}).ok);
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_frequency", "3/120"}).ok);
-  for (const char* bad : {"abc", "1.5", "", "99999999999", "true"})
+  for (const char* bad : {"abc", "1.5", "", "99999999999", "true", "18446744073709551615", "9223372036854775808"})
     EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_levelControl", bad}).ok) << bad;
   EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "BANNERS", "2"}).ok);
   EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "NO_SUCH", "1"}).ok);
