@@ -115,7 +115,7 @@ void StandInAccountWindow::OnEnable() {
   if (mInputPassword) mInputPassword->SetText({});
   if (mInputName && name.empty()) mInputName->Focus();
   else if (mInputPassword) mInputPassword->Focus();
-  status_key_ = waiting_ ? "StandInAccountBusy" : nullptr;
+  status_key_ = waiting_ ? "StandInAccountBusy" : device && device->RenewPending() ? "StandInAccountRenew" : nullptr;
   RefreshTexts();
   UIHelper::UI_Open(mPanel, mBackground);
 }
@@ -184,6 +184,7 @@ void StandInAccountWindow::Confirm_Click() {
 void StandInAccountWindow::Cancel_Click() {
   stand_in_layout::PlayButtonSound();
   // A login already sent still ends with its answer; the window just goes.
+  if (StandInDevice* device = Platform().StandIn(); device && !device->LoginInFlight()) device->EndRenewal(false);
   waiting_ = false;
   PanelHelper::Instance().HideWindow(kType);
 }
