@@ -10,6 +10,7 @@
 #include "platform/native/tessar_online_param_debug_manager.hpp"
 #include "platform/platform_commands.hpp"
 #include "platform_fixture.hpp"
+#include "platform/drip_server.hpp"
 
 namespace pf::test {
 namespace {
@@ -189,6 +190,17 @@ TEST_F(RemoteConfigTest, FetchOverHttpAppliesOnTheNextPumpAndFailuresKeepValues)
   server.stop();
   serve.join();
   EXPECT_EQ(requests, 2);
+}
+
+TEST_F(RemoteConfigTest, ADrippingConfigServerIsCutOffAtTheDeadline) {
+  DripServer drip;
+  bridge->Fetcher().SetDeadline(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(bridge->Fetcher().StartFetch(drip.Base() + "/config"));
+  bridge->Fetcher().WaitForFetch();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  bridge->Pump();
+  EXPECT_EQ(N().GetRemoteInt("addLifeRV_maxTime"), 999);
 }
 
 }  // namespace
