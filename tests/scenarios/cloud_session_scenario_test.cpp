@@ -65,10 +65,7 @@ class ExpiringTokenServer {
   std::vector<std::pair<std::string, std::string>> updates_;  // token, data
 };
 
-TEST(CloudSessionScenario, ARefusedTokenBringsTheLoginBackAndTheChangeGoesWithTheNewToken) {
-  ExpiringTokenServer server;
-  SaveDir save;
-  PopfallSession game(Headless(save, "--server " + server.Url()));
+void LogIn(PopfallSession& game) {
   game.Do("seconds 2");
   game.Do("open LogInWindow");
   game.Do("seconds 1");
@@ -79,6 +76,13 @@ TEST(CloudSessionScenario, ARefusedTokenBringsTheLoginBackAndTheChangeGoesWithTh
   game.Do("type pa55word");
   game.Ask("cloud-wait");
   game.Do("frames 10");
+}
+
+TEST(CloudSessionScenario, ARefusedTokenBringsTheLoginBackAndTheChangeGoesWithTheNewToken) {
+  ExpiringTokenServer server;
+  SaveDir save;
+  PopfallSession game(Headless(save, "--server " + server.Url()));
+  LogIn(game);
   ASSERT_EQ(game.Ask("windows").dump().find("StandInAccountWindow"), std::string::npos);
 
   game.Ask("callback UpdateCoins 1500");
@@ -103,6 +107,29 @@ TEST(CloudSessionScenario, ARefusedTokenBringsTheLoginBackAndTheChangeGoesWithTh
   EXPECT_EQ(updates.back().first, "tok-2");
   EXPECT_EQ(json::parse(updates.back().second)["GoldCount"], 1500);
   EXPECT_EQ(waited["kept_user_changes"], false) << waited;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Cancelled, the change waits for the next post and the player is not asked again for the same
+// refused token.
+TEST(CloudSessionScenario, ACancelledLoginKeepsTheChangeAndAsksOnce) {
+  ExpiringTokenServer server;
+  SaveDir save;
+  PopfallSession game(Headless(save, "--server " + server.Url()));
+  LogIn(game);
+  game.Ask("callback UpdateCoins 1500");
+  game.Ask("cloud-wait");
+  game.Do("frames 10");
+  ASSERT_NE(game.Ask("windows").dump().find("StandInAccountWindow"), std::string::npos);
+  game.Do("tap-node ButtonCancel");
+  game.Do("frames 30");
+  json waited = game.Ask("cloud-wait");
+  EXPECT_EQ(waited["kept_user_changes"], true) << waited;
+  game.Ask("callback UpdateCoins 1600");
+  game.Ask("cloud-wait");
+  game.Do("frames 30");
+  EXPECT_EQ(game.Ask("windows").dump().find("StandInAccountWindow"), std::string::npos);
+  EXPECT_TRUE(server.Updates().empty());
   EXPECT_EQ(game.Finish(), 0);
 }
 

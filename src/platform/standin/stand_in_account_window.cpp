@@ -120,6 +120,12 @@ void StandInAccountWindow::OnEnable() {
   UIHelper::UI_Open(mPanel, mBackground);
 }
 
+// However the window goes (cancel, back key, a scene switch), a renewal nobody answers ends
+// unrenewed, so the posts waiting for it are not held for the rest of the run.
+void StandInAccountWindow::OnDisable() {
+  if (StandInDevice* device = Platform().StandIn(); device && !device->LoginInFlight()) device->EndRenewal(false);
+}
+
 void StandInAccountWindow::Update(const FrameClock&) {
   if (StandInTextField* entered = std::exchange(pending_enter_, nullptr)) {
     if (entered == mInputName && mInputPassword) mInputPassword->Focus();
@@ -184,7 +190,6 @@ void StandInAccountWindow::Confirm_Click() {
 void StandInAccountWindow::Cancel_Click() {
   stand_in_layout::PlayButtonSound();
   // A login already sent still ends with its answer; the window just goes.
-  if (StandInDevice* device = Platform().StandIn(); device && !device->LoginInFlight()) device->EndRenewal(false);
   waiting_ = false;
   PanelHelper::Instance().HideWindow(kType);
 }
