@@ -132,6 +132,8 @@ TEST_F(CloudHostileTest, AThousandCoinChangesUseAFewThreadsAndTheServerGetsTheLa
     return std::pair{200, std::string("{\"status\":true}")};
   });
   cloud_.SetBaseAddress(server.Base());
+  // The fake's own pool may still be starting once it listens.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const int before = ThreadCount();
   int most = before;
   for (int gold = 1; gold <= 1000; ++gold) {
@@ -140,8 +142,8 @@ TEST_F(CloudHostileTest, AThousandCoinChangesUseAFewThreadsAndTheServerGetsTheLa
     cloud_.Update();
   }
   DrainCloud(cloud_);
-  // The pool and its watch; the fake server's own threads come from its first answers.
-  EXPECT_LE(most - before, 2 + CloudRequestQueue::kWorkers + 8) << "a thread per change";
+  // The pool and its watch, and a little room for the fake's own.
+  EXPECT_LE(most - before, CloudRequestQueue::kWorkers + 1 + 4) << "a thread per change";
   auto posts = server.Posts();
   ASSERT_GE(posts.size(), 1u);
   EXPECT_LE(posts.size(), 1000u / 4) << "changes made while one was in flight go together";
