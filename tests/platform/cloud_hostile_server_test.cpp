@@ -184,6 +184,18 @@ TEST_F(CloudHostileTest, FailedUserChangesAreKeptAndGoWithTheNextPostAndARefusal
   cloud_.UpdateUser("{\"GoldCount\":1}");
   DrainCloud(cloud_);
   EXPECT_EQ(DataOf(server.Posts().back()), json::parse(R"({"GoldCount":1})"));
+  // Nor the other way: a failed post of the first account while the second made a change.
+  status = 500;
+  fbid_ = "1234567";
+  cloud_.UpdateUser("{\"GoldCount\":8}");
+  fbid_ = "999";
+  cloud_.UpdateUser("{\"GoldCount\":9}");
+  DrainCloud(cloud_);
+  status = 200;
+  cloud_.UpdateUser("{\"StarNumber\":1}");
+  DrainCloud(cloud_);
+  EXPECT_EQ(*FormValue(server.Posts().back().form, "fbid"), "999");
+  EXPECT_EQ(DataOf(server.Posts().back()), json::parse(R"({"GoldCount":9,"StarNumber":1})"));
 }
 
 TEST_F(CloudHostileTest, ARefusedFirstAddIsPostedAgainAndThenLeftForTheNextStart) {

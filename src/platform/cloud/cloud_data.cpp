@@ -260,10 +260,13 @@ void CloudData::OnReply(Post post, const CloudReply& reply) {
     if (!reply.Ok()) {
       // Kept under what changed since, and sent with the next post.
       auto sent = ordered_json::parse(*FormValue(post.form, "data"), nullptr, false);
-      if (sent.is_object()) {
+      const std::string& fbid = *FormValue(post.form, "fbid");
+      if (!kept_.empty() && kept_fbid_ != fbid) {
+        Log::Warning("cloud: user-record changes of another account dropped");
+      } else if (sent.is_object()) {
         MergeUserChange(sent, kept_);
         kept_ = std::move(sent);
-        kept_fbid_ = *FormValue(post.form, "fbid");
+        kept_fbid_ = fbid;
       }
     }
   }
