@@ -10,6 +10,7 @@
 #include "platform/native/tessar_online_param_debug_manager.hpp"
 #include "platform/platform_commands.hpp"
 #include "platform_fixture.hpp"
+#include "platform/drip_server.hpp"
 
 namespace pf::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(RemoteConfigTest, ValuesOfTheWrongTypeKeepThePreviousValue) {
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_levelControl", "5"}).ok);
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "B_BANNERS", "false"}).ok);
   ASSERT_TRUE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_frequency", "3/120"}).ok);
-  for (const char* bad : {"abc", "1.5", "", "99999999999", "true"})
+  for (const char* bad : {"abc", "1.5", "", "99999999999", "true", "18446744073709551615", "9223372036854775808"})
     EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "IS_levelControl", bad}).ok) << bad;
   EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "BANNERS", "2"}).ok);
   EXPECT_FALSE(PlatformCommands::RemoteSet(*bridge, {"set", "NO_SUCH", "1"}).ok);
@@ -189,6 +190,17 @@ TEST_F(RemoteConfigTest, FetchOverHttpAppliesOnTheNextPumpAndFailuresKeepValues)
   server.stop();
   serve.join();
   EXPECT_EQ(requests, 2);
+}
+
+TEST_F(RemoteConfigTest, ADrippingConfigServerIsCutOffAtTheDeadline) {
+  DripServer drip;
+  bridge->Fetcher().SetDeadline(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(bridge->Fetcher().StartFetch(drip.Base() + "/config"));
+  bridge->Fetcher().WaitForFetch();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  bridge->Pump();
+  EXPECT_EQ(N().GetRemoteInt("addLifeRV_maxTime"), 999);
 }
 
 }  // namespace

@@ -84,6 +84,48 @@ TEST_F(StandInLoginTest, RefusalOrNoServerReportsAFailedLogin) {
   EXPECT_EQ(Opened("LogInFailWindow"), 2);
 }
 
+// A refused token: the account window comes back for the saved account; the same account
+// logging in only renews the token, anything else ends the renewal unrenewed.
+TEST_F(StandInLoginTest, RenewalReopensTheLoginAndOnlyTheSameAccountRenews) {
+  device->LogInAccount("alice", "pw");
+  Answer(CloudAccount{"1000001", "alice", "old"});
+  const int logins = Opened("LogInFailWindow");
+  std::vector<bool> results;
+  auto collect = [&](bool renewed) { results.push_back(renewed); };
+
+  device->RenewSession(collect);
+  device->RenewSession(collect);  // a second refusal meanwhile waits for the same login
+  EXPECT_TRUE(device->TakeLoginRequest());
+  EXPECT_EQ(device->LastTriedName(), "alice");
+  device->LogInAccount("alice", "pw");
+  Answer(CloudAccount{"1000001", "alice", "new"});
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  EXPECT_EQ(device->SessionToken(), "new");
+  EXPECT_NE(Prefs().GetString(StandInDevice::kSessionKey).find("new"), std::string::npos);
+
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const Case ends[] = {
+      {"refused", [&] { device->LogInAccount("alice", "bad"); Answer(std::nullopt); }},
+      {"cancelled", [&] { device->EndRenewal(false); }},
+      {"another account", [&] { device->LogInAccount("bob", "pw"); Answer(CloudAccount{"2000002", "bob", "b"}); }},
+      {"logged out", [&] { bridge->Native().FacebookLogOut(); }},
+  };
+  for (const auto& c : ends) {
+    results.clear();
+    device->RenewSession(collect);
+    c.end();
+    EXPECT_EQ(results, std::vector<bool>{false}) << c.what;
+    EXPECT_FALSE(device->RenewPending()) << c.what;
+  }
+  results.clear();
+  device->RenewSession(collect);  // no session any more
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(Opened("LogInFailWindow"), logins + 1) << "only the refused password says so";
+}
+
 TEST_F(StandInLoginTest, AnswerAfterTheDeviceWentIsDropped) {
   device->LogInAccount("alice", "pw");
   auto done = std::move(pending);

@@ -124,5 +124,17 @@ TEST(EditorScenario, RefusesToTestPlayALevelWithoutARecordAndKeepsTheEditorOpen)
     if (j.contains("scene")) EXPECT_EQ(j["index"], 7);
 }
 
+// A cell far off screen scrolls the editor for one frame; when a test play started by an
+// earlier tap completes in that frame, the command reports the editor gone instead of
+// drawing through the dead view.
+TEST(EditorScenario, CellCommandAfterTheEditorGaveWayToATestPlayIsRefused) {
+  EditorRoot editor;
+  const std::string script =
+      "seconds 6\neditor-cell 50 50\ntap 555 38\nframes 58\neditor-cell 50 280\nscene\n";
+  test::RunResult r = RunPopfall(editor.Args(), script);
+  EXPECT_NE(r.status, -1) << "the game died: " << r.err;
+  EXPECT_NE(r.err.find("the level editor is not open"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace pf

@@ -104,6 +104,41 @@ TEST(SavesScenario, SavesThatCannotBeWrittenAreReportedAndShownAndTheFileLeftAlo
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
 }
 
+// A disk with no room left: files can still be made, but no byte goes into them. The file size
+// limit stands in for it.
+test::RunResult RunOnFullDisk(const SaveDir& save, const std::string& script) {
+  auto dir = std::filesystem::temp_directory_path() / ("popfall_full_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto script_file = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
+  std::ofstream(script_file) << script;
+  // Only the game runs under the limit: the two readers of its output write their files freely.
+  std::string cmd = "{ (trap '' XFSZ; ulimit -f 0; SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy exec '" +
+                    std::string(POPFALL_BINARY) + "' " + Headless(save) + " --script '" + script_file.string() +
+                    "') 2>&1 1>&3 | cat >'" + err.string() + "'; } 3>&1 | cat >'" + out.string() + "'";
+  test::RunResult r;
+  int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = test::ReadAll(out);
+  r.err = test::ReadAll(err);
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+TEST(SavesScenario, AFullDiskAtStartOpensTheSavesShowsTheNoticeAndLeavesNoProbe) {
+  SaveDir save;
+  ASSERT_EQ(RunPopfall(Headless(save), "pref set progress 12\n").status, 0);
+  auto full = RunOnFullDisk(save, "frames 3\nwindows\npref get progress\n");
+  EXPECT_EQ(full.status, 0) << full.out << full.err;
+  auto j = full.Json();
+  ASSERT_EQ(j.size(), 2u) << full.out << full.err;
+  EXPECT_NE(j[0]["windows"].dump().find("SavesNoticeWindow"), std::string::npos) << j[0];
+  EXPECT_EQ(j[1]["value"], 12);
+  EXPECT_FALSE(std::filesystem::exists(save.Path() + "/.prefs-write-probe"));
+  auto after = RunPopfall(Headless(save), "pref get progress\n");
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.Json().at(0)["value"], 12);
+}
+
 TEST(SavesScenario, SavesLockedByAnotherProcessAreNotOpenedAndLeftAlone) {
   SaveDir save;
   ASSERT_EQ(RunPopfall(Headless(save), "pref set progress 12\n").status, 0);

@@ -403,7 +403,8 @@ void RegisterDriverCommands() {
   PlatformCommand("notifications", "notifications", "requested local notifications", PlatformCommands::Notifications);
   t.Register({"cloud-wait", "cloud-wait [SECONDS]",
               "run frames at real speed until every server post and account login has been answered and handled "
-              "(at most SECONDS, default 20); prints the posts still pending",
+              "(at most SECONDS, default 20); prints the posts still pending, the uploads the server refused and "
+              "whether user-record changes wait for the next post",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 0, 1, "cloud-wait [SECONDS]");
                 const double limit = a.empty() ? CloudData::kTimeoutSeconds : ArgDouble(a, 0, "seconds");
@@ -425,7 +426,11 @@ void RegisterDriverCommands() {
                   }
                   App().Step(1);
                 }
-                Print(out, {{"pending", CloudData::Instance()->PendingPosts()}});
+                CloudData* cloud = CloudData::Instance();
+                Print(out, {{"pending", cloud->PendingPosts()},
+                            {"refused_uploads", cloud->RefusedUploads()},
+                            {"last_refusal", cloud->LastRefusal()},
+                            {"kept_user_changes", cloud->HasKeptUserChanges()}});
               }});
   RegisterGameplayCommands();
   RegisterEditorCommands();

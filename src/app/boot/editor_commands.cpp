@@ -45,15 +45,17 @@ GridPos CellArg(const ScriptArgs& a, size_t at) {
   return p;
 }
 
-// A cell that is off screen is brought into view first, as a designer scrolls to it.
-Vec2 OnScreen(LevelEditorSceneView& v, GridPos cell) {
-  LevelEditorScene& s = v.Scene();
+// A cell that is off screen is brought into view first, as a designer scrolls to it. The
+// scroll runs a frame, in which the editor may have given way to a test play, so the view is
+// looked up again afterwards: none of the caller's references to it may be used past this call.
+Vec2 OnScreen(GridPos cell) {
+  LevelEditorScene& s = EditorView().Scene();
   const float y = float(cell.y) * LevelEditorScene::kCellSize;
   if (std::abs(y - s.CameraY()) > s.CameraSize() * 0.6f) {
     s.SetCameraY(y);
     Run("frames", {"1"});
   }
-  return v.CellToScreen(cell);
+  return EditorView().CellToScreen(cell);
 }
 
 json CellJson(const EditorCell& c) {
@@ -119,18 +121,16 @@ void RegisterEditorCommands() {
   t.Register({"editor-cell", "editor-cell X Y", "tap grid cell X Y of the level editor with the selected card",
               [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 2, 2, "editor-cell X Y");
-                LevelEditorSceneView& v = EditorView();
-                const Vec2 p = OnScreen(v, CellArg(a, 0));
+                const Vec2 p = OnScreen(CellArg(a, 0));
                 Run("tap", {Coord(p.x), Coord(p.y)});
               }});
   t.Register({"editor-paint", "editor-paint X1 Y1 X2 Y2",
               "press on grid cell X1 Y1, drag to X2 Y2 and release, painting the cells passed with the selected card",
               [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 4, 4, "editor-paint X1 Y1 X2 Y2");
-                LevelEditorSceneView& v = EditorView();
                 const GridPos from = CellArg(a, 0), to = CellArg(a, 2);
-                const Vec2 p = OnScreen(v, from);
-                const Vec2 q = v.CellToScreen(to);
+                const Vec2 p = OnScreen(from);
+                const Vec2 q = EditorView().CellToScreen(to);
                 // One step per cell passed, so no cell is jumped over.
                 const int steps = std::max({1, std::abs(to.x - from.x), std::abs(to.y - from.y)}) * 2;
                 Run("drag", {Coord(p.x), Coord(p.y), Coord(q.x), Coord(q.y), std::to_string(std::min(steps, 600))});

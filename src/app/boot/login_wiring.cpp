@@ -31,6 +31,14 @@ void ConnectLogin() {
     return standIn ? standIn->SessionToken() : std::string();
   };
   who.deviceId = [] { return Platform().Native().GetUniqueId(); };
+  who.renewToken = [](std::function<void(bool)> done) {
+    StandInDevice* standIn = Platform().StandIn();
+    if (!standIn) {
+      if (done) done(false);
+      return;
+    }
+    standIn->RenewSession(std::move(done));
+  };
   cloud->SetIdentity(std::move(who));
 
   PlatformHost& host = Platform().Host();

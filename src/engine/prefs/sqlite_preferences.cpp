@@ -67,7 +67,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc == SQLITE_ROW ? SQLITE_OK : rc == SQLITE_DONE ? SQLITE_ERROR : rc;
 }
 
-bool FolderWritable(const fs::path& folder, std::string* error) {
+bool FolderWritable(const fs::path& folder, std::string* error, bool& full) {
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
   if (ec) {
@@ -75,16 +75,24 @@ bool FolderWritable(const fs::path& folder, std::string* error) {
     return false;
   }
   fs::path probe = (folder.empty() ? fs::path(".") : folder) / ".prefs-write-probe";
+  bool created = false, written = false;
   {
     std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    created = out.is_open();
     out << 'x';
     out.flush();
-    if (!out) {
-      if (error) *error = "cannot write into the preferences folder " + folder.string();
-      return false;
-    }
+    written = created && out.good();
   }
-  fs::remove(probe, ec);
+  // Removed whatever happened: a full disk still lets the empty file be made.
+  if (created) fs::remove(probe, ec);
+  if (!created) {
+    if (error) *error = "cannot write into the preferences folder " + folder.string();
+    return false;
+  }
+  // A folder that takes a new file but not its bytes is out of space: the saves still open,
+  // and the changes wait as unsaved (with the notice) as when the disk fills during play.
+  full = !written;
+  if (full) Log::Warning("preferences folder " + folder.string() + " is full; changes are kept until saved");
   return true;
 }
 
@@ -92,8 +100,10 @@ bool FolderWritable(const fs::path& folder, std::string* error) {
 
 std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error,
                                                            int busy_timeout_ms) {
-  if (!FolderWritable(fs::path(path).parent_path(), error)) return nullptr;
+  bool full = false;
+  if (!FolderWritable(fs::path(path).parent_path(), error, full)) return nullptr;
   std::shared_ptr<SqlitePreferences> store(new SqlitePreferences(path, busy_timeout_ms));
+  store->disk_full_ = full;
   if (!store->OpenFile(error)) return nullptr;
   return store;
 }
@@ -119,6 +129,9 @@ bool SqlitePreferences::OpenFile(std::string* error) {
       return false;
     }
     sqlite3_busy_timeout(db_, busy_ms_);
+    // The shared WAL index needs room on disk; with the lock held alone it lives in memory,
+    // so a full disk still reads the saves.
+    if (disk_full_) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     std::string why;
     Check check = Inspect(&why);
     if (check == Check::Fresh && !CreateSchema(error)) {

@@ -80,6 +80,7 @@ class SqlitePreferences final : public PreferencesStore {
   int busy_ms_;
   std::set<std::string, std::less<>> unsaved_;  // keys whose row on disk is out of date
   bool clear_pending_ = false;                   // a DeleteAll that did not reach the disk
+  bool disk_full_ = false;                       // the folder took no byte at open
   std::string write_error_;
 };
 

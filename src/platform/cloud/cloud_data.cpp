@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <httplib.h>
-#include <thread>
 
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
@@ -23,36 +21,34 @@ const char* RankIdKey(ERankingType t) { return t == ERankingType::star ? "StarRa
 const char* ExpiryKey(ERankingType t) { return t == ERankingType::star ? "StarActivityExpiry" : "ActivityExpiry"; }
 const char* ActiveType(ERankingType t) { return t == ERankingType::star ? "collectstar" : "collectbell"; }
 
-// One exchange with the server: the reply body of a 2xx answer, or nothing on a network
-// error, a time-out, another status or a body over `cap` bytes.
-std::optional<std::string> Exchange(const std::string& origin, const std::string& method, const std::string& path,
-                                    const std::string& body, std::size_t cap) {
-  httplib::Client client(origin);
-  client.set_connection_timeout(CloudData::kTimeoutSeconds, 0);
-  client.set_read_timeout(CloudData::kTimeoutSeconds, 0);
-  client.set_write_timeout(CloudData::kTimeoutSeconds, 0);
-  httplib::Request req;
-  req.method = method;
-  req.path = path;
-  if (method == "POST") {
-    req.body = body;
-    req.set_header("Content-Type", "application/x-www-form-urlencoded");
-  }
-  std::string reply;
-  bool too_large = false;
-  req.content_receiver = [&](const char* data, std::size_t n, uint64_t, uint64_t) {
-    if (reply.size() + n > cap) {
-      too_large = true;
-      return false;
+using nlohmann::ordered_json;
+
+// Later changes win; the per-level results merge level by level, as the server keeps them.
+void MergeUserChange(ordered_json& into, const ordered_json& change) {
+  for (const auto& [name, value] : change.items()) {
+    auto it = into.find(name);
+    if (name == "Level_StarCount" && value.is_object() && it != into.end() && it->is_object()) {
+      for (const auto& [level, result] : value.items()) (*it)[level] = result;
+    } else {
+      into[name] = value;
     }
-    reply.append(data, n);
-    return true;
-  };
-  httplib::Response res;
-  httplib::Error error = httplib::Error::Success;
-  if (!client.send(req, res, error) || too_large) return std::nullopt;
-  if (res.status < 200 || res.status >= 300) return std::nullopt;
-  return reply;
+  }
+}
+
+bool IsUpload(CloudRequestType kind) {
+  return kind == CloudRequestType::FirstAddUser || kind == CloudRequestType::UpdateUser ||
+         kind == CloudRequestType::UploadActivityData || kind == CloudRequestType::UploadCupsData;
+}
+
+bool IsRanking(CloudRequestType kind) {
+  return kind == CloudRequestType::UploadActivityData || kind == CloudRequestType::PullActivityData ||
+         kind == CloudRequestType::UploadCupsData || kind == CloudRequestType::PullCupsData;
+}
+
+// A token as the server hands it out: printable ASCII, bounded.
+bool UsableToken(const std::string& t) {
+  if (t.empty() || t.size() > CloudData::kMaxTokenBytes) return false;
+  return std::all_of(t.begin(), t.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 }  // namespace
@@ -95,8 +91,12 @@ const std::string& CloudData::BaseAddress() const { return base_; }
 void CloudData::SetReplies(Replies r) { replies_ = std::move(r); }
 void CloudData::SetIdentity(Identity id) { identity_ = std::move(id); }
 
-void CloudData::AddToken(FormFields& form, const std::string& fbid) const {
-  if (!fbid.empty()) form.emplace_back("token", Id(identity_.accessToken));
+std::string CloudData::TokenFor(const FormFields& form) const {
+  const std::string* fbid = FormValue(form, "fbid");
+  if (fbid && !fbid->empty()) return Id(identity_.accessToken);
+  const std::string* device = FormValue(form, "devicesid");
+  if (device && !device->empty()) return Prefs().GetString(kDeviceTokenKey);
+  return {};
 }
 
 void CloudData::FirstAddUser(const std::string& dataJson) {
@@ -109,7 +109,35 @@ void CloudData::FirstAddUser(const std::string& dataJson) {
 void CloudData::UpdateUser(const std::string& dataJson) {
   std::string fbid = Id(identity_.facebookId);
   if (fbid.empty()) return;
-  SendPost("s=Server_User.updateUserInfo&project=5", {{"fbid", fbid}, {"ostype", kOsType}, {"data", dataJson}},
+  if (!kept_.empty() && kept_fbid_ != fbid) {
+    Log::Warning("cloud: user-record changes of another account dropped");
+    kept_ = ordered_json::object();
+  }
+  if (!user_post_in_flight_ && kept_.empty()) {
+    user_post_in_flight_ = true;
+    SendPost("s=Server_User.updateUserInfo&project=5", {{"fbid", fbid}, {"ostype", kOsType}, {"data", dataJson}},
+             CloudRequestType::UpdateUser, ERankingType::none);
+    return;
+  }
+  auto change = ordered_json::parse(dataJson, nullptr, false);
+  if (change.is_discarded() || !change.is_object()) {
+    Log::Warning("cloud: a user-record change that is not an object was dropped");
+    return;
+  }
+  MergeUserChange(kept_, change);
+  kept_fbid_ = fbid;
+  if (!user_post_in_flight_) SendKeptUserChanges();
+}
+
+// One post of every kept change; the changes stay kept until it is answered.
+void CloudData::SendKeptUserChanges() {
+  if (user_post_in_flight_ || kept_.empty() || !origin_) return;
+  std::string fbid = Id(identity_.facebookId);
+  if (fbid.empty() || fbid != kept_fbid_) return;
+  user_post_in_flight_ = true;
+  std::string data = kept_.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  kept_ = ordered_json::object();
+  SendPost("s=Server_User.updateUserInfo&project=5", {{"fbid", fbid}, {"ostype", kOsType}, {"data", data}},
            CloudRequestType::UpdateUser, ERankingType::none);
 }
 
@@ -203,16 +231,111 @@ void CloudData::ClearActivityRank(ERankingType type) {
 }
 
 void CloudData::SendPost(const std::string& query, FormFields form, CloudRequestType kind, ERankingType type) {
-  if (!origin_) return;
-  AddToken(form, FormValue(form, "fbid") ? *FormValue(form, "fbid") : std::string());
-  std::string origin = origin_->scheme_host_port;
-  std::string path = origin_->path_prefix + kPublicPath + "?" + query;
-  std::string body = EncodeForm(form);
-  RunOffThread([this, origin, path, body, kind, type]() -> std::function<void()> {
-    auto reply = Exchange(origin, "POST", path, body, kMaxReplyBytes);
-    if (!reply) return nullptr;  // a network error: nothing is reported, saved or retried
-    return [this, kind, type, text = std::move(*reply)] { HandleReply(kind, type, text); };
+  if (!origin_) {
+    if (kind == CloudRequestType::UpdateUser) user_post_in_flight_ = false;
+    return;
+  }
+  Post post;
+  post.query = query;
+  post.form = std::move(form);
+  post.kind = kind;
+  post.type = type;
+  Send(std::move(post));
+}
+
+void CloudData::Send(Post post) {
+  post.token = TokenFor(post.form);
+  FormFields form = post.form;
+  if (!post.token.empty()) form.emplace_back("token", post.token);
+  CloudExchange ex{origin_->scheme_host_port, "POST", origin_->path_prefix + kPublicPath + "?" + post.query,
+                   EncodeForm(form), kMaxReplyBytes};
+  Start(std::move(ex), [this, post = std::move(post)](const CloudReply& reply) mutable { OnReply(std::move(post), reply); });
+}
+
+void CloudData::OnReply(Post post, const CloudReply& reply) {
+  const bool user_post = post.kind == CloudRequestType::UpdateUser;
+  if (reply.status == 401 && RenewAndRetry(post)) return;
+  if (user_post) {
+    user_post_in_flight_ = false;
+    if (!reply.Ok()) {
+      // Kept under what changed since, and sent with the next post.
+      auto sent = ordered_json::parse(*FormValue(post.form, "data"), nullptr, false);
+      const std::string& fbid = *FormValue(post.form, "fbid");
+      if (!kept_.empty() && kept_fbid_ != fbid) {
+        Log::Warning("cloud: user-record changes of another account dropped");
+      } else if (sent.is_object()) {
+        MergeUserChange(sent, kept_);
+        kept_ = std::move(sent);
+        kept_fbid_ = fbid;
+      }
+    }
+  }
+  if (!reply.Ok()) {
+    if (reply.Refused() && IsUpload(post.kind)) NoteRefusal(post, reply);
+    // A refused first add is a refusal like an answer without "status":true, so the record is
+    // posted again (or at the next start) instead of never being made.
+    if (reply.Refused() && post.kind == CloudRequestType::FirstAddUser) HandleReply(post.kind, post.type, {});
+    return;  // a network error: nothing is reported
+  }
+  if (IsRanking(post.kind)) KeepDeviceToken(post, reply.body);
+  HandleReply(post.kind, post.type, reply.body);
+  SendKeptUserChanges();
+}
+
+void CloudData::NoteRefusal(const Post& post, const CloudReply& reply) {
+  ++refused_uploads_;
+  const std::string what = post.query.substr(2, post.query.find('&') - 2);
+  last_refusal_ = what + ": " + reply.Describe();
+  Log::Warning("cloud: the server refused " + last_refusal_ +
+               (post.kind == CloudRequestType::UpdateUser ? "; the changes are kept and sent with the next post" : ""));
+}
+
+bool CloudData::RenewAndRetry(Post& post) {
+  const std::string* fbid = FormValue(post.form, "fbid");
+  if (!fbid || fbid->empty() || post.renewed || !identity_.renewToken) return false;
+  // A token the last login just gave is not renewed again (the server refuses the account),
+  // nor one whose renewal failed: the player is asked once, not at every coin change.
+  if (!post.token.empty() && (post.token == renewed_token_ || post.token == unrenewed_token_)) return false;
+  post.renewed = true;
+  const std::string refused = post.token;
+  awaiting_login_.push_back(std::move(post));
+  if (renewing_) return true;
+  renewing_ = true;
+  Log::Info("cloud: the server refused the account's token; logging in again");
+  identity_.renewToken([this, refused](bool renewed) {
+    renewing_ = false;
+    if (!renewed) unrenewed_token_ = refused;
+    std::vector<Post> waiting;
+    waiting.swap(awaiting_login_);
+    const std::string fbid_now = Id(identity_.facebookId);
+    if (renewed) renewed_token_ = Id(identity_.accessToken);
+    for (Post& p : waiting) {
+      // Sent again only for the same account, once.
+      if (renewed && origin_ && *FormValue(p.form, "fbid") == fbid_now) {
+        Send(std::move(p));
+        continue;
+      }
+      OnReply(std::move(p), CloudReply{CloudReply::Failure::Status, 401, {}});
+    }
   });
+  return true;
+}
+
+void CloudData::KeepDeviceToken(const Post& post, const std::string& text) {
+  const std::string* fbid = FormValue(post.form, "fbid");
+  const std::string* device = FormValue(post.form, "devicesid");
+  if ((fbid && !fbid->empty()) || !device || device->empty() || Prefs().HasKey(kDeviceTokenKey)) return;
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return;
+  auto it = doc.find("token");
+  if (it == doc.end() || !it->is_string()) return;
+  const std::string token = it->get<std::string>();
+  if (!UsableToken(token)) {
+    Log::Warning("cloud: the device token the server answered is unusable; not kept");
+    return;
+  }
+  Prefs().SetString(kDeviceTokenKey, token);
+  Prefs().Save();
 }
 
 void CloudData::HandleReply(CloudRequestType kind, ERankingType type, const std::string& text) {
@@ -271,16 +394,12 @@ void CloudData::LogIn(const std::string& name, const std::string& password,
     if (done) done(std::nullopt);
     return;
   }
-  std::string origin = origin_->scheme_host_port;
-  std::string path = origin_->path_prefix + kPublicPath + "?s=Server_Login.login";
-  std::string body = EncodeForm({{"name", name}, {"password", password}});
-  RunOffThread([origin, path, body, done = std::move(done)]() -> std::function<void()> {
-    auto reply = Exchange(origin, "POST", path, body, kMaxReplyBytes);
+  CloudExchange ex{origin_->scheme_host_port, "POST", origin_->path_prefix + kPublicPath + "?s=Server_Login.login",
+                   EncodeForm({{"name", name}, {"password", password}}), kMaxReplyBytes};
+  Start(std::move(ex), [done = std::move(done)](const CloudReply& reply) {
     std::optional<CloudAccount> account;
-    if (reply) account = ParseLoginReply(*reply);
-    return [done, account] {
-      if (done) done(account);
-    };
+    if (reply.Ok()) account = ParseLoginReply(reply.body);
+    if (done) done(account);
   });
 }
 
@@ -289,29 +408,20 @@ void CloudData::FetchPicture(const std::string& fbid, std::function<void(std::st
     if (done) done(std::string());
     return;
   }
-  std::string origin = origin_->scheme_host_port;
-  std::string path = origin_->path_prefix + kPicturePath + UrlEncode(fbid);
-  RunOffThread([origin, path, done = std::move(done)]() -> std::function<void()> {
-    auto reply = Exchange(origin, "GET", path, {}, kMaxPictureBytes);
-    return [done, bytes = reply.value_or(std::string())] {
-      if (done) done(bytes);
-    };
+  CloudExchange ex{origin_->scheme_host_port, "GET", origin_->path_prefix + kPicturePath + UrlEncode(fbid), {},
+                   kMaxPictureBytes};
+  Start(std::move(ex), [done = std::move(done)](const CloudReply& reply) {
+    if (done) done(reply.Ok() ? reply.body : std::string());
   });
 }
 
-void CloudData::RunOffThread(std::function<std::function<void()>()> work) {
+void CloudData::Start(CloudExchange exchange, std::function<void(const CloudReply&)> finish) {
   ++pending_;
-  std::thread([inbox = inbox_, work = std::move(work)] {
-    std::function<void()> finish;
-    try {
-      finish = work();
-    } catch (const std::exception&) {
-      finish = nullptr;
-    }
+  queue_.Submit(std::move(exchange), [inbox = inbox_, finish = std::move(finish)](CloudReply reply) mutable {
     std::lock_guard<std::mutex> lock(inbox->mutex);
-    // Even an empty continuation is queued, so the post counts as ended on the main thread.
-    inbox->finished.push_back(finish ? std::move(finish) : [] {});
-  }).detach();
+    inbox->finished.push_back(
+        [finish = std::move(finish), reply = std::move(reply)] { if (finish) finish(reply); });
+  });
 }
 
 void CloudData::Update() {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/url_form.hpp"
+#include "platform/native/json_fields.hpp"
 
 namespace pf {
 namespace {
@@ -19,18 +20,21 @@ std::optional<json> ParseObject(const std::string& text) {
 bool ReadInt(const json& o, const char* name, int& out, bool required = true) {
   auto it = o.find(name);
   if (it == o.end() || it->is_null()) return !required;
-  if (!it->is_number_integer()) return false;
-  auto v = it->get<long long>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-  out = static_cast<int>(v);
+  auto v = JsonInt(*it);
+  if (!v) return false;
+  out = *v;
   return true;
 }
 
-bool ReadText(const json& o, const char* name, std::string& out, bool required = true) {
+// A text over `cap` bytes makes the reply unreadable: nothing that large is kept.
+bool ReadText(const json& o, const char* name, std::string& out, bool required = true,
+              std::size_t cap = kMaxCloudTextBytes) {
   auto it = o.find(name);
   if (it == o.end() || it->is_null()) return !required;
   if (!it->is_string()) return false;
-  out = it->get<std::string>();
+  const auto& text = it->get_ref<const std::string&>();
+  if (text.size() > cap) return false;
+  out = text;
   return true;
 }
 
@@ -63,9 +67,10 @@ std::optional<UserField> ParseUserReply(const std::string& text) {
             ReadText(*d, "PetFashion_IsUsing", u.PetFashion_IsUsing);
   if (!ok) return std::nullopt;
   auto levels = d->find("Level_StarCount");
-  if (levels == d->end() || !levels->is_array()) return std::nullopt;
+  if (levels == d->end() || !levels->is_array() || levels->size() > kMaxCloudLevelRecords) return std::nullopt;
   for (const auto& entry : *levels) {
-    if (!entry.is_string()) return std::nullopt;
+    if (!entry.is_string() || entry.get_ref<const std::string&>().size() > kMaxCloudLevelEntryBytes)
+      return std::nullopt;
     u.Level_StarCount.push_back(entry.get<std::string>());
   }
   return u;
@@ -107,6 +112,7 @@ std::optional<List> ParseRankedRows(const std::string& text, ReadRow readRow) {
   auto list = d->find("list");
   if (list == d->end() || !list->is_array()) return std::nullopt;
   for (const auto& row : *list) {
+    if (out.list.size() == kMaxCloudRankRows) break;  // the boards show far fewer
     if (!row.is_object()) return std::nullopt;
     auto r = readRow(row);
     if (!r) return std::nullopt;
@@ -141,7 +147,8 @@ std::optional<CloudAccount> ParseLoginReply(const std::string& text) {
   auto status = doc->find("status");
   if (status == doc->end() || !status->is_boolean() || !status->get<bool>()) return std::nullopt;
   CloudAccount a;
-  if (!ReadText(*doc, "fbid", a.fbid) || !ReadText(*doc, "FbName", a.FbName) || !ReadText(*doc, "token", a.token))
+  if (!ReadText(*doc, "fbid", a.fbid) || !ReadText(*doc, "FbName", a.FbName) ||
+      !ReadText(*doc, "token", a.token, true, kMaxCloudTokenBytes))
     return std::nullopt;
   if (!IsFacebookId(a.fbid) || a.token.empty()) return std::nullopt;
   return a;

@@ -9,6 +9,13 @@ namespace pf {
 
 // The server's "no record" / "no rows" answer, as the client looks for it in a reply.
 inline constexpr std::string_view kCloudNoData = "\"code\":0,\"data\":[]";
+// What is kept of a reply at most; a reply over these is not read. Names and record texts are
+// short (the server takes 128 bytes of a name), a record holds one entry per level.
+inline constexpr std::size_t kMaxCloudTextBytes = 4096;
+inline constexpr std::size_t kMaxCloudTokenBytes = 256;
+inline constexpr std::size_t kMaxCloudLevelRecords = 10000;
+inline constexpr std::size_t kMaxCloudLevelEntryBytes = 64;
+inline constexpr std::size_t kMaxCloudRankRows = 200;
 // A successful first add.
 inline constexpr std::string_view kCloudStatusTrue = "\"status\":true";
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/log.hpp"
+#include "platform/native/json_fields.hpp"
 
 namespace pf {
 namespace {
@@ -83,7 +84,7 @@ bool DVR::Set(const std::string& name, const nlohmann::json& value) {
   switch (var->kind) {
     case K::boolean: fits = value.is_boolean(); break;
     case K::integer:
-      fits = value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+      fits = JsonInt(value).has_value();
       break;
     case K::text: fits = value.is_string(); break;
   }
@@ -93,7 +94,7 @@ bool DVR::Set(const std::string& name, const nlohmann::json& value) {
                       "); previous value kept");
     return false;
   }
-  values_[var->remoteName] = var->kind == K::integer ? nlohmann::json(value.get<int>()) : value;
+  values_[var->remoteName] = var->kind == K::integer ? nlohmann::json(*JsonInt(value)) : value;
   return true;
 }
 

@@ -2,7 +2,6 @@
 #include "engine/json_text.hpp"
 
 #include <filesystem>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/file_read.hpp"
@@ -12,8 +11,6 @@
 #include "platform/platform_bridge.hpp"
 
 namespace pf {
-
-RemoteConfigFetcher::~RemoteConfigFetcher() { WaitForFetch(); }
 
 bool RemoteConfigFetcher::ApplyText(const std::string& text, const std::string& source) {
   std::string why = "not a JSON object";
@@ -66,21 +63,16 @@ bool RemoteConfigFetcher::StartFetch(const std::string& url) {
   std::string origin = url.substr(0, slash);
   std::string path = slash == std::string::npos ? "/" : url.substr(slash);
   WaitForFetch();
-  running_ = true;
-  worker_ = std::thread([this, origin, path] {
-    httplib::Client client(origin);
-    client.set_connection_timeout(kTimeoutSeconds, 0);
-    client.set_read_timeout(kTimeoutSeconds, 0);
-    client.set_write_timeout(kTimeoutSeconds, 0);
-    auto res = client.Get(path.c_str());
-    std::optional<std::string> body;
-    if (res && res->status == 200 && res->body.size() <= kMaxAnswerBytes) body = res->body;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (body)
-      finished_ = std::move(body);
-    else
-      finished_ = std::string();  // empty: a failed fetch, reported on the main thread
-    running_ = false;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->running = true;
+  }
+  queue_.Submit({origin, "GET", path, {}, kMaxAnswerBytes}, [shared = shared_](CloudReply reply) {
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    // Empty: a failed fetch, reported on the main thread.
+    shared->finished = reply.Ok() && reply.status == 200 ? std::move(reply.body) : std::string();
+    shared->running = false;
+    shared->ended.notify_all();
   });
   return true;
 }
@@ -88,8 +80,8 @@ bool RemoteConfigFetcher::StartFetch(const std::string& url) {
 bool RemoteConfigFetcher::ApplyFinished() {
   std::optional<std::string> body;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    body.swap(finished_);
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    body.swap(shared_->finished);
   }
   if (!body) return false;
   if (body->empty()) {
@@ -99,8 +91,14 @@ bool RemoteConfigFetcher::ApplyFinished() {
   return ApplyText(*body, "the remote config server");
 }
 
+bool RemoteConfigFetcher::IsFetching() const {
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  return shared_->running;
+}
+
 void RemoteConfigFetcher::WaitForFetch() {
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock<std::mutex> lock(shared_->mutex);
+  shared_->ended.wait(lock, [&] { return !shared_->running; });
 }
 
 }  // namespace pf

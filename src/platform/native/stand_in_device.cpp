@@ -146,20 +146,49 @@ void StandInDevice::LogInAccount(const std::string& name, const std::string& pas
     if (alive.expired()) return;
     login_in_flight_ = false;
     if (!account || account->fbid.empty() || account->token.empty()) {
+      EndRenewal(false);
       Post(kReceiverObject, "UserLogInSuccess", "false");
       return;
     }
+    // The same account again after a refused token: only the token changes.
+    const bool renewal = RenewPending() && Session() && Session()->fbid == account->fbid;
     session_loaded_ = true;
     session_ = *account;
     Prefs().SetString(kSessionKey, DumpJson(nlohmann::json{
                                        {"fbid", account->fbid}, {"name", account->FbName}, {"token", account->token}}));
     RememberAccount(name);
     Prefs().Save();
+    if (renewal) {
+      EndRenewal(true);
+      return;
+    }
+    EndRenewal(false);
     Post(kReceiverObject, "UserLogInSuccess", "true");
   });
 }
 
+void StandInDevice::RenewSession(std::function<void(bool)> done) {
+  if (!Session() || !account_login_) {
+    if (done) done(false);
+    return;
+  }
+  renew_waiting_.push_back(std::move(done));
+  if (renew_waiting_.size() > 1) return;
+  Record("RenewSession");
+  // The window starts from the account last used here.
+  auto names = KnownAccounts();
+  if (last_tried_name_.empty() && !names.empty()) last_tried_name_ = names.front();
+  login_requested_ = true;
+}
+
+void StandInDevice::EndRenewal(bool renewed) {
+  auto waiting = std::exchange(renew_waiting_, {});
+  for (auto& done : waiting)
+    if (done) done(renewed);
+}
+
 void StandInDevice::LogOut() {
+  EndRenewal(false);
   session_loaded_ = true;
   session_.reset();
   Prefs().DeleteKey(kSessionKey);

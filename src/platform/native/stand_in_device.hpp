@@ -77,6 +77,13 @@ class StandInDevice : public PlatformDevice {
   const std::optional<CloudAccount>& Session();
   std::string SessionToken() { return Session() ? Session()->token : std::string(); }
   std::vector<std::string> KnownAccounts() const;
+  // The server refused the session's token: the account window opens again for the saved
+  // account, and `done(true)` runs once the same account has a new token (no new login is
+  // reported to the game); `done(false)` when the player logs in as someone else, is refused,
+  // cancels or logs out.
+  void RenewSession(std::function<void(bool renewed)> done);
+  bool RenewPending() const { return !renew_waiting_.empty(); }
+  void EndRenewal(bool renewed);
   // The name of the last attempt in this run, so a retry after a refusal starts from it.
   const std::string& LastTriedName() const { return last_tried_name_; }
   static constexpr const char* kSessionKey = "zvk_KeySession_StandInLogin";
@@ -110,6 +117,7 @@ class StandInDevice : public PlatformDevice {
   bool login_in_flight_ = false;
   bool session_loaded_ = false;
   std::optional<CloudAccount> session_;
+  std::vector<std::function<void(bool)>> renew_waiting_;
   // Dropped with the device, so a reply arriving later finds nothing to report to.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

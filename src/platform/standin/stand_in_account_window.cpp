@@ -115,9 +115,15 @@ void StandInAccountWindow::OnEnable() {
   if (mInputPassword) mInputPassword->SetText({});
   if (mInputName && name.empty()) mInputName->Focus();
   else if (mInputPassword) mInputPassword->Focus();
-  status_key_ = waiting_ ? "StandInAccountBusy" : nullptr;
+  status_key_ = waiting_ ? "StandInAccountBusy" : device && device->RenewPending() ? "StandInAccountRenew" : nullptr;
   RefreshTexts();
   UIHelper::UI_Open(mPanel, mBackground);
+}
+
+// However the window goes (cancel, back key, a scene switch), a renewal nobody answers ends
+// unrenewed, so the posts waiting for it are not held for the rest of the run.
+void StandInAccountWindow::OnDisable() {
+  if (StandInDevice* device = Platform().StandIn(); device && !device->LoginInFlight()) device->EndRenewal(false);
 }
 
 void StandInAccountWindow::Update(const FrameClock&) {

@@ -49,6 +49,7 @@ class StandInAccountWindow : public WindowBase {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update(const FrameClock& clock) override;
 
  private:

@@ -1,0 +1,206 @@
+#include "platform/cloud/cloud_request_queue.hpp"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// How often the watch looks for exchanges past their deadline.
+constexpr auto kWatchTick = std::chrono::milliseconds(25);
+
+}  // namespace
+
+std::string CloudReply::Describe() const {
+  switch (failure) {
+    case Failure::None: return "answered";
+    case Failure::Network: return "no connection";
+    case Failure::Deadline: return "no answer in time";
+    case Failure::Status: return "refused with status " + std::to_string(status);
+    case Failure::TooLarge: return "answer too large";
+    case Failure::Busy: return "too many requests waiting";
+  }
+  return "failed";
+}
+
+// Shared with the workers, so one still ending its exchange never outlives what it uses.
+struct CloudRequestQueue::State {
+  struct Job {
+    CloudExchange exchange;
+    std::function<void(CloudReply)> done;
+  };
+  // What a worker is running, for the watch to cut off.
+  struct Running {
+    httplib::Client* client = nullptr;
+    Clock::time_point deadline;
+    bool cut = false;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Job> jobs;
+  std::vector<Running*> running;
+  std::size_t in_flight = 0;  // queued or running
+  int workers = 0;
+  bool watching = false;
+  bool stopping = false;
+  std::chrono::milliseconds deadline;
+
+  static void Work(std::shared_ptr<State> self) {
+    std::unique_lock<std::mutex> lock(self->mutex);
+    while (true) {
+      self->wake.wait(lock, [&] { return self->stopping || !self->jobs.empty(); });
+      if (self->stopping) return;
+      Job job = std::move(self->jobs.front());
+      self->jobs.pop_front();
+      const auto deadline = self->deadline;
+      lock.unlock();
+      CloudReply reply = self->Run(job.exchange, deadline);
+      if (job.done) job.done(std::move(reply));
+      lock.lock();
+      --self->in_flight;
+    }
+  }
+
+  static void Watch(std::shared_ptr<State> self) {
+    std::unique_lock<std::mutex> lock(self->mutex);
+    while (!self->stopping) {
+      self->wake.wait_for(lock, kWatchTick);
+      const auto now = Clock::now();
+      for (Running* r : self->running)
+        if (self->stopping || now >= r->deadline) {
+          r->cut = true;
+          // Shuts the socket down, so the blocked read returns; asked again each tick in case
+          // the request had not reached its socket yet.
+          r->client->stop();
+        }
+    }
+  }
+
+  CloudReply Run(const CloudExchange& ex, std::chrono::milliseconds limit) {
+    CloudReply out;
+    httplib::Client client(ex.origin);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(limit - seconds);
+    // A connect is not cut by the watch: it gets the whole deadline at most.
+    client.set_connection_timeout(seconds.count(), micros.count());
+    client.set_read_timeout(seconds.count(), micros.count());
+    client.set_write_timeout(seconds.count(), micros.count());
+    httplib::Request req;
+    req.method = ex.method;
+    req.path = ex.path;
+    if (ex.method == "POST") {
+      req.body = ex.body;
+      req.set_header("Content-Type", "application/x-www-form-urlencoded");
+    }
+    bool too_large = false;
+    req.content_receiver = [&](const char* data, std::size_t n, uint64_t, uint64_t) {
+      if (out.body.size() + n > ex.cap) {
+        too_large = true;
+        return false;
+      }
+      out.body.append(data, n);
+      return true;
+    };
+    Running mine{&client, Clock::now() + limit};
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) {
+        out.failure = CloudReply::Failure::Network;
+        return out;
+      }
+      running.push_back(&mine);
+    }
+    httplib::Response res;
+    httplib::Error error = httplib::Error::Success;
+    const bool sent = client.send(req, res, error);
+    bool cut = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      std::erase(running, &mine);
+      cut = mine.cut;
+    }
+    if (cut) {
+      out.failure = CloudReply::Failure::Deadline;
+    } else if (too_large) {
+      out.failure = CloudReply::Failure::TooLarge;
+    } else if (!sent) {
+      out.failure = CloudReply::Failure::Network;
+    } else if (res.status < 200 || res.status >= 300) {
+      out.failure = CloudReply::Failure::Status;
+      out.status = res.status;
+    } else {
+      out.status = res.status;
+      return out;
+    }
+    out.body.clear();
+    return out;
+  }
+};
+
+CloudRequestQueue::CloudRequestQueue(std::chrono::milliseconds deadline) : state_(std::make_shared<State>()) {
+  state_->deadline = deadline;
+}
+
+CloudRequestQueue::~CloudRequestQueue() {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->stopping = true;
+  state_->jobs.clear();
+  for (auto* r : state_->running) {
+    r->cut = true;
+    r->client->stop();
+  }
+  state_->wake.notify_all();
+}
+
+void CloudRequestQueue::SetDeadline(std::chrono::milliseconds deadline) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  state_->deadline = deadline;
+}
+
+std::chrono::milliseconds CloudRequestQueue::Deadline() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->deadline;
+}
+
+void CloudRequestQueue::Submit(CloudExchange exchange, std::function<void(CloudReply)> done) {
+  bool busy = false;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    // Workers start with the first requests; one that cannot start is a refusal, not a throw.
+    try {
+      if (!state_->watching) {
+        std::thread(State::Watch, state_).detach();
+        state_->watching = true;
+      }
+      while (state_->workers < kWorkers && state_->workers < static_cast<int>(state_->in_flight) + 1) {
+        std::thread(State::Work, state_).detach();
+        ++state_->workers;
+      }
+    } catch (const std::exception& e) {
+      Log::WarnOnce("cloud-thread", std::string("cloud: cannot start a request worker: ") + e.what());
+    }
+    busy = state_->stopping || !state_->watching || state_->workers == 0 || state_->in_flight >= kMaxInFlight;
+    if (!busy) {
+      ++state_->in_flight;
+      state_->jobs.push_back({std::move(exchange), std::move(done)});
+      state_->wake.notify_all();
+    }
+  }
+  if (busy && done) {
+    CloudReply reply;
+    reply.failure = CloudReply::Failure::Busy;
+    done(std::move(reply));
+  }
+}
+
+}  // namespace pf
