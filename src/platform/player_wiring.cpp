@@ -65,6 +65,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
     return b->AppOpen().GetFirstRunTime();
   };
   s.uploadUserField = [b](const std::string& field, double value) { UploadPlayerField(b->Native(), field, value); };
+  s.uploadPayInfo = [b](const std::string& text) { b->Native().UploadLifeTime(text); };
   s.uploadLevelRecord = [b](int index, int stars, int score) { b->Native().UploadLevelStars(index, stars, score); };
   s.hideBanner = [b] { b->Native().HideBanner(); };
 

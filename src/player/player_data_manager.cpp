@@ -215,9 +215,7 @@ void PlayerDataManager::AddCollectStars(int count) {
   Prefs().SetInt(player_keys::kCollectStarNum, inventory_.collectStars);
 }
 
-std::string PlayerDataManager::GetPayInfo() const {
-  return std::to_string(inventory_.freeCoupon) + "," + Number(inventory_.UserTotalCash) + ",";
-}
+std::string PlayerDataManager::GetPayInfo() const { return inventory_.PayInfo(); }
 
 void PlayerDataManager::BuyShopItem(int commodityId) {
   auto& s = Services();

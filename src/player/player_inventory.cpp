@@ -1,5 +1,6 @@
 #include "player/player_inventory.hpp"
 
+#include <sstream>
 #include <string>
 
 #include "engine/preferences.hpp"
@@ -47,6 +48,11 @@ void SetCounter(int& slot, int value, const char* field, const char* property, c
   slot = value;
 }
 
+// Built from this inventory: setters often run on a copy the manager takes back afterwards.
+void UploadPayInfo(const PlayerInventory& inv) {
+  if (auto& f = Services().uploadPayInfo) f(inv.PayInfo());
+}
+
 }  // namespace
 
 void PlayerInventory::SetGold(int value) {
@@ -81,14 +87,26 @@ int PlayerInventory::StartBoosterCount(ItemKind kind) const {
   }
 }
 
-void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
+void PlayerInventory::SetFreeCoupon(int v) {
+  const bool changed = v != freeCoupon;
+  freeCoupon = v;
+  if (changed) UploadPayInfo(*this);
+}
 void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
 void PlayerInventory::SetTotalCash(float value) {
-  if (value > UserTotalCash) {
-    if (auto& f = Services().reportTotalCash) f(value);
-  }
+  const bool grew = value > UserTotalCash;
   UserTotalCash = value;
+  if (!grew) return;
+  if (auto& f = Services().reportTotalCash) f(value);
+  // The cloud record keeps the total too, so a payer restored on another device is still one.
+  UploadPayInfo(*this);
+}
+
+std::string PlayerInventory::PayInfo() const {
+  std::ostringstream cash;
+  cash << UserTotalCash;
+  return std::to_string(freeCoupon) + "," + cash.str() + ",";
 }
 
 void PlayerInventory::SetRemoveAds(int flag) {

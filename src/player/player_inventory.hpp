@@ -42,9 +42,12 @@ struct PlayerInventory {
   int StartBoosterCount(ItemKind kind) const;
   void SetFreeCoupon(int value);
   void SetHasRate(int value);
+  // Reports and uploads the total when it grows.
   void SetTotalCash(float value);
   void SetRemoveAds(int flag);
   int GetRemoveAds() const { return removeAds ? 1 : 0; }
+  // The cloud record's pay text: free coupons, ",", the purchase total, ",".
+  std::string PayInfo() const;
 
   static void ReportGoldGain(CoinGainSource source, int amount);
   static void ReportGoldCost(CoinCostType type, int amount);

@@ -52,6 +52,9 @@ struct PlayerServices {
   // Cloud user record: one field, or one level's record. The slot decides whether a login exists.
   std::function<void(const std::string& field, double value)> uploadUserField;
   std::function<void(int levelIndex, int stars, int score)> uploadLevelRecord;
+  // The pay text (coupons and purchase total) of the inventory that changed, which may be a copy
+  // not yet handed back to the player data manager.
+  std::function<void(const std::string& payInfo)> uploadPayInfo;
 
   // Shop. Pack sources are asked in order; the first that knows the id wins.
   std::vector<std::function<std::optional<PackInfo>(int commodityId)>> packSources;

@@ -47,6 +47,7 @@ void RecordingPlayerServices::Install() {
     return static_cast<UnixSeconds>(*firstRun);
   };
   s.uploadUserField = [log](const std::string& f, double v) { log("upload", f, v); };
+  s.uploadPayInfo = [log](const std::string& text) { log("uploadPayInfo", text); };
   s.uploadLevelRecord = [log](int i, int st, int sc) { log("uploadLevel", std::to_string(i), {st, sc}); };
   s.commodityStoreId = [](int id) { return "product_" + std::to_string(id); };
   s.onSpecialCommodity = [log](int id) { log("special", std::to_string(id)); };

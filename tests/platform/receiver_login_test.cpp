@@ -259,11 +259,15 @@ TEST_F(ReceiverLoginTest, PlayerChangesUploadAsTheCloudRecordsFields) {
   inv.SetHammer(inv.hammer + 1);
   inv.SetRandomPosBall(inv.randomPosBall + 1);
   inv.SetFreeCoupon(inv.freeCoupon + 1);
-  ASSERT_EQ(game.uploads.size(), 4u);
+  inv.SetTotalCash(inv.UserTotalCash + 4.99f);
+  inv.SetTotalCash(inv.UserTotalCash - 1);  // only a growing total is sent
+  ASSERT_EQ(game.uploads.size(), 5u);
   EXPECT_TRUE(game.uploads[0].contains("GoldCount"));
   EXPECT_TRUE(game.uploads[1].contains("GameProp1"));
   EXPECT_TRUE(game.uploads[2].contains("RandomProp3"));
-  EXPECT_TRUE(game.uploads[3].contains("LifeTime"));
+  // The pay text of the inventory that changed, not of the one the manager still holds.
+  EXPECT_EQ(game.uploads[3]["LifeTime"], "1,0,");
+  EXPECT_EQ(game.uploads[4]["LifeTime"], "1,4.99,");
 }
 
 }  // namespace
