@@ -21,7 +21,7 @@ struct PlatformHost {
   // Adds coins, stores the inventory and reports the gain under the source.
   std::function<void(int amount, const std::string& source)> addGold = [](int, const std::string&) {};
   std::function<bool()> hasRemovedAds = [] { return false; };
-  std::function<float()> lifetimePurchases = [] { return 0.f; };
+  std::function<double()> lifetimePurchases = [] { return 0.0; };
   // Grants catalogue product i (coins, packs, ad removal ...) and reports the purchase.
   std::function<void(int index)> buyShopItem = [](int) {};
   // A restored order: sets the ad-removal flag only, with no coins and no purchase report.

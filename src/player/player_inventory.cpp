@@ -1,9 +1,9 @@
 #include "player/player_inventory.hpp"
 
-#include <sstream>
 #include <string>
 
 #include "engine/preferences.hpp"
+#include "player/cash_amount.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_keys.hpp"
@@ -94,7 +94,8 @@ void PlayerInventory::SetFreeCoupon(int v) {
 }
 void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
-void PlayerInventory::SetTotalCash(float value) {
+void PlayerInventory::SetTotalCash(double value) {
+  value = RoundToCents(value);
   const bool grew = value > UserTotalCash;
   UserTotalCash = value;
   if (!grew) return;
@@ -104,9 +105,7 @@ void PlayerInventory::SetTotalCash(float value) {
 }
 
 std::string PlayerInventory::PayInfo() const {
-  std::ostringstream cash;
-  cash << UserTotalCash;
-  return std::to_string(freeCoupon) + "," + cash.str() + ",";
+  return std::to_string(freeCoupon) + "," + CashText(UserTotalCash) + ",";
 }
 
 void PlayerInventory::SetRemoveAds(int flag) {
@@ -158,8 +157,8 @@ PlayerInventory PlayerInventory::Load() {
   inv.collectStars = ReadSavedCount(kCollectStarNum);
   inv.progressPrizeLevel = ReadSavedCount(kHasGetProgressPrize);
   inv.PayCount = ReadSavedCount(kPayCount);
-  float cash = Prefs().GetFloat(kUserTotalCash, 0.f);
-  inv.UserTotalCash = cash > 0 && cash < 1e9f ? cash : 0.f;  // NaN and negatives read as never paid
+  const double cash = ReadSavedCash(kUserTotalCash);
+  inv.UserTotalCash = cash > 0 && cash < 1e9 ? cash : 0;  // negatives and junk read as never paid
   return inv;
 }
 
@@ -186,7 +185,7 @@ void PlayerInventory::Save() const {
   p.SetInt(kCollectStarNum, collectStars);
   p.SetInt(kHasGetProgressPrize, progressPrizeLevel);
   p.SetInt(kPayCount, PayCount);
-  p.SetFloat(kUserTotalCash, UserTotalCash);
+  SaveCash(kUserTotalCash, UserTotalCash);
 }
 
 }  // namespace pf

@@ -28,7 +28,7 @@ struct PlayerInventory {
   int collectStars = 0;        // also called CollectStarNum
   int progressPrizeLevel = 0;  // also called HasGetProgressPrize
   int PayCount = 0;
-  float UserTotalCash = 0;  // dollars
+  double UserTotalCash = 0;  // dollars, whole cents (cash_amount.hpp)
 
   void SetGold(int value);
   void SetHammer(int value);
@@ -43,7 +43,7 @@ struct PlayerInventory {
   void SetFreeCoupon(int value);
   void SetHasRate(int value);
   // Reports and uploads the total when it grows.
-  void SetTotalCash(float value);
+  void SetTotalCash(double value);
   void SetRemoveAds(int flag);
   int GetRemoveAds() const { return removeAds ? 1 : 0; }
   // The cloud record's pay text: free coupons, ",", the purchase total, ",".

@@ -173,7 +173,7 @@ OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
   inv.SetFerrisWheel(inv.ferrisWheel + o.GameProp3);
   inv.SetPetPower(inv.petPower + o.PetPowerNum);
   inv.SetFreeCoupon(inv.freeCoupon + o.FreeCouponNum);
-  inv.SetTotalCash(std::max(inv.UserTotalCash, static_cast<float>(o.TotalCashNum)));
+  inv.SetTotalCash(std::max(inv.UserTotalCash, static_cast<double>(o.TotalCashNum)));
   if (o.HasRemoveAds == 1) inv.SetRemoveAds(1);
   data.SetInventory(inv);
   if (o.LifeTime > 0) data.AddInfiniteLife(static_cast<float>(o.LifeTime) / kMinutesPerHour);

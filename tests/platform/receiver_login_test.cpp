@@ -114,7 +114,7 @@ TEST_F(ReceiverLoginTest, RicherRecordRaisesEachCounterAndSendsLargerLocalOnesBa
   EXPECT_EQ(Inv().crossRocket, 9);
   EXPECT_EQ(Inv().hasRated, 1);
   EXPECT_EQ(Inv().freeCoupon, 2);
-  EXPECT_FLOAT_EQ(Inv().UserTotalCash, 19.99f);
+  EXPECT_EQ(Inv().UserTotalCash, 19.99);
   EXPECT_EQ(Inv().petPower, 4);
   auto& progress = ProgressManager::Instance();
   EXPECT_EQ(progress.CurrentLevel(), 57) << "level index 56 got its star";
@@ -259,7 +259,7 @@ TEST_F(ReceiverLoginTest, PlayerChangesUploadAsTheCloudRecordsFields) {
   inv.SetHammer(inv.hammer + 1);
   inv.SetRandomPosBall(inv.randomPosBall + 1);
   inv.SetFreeCoupon(inv.freeCoupon + 1);
-  inv.SetTotalCash(inv.UserTotalCash + 4.99f);
+  inv.SetTotalCash(inv.UserTotalCash + 4.99);
   inv.SetTotalCash(inv.UserTotalCash - 1);  // only a growing total is sent
   ASSERT_EQ(game.uploads.size(), 5u);
   EXPECT_TRUE(game.uploads[0].contains("GoldCount"));

@@ -145,7 +145,7 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
   ASSERT_EQ(game.prices.size(), 41u);
   EXPECT_EQ(game.prices[0].productId, "com.popfall.game.removeads.099");
   EXPECT_EQ(game.prices[0].price_currency_code, "USD");
-  EXPECT_FLOAT_EQ(game.prices[0].price, 0.99f);
+  EXPECT_EQ(game.prices[0].price, 0.99);
   for (const char* bad : {"not json", R"({"productId":"x"})", "", "[1,"}) {
     game.pricesSet = false;
     bridge->Receiver().SetCommodityInfo(bad);

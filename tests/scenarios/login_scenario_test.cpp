@@ -92,7 +92,8 @@ TEST_F(LoginScenario, APayerRestoredOnAFreshDeviceIsStillAPayer) {
     game.Ask("buy 3");  // the 1,000-coin pack, $9.99
     game.Do("seconds 1");
     game.Ask("cloud-wait");
-    EXPECT_NEAR(game.Ask("player")["inventory"]["totalCash"].get<double>(), 9.99, 1e-4);
+    EXPECT_EQ(game.Ask("player")["inventory"]["totalCash"].get<double>(), 9.99);
+    EXPECT_EQ(game.Ask("pref get zvk_KeyUserTotalCash_PlayerDataManager")["value"], "9.99");
     EXPECT_EQ(game.Finish(), 0);
   }
   SaveDir fresh;
@@ -100,7 +101,7 @@ TEST_F(LoginScenario, APayerRestoredOnAFreshDeviceIsStillAPayer) {
   game.Do("seconds 2");
   LogIn(game, "carol", "pa55word");
   const json inv = game.Ask("player")["inventory"];
-  EXPECT_NEAR(inv["totalCash"].get<double>(), 9.99, 1e-4) << inv.dump();
+  EXPECT_EQ(inv["totalCash"].get<double>(), 9.99) << inv.dump();
   EXPECT_EQ(inv["payCount"], 0) << "the count of purchases on this device is not in the record";
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -196,7 +196,7 @@ TEST(ShopScenario, SuccessReportsTheDefaultPriceAndProduct) {
   for (const json& e : events["events"])
     if (e.value("name", "") == "pay") {
       paid = true;
-      EXPECT_NEAR(e["properties"]["pay_amount"].get<double>(), 1.99, 1e-4);
+      EXPECT_EQ(e["properties"]["pay_amount"].get<double>(), 1.99) << "the catalogue's price exactly";
       EXPECT_EQ(e["properties"]["buy_type"], "com.popfall.game.coins150.199");
     }
   EXPECT_TRUE(paid);

@@ -264,7 +264,7 @@ void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
     CommodityInfo c;
     c.productId = r["productId"].get<std::string>();
     c.price_currency_code = r["price_currency_code"].get<std::string>();
-    c.price = r["price"].get<float>();
+    c.price = r["price"].get<double>();
     list.push_back(std::move(c));
   }
   if (junk > 0) Log::Warning("SetCommodityInfo: " + std::to_string(junk) + " malformed products skipped; their prices stay");

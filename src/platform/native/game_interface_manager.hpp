@@ -30,7 +30,7 @@ struct RestoreRecord {
   int hammer = 0, crossRocket = 0, ferrisWheel = 0;
   int hasRated = 0, removeAds = 0, progress = 0, collectStars = 0, starTotal = 0;
   int freeCoupons = 0;
-  float totalCash = 0;
+  double totalCash = 0;
   std::string levels;  // ";"-joined "index,stars,score"
   int petPower = 0;
   std::string ownedFashions, wornFashions;

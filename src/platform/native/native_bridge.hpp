@@ -43,7 +43,7 @@ class NativeBridge {
   void SetFirebaseEvent(const std::string& name);
   // What the player state tells the phone's side when it changes.
   void ReportGold(int gold) { CallNativeVoidArgs("SetGoldNum", {gold}); }
-  void ReportTotalCash(float total);
+  void ReportTotalCash(double total);
   void ReportRemoveAds(bool removed) { CallNativeVoidArgs("SetRemoveAds", {removed ? 1 : 0}); }
   void SetInfiniteLifeEnd(const std::string& end) { CallNativeVoidArgs("SetInfiniteLifeEnd", {end}); }
   void ReportLevelResult(int index, int stars, int best) { CallNativeVoidArgs("SetLevelResult", {index, stars, best}); }
