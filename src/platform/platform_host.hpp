@@ -32,6 +32,8 @@ struct PlatformHost {
   // receiver's RefreshProgress or AddUser), and the first full upload of the local state.
   std::function<void()> readUserRecord = [] {};
   std::function<void(const std::string& data)> firstAddUser = [](const std::string&) {};
+  // The order ids this player has redeemed, which the cloud record mirrors.
+  std::function<std::vector<std::string>()> redeemedOrders = [] { return std::vector<std::string>(); };
   // The map shows the avatar on this level without a walk (after a restore).
   std::function<void(int level)> showLevelOnMap = [](int) {};
 

@@ -245,7 +245,7 @@ TEST_F(ReceiverLoginTest, FirstAddSendsTheWholeRecordInItsOrder) {
                                             "RandomProp3", "GameProp1", "GameProp2", "GameProp3", "HasRate",
                                             "HasRemoveAds", "UserProgress", "StarNumber", "StarCount", "LifeTime",
                                             "Level_StarCount", "PetPower", "PetFashion_HasGet",
-                                            "PetFashion_IsUsing"}));
+                                            "PetFashion_IsUsing", "Redeemed_Orders"}));
   EXPECT_EQ(doc["GoldCount"], 750);
   EXPECT_EQ(doc["UserProgress"], 1);
   EXPECT_EQ(doc["Level_StarCount"]["Level_0000"], "0,3,0");

@@ -251,6 +251,8 @@ std::string GameInterfaceManager::BuildUserRecord() {
   // The game has no pet fashions yet: both lists are empty.
   doc["PetFashion_HasGet"] = "";
   doc["PetFashion_IsUsing"] = "";
+  // Orders redeemed before the first login are mirrored too.
+  doc["Redeemed_Orders"] = bridge_.Host().redeemedOrders();
   return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -244,6 +244,10 @@ void NativeBridge::UploadProgress(int progress, int star_number, int star_count)
   bridge_.Host().uploadUserField({{"UserProgress", progress}, {"StarNumber", star_number}, {"StarCount", star_count}});
 }
 
+void NativeBridge::UploadRedeemedOrders(const std::vector<std::string>& ids) {
+  bridge_.Host().uploadUserField({{"Redeemed_Orders", ids}});
+}
+
 void NativeBridge::UploadLevelStars(int index, int stars, int score) {
   char key[32];
   std::snprintf(key, sizeof key, "Level_%04d", index);
