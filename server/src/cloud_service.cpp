@@ -1,5 +1,6 @@
 #include "cloud_service.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -58,7 +59,28 @@ json DefaultRecord(const std::string& fbid, const std::string& name) {
   for (const char* f : kTextFields) r[f] = "";
   r["FbName"] = name;
   r["Level_StarCount"] = json::array();
+  r["Redeemed_Orders"] = json::array();
   return r;
+}
+
+// The redeemed order ids of an upload join the record's: each id once, in the order first
+// seen, only the newest kept. Ids are never removed, so no device redeems an order twice.
+void MergeRedeemedOrders(json& record, const json& ids) {
+  if (!ids.is_array() || ids.size() > CloudService::kMaxRedeemedOrders) throw BadRequest{"Redeemed_Orders is not a list"};
+  for (const auto& id : ids)
+    if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
+        id.get_ref<const std::string&>().size() > CloudService::kMaxOrderIdBytes)
+      throw BadRequest{"a redeemed order id is not a text"};
+  json merged = json::array();
+  auto add = [&](const json& id) {
+    if (id.is_string() && std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
+  };
+  if (auto it = record.find("Redeemed_Orders"); it != record.end() && it->is_array())
+    for (const auto& id : *it) add(id);
+  for (const auto& id : ids) add(id);
+  if (merged.size() > CloudService::kMaxRedeemedOrders)
+    merged.erase(merged.begin(), merged.end() - static_cast<long>(CloudService::kMaxRedeemedOrders));
+  record["Redeemed_Orders"] = std::move(merged);
 }
 
 // "index,stars,score" of one level; nothing when unreadable.
@@ -103,6 +125,7 @@ void Apply(json& record, const json& data) {
       throw BadRequest{std::string(f) + " holds a NUL"};
     record[f] = *it;
   }
+  if (auto orders = data.find("Redeemed_Orders"); orders != data.end()) MergeRedeemedOrders(record, *orders);
   auto levels = data.find("Level_StarCount");
   if (levels == data.end()) return;
   std::map<long long, LevelResult> merged;

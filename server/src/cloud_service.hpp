@@ -31,6 +31,9 @@ class CloudService {
   static constexpr int kMaxRankRows = 100;
   static constexpr std::size_t kMaxTextBytes = 4096;
   static constexpr std::size_t kMaxLevels = 20000;
+  // Redeemed order ids a record keeps (the newest), and the longest id.
+  static constexpr std::size_t kMaxRedeemedOrders = 200;
+  static constexpr std::size_t kMaxOrderIdBytes = 128;
 
   explicit CloudService(std::shared_ptr<Storage> storage, ServiceSettings settings = {});
 

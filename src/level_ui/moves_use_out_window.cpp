@@ -532,7 +532,7 @@ void MovesUseOutWindow::Cash_Click() {
   if (!OfferPending()) return;
   if (!CommodityCatalog::Instance().GetCommodity(kContinueCommodity)) return;
   GameInterfaceManager& receiver = Platform().Receiver();
-  if (receiver.PendingPurchase() == kContinueCommodity) return;
+  if (receiver.IsPurchasePending(kContinueCommodity)) return;
   // The blocker holds every tap until the store answers; the receiver takes it down.
   PanelHelper::Instance().OpenWindow(BuyBlockWindow::kType);
   receiver.BuyProductByIndex(kContinueCommodity);

@@ -16,7 +16,7 @@ class GiftBoxLvPopManager : public Singleton<GiftBoxLvPopManager> {
   static constexpr UnixSeconds kPopGapSeconds = 15 * 60;
   // Any gift-box offer, in a level or here, keeps the next one this far away.
   static constexpr UnixSeconds kOfferGapSeconds = 30;
-  static constexpr float kNonPayerCash = 0.1f;
+  static constexpr double kNonPayerCash = 0.1;
 
   void Load();
   // A new calendar day zeroes the claims; a clock set back before the last reset changes nothing.

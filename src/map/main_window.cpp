@@ -435,8 +435,8 @@ void MainWindow::Entry_Click(const Entry& e) {
 
 void MainWindow::NoAds_Click() {
   GameInterfaceManager& receiver = Platform().Receiver();
-  // One store purchase at a time: a second tap while the first is open starts nothing.
-  if (receiver.PendingPurchase()) return;
+  // The ad removal is bought once: a second tap while its purchase is open starts nothing.
+  if (receiver.IsPurchasePending(PlayerDataManager::kRemoveAdsCommodityA)) return;
   receiver.BuyProductByIndex(PlayerDataManager::kRemoveAdsCommodityA);
 }
 

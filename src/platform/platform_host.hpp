@@ -21,7 +21,7 @@ struct PlatformHost {
   // Adds coins, stores the inventory and reports the gain under the source.
   std::function<void(int amount, const std::string& source)> addGold = [](int, const std::string&) {};
   std::function<bool()> hasRemovedAds = [] { return false; };
-  std::function<float()> lifetimePurchases = [] { return 0.f; };
+  std::function<double()> lifetimePurchases = [] { return 0.0; };
   // Grants catalogue product i (coins, packs, ad removal ...) and reports the purchase.
   std::function<void(int index)> buyShopItem = [](int) {};
   // A restored order: sets the ad-removal flag only, with no coins and no purchase report.
@@ -32,6 +32,8 @@ struct PlatformHost {
   // receiver's RefreshProgress or AddUser), and the first full upload of the local state.
   std::function<void()> readUserRecord = [] {};
   std::function<void(const std::string& data)> firstAddUser = [](const std::string&) {};
+  // The order ids this player has redeemed, which the cloud record mirrors.
+  std::function<std::vector<std::string>()> redeemedOrders = [] { return std::vector<std::string>(); };
   // The map shows the avatar on this level without a walk (after a restore).
   std::function<void(int level)> showLevelOnMap = [](int) {};
 

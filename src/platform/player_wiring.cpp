@@ -54,7 +54,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
   s.designEvent = [b](const std::string& name) { b->Analytics().TrackAttributionAndDesignEvent(name); };
   s.goldGained = [b](int amount) { b->Counters().OnGoldChanged(0, amount); };
   s.goldSpent = [b](int amount) { b->Counters().OnGoldChanged(amount, 0); };
-  s.cashPaid = [b](float price) { b->Counters().OnPurchaseGranted(price); };
+  s.cashPaid = [b](double price) { b->Counters().OnPurchaseGranted(price); };
   s.setAbTestConfigType = [b](int group) { b->Native().SetAbTestConfigType(group); };
   s.getAbTestConfigType = [b] { return b->Native().GetAbTestConfigType(); };
   s.isIos = [] { return PlatformInfo::GetPlatform() == PlatformKind::ios; };
@@ -65,6 +65,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
     return b->AppOpen().GetFirstRunTime();
   };
   s.uploadUserField = [b](const std::string& field, double value) { UploadPlayerField(b->Native(), field, value); };
+  s.uploadPayInfo = [b](const std::string& text) { b->Native().UploadLifeTime(text); };
   s.uploadLevelRecord = [b](int index, int stars, int score) { b->Native().UploadLevelStars(index, stars, score); };
   s.hideBanner = [b] { b->Native().HideBanner(); };
 
@@ -81,7 +82,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
       b->Native().TrackMilestone(token.empty() ? name : token);
     }
   };
-  s.trackPurchase = [b](float price, const std::string& productId) {
+  s.trackPurchase = [b](double price, const std::string& productId) {
     b->Tracking().TrackEvent("pay", TrackingProperties{{"pay_amount", price}, {"buy_type", productId}});
     const std::string now = FormatIso8601(Wall().NowUtc());
     b->Tracking().UserSetOnce(TrackingProperties{{"first_pay_time", now}});
@@ -91,7 +92,7 @@ void ConnectPlayerServices(PlatformBridge& bridge) {
   };
 
   s.reportGold = [b](int gold) { b->Native().ReportGold(gold); };
-  s.reportTotalCash = [b](float total) { b->Native().ReportTotalCash(total); };
+  s.reportTotalCash = [b](double total) { b->Native().ReportTotalCash(total); };
   s.reportRemoveAds = [b](bool removed) { b->Native().ReportRemoveAds(removed); };
   s.reportInfiniteLife = [b](UnixSeconds end) { b->Native().SetInfiniteLifeEnd(FormatIso8601(end)); };
   s.reportLevelResult = [b](int index, int stars, int best) { b->Native().ReportLevelResult(index, stars, best); };

@@ -1,3 +1,4 @@
+#include "player/cash_amount.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "engine/json_text.hpp"
 
@@ -357,8 +358,7 @@ std::string FeatureAndStrategyManager::GetUserInfoText() const {
     const char* en;
     std::string value;
   };
-  std::ostringstream cash;
-  cash << inv.UserTotalCash;
+  const std::string cash = CashText(inv.UserTotalCash);
   const Line lines[] = {
       {"上次打开时间", "Last app open", FormatIso8601(lastOpen_)},
       {"连续打开天数", "Consecutive days", std::to_string(consecutiveDays_)},
@@ -371,7 +371,7 @@ std::string FeatureAndStrategyManager::GetUserInfoText() const {
       {"插屏次数", "Interstitials", std::to_string(interstitials_)},
       {"视频次数", "Videos", std::to_string(videos_)},
       {"付费次数", "Purchases", std::to_string(inv.PayCount)},
-      {"付费金额", "Purchase total", cash.str()},
+      {"付费金额", "Purchase total", cash},
       {"获得金币", "Coins got", std::to_string(coinsGot_)},
       {"消耗金币", "Coins used", std::to_string(coinsUsed_)},
       {"连胜", "Win streak", std::to_string(winStreak_)},

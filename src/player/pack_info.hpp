@@ -21,7 +21,7 @@ struct PackInfo {
   bool mIsBest = false;
   bool mIsHot = false;
   bool mIsFree = false;
-  float mPrice = 0;
+  double mPrice = 0;  // dollars
   int mPetPower = 0;
   int mFreeCoupon = 0;
   int mCollectCount = 0;

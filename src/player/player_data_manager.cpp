@@ -28,10 +28,10 @@ constexpr int kMinutesShownAsMinutes = 61;
 // amounts are the store prices used only when the catalogue has not answered.
 struct SpecialCommodity {
   int id;
-  float fallbackPrice;
+  double fallbackPrice;
 };
 constexpr SpecialCommodity kSpecials[] = {
-    {19, 4.99f}, {20, 0.99f}, {21, 5.99f}, {34, 0.f}, {35, 0.f}, {36, 0.f}};
+    {19, 4.99}, {20, 0.99}, {21, 5.99}, {34, 0.}, {35, 0.}, {36, 0.}};
 
 std::unique_ptr<PlayerDataManager>& Slot() {
   static std::unique_ptr<PlayerDataManager> instance;
@@ -40,7 +40,7 @@ std::unique_ptr<PlayerDataManager>& Slot() {
 
 UnixSeconds Now() { return Wall().NowUtc(); }
 
-float PaidPrice(int commodityId, float fallback) {
+double PaidPrice(int commodityId, double fallback) {
   if (auto& f = Services().commodityPrice)
     if (auto p = f(commodityId)) return *p;
   return fallback;
@@ -215,9 +215,7 @@ void PlayerDataManager::AddCollectStars(int count) {
   Prefs().SetInt(player_keys::kCollectStarNum, inventory_.collectStars);
 }
 
-std::string PlayerDataManager::GetPayInfo() const {
-  return std::to_string(inventory_.freeCoupon) + "," + Number(inventory_.UserTotalCash) + ",";
-}
+std::string PlayerDataManager::GetPayInfo() const { return inventory_.PayInfo(); }
 
 void PlayerDataManager::BuyShopItem(int commodityId) {
   auto& s = Services();
@@ -261,7 +259,7 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
     if (p.mFreeBallMinutes > 0) s.startFreeMinutes(ItemKind::prop_RandomPosBall, p.mFreeBallMinutes);
   }
   // The catalogue's price is what was paid; the pack's list price stands in until it answers.
-  float price = PaidPrice(commodityId, p.mPrice);
+  const double price = PaidPrice(commodityId, p.mPrice);
   inv.SetTotalCash(inv.UserTotalCash + price);
   ++inv.PayCount;
   if (s.cashPaid) s.cashPaid(price);
@@ -284,10 +282,10 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
 
 void PlayerDataManager::RecordPurchase(int commodityId) {
   auto& s = Services();
-  float fallback = 0;
+  double fallback = 0;
   for (auto special : kSpecials)
     if (special.id == commodityId) fallback = special.fallbackPrice;
-  float price = PaidPrice(commodityId, fallback);
+  const double price = PaidPrice(commodityId, fallback);
   inventory_.SetTotalCash(inventory_.UserTotalCash + price);
   ++inventory_.PayCount;
   if (s.cashPaid) s.cashPaid(price);

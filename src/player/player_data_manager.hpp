@@ -22,7 +22,7 @@ class PlayerDataManager {
   // Purchases stack, so a saved end is damaged only when it lies further ahead than many of
   // the largest packs bought back to back; at start-up it is cut back to this.
   static constexpr float kMaxInfiniteLifeAheadHours = kMaxInfiniteLifeHours * 10;
-  static constexpr float kNonPayerLimit = 0.1f;
+  static constexpr double kNonPayerLimit = 0.1;
   static constexpr int kNoviceCommodity = 7;
   static constexpr int kRemoveAdsCommodityA = 0;
   static constexpr int kRemoveAdsCommodityB = 13;
@@ -67,7 +67,7 @@ class PlayerDataManager {
 
   struct CloudInventory {
     int gold, randomPosRocket, randomPosBomb, randomPosBall, hammer, crossRocket, ferrisWheel;
-    float totalCash;
+    double totalCash;
     int petPower, freeCoupon, hasRated, removeAds, collectStars, progress;
   };
   void MergeInventory(const CloudInventory& cloud);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/preferences.hpp"
+#include "player/cash_amount.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_keys.hpp"
@@ -47,6 +48,11 @@ void SetCounter(int& slot, int value, const char* field, const char* property, c
   slot = value;
 }
 
+// Built from this inventory: setters often run on a copy the manager takes back afterwards.
+void UploadPayInfo(const PlayerInventory& inv) {
+  if (auto& f = Services().uploadPayInfo) f(inv.PayInfo());
+}
+
 }  // namespace
 
 void PlayerInventory::SetGold(int value) {
@@ -81,14 +87,25 @@ int PlayerInventory::StartBoosterCount(ItemKind kind) const {
   }
 }
 
-void PlayerInventory::SetFreeCoupon(int v) { SetCounter(freeCoupon, v, "freeCoupon", nullptr, nullptr); }
+void PlayerInventory::SetFreeCoupon(int v) {
+  const bool changed = v != freeCoupon;
+  freeCoupon = v;
+  if (changed) UploadPayInfo(*this);
+}
 void PlayerInventory::SetHasRate(int v) { SetCounter(hasRated, v, "hasRated", nullptr, nullptr); }
 
-void PlayerInventory::SetTotalCash(float value) {
-  if (value > UserTotalCash) {
-    if (auto& f = Services().reportTotalCash) f(value);
-  }
+void PlayerInventory::SetTotalCash(double value) {
+  value = RoundToCents(value);
+  const bool grew = value > UserTotalCash;
   UserTotalCash = value;
+  if (!grew) return;
+  if (auto& f = Services().reportTotalCash) f(value);
+  // The cloud record keeps the total too, so a payer restored on another device is still one.
+  UploadPayInfo(*this);
+}
+
+std::string PlayerInventory::PayInfo() const {
+  return std::to_string(freeCoupon) + "," + CashText(UserTotalCash) + ",";
 }
 
 void PlayerInventory::SetRemoveAds(int flag) {
@@ -140,8 +157,8 @@ PlayerInventory PlayerInventory::Load() {
   inv.collectStars = ReadSavedCount(kCollectStarNum);
   inv.progressPrizeLevel = ReadSavedCount(kHasGetProgressPrize);
   inv.PayCount = ReadSavedCount(kPayCount);
-  float cash = Prefs().GetFloat(kUserTotalCash, 0.f);
-  inv.UserTotalCash = cash > 0 && cash < 1e9f ? cash : 0.f;  // NaN and negatives read as never paid
+  const double cash = ReadSavedCash(kUserTotalCash);
+  inv.UserTotalCash = cash > 0 && cash < 1e9 ? cash : 0;  // negatives and junk read as never paid
   return inv;
 }
 
@@ -168,7 +185,7 @@ void PlayerInventory::Save() const {
   p.SetInt(kCollectStarNum, collectStars);
   p.SetInt(kHasGetProgressPrize, progressPrizeLevel);
   p.SetInt(kPayCount, PayCount);
-  p.SetFloat(kUserTotalCash, UserTotalCash);
+  SaveCash(kUserTotalCash, UserTotalCash);
 }
 
 }  // namespace pf

@@ -28,7 +28,7 @@ struct PlayerInventory {
   int collectStars = 0;        // also called CollectStarNum
   int progressPrizeLevel = 0;  // also called HasGetProgressPrize
   int PayCount = 0;
-  float UserTotalCash = 0;  // dollars
+  double UserTotalCash = 0;  // dollars, whole cents (cash_amount.hpp)
 
   void SetGold(int value);
   void SetHammer(int value);
@@ -42,9 +42,12 @@ struct PlayerInventory {
   int StartBoosterCount(ItemKind kind) const;
   void SetFreeCoupon(int value);
   void SetHasRate(int value);
-  void SetTotalCash(float value);
+  // Reports and uploads the total when it grows.
+  void SetTotalCash(double value);
   void SetRemoveAds(int flag);
   int GetRemoveAds() const { return removeAds ? 1 : 0; }
+  // The cloud record's pay text: free coupons, ",", the purchase total, ",".
+  std::string PayInfo() const;
 
   static void ReportGoldGain(CoinGainSource source, int amount);
   static void ReportGoldCost(CoinCostType type, int amount);

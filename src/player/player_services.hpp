@@ -24,7 +24,7 @@ struct PlayerServices {
   std::function<void(const std::string& name)> designEvent;
   // After a granted purchase has been counted (the inventory's PayCount includes it).
   std::function<void(int commodityId)> trackPurchaseMilestone;
-  std::function<void(float price, const std::string& productId)> trackPurchase;
+  std::function<void(double price, const std::string& productId)> trackPurchase;
 
   // A changed gold balance ("coin") or booster count ("hammer", "crossRocket", "ferrisWheel",
   // "rocket", "bomb", "ball", "petPower"): the new value minus the old, never 0.
@@ -33,11 +33,11 @@ struct PlayerServices {
   // Attribution counters: coins gained or spent, a purchase amount.
   std::function<void(int amount)> goldGained;
   std::function<void(int amount)> goldSpent;
-  std::function<void(float price)> cashPaid;
+  std::function<void(double price)> cashPaid;
 
   // Native side.
   std::function<void(int gold)> reportGold;
-  std::function<void(float total)> reportTotalCash;
+  std::function<void(double total)> reportTotalCash;
   std::function<void(bool removed)> reportRemoveAds;
   std::function<void(UnixSeconds end)> reportInfiniteLife;
   std::function<void(int levelIndex, int stars, int bestScore)> reportLevelResult;
@@ -52,10 +52,13 @@ struct PlayerServices {
   // Cloud user record: one field, or one level's record. The slot decides whether a login exists.
   std::function<void(const std::string& field, double value)> uploadUserField;
   std::function<void(int levelIndex, int stars, int score)> uploadLevelRecord;
+  // The pay text (coupons and purchase total) of the inventory that changed, which may be a copy
+  // not yet handed back to the player data manager.
+  std::function<void(const std::string& payInfo)> uploadPayInfo;
 
   // Shop. Pack sources are asked in order; the first that knows the id wins.
   std::vector<std::function<std::optional<PackInfo>(int commodityId)>> packSources;
-  std::function<std::optional<float>(int commodityId)> commodityPrice;
+  std::function<std::optional<double>(int commodityId)> commodityPrice;
   std::function<std::string(int commodityId)> commodityStoreId;
   // A commodity no pack owns (piggy bank, extra moves, pass token, endless-treasure stages).
   std::function<void(int commodityId)> onSpecialCommodity;
@@ -66,7 +69,7 @@ struct PlayerServices {
   std::function<bool()> collectNewYearRunning;
   std::function<void()> hideBanner;
   // After the total paid grew through a recorded purchase (endless-treasure hooks).
-  std::function<void(float paidCash, float price)> onPurchaseRecorded;
+  std::function<void(double paidCash, double price)> onPurchaseRecorded;
 
   // Reward pop-ups: pack windows asked in order (true = took the list), else the generic pop-up.
   std::vector<std::function<bool(const std::vector<RewardItem>& items)>> packWindowTakers;

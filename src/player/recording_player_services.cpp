@@ -24,13 +24,13 @@ void RecordingPlayerServices::Install() {
   };
   s.designEvent = [log](const std::string& n) { log("designEvent", n); };
   s.trackPurchaseMilestone = [log](int id) { log("milestone", std::to_string(id)); };
-  s.trackPurchase = [log](float price, const std::string& id) { log("purchase", id, price); };
+  s.trackPurchase = [log](double price, const std::string& id) { log("purchase", id, price); };
   s.resourceChanged = [log](const std::string& item, int delta) { log("resource", item, delta); };
   s.goldGained = [log](int a) { log("goldGained", "", a); };
   s.goldSpent = [log](int a) { log("goldSpent", "", a); };
-  s.cashPaid = [log](float p) { log("cashPaid", "", p); };
+  s.cashPaid = [log](double p) { log("cashPaid", "", p); };
   s.reportGold = [log](int g) { log("native", "gold", g); };
-  s.reportTotalCash = [log](float t) { log("native", "totalCash", t); };
+  s.reportTotalCash = [log](double t) { log("native", "totalCash", t); };
   s.reportRemoveAds = [log](bool r) { log("native", "removeAds", r); };
   s.reportInfiniteLife = [log](UnixSeconds e) { log("native", "infiniteLife", e); };
   s.reportLevelResult = [log](int i, int st, int b) { log("native", "levelResult", {i, st, b}); };
@@ -47,6 +47,7 @@ void RecordingPlayerServices::Install() {
     return static_cast<UnixSeconds>(*firstRun);
   };
   s.uploadUserField = [log](const std::string& f, double v) { log("upload", f, v); };
+  s.uploadPayInfo = [log](const std::string& text) { log("uploadPayInfo", text); };
   s.uploadLevelRecord = [log](int i, int st, int sc) { log("uploadLevel", std::to_string(i), {st, sc}); };
   s.commodityStoreId = [](int id) { return "product_" + std::to_string(id); };
   s.onSpecialCommodity = [log](int id) { log("special", std::to_string(id)); };
@@ -54,7 +55,7 @@ void RecordingPlayerServices::Install() {
   s.startFreeMinutes = [log](ItemKind k, int m) { log("freeMinutes", std::string(ItemKindName(k)), m); };
   s.addCollectCount = [log](int n) { log("collect", "", n); };
   s.hideBanner = [log] { log("hideBanner", ""); };
-  s.onPurchaseRecorded = [log](float paid, float price) { log("purchaseRecorded", "", {paid, price}); };
+  s.onPurchaseRecorded = [log](double paid, double price) { log("purchaseRecorded", "", {paid, price}); };
   s.showMultiItemGet = [log](const std::vector<RewardItem>& items) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& i : items)

@@ -23,7 +23,7 @@ UnixSeconds Now() { return Wall().NowUtc(); }
 }  // namespace
 
 PackInfo MakeOfferPack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
-                       float lifeHours, float price, bool removeAds, int gold, int petPower) {
+                       float lifeHours, double price, bool removeAds, int gold, int petPower) {
   return MakePack(commodityId, rocket, bomb, ball, hammer, crossRocket, ferrisWheel, lifeHours, price, removeAds, gold,
                   false, false, false, petPower, 0);
 }
@@ -55,12 +55,12 @@ void GiftPackageManager::Load() {
 void GiftPackageManager::BuildGifts() {
   // commodity, six boosters, life hours, price, removes ads, gold, pet power
   gifts_ = {
-      MakeOfferPack(13, 1, 1, 1, 1, 1, 1, 0, 1.99f, true, 2000, 1),
-      MakeOfferPack(14, 1, 1, 1, 1, 1, 1, 0, 3.99f, false, 4000, 1),
-      MakeOfferPack(15, 1, 1, 1, 1, 1, 1, 0, 7.99f, false, 6000, 1),
-      MakeOfferPack(16, 2, 2, 2, 2, 2, 2, 12, 19.99f, false, 15000, 2),
-      MakeOfferPack(17, 5, 5, 5, 5, 5, 5, 24, 39.99f, false, 30000, 5),
-      MakeOfferPack(18, 16, 16, 16, 16, 16, 16, 72, 89.99f, false, 70000, 16),
+      MakeOfferPack(13, 1, 1, 1, 1, 1, 1, 0, 1.99, true, 2000, 1),
+      MakeOfferPack(14, 1, 1, 1, 1, 1, 1, 0, 3.99, false, 4000, 1),
+      MakeOfferPack(15, 1, 1, 1, 1, 1, 1, 0, 7.99, false, 6000, 1),
+      MakeOfferPack(16, 2, 2, 2, 2, 2, 2, 12, 19.99, false, 15000, 2),
+      MakeOfferPack(17, 5, 5, 5, 5, 5, 5, 24, 39.99, false, 30000, 5),
+      MakeOfferPack(18, 16, 16, 16, 16, 16, 16, 72, 89.99, false, 70000, 16),
   };
 }
 

@@ -69,6 +69,6 @@ class GiftPackageManager {
 
 // A gift or revive pack: no badges, no coupons.
 PackInfo MakeOfferPack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
-                       float lifeHours, float price, bool removeAds, int gold, int petPower);
+                       float lifeHours, double price, bool removeAds, int gold, int petPower);
 
 }  // namespace pf

@@ -58,6 +58,10 @@ std::optional<OrderRecord> ParseOrder(const nlohmann::json& j, std::string& why)
     return std::nullopt;
   }
   o.OrderID = id->get<std::string>();
+  if (o.OrderID.size() > OrderInquireManager::kMaxOrderIdBytes) {
+    why = "an order id longer than " + std::to_string(OrderInquireManager::kMaxOrderIdBytes) + " bytes";
+    return std::nullopt;
+  }
   if (auto p = j.find("PlayerID"); p != j.end()) {
     if (!p->is_string()) {
       why = "order " + o.OrderID + ": PlayerID is not text";
@@ -95,16 +99,37 @@ void OrderInquireManager::Load() {
   auto doc = ParseJson(text);
   if (doc.is_array()) {
     for (const auto& id : doc)
-      if (id.is_string() && !id.get<std::string>().empty()) redeemed_.push_back(id.get<std::string>());
+      if (id.is_string() && !id.get<std::string>().empty()) AddRedeemed(id.get<std::string>());
     return;
   }
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t comma = text.find(',', start);
     if (comma == std::string::npos) comma = text.size();
-    if (comma > start) redeemed_.push_back(text.substr(start, comma - start));
+    if (comma > start) AddRedeemed(text.substr(start, comma - start));
     start = comma + 1;
   }
+}
+
+void OrderInquireManager::AddRedeemed(const std::string& id) {
+  if (IsGranted(id)) return;
+  redeemed_.push_back(id);
+  if (redeemed_.size() > kMaxRedeemed) redeemed_.erase(redeemed_.begin());
+}
+
+void OrderInquireManager::MergeRedeemed(const std::vector<std::string>& cloud) {
+  const auto before = redeemed_;
+  // The cloud's ids first: they are the older ones on this device too after a reinstall.
+  redeemed_.clear();
+  for (const auto& id : cloud)
+    if (!id.empty()) AddRedeemed(id);
+  bool onlyHere = false;
+  for (const auto& id : before) {
+    onlyHere = onlyHere || !IsGranted(id);
+    AddRedeemed(id);
+  }
+  if (redeemed_ != before) SaveRedeemed();
+  if (onlyHere) Platform().Native().UploadRedeemedOrders(redeemed_);
 }
 
 void OrderInquireManager::SaveRedeemed() const {
@@ -173,7 +198,7 @@ OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
   inv.SetFerrisWheel(inv.ferrisWheel + o.GameProp3);
   inv.SetPetPower(inv.petPower + o.PetPowerNum);
   inv.SetFreeCoupon(inv.freeCoupon + o.FreeCouponNum);
-  inv.SetTotalCash(std::max(inv.UserTotalCash, static_cast<float>(o.TotalCashNum)));
+  inv.SetTotalCash(std::max(inv.UserTotalCash, static_cast<double>(o.TotalCashNum)));
   if (o.HasRemoveAds == 1) inv.SetRemoveAds(1);
   data.SetInventory(inv);
   if (o.LifeTime > 0) data.AddInfiniteLife(static_cast<float>(o.LifeTime) / kMinutesPerHour);
@@ -186,8 +211,9 @@ OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
     progress.RestoreStars(upTo - 1, o.StarProgress);
   }
   data.RunRefresh();
-  redeemed_.push_back(id);
+  AddRedeemed(id);
   SaveRedeemed();
+  Platform().Native().UploadRedeemedOrders(redeemed_);
   return o;
 }
 

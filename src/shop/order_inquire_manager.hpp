@@ -29,6 +29,9 @@ class OrderInquireManager {
  public:
   static constexpr const char* kRemoteKey = "Order_Restore";
   static constexpr const char* kRedeemedKey = "zvk_KeyHasGetPrize_OrderInquireManager";
+  // The newest redeemed ids kept here and in the cloud record; the longest order id taken.
+  static constexpr std::size_t kMaxRedeemed = 200;
+  static constexpr std::size_t kMaxOrderIdBytes = 128;
 
   static OrderInquireManager& Instance();
   static void ResetInstanceForTest();
@@ -51,10 +54,14 @@ class OrderInquireManager {
   static std::vector<RewardItem> BuildRewards(const OrderRecord& order);
   static std::string LifeText(int minutes);
   const std::vector<std::string>& Redeemed() const { return redeemed_; }
+  // The ids of the player's cloud record join this device's (a reinstall must not redeem an
+  // order again); ids only this device had are uploaded.
+  void MergeRedeemed(const std::vector<std::string>& cloud);
 
  private:
   OrderInquireManager() = default;
   void SaveRedeemed() const;
+  void AddRedeemed(const std::string& id);
   std::vector<OrderRecord> orders_;
   std::vector<std::string> redeemed_;
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLevelsBetweenPops = 9;  // "more than 9 levels since the last pop"
 
 int LoginDays() { return FeatureAndStrategyManager::Instance().GetTotalLoginDays(); }
-float Paid() { return PlayerDataManager::Instance().Inventory().UserTotalCash; }
+double Paid() { return PlayerDataManager::Instance().Inventory().UserTotalCash; }
 int LevelIndex() { return ProgressManager::Instance().CurrentLevel(); }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool AdvancedPackPopManager::ShouldPop() { return LoginDays() > 3 && Paid() > 3 
 
 int ShopPackPopManager::ChoosePack() {
   if (LoginDays() <= 3 || LevelIndex() - Prefs().GetInt(kKey, 0) <= kLevelsBetweenPops || Paid() < 5) return 0;
-  const float paid = Paid();
+  const double paid = Paid();
   if (paid < 10) return 9;
   if (paid < 20) return 10;
   if (paid < 60) return 11;

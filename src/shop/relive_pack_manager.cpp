@@ -33,10 +33,10 @@ void RelivePackManager::Load() {
 void RelivePackManager::BuildPacks() {
   // commodity, six boosters, life hours, price, removes ads, gold, pet power
   packs_ = {
-      MakeOfferPack(22, 0, 0, 0, 1, 1, 1, 0, 1.99f, false, 3000, 1),
-      MakeOfferPack(23, 2, 2, 2, 2, 2, 2, 24, 11.99f, false, 10000, 2),
-      MakeOfferPack(24, 3, 3, 3, 3, 3, 3, 72, 21.99f, false, 20000, 3),
-      MakeOfferPack(25, 4, 4, 4, 4, 4, 4, 240, 31.99f, false, 30000, 4),
+      MakeOfferPack(22, 0, 0, 0, 1, 1, 1, 0, 1.99, false, 3000, 1),
+      MakeOfferPack(23, 2, 2, 2, 2, 2, 2, 24, 11.99, false, 10000, 2),
+      MakeOfferPack(24, 3, 3, 3, 3, 3, 3, 72, 21.99, false, 20000, 3),
+      MakeOfferPack(25, 4, 4, 4, 4, 4, 4, 240, 31.99, false, 30000, 4),
   };
 }
 

@@ -110,7 +110,7 @@ std::vector<ContentEntry> PackContents(const PackInfo& p) {
 bool Buy(int commodityId) {
   auto& receiver = Platform().Receiver();
   // The store's answer to this very product is still to come: a second tap buys nothing more.
-  if (receiver.PendingPurchase() == commodityId) {
+  if (receiver.IsPurchasePending(commodityId)) {
     Log::Info("store: commodity " + std::to_string(commodityId) + " is already being bought");
     return false;
   }

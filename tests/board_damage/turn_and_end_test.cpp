@@ -80,10 +80,12 @@ TEST(EndLevelBonus, MissilesOnePerCubeThenEveryBoosterFires) {
   f.Paint({"r..b"});
   f.status.movesAllowed = 10;
   f.status.movesUsed = 7;
+  f.status.movesLeft = 3;  // as the bonus window opens
   EndLevelBonus bonus(f.board);
   EXPECT_EQ(bonus.PickMissileTargets().size(), 2u);  // 3 moves, 2 cubes
   bonus.Run();
   EXPECT_EQ(f.status.movesAllowed, 8);
+  EXPECT_EQ(f.status.movesLeft, 3) << "the victory report sends the moves the bonus opened with";
   EXPECT_EQ(f.Count(EItemType::rocket), 0);
   EXPECT_EQ(f.damage.BoostersFired(), 2);
   EXPECT_EQ(f.status.effectCount, 0);
@@ -95,9 +97,11 @@ TEST(EndLevelBonus, SkipPaysBoostersMovesAndMissiles) {
   f.Add(EItemType::colorBall, EColorType::red, {1, 0});
   f.status.movesAllowed = 12;
   f.status.movesUsed = 9;
+  f.status.movesLeft = 3;
   EndLevelBonus(f.board).Skip(2);
   EXPECT_EQ(f.status.score, 100 + 200 + 100 * 3 + 100 * 2);
   EXPECT_EQ(f.status.movesAllowed, 9);
+  EXPECT_EQ(f.status.movesLeft, 3);
 }
 
 TEST(ContinuePropPlacer, PlacesApartThenOneEveryHalfSecond) {

@@ -135,7 +135,7 @@ TEST_F(HomeScreen, NoAdsGivesWayToAFullLeftColumnAndBuysOnceAtATime) {
   Tap(MainWindow::kType, "ButtonNoAds");
   Tap(MainWindow::kType, "ButtonNoAds");
   EXPECT_EQ(NativeCalls("PurchaseProduct"), 1);
-  EXPECT_TRUE(Platform().Receiver().PendingPurchase().has_value());
+  EXPECT_FALSE(Platform().Receiver().PendingPurchases().empty());
 }
 
 TEST_F(HomeScreen, SlideOutLeavesTheTopUnlessAskedAndShowAlwaysBringsItBack) {

@@ -227,6 +227,15 @@ TEST_F(CloudDataTest, UserReplies) {
   user["Level_StarCount"] = nlohmann::json::array();
   EXPECT_EQ(RestoreRecord(*ParseUserReply(nlohmann::json{{"code", 0}, {"data", user}}.dump())),
             "900|1|2|3|4|5|6|1|0|57|40|12|2,19.99,||7|a,b|a");
+  // The redeemed order ids: absent in older records; a damaged list costs only itself.
+  EXPECT_TRUE(ParseUserReply(nlohmann::json{{"code", 0}, {"data", user}}.dump())->Redeemed_Orders.empty());
+  user["Redeemed_Orders"] = {"A1", 7, "", "B2"};
+  auto withOrders = ParseUserReply(nlohmann::json{{"code", 0}, {"data", user}}.dump());
+  ASSERT_TRUE(withOrders);
+  EXPECT_EQ(withOrders->Redeemed_Orders, (std::vector<std::string>{"A1", "B2"}));
+  user["Redeemed_Orders"] = "A1";
+  EXPECT_TRUE(ParseUserReply(nlohmann::json{{"code", 0}, {"data", user}}.dump()));
+  user.erase("Redeemed_Orders");
 
   // Unreadable answers change nothing: no restore and no first add over a real record.
   const std::size_t before = server_.Posts().size() + 5;

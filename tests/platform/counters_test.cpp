@@ -31,7 +31,7 @@ TEST_F(CountersTest, WeeklyPurchasesReportTheBracketEnteredAndRestartAfter168Hou
   clock->Advance(169 * 3600);
   C().OnPurchaseGranted(4.99);
   EXPECT_EQ(Milestones(), std::vector<std::string>{"t_1_within7days_all_iap"}) << "a new window starts from zero";
-  EXPECT_NEAR(Prefs().GetFloat("zvk_KeyCashNum_TotalCashNumManager"), 15.97, 1e-3);
+  EXPECT_EQ(Prefs().GetString("zvk_KeyCashNum_TotalCashNumManager"), "15.97") << "saved exact";
 }
 
 TEST_F(CountersTest, BracketTablesOfTheAmountCounters) {

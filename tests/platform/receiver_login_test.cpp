@@ -114,7 +114,7 @@ TEST_F(ReceiverLoginTest, RicherRecordRaisesEachCounterAndSendsLargerLocalOnesBa
   EXPECT_EQ(Inv().crossRocket, 9);
   EXPECT_EQ(Inv().hasRated, 1);
   EXPECT_EQ(Inv().freeCoupon, 2);
-  EXPECT_FLOAT_EQ(Inv().UserTotalCash, 19.99f);
+  EXPECT_EQ(Inv().UserTotalCash, 19.99);
   EXPECT_EQ(Inv().petPower, 4);
   auto& progress = ProgressManager::Instance();
   EXPECT_EQ(progress.CurrentLevel(), 57) << "level index 56 got its star";
@@ -245,7 +245,7 @@ TEST_F(ReceiverLoginTest, FirstAddSendsTheWholeRecordInItsOrder) {
                                             "RandomProp3", "GameProp1", "GameProp2", "GameProp3", "HasRate",
                                             "HasRemoveAds", "UserProgress", "StarNumber", "StarCount", "LifeTime",
                                             "Level_StarCount", "PetPower", "PetFashion_HasGet",
-                                            "PetFashion_IsUsing"}));
+                                            "PetFashion_IsUsing", "Redeemed_Orders"}));
   EXPECT_EQ(doc["GoldCount"], 750);
   EXPECT_EQ(doc["UserProgress"], 1);
   EXPECT_EQ(doc["Level_StarCount"]["Level_0000"], "0,3,0");
@@ -259,11 +259,15 @@ TEST_F(ReceiverLoginTest, PlayerChangesUploadAsTheCloudRecordsFields) {
   inv.SetHammer(inv.hammer + 1);
   inv.SetRandomPosBall(inv.randomPosBall + 1);
   inv.SetFreeCoupon(inv.freeCoupon + 1);
-  ASSERT_EQ(game.uploads.size(), 4u);
+  inv.SetTotalCash(inv.UserTotalCash + 4.99);
+  inv.SetTotalCash(inv.UserTotalCash - 1);  // only a growing total is sent
+  ASSERT_EQ(game.uploads.size(), 5u);
   EXPECT_TRUE(game.uploads[0].contains("GoldCount"));
   EXPECT_TRUE(game.uploads[1].contains("GameProp1"));
   EXPECT_TRUE(game.uploads[2].contains("RandomProp3"));
-  EXPECT_TRUE(game.uploads[3].contains("LifeTime"));
+  // The pay text of the inventory that changed, not of the one the manager still holds.
+  EXPECT_EQ(game.uploads[3]["LifeTime"], "1,0,");
+  EXPECT_EQ(game.uploads[4]["LifeTime"], "1,4.99,");
 }
 
 }  // namespace

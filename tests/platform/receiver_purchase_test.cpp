@@ -57,6 +57,25 @@ TEST_F(PurchaseTest, SuccessWithoutAPurchaseInFlightGrantsNothing) {
   EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack("5")) << "not the product being bought";
   EXPECT_TRUE(bridge->Receiver().BuyCoinsOk_CallBack("2"));
   EXPECT_EQ(game.granted, std::vector<int>{2});
+  EXPECT_EQ(bridge->Receiver().HeldPurchases(), (std::vector<int>{2, 5}));
+}
+
+// The store answers each purchase on its own, possibly late and out of order: each success
+// grants its own product once, and cancel or error end only the purchase started last.
+TEST_F(PurchaseTest, EveryPurchaseInFlightGetsItsOwnAnswerInAnyOrder) {
+  auto& receiver = bridge->Receiver();
+  for (int n : {3, 5, 3, 2, 4}) {
+    PlatformCommands::StoreNext(*bridge, {"next", "pending"});
+    receiver.BuyProductByIndex(n);
+  }
+  bridge->Pump();
+  EXPECT_EQ(receiver.PendingPurchases(), (std::vector<int>{3, 5, 3, 2, 4}));
+  receiver.BuyCoinsCancel("");
+  EXPECT_EQ(receiver.PendingPurchases(), (std::vector<int>{3, 5, 3, 2})) << "the sheet on screen was the last one";
+  for (const char* text : {"5", "3", "4", "2", "3", "3"}) receiver.BuyCoinsOk_CallBack(text);
+  EXPECT_EQ(game.granted, (std::vector<int>{5, 3, 2, 3}));
+  EXPECT_EQ(receiver.HeldPurchases(), (std::vector<int>{4, 3})) << "the cancelled one and a repeat are held";
+  EXPECT_TRUE(receiver.PendingPurchases().empty());
 }
 
 TEST_F(PurchaseTest, CancelAndErrorShowTheirResultAndEndThePurchase) {
@@ -73,7 +92,7 @@ TEST_F(PurchaseTest, CancelAndErrorShowTheirResultAndEndThePurchase) {
     EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
     ASSERT_EQ(game.Opened("PurchaseResultWindow"), 1);
     EXPECT_EQ(game.opened.back().second["result"], c.result) << c.next;
-    EXPECT_FALSE(bridge->Receiver().PendingPurchase().has_value());
+    EXPECT_TRUE(bridge->Receiver().PendingPurchases().empty());
     EXPECT_FALSE(bridge->Receiver().BuyCoinsOk_CallBack("5")) << "a late success after " << c.next;
   }
   EXPECT_EQ(Revenue(), 0);
@@ -93,7 +112,7 @@ TEST_F(PurchaseTest, IndexOutsideTheStoreStartsNothingAndDropsTheBlocker) {
   bridge->Receiver().BuyProductByIndex(CommodityCatalog::kCommodityCount);
   EXPECT_EQ(device->TakeRecordedCalls().size(), 0u);
   EXPECT_EQ(game.hidden, std::vector<std::string>{"BuyBlockWindow"});
-  EXPECT_FALSE(bridge->Receiver().PendingPurchase().has_value());
+  EXPECT_TRUE(bridge->Receiver().PendingPurchases().empty());
 }
 
 TEST_F(PurchaseTest, RestoreGrantsTheAdRemovalOnly) {
@@ -126,7 +145,7 @@ TEST_F(PurchaseTest, StorePricesReachTheCatalogueAndMalformedListsChangeNothing)
   ASSERT_EQ(game.prices.size(), 41u);
   EXPECT_EQ(game.prices[0].productId, "com.popfall.game.removeads.099");
   EXPECT_EQ(game.prices[0].price_currency_code, "USD");
-  EXPECT_FLOAT_EQ(game.prices[0].price, 0.99f);
+  EXPECT_EQ(game.prices[0].price, 0.99);
   for (const char* bad : {"not json", R"({"productId":"x"})", "", "[1,"}) {
     game.pricesSet = false;
     bridge->Receiver().SetCommodityInfo(bad);

@@ -48,7 +48,7 @@ TEST_F(StoreOverlayTest, SheetShowsTheCatalogueProductAndBuyGrantsItOnce) {
   EXPECT_FALSE(IsOpen(kStore));
   EXPECT_EQ(Gold(), gold + kPackGold);
   EXPECT_EQ(PlayerInventory::Load().gold, gold + kPackGold) << "saved at once";
-  EXPECT_FALSE(bridge->Receiver().PendingPurchase());
+  EXPECT_TRUE(bridge->Receiver().PendingPurchases().empty());
   EXPECT_FALSE(device->PendingPurchase());
   EXPECT_EQ(OpenedCount("PurchaseResultWindow"), 0);
   // The phone's side verifies the order first: its purchase milestone and the all-purchases one.
@@ -85,7 +85,7 @@ TEST_F(StoreOverlayTest, EveryOtherEndGrantsNothingAndShowsItsResult) {
     Frames(2);
     EXPECT_FALSE(IsOpen(kStore));
     EXPECT_EQ(Gold(), gold);
-    EXPECT_FALSE(bridge->Receiver().PendingPurchase()) << "the purchase in flight ended";
+    EXPECT_TRUE(bridge->Receiver().PendingPurchases().empty()) << "the purchase in flight ended";
     ASSERT_EQ(OpenedCount("PurchaseResultWindow"), 1);
     EXPECT_EQ(opened.back().second["result"], c.result);
     // A late success for the ended purchase grants nothing.

@@ -13,13 +13,20 @@ TEST_F(Inventory, EveryFieldSurvivesARestartThroughSetInventory) {
                  &inv.freeCoupon, &inv.rateTipLevel, &inv.collectStars, &inv.progressPrizeLevel, &inv.PayCount})
     *f = 10 + n++;
   inv.removeAds = inv.noviceBought = inv.hasRated = 1;
-  inv.UserTotalCash = 12.5f;
+  inv.UserTotalCash = 12.5;
   Data().SetInventory(inv);
   Restart();
   EXPECT_EQ(Data().Inventory(), inv);
   EXPECT_EQ(store->GetInt("zvk_KeyHammerNum_PlayerDataManager"), inv.hammer);
   EXPECT_EQ(store->GetInt("zvkland_KeyPetPower_PlayerDataManager"), inv.petPower);
-  EXPECT_EQ(store->GetFloat("zvk_KeyUserTotalCash_PlayerDataManager"), 12.5f);
+  EXPECT_EQ(store->GetString("zvk_KeyUserTotalCash_PlayerDataManager"), "12.5");
+}
+
+TEST_F(Inventory, AnOlderSavesFloatTotalLoadsAsWholeCents) {
+  store->SetFloat("zvk_KeyUserTotalCash_PlayerDataManager", 9.99f + 1.99f);
+  Restart();
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 11.98);
+  EXPECT_EQ(Data().GetPayInfo(), "0,11.98,");
 }
 
 TEST_F(Inventory, SettersReportChangesButDoNotSave) {

@@ -22,7 +22,7 @@ TEST_F(Purchase, PackGrantedSavedShownAndPricedFromTheCatalogue) {
     if (id == 9) return BigPack();
     return std::nullopt;
   });
-  Services().commodityPrice = [](int id) -> std::optional<float> { return id == 9 ? std::optional(14.49f) : std::nullopt; };
+  Services().commodityPrice = [](int id) -> std::optional<double> { return id == 9 ? std::optional(14.49) : std::nullopt; };
   int refreshed = 0;
   Data().mAc_Refresh.ConnectForever([&] { ++refreshed; });
 
@@ -33,7 +33,7 @@ TEST_F(Purchase, PackGrantedSavedShownAndPricedFromTheCatalogue) {
   EXPECT_EQ(inv.gold, 10000);
   EXPECT_EQ(inv.petPower, 4);
   EXPECT_EQ(inv.PayCount, 1);
-  EXPECT_FLOAT_EQ(inv.UserTotalCash, 14.49f) << "the catalogue price, not the list price";
+  EXPECT_EQ(inv.UserTotalCash, 14.49) << "the catalogue price, not the list price";
   EXPECT_FALSE(Data().IsNonPayer());
   EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), 6 * 3600);
   EXPECT_EQ(refreshed, 1);
@@ -82,10 +82,10 @@ TEST_F(Purchase, RewardListOrderIconsAndTexts) {
 TEST_F(Purchase, CommodityWithoutPackGoesToItsFeatureAndIsRecorded) {
   Data().BuyShopItem(20);
   EXPECT_EQ(services.Count("special", "20"), 1);
-  EXPECT_FLOAT_EQ(Data().Inventory().UserTotalCash, 0.99f) << "fallback until the catalogue answers";
-  Services().commodityPrice = [](int) -> std::optional<float> { return 2.49f; };
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 0.99) << "fallback until the catalogue answers";
+  Services().commodityPrice = [](int) -> std::optional<double> { return 2.49; };
   Data().BuyShopItem(35);
-  EXPECT_FLOAT_EQ(Data().Inventory().UserTotalCash, 0.99f + 2.49f);
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 3.48);
   EXPECT_EQ(Data().Inventory().PayCount, 2);
   EXPECT_EQ(services.Count("purchaseRecorded"), 2);
   Data().BuyShopItem(99);

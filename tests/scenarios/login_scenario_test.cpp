@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "gameplay_session.hpp"
 #include "local_server.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -80,6 +82,91 @@ TEST_F(LoginScenario, ProgressPlayedOnOneDeviceComesBackOnAFreshOne) {
   game.Do("tap-node ButtonOK");
   game.Do("seconds 1");
   EXPECT_FALSE(Has(Windows(game), "RefreshUserDataWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(LoginScenario, APayerRestoredOnAFreshDeviceIsStillAPayer) {
+  SaveDir first;
+  {
+    PopfallSession game(Args(first));
+    game.Do("seconds 2");
+    LogIn(game, "carol", "pa55word");
+    game.Ask("buy 3");  // the 1,000-coin pack, $9.99
+    game.Do("seconds 1");
+    game.Ask("cloud-wait");
+    EXPECT_EQ(game.Ask("player")["inventory"]["totalCash"].get<double>(), 9.99);
+    EXPECT_EQ(game.Ask("pref get zvk_KeyUserTotalCash_PlayerDataManager")["value"], "9.99");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  SaveDir fresh;
+  PopfallSession game(Args(fresh));
+  game.Do("seconds 2");
+  LogIn(game, "carol", "pa55word");
+  const json inv = game.Ask("player")["inventory"];
+  EXPECT_EQ(inv["totalCash"].get<double>(), 9.99) << inv.dump();
+  EXPECT_EQ(inv["payCount"], 0) << "the count of purchases on this device is not in the record";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Orders the operators publish, redeemed through the order window as a player types them.
+TEST_F(LoginScenario, OrdersRedeemedBeforeAReinstallAreNotRedeemedAgain) {
+  const json orders = json::array({{{"OrderID", "A1"}, {"GoldCount", 100}}, {{"OrderID", "B2"}, {"GoldCount", 50}}});
+  auto device = [&](const SaveDir& save) {
+    ASSERT_EQ(test::RunPopfall(Args(save), "seconds 1\n").status, 0);  // past the first start's level
+    std::ofstream(save.Path() + "/remote_config.json")
+        << json{{"online_params", {{"Order_Restore", orders.dump()}}}}.dump();
+  };
+  // The order window's answer to a typed id, the reward pop-up tapped away.
+  auto redeem = [](PopfallSession& game, const std::string& id) {
+    game.Do("open OrderWindow");
+    game.Do("seconds 1");
+    for (int i = 0; i < 4; ++i) game.Do("tap-node Key_Back");  // what an earlier visit typed
+    for (char c : id) game.Do(std::string("tap-node Key_") + c);
+    game.Do("tap-node ButtonGet");
+    std::string said;
+    if (Has(Windows(game), "SimpleInfoTipWindow")) {
+      const json tree = game.Ask("tree SimpleInfoTipWindow");
+      const json* tip = test::FindNode(tree, "TextTip");
+      said = tip ? tip->value("text", "") : "";
+    }
+    game.Do("seconds 1");
+    if (Has(Windows(game), "MultiItemGetWindow")) game.Do("back");
+    game.Do("seconds 3");  // the coins fly to the counter
+    if (Has(Windows(game), "OrderWindow")) game.Do("back");
+    game.Do("seconds 1");
+    return said;
+  };
+  // The player closes what the login left open before going to the order window.
+  auto closeLogin = [](PopfallSession& game) {
+    for (const char* w : {"RefreshUserDataWindow", "LogInWindow"})
+      if (Has(Windows(game), w)) {
+        game.Do("back");
+        game.Do("seconds 1");
+      }
+  };
+  SaveDir first;
+  device(first);
+  {
+    PopfallSession game(Args(first));
+    game.Do("seconds 5");
+    redeem(game, "A1");  // before any login
+    LogIn(game, "erin", "pa55word");
+    closeLogin(game);
+    redeem(game, "B2");
+    game.Ask("cloud-wait");
+    EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 150);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  SaveDir fresh;
+  device(fresh);
+  PopfallSession game(Args(fresh));
+  game.Do("seconds 5");
+  LogIn(game, "erin", "pa55word");
+  closeLogin(game);
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 150) << "the coins come back with the record";
+  EXPECT_EQ(game.Ask("pref get zvk_KeyHasGetPrize_OrderInquireManager")["value"], R"(["A1","B2"])");
+  for (const char* id : {"A1", "B2"}) EXPECT_EQ(redeem(game, id), "This order was already claimed.") << id;
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 150);
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -103,7 +103,7 @@ TEST(PlayerCountersScenario, VideosAPurchaseLevelsAndPlayTimeAreSavedAndReported
                           [](const json& e) { return e.value("channel", "") == "tracking" && e.value("name", "") == "pay"; });
   ASSERT_NE(pay, events.end());
   EXPECT_EQ((*pay)["properties"]["buy_type"], "com.popfall.game.coins150.199");
-  EXPECT_NEAR((*pay)["properties"]["pay_amount"].get<double>(), 1.99, 1e-4);
+  EXPECT_EQ((*pay)["properties"]["pay_amount"].get<double>(), 1.99);
   // Coins from the videos and the purchase as resource events; economy events inside level 1
   // carry its number, not the player's level index 0.
   int coinSources = 0;

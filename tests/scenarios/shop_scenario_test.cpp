@@ -116,6 +116,39 @@ TEST(ShopScenario, EveryShopRowBuysItsPackExactlyOnceThroughTheStore) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// The store answers the 10,000-coin pack only after another pack was bought and the shop has
+// closed: the late success still pays that pack, once.
+TEST(ShopScenario, ALateSuccessGrantsItsOwnPackOnceAfterAnotherPurchase) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  game.Do("open ShopWindow");
+  game.Do("seconds 1");
+  const std::string tenThousand = kRows + "ShopElement8/ButtonBuy";  // commodity 3
+  const std::string fiveThousand = kRows + "ShopElement7/ButtonBuy";
+  game.Ask("store next pending");
+  game.Do("scroll-to " + tenThousand);
+  game.Do("tap-node " + tenThousand);
+  game.Do("scroll-to " + fiveThousand);
+  game.Do("tap-node " + fiveThousand);
+  game.Do("seconds 2");
+  CloseRewards(game);
+  game.Do("back");
+  game.Do("seconds 2");
+  ASSERT_NE(Top(game), "ShopWindow");
+  const int gold = Inventory(game)["inventory"]["gold"];
+  EXPECT_EQ(gold, 5000);
+  for (int delivery = 0; delivery < 2; ++delivery) {
+    game.Ask("callback BuyCoinsOk_CallBack 3");
+    game.Do("seconds 2");
+    CloseRewards(game);
+    const json inv = Inventory(game)["inventory"];
+    EXPECT_EQ(inv["gold"].get<int>(), gold + 10000) << "delivery " << delivery;
+    EXPECT_EQ(inv["payCount"], 2);
+  }
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(ShopScenario, CancelAndFailureShowTheResultAndGrantNothing) {
   SaveDir save;
   PopfallSession game(Headless(save));
@@ -163,7 +196,7 @@ TEST(ShopScenario, SuccessReportsTheDefaultPriceAndProduct) {
   for (const json& e : events["events"])
     if (e.value("name", "") == "pay") {
       paid = true;
-      EXPECT_NEAR(e["properties"]["pay_amount"].get<double>(), 1.99, 1e-4);
+      EXPECT_EQ(e["properties"]["pay_amount"].get<double>(), 1.99) << "the catalogue's price exactly";
       EXPECT_EQ(e["properties"]["buy_type"], "com.popfall.game.coins150.199");
     }
   EXPECT_TRUE(paid);

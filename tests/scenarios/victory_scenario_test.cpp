@@ -41,6 +41,9 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   PopfallSession game(Headless(save));
   game.Do("seconds 2");
   ASSERT_TRUE(PlayUntilBonus(game));
+  const json atBonus = game.Ask("board");
+  const int movesLeft = atBonus["moves_allowed"].get<int>() - atBonus["moves_used"].get<int>();
+  ASSERT_GT(movesLeft, 0) << "the bonus needs moves to turn into missiles";
   EXPECT_EQ(game.Ask("pref get zvk_KeyPlayerInGame_PlayerDataManager")["value"], 0) << "saved at the last goal";
   EXPECT_EQ(game.Ask("player")["currentLevel"], 1);
   game.Do("back");  // inert during the bonus
@@ -58,6 +61,9 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   const json& p = success.back().contains("properties") ? success.back()["properties"] : success.back();
   EXPECT_EQ(p.value("level_id", 0), 1) << success.back();
   EXPECT_EQ(p.value("level_sort", ""), "main");
+  // The moves the bonus opened with, not what its missiles left over.
+  EXPECT_EQ(p.value("remain_step", -1), movesLeft) << p;
+  EXPECT_EQ(p.value("is_small_win", -1), movesLeft < 5 ? 1 : 0) << p;
   // The first session's and first day's pass of level 1, once each.
   EXPECT_EQ(game.Ask("pref get key_first_open_pass_level_1")["value"], 1);
   EXPECT_EQ(game.Ask("pref get key_first_day_pass_level_1")["value"], 1);

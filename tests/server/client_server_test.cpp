@@ -6,6 +6,7 @@
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/cloud/cloud_record_parsing.hpp"
 #include "platform/cloud_drain.hpp"
+#include "cloud_service.hpp"
 #include "server_fixture.hpp"
 
 namespace pf::server::test {
@@ -21,6 +22,7 @@ struct Player {
                             "\"PetPower\":2,\"PetFashion_HasGet\":\"hat\",\"PetFashion_IsUsing\":\"hat\"}";
   int addUsers = 0;
   std::vector<std::string> records, cups;
+  std::vector<std::vector<std::string>> redeemed;
   std::vector<RankList> friends;
   std::vector<std::pair<std::vector<RankField>, int>> star;
 
@@ -41,6 +43,7 @@ struct Player {
     r.updateFBRankScore = [this](const RankList& l) { friends.push_back(l); };
     r.forwardStarRanking = [this](const std::vector<RankField>& l, int rank) { star.push_back({l, rank}); };
     r.cupsReply = [this](const std::string& t) { cups.push_back(t); };
+    r.redeemedOrders = [this](const std::vector<std::string>& ids) { redeemed.push_back(ids); };
     cloud.SetReplies(r);
   }
   void Drain() { DrainCloud(cloud); }
@@ -141,6 +144,42 @@ TEST_F(ClientServerTest, ARecordOfThousandsOfLevelsUploadsAndRestoresElsewhere) 
   const std::string& r = phone.records[0];
   EXPECT_EQ(std::count(r.begin(), r.end(), ';'), kLevels - 1);
   EXPECT_NE(r.find(";3648,3,103648|"), std::string::npos);
+}
+
+TEST_F(ClientServerTest, RedeemedOrdersJoinTheRecordAndKeepOnlyTheNewest) {
+  ann_.LogIn("ann", "secret");
+  ann_.localRecord = R"({"GoldCount":1,"Redeemed_Orders":["A1"]})";
+  ann_.cloud.ReadUser();  // no record: the first add brings this device's ids
+  ann_.Drain();
+  ann_.cloud.UpdateUser(R"({"Redeemed_Orders":["A1","B2"]})");
+  ann_.cloud.UpdateUser(R"({"Redeemed_Orders":["C3"]})");
+  ann_.cloud.UpdateUser(R"({"GoldCount":5})");  // other fields leave the list alone
+  ann_.Drain();
+  ann_.cloud.ReadUser();
+  ann_.Drain();
+  ASSERT_EQ(ann_.redeemed.size(), 1u);
+  EXPECT_EQ(ann_.redeemed[0], (std::vector<std::string>{"A1", "B2", "C3"}));
+
+  // Past the bound the oldest go; a bad list is refused whole.
+  nlohmann::json many = nlohmann::json::array();
+  for (std::size_t i = 0; i < CloudService::kMaxRedeemedOrders; ++i) many.push_back("N" + std::to_string(i));
+  ann_.cloud.UpdateUser(nlohmann::json{{"Redeemed_Orders", many}}.dump());
+  ann_.Drain();
+  const std::string tooLong = "{\"Redeemed_Orders\":[\"" + std::string(CloudService::kMaxOrderIdBytes + 1, 'x') + "\"]}";
+  for (const std::string& bad : {std::string(R"({"Redeemed_Orders":"A1"})"), std::string(R"({"Redeemed_Orders":[1]})"),
+                                 std::string(R"({"Redeemed_Orders":[""]})"), tooLong}) {
+    int status = 0;
+    PostForm(server_->Port(), "s=Server_User.updateUserInfo&project=5",
+             {{"fbid", ann_.account.fbid}, {"ostype", "android"}, {"data", bad}, {"token", ann_.account.token}}, &status);
+    EXPECT_EQ(status, 400) << bad;
+  }
+  ann_.cloud.ReadUser();
+  ann_.Drain();
+  ASSERT_EQ(ann_.redeemed.size(), 2u);
+  const auto& kept = ann_.redeemed[1];
+  ASSERT_EQ(kept.size(), CloudService::kMaxRedeemedOrders);
+  EXPECT_EQ(kept.front(), "N0") << "A1, B2 and C3 were the oldest";
+  EXPECT_EQ(kept.back(), "N" + std::to_string(CloudService::kMaxRedeemedOrders - 1));
 }
 
 TEST_F(ClientServerTest, EveryAccountIsAFriendAndRankingsGroup) {

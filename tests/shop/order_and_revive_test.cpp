@@ -41,6 +41,35 @@ TEST_F(Orders, AnOrderIsRedeemedOnceAndTheIdsSurviveAsAJsonArray) {
   EXPECT_EQ(OrderInquireManager::Instance().Redeemed(), (std::vector<std::string>{"X1", "Y2"}));
 }
 
+TEST_F(Orders, RedeemedIdsMirrorTheCloudRecordAndStayBounded) {
+  std::vector<nlohmann::json> uploads;
+  Platform().Host().uploadUserField = [&](const nlohmann::json& body) { uploads.push_back(body); };
+  auto& o = OrderInquireManager::Instance();
+  o.SetOrders(OrderInquireManager::ParseOrders(R"([{"OrderID":"L1","GoldCount":5}])"));
+  o.GrantOrder("L1");
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0]["Redeemed_Orders"], nlohmann::json::array({"L1"}));
+  // The cloud's ids join; only an id the cloud lacked is sent back.
+  o.MergeRedeemed({"C1", "L1"});
+  EXPECT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(o.Redeemed(), (std::vector<std::string>{"C1", "L1"}));
+  o.MergeRedeemed({"C2"});
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(uploads[1]["Redeemed_Orders"], nlohmann::json::array({"C2", "C1", "L1"}));
+  LoadShop();
+  EXPECT_TRUE(OrderInquireManager::Instance().IsGranted("C2")) << "merged ids are saved";
+  std::vector<std::string> many;
+  for (std::size_t i = 0; i < OrderInquireManager::kMaxRedeemed; ++i) many.push_back("N" + std::to_string(i));
+  OrderInquireManager::Instance().MergeRedeemed(many);
+  const auto& kept = OrderInquireManager::Instance().Redeemed();
+  EXPECT_EQ(kept.size(), OrderInquireManager::kMaxRedeemed);
+  EXPECT_EQ(kept.back(), "L1") << "the newest stay";
+  EXPECT_TRUE(OrderInquireManager::ParseOrders(
+                  nlohmann::json::array({{{"OrderID", std::string(OrderInquireManager::kMaxOrderIdBytes + 1, 'x')}}}).dump())
+                  .empty())
+      << "an id too long for the cloud record is no order";
+}
+
 TEST_F(Orders, ProgressIsRestoredOnlyWithinTheLevelsTheGameHas) {
   auto& o = OrderInquireManager::Instance();
   const int levels = Progress().LevelCount();

@@ -299,9 +299,11 @@ void RegisterGameplayCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 1, 1, "buy INDEX");
                 auto& receiver = Platform().Receiver();
-                receiver.BuyProductByIndex(ArgInt(a, 0, "product index"));
+                const int n = ArgInt(a, 0, "product index");
+                receiver.BuyProductByIndex(n);
                 Frames(1);
-                Print(out, {{"buy", a[0]}, {"pending", receiver.PendingPurchase().has_value()}});
+                Print(out, {{"buy", a[0]}, {"pending", receiver.IsPurchasePending(n)},
+                            {"in_flight", receiver.PendingPurchases()}});
               }});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/stand_in_device.hpp"
 #include "platform/platform_bridge.hpp"
+#include "shop/order_inquire_manager.hpp"
 
 namespace pf {
 
@@ -19,6 +20,9 @@ void ConnectLogin() {
   };
   replies.forwardBellRanking = [](const std::vector<RankField>& list, int rank) {
     Platform().Receiver().ForwardBellRanking(list, rank);
+  };
+  replies.redeemedOrders = [](const std::vector<std::string>& ids) {
+    OrderInquireManager::Instance().MergeRedeemed(ids);
   };
   // The cup ranking has no data manager in the game yet; its reply is read by nobody.
   cloud->SetReplies(std::move(replies));
@@ -44,6 +48,7 @@ void ConnectLogin() {
   PlatformHost& host = Platform().Host();
   host.readUserRecord = [] { CloudData::Instance()->ReadUser(); };
   host.firstAddUser = [](const std::string& data) { CloudData::Instance()->FirstAddUser(data); };
+  host.redeemedOrders = [] { return OrderInquireManager::Instance().Redeemed(); };
   if (StandInDevice* standIn = Platform().StandIn())
     standIn->SetAccountLogIn([](const std::string& name, const std::string& password,
                                 std::function<void(std::optional<CloudAccount>)> done) {

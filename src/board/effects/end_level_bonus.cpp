@@ -37,11 +37,9 @@ std::vector<GridPos> EndLevelBonus::PickMissileTargets() {
   return picked;
 }
 
-void EndLevelBonus::SpendMove() {
-  GameStatus& status = mBoard.Status();
-  --status.movesAllowed;
-  status.movesLeft = status.movesAllowed - status.movesUsed;
-}
+// The counter shows one move less; movesLeft keeps what the bonus opened with, which the
+// victory report sends.
+void EndLevelBonus::SpendMove() { --mBoard.Status().movesAllowed; }
 
 void EndLevelBonus::Land(GridPos cell) {
   mDamage.HitCell(cell, EItemType::rocket, EColorType::none, false, false);
@@ -92,7 +90,6 @@ void EndLevelBonus::Skip(int missilesInFlight) {
   }
   status.score += kMissileScore * (status.movesAllowed - status.movesUsed) + kMissileScore * missilesInFlight;
   status.movesAllowed = status.movesUsed;
-  status.movesLeft = 0;
 }
 
 }  // namespace pf::damage

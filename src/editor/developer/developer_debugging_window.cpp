@@ -50,7 +50,7 @@ void FieldLine(Node* ui, const std::string& field, float y, const std::string& c
   guide_ui::Field(ui, "InputField_" + field, {0.78f, y}, {220, 64});
 }
 
-std::string DecimalText(float value) {
+std::string DecimalText(double value) {
   std::ostringstream s;
   s << value;
   return s.str();

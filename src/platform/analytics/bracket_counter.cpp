@@ -5,6 +5,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
+#include "player/cash_amount.hpp"
 
 namespace pf {
 namespace {
@@ -20,7 +21,7 @@ void BracketCounter::Load() {
   if (spec_.rollingWeek) start_ = SavedDate::ReadOrStartNow(Key("StartTime"));
   sent_.Load();
   std::string value_key = Key(spec_.valueWord.c_str());
-  total_ = spec_.floatValue ? Prefs().GetFloat(value_key) : Prefs().GetInt(value_key);
+  total_ = spec_.floatValue ? ReadSavedCash(value_key) : Prefs().GetInt(value_key);
   if (spec_.rollingWeek) CheckReset();
 }
 
@@ -38,7 +39,7 @@ void BracketCounter::CheckReset() {
 void BracketCounter::SaveTotal() {
   std::string key = Key(spec_.valueWord.c_str());
   if (spec_.floatValue)
-    Prefs().SetFloat(key, static_cast<float>(total_));
+    SaveCash(key, total_);
   else
     Prefs().SetInt(key, static_cast<int>(total_));
   Prefs().Save();
@@ -47,7 +48,7 @@ void BracketCounter::SaveTotal() {
 void BracketCounter::Add(double amount) {
   if (spec_.gate && !spec_.gate()) return;
   CheckReset();
-  total_ += amount;
+  total_ = spec_.floatValue ? RoundToCents(total_ + amount) : total_ + amount;
   SaveTotal();
   SendMilestoneOnce(spec_.bracket(total_));
   SendMilestoneOnce(spec_.alsoToken);

@@ -16,7 +16,7 @@ class BracketCounter {
   struct Spec {
     std::string className;
     std::string valueWord;       // "CashNum" or "GoldNum"
-    bool floatValue = false;     // purchase amounts are saved as floats
+    bool floatValue = false;     // a purchase amount in dollars, kept in whole cents
     bool rollingWeek = false;    // 168-hour window from its start
     std::function<bool()> gate;  // when set, amounts are taken only while it holds
     std::function<std::string(double total)> bracket;  // token, empty for none

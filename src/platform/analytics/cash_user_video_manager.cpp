@@ -12,7 +12,7 @@ constexpr const char* kCountKey = "zvk_KeyCount_CashUserVideoManager";
 constexpr const char* kLastResetKey = "zvk_KeyLastResetTime_CashUserVideoManager";
 constexpr const char* kAppOpenKey = "zvk_KeyAppOpenCount_CashUserVideoManager";
 // A lifetime purchase total above this makes a paying player.
-constexpr float kPayingPlayerCash = 0.1f;
+constexpr double kPayingPlayerCash = 0.1;
 }  // namespace
 
 bool CashUserVideoManager::IsPayingPlayer() const { return bridge_.Host().lifetimePurchases() > kPayingPlayerCash; }

@@ -363,6 +363,7 @@ void CloudData::HandleReply(CloudRequestType kind, ERankingType type, const std:
         Log::Warning("cloud: unreadable user record reply; nothing changed");
         return;
       }
+      if (replies_.redeemedOrders) replies_.redeemedOrders(user->Redeemed_Orders);
       if (replies_.refreshProgress) replies_.refreshProgress(RestoreRecord(*user));
       return;
     }

@@ -35,6 +35,7 @@ class CloudData {
     std::function<void(const std::vector<RankField>&, int rank)> forwardStarRanking;
     std::function<void(const std::vector<RankField>&, int rank)> forwardBellRanking;
     std::function<void(const std::string& text)> cupsReply;
+    std::function<void(const std::vector<std::string>& ids)> redeemedOrders;  // from the user record
   };
   // Who the player is, read at each post.
   struct Identity {

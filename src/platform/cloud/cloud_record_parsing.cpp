@@ -73,6 +73,11 @@ std::optional<UserField> ParseUserReply(const std::string& text) {
       return std::nullopt;
     u.Level_StarCount.push_back(entry.get<std::string>());
   }
+  // A damaged list of order ids costs only that list, never the restore.
+  if (auto orders = d->find("Redeemed_Orders"); orders != d->end() && orders->is_array()) {
+    for (const auto& id : *orders)
+      if (id.is_string() && !id.get_ref<const std::string&>().empty()) u.Redeemed_Orders.push_back(id.get<std::string>());
+  }
   return u;
 }
 

@@ -38,6 +38,8 @@ struct UserField {
   int PetPower = 0;
   std::string PetFashion_HasGet;
   std::string PetFashion_IsUsing;
+  // Order ids redeemed on any device of the account; older records have none.
+  std::vector<std::string> Redeemed_Orders;
 };
 
 struct RankField {

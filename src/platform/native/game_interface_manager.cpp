@@ -1,6 +1,7 @@
 #include "platform/native/game_interface_manager.hpp"
 #include "engine/json_text.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -165,12 +166,15 @@ void GameInterfaceManager::DispatchCompletedVideo(RewardedVideoPlacement p) {
 
 // ---- purchases ----
 
+bool GameInterfaceManager::IsPurchasePending(int n) const {
+  return std::find(pending_purchases_.begin(), pending_purchases_.end(), n) != pending_purchases_.end();
+}
+
 void GameInterfaceManager::BuyProductByIndex(int n) {
   std::string state = bridge_.Host().buildPurchaseState();
-  if (pending_purchase_) Log::Info("store: a new purchase replaces the one in flight");
-  pending_purchase_ = n;  // before the call: a device may answer at once
+  pending_purchases_.push_back(n);  // before the call: a device may answer at once
   if (!bridge_.Native().PurchaseProduct(n, state)) {
-    pending_purchase_.reset();
+    pending_purchases_.pop_back();
     // Nothing was started, so no result will come: drop the blocker ourselves.
     ShowPurchaseError("product not available");
   }
@@ -196,11 +200,15 @@ bool GameInterfaceManager::BuyCoinsOk_CallBack(const std::string& text) {
     ShowPurchaseError("unknown product");
     return false;
   }
-  if (pending_purchase_ != *i) {
-    Log::Info("BuyCoinsOk_CallBack(" + text + "): no such purchase in flight (repeated or late); nothing granted");
+  auto it = std::find(pending_purchases_.begin(), pending_purchases_.end(), *i);
+  if (it == pending_purchases_.end()) {
+    // Never another product in its place: the success is kept for the order inquiry to settle.
+    Log::Warning("BuyCoinsOk_CallBack(" + text + "): no purchase of this product in flight (repeated, or never "
+                 "started); held, nothing granted");
+    if (held_purchases_.size() < kMaxHeldPurchases) held_purchases_.push_back(*i);
     return false;
   }
-  pending_purchase_.reset();
+  pending_purchases_.erase(it);
   bridge_.Host().buyShopItem(*i);
   bridge_.Host().hideWindow(kBlocker);
   return true;
@@ -211,14 +219,22 @@ void GameInterfaceManager::RestoreBuyOk(const std::string&) {
   bridge_.Host().hideWindow(kBlocker);
 }
 
+// A cancel or an error names no product; the store's sheet on screen belongs to the purchase
+// started last, so that one ends. Older purchases still wait for their own answers.
+void GameInterfaceManager::EndLatestPurchase(const char* how) {
+  if (pending_purchases_.empty()) return;
+  Log::Info(std::string("store: purchase of commodity ") + std::to_string(pending_purchases_.back()) + " " + how);
+  pending_purchases_.pop_back();
+}
+
 void GameInterfaceManager::BuyCoinsCancel(const std::string&) {
-  pending_purchase_.reset();
+  EndLatestPurchase("cancelled");
   bridge_.Host().hideWindow(kBlocker);
   bridge_.Host().openWindow(kResultWindow, {{"result", kResultCancel}});
 }
 
 void GameInterfaceManager::BuyCoinsError(const std::string& text) {
-  pending_purchase_.reset();
+  EndLatestPurchase("failed");
   ShowPurchaseError(text);
 }
 
@@ -248,7 +264,7 @@ void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
     CommodityInfo c;
     c.productId = r["productId"].get<std::string>();
     c.price_currency_code = r["price_currency_code"].get<std::string>();
-    c.price = r["price"].get<float>();
+    c.price = r["price"].get<double>();
     list.push_back(std::move(c));
   }
   if (junk > 0) Log::Warning("SetCommodityInfo: " + std::to_string(junk) + " malformed products skipped; their prices stay");

@@ -30,7 +30,7 @@ struct RestoreRecord {
   int hammer = 0, crossRocket = 0, ferrisWheel = 0;
   int hasRated = 0, removeAds = 0, progress = 0, collectStars = 0, starTotal = 0;
   int freeCoupons = 0;
-  float totalCash = 0;
+  double totalCash = 0;
   std::string levels;  // ";"-joined "index,stars,score"
   int petPower = 0;
   std::string ownedFashions, wornFashions;
@@ -42,12 +42,14 @@ std::optional<RestoreRecord> ParseRestoreRecord(const std::string& record, int l
 
 // The receiver of the native side's named callbacks: purchase results, the end of a rewarded
 // video, store prices, server time, advert counts. It also starts videos and purchases for the
-// game. A completion pays only the offer that is pending, once; a purchase result grants only
-// the purchase in flight, once.
+// game. A completion pays only the offer that is pending, once. Every started purchase waits for
+// its own answer: a success grants the product of one purchase in flight, once per purchase, in
+// whatever order the answers come.
 class GameInterfaceManager {
  public:
   static constexpr std::size_t kPurchaseTokenCount = 22;
   static constexpr std::size_t kMaxCallbackBytes = 1u << 20;
+  static constexpr std::size_t kMaxHeldPurchases = 64;
 
   explicit GameInterfaceManager(PlatformBridge& bridge);
 
@@ -97,7 +99,11 @@ class GameInterfaceManager {
   // A scene switch ends every offer: a completion arriving afterwards pays nothing.
   void CancelPendingVideo() { pending_video_.reset(); }
   void BuyProductByIndex(int n);
-  std::optional<int> PendingPurchase() const { return pending_purchase_; }
+  // The purchases started and not yet answered, oldest first (a product may appear twice).
+  const std::vector<int>& PendingPurchases() const { return pending_purchases_; }
+  bool IsPurchasePending(int n) const;
+  // Successes that matched no purchase in flight (never started, or repeated): kept, never granted.
+  const std::vector<int>& HeldPurchases() const { return held_purchases_; }
   const std::string& GetFacebookId();
   const std::string& GetFacebookName();
   void ClearFacebookCache();
@@ -140,12 +146,14 @@ class GameInterfaceManager {
   void ParseFacebookInfo();
   void DispatchCompletedVideo(RewardedVideoPlacement p);
   void ShowPurchaseError(const std::string& message);
+  void EndLatestPurchase(const char* how);
   PlatformBridge& bridge_;
   std::array<std::string, kPurchaseTokenCount> purchase_tokens_;
   std::string facebook_id_, facebook_name_;
   RewardedVideoPlacement current_placement_ = RewardedVideoPlacement::autoMax;
   std::optional<RewardedVideoPlacement> pending_video_;
-  std::optional<int> pending_purchase_;
+  std::vector<int> pending_purchases_;
+  std::vector<int> held_purchases_;
   std::function<void()> facebook_prize_;
   std::vector<FriendRankEntry> friend_ranks_;
   FriendRankEntry self_rank_;

@@ -9,6 +9,7 @@
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/cash_amount.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 
@@ -25,7 +26,7 @@ constexpr int kMaxGold = 100'000'000;
 constexpr int kMaxBoosters = 100'000;
 constexpr int kMaxCollectStars = 10'000'000;
 constexpr int kMaxCoupons = 100'000;
-constexpr float kMaxCash = 1'000'000.f;
+constexpr double kMaxCash = 1'000'000;
 constexpr std::size_t kMaxListBytes = 256 * 1024;
 
 std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
@@ -45,18 +46,11 @@ std::optional<int> Count(const std::string& text, int max) {
   return v;
 }
 
-// Plain decimal "19.99": digits with at most one point, nothing else.
-std::optional<float> Amount(const std::string& text) {
-  if (text.empty()) return 0.f;
-  if (text.size() > 16) return std::nullopt;
-  int points = 0;
-  for (char c : text) {
-    if (c == '.') ++points;
-    else if (c < '0' || c > '9') return std::nullopt;
-  }
-  if (points > 1 || text == ".") return std::nullopt;
-  float v = std::strtof(text.c_str(), nullptr);
-  if (!std::isfinite(v) || v > kMaxCash) return std::nullopt;
+// Plain decimal "19.99": digits with at most one point, nothing else; empty is none paid.
+std::optional<double> Amount(const std::string& text) {
+  if (text.empty()) return 0.0;
+  auto v = ParseCashText(text);
+  if (!v || *v > kMaxCash) return std::nullopt;
   return v;
 }
 
@@ -257,6 +251,8 @@ std::string GameInterfaceManager::BuildUserRecord() {
   // The game has no pet fashions yet: both lists are empty.
   doc["PetFashion_HasGet"] = "";
   doc["PetFashion_IsUsing"] = "";
+  // Orders redeemed before the first login are mirrored too.
+  doc["Redeemed_Orders"] = bridge_.Host().redeemedOrders();
   return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

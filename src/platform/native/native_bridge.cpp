@@ -82,9 +82,9 @@ void NativeBridge::TrackEventFail(int level, int score, int moves_left, int move
                      {level, extra_moves, uses[0], uses[1], uses[2], uses[3], uses[4], uses[5], uses[6]});
 }
 
-void NativeBridge::ReportTotalCash(float total) {
+void NativeBridge::ReportTotalCash(double total) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(total));
+  std::snprintf(text, sizeof text, "%.2f", total);
   CallNativeVoidArgs("SetTotalCash", {std::string(text)});
 }
 
@@ -242,6 +242,10 @@ void NativeBridge::Upload(const char* field, const std::string& value) {
 
 void NativeBridge::UploadProgress(int progress, int star_number, int star_count) {
   bridge_.Host().uploadUserField({{"UserProgress", progress}, {"StarNumber", star_number}, {"StarCount", star_count}});
+}
+
+void NativeBridge::UploadRedeemedOrders(const std::vector<std::string>& ids) {
+  bridge_.Host().uploadUserField({{"Redeemed_Orders", ids}});
 }
 
 void NativeBridge::UploadLevelStars(int index, int stars, int score) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/native/platform_device.hpp"
 
@@ -43,7 +44,7 @@ class NativeBridge {
   void SetFirebaseEvent(const std::string& name);
   // What the player state tells the phone's side when it changes.
   void ReportGold(int gold) { CallNativeVoidArgs("SetGoldNum", {gold}); }
-  void ReportTotalCash(float total);
+  void ReportTotalCash(double total);
   void ReportRemoveAds(bool removed) { CallNativeVoidArgs("SetRemoveAds", {removed ? 1 : 0}); }
   void SetInfiniteLifeEnd(const std::string& end) { CallNativeVoidArgs("SetInfiniteLifeEnd", {end}); }
   void ReportLevelResult(int index, int stars, int best) { CallNativeVoidArgs("SetLevelResult", {index, stars, best}); }
@@ -123,6 +124,8 @@ class NativeBridge {
   void UploadHasRemoveAds(int n) { Upload("HasRemoveAds", n); }
   void UploadProgress(int progress, int star_number, int star_count);
   void UploadLevelStars(int index, int stars, int score);
+  // The server adds these to the record's list; none is ever taken out.
+  void UploadRedeemedOrders(const std::vector<std::string>& ids);
 
   // Fixed answers of services this build does not have.
   bool AllowDirectFirstLevel() const { return true; }

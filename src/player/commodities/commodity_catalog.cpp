@@ -49,7 +49,7 @@ CommodityInfo ParseRecord(const nlohmann::json& r) {
   if (auto it = r.find("productId"); it != r.end() && it->is_string()) c.productId = it->get<std::string>();
   if (auto it = r.find("price_currency_code"); it != r.end() && it->is_string())
     c.price_currency_code = it->get<std::string>();
-  if (auto it = r.find("price"); it != r.end() && it->is_number()) c.price = it->get<float>();
+  if (auto it = r.find("price"); it != r.end() && it->is_number()) c.price = it->get<double>();
   return c;
 }
 

@@ -6,9 +6,9 @@ namespace pf {
 
 std::string CommodityInfo::GetPriceInfo() const {
   if (price_currency_code.find("USD") == std::string::npos) return price_currency_code;
-  // Seven significant digits is all a float holds; %g drops the trailing zeros.
+  // %g drops the trailing zeros.
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(price));
+  std::snprintf(buf, sizeof buf, "%.7g", price);
   return std::string("$ ") + buf;
 }
 

@@ -9,9 +9,9 @@ struct CommodityInfo {
   std::string productId;
   // A currency code containing "USD", or the store's own localised price text.
   std::string price_currency_code;
-  float price = 0;
+  double price = 0;  // as the catalogue's text gives it: 1.99 stays 1.99
 
-  float GetPrice() const { return price; }
+  double GetPrice() const { return price; }
   // "$ 1.99" for dollar prices, otherwise the store's text unchanged.
   std::string GetPriceInfo() const;
 };

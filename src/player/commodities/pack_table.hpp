@@ -8,7 +8,7 @@ namespace pf {
 
 // A pack from its sixteen values, in the order every offer table lists them.
 PackInfo MakePack(int commodityId, int rocket, int bomb, int ball, int hammer, int crossRocket, int ferrisWheel,
-                  float lifeHours, float price, bool removeAds, int gold, bool best, bool hot, bool value,
+                  float lifeHours, double price, bool removeAds, int gold, bool best, bool hot, bool value,
                   int petPower, int coupons);
 
 // The 13 packs the shop sells: ad removal, six item packs and six coin packs, in the shop's

@@ -15,7 +15,7 @@ void ConnectShopToPlayer() {
   s.packSources.insert(s.packSources.begin(), [](int id) { return PackTable::Instance().GetPack(id); });
   // The default list, not the store's: the total paid is kept in dollars, and a store report
   // may carry a local currency.
-  s.commodityPrice = [](int id) -> std::optional<float> {
+  s.commodityPrice = [](int id) -> std::optional<double> {
     if (auto c = CommodityCatalog::Instance().GetDefaultCommodity(id)) return c->GetPrice();
     return std::nullopt;
   };

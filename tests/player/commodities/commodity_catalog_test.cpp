@@ -91,7 +91,7 @@ TEST_F(Catalog, StoreReportReplacesInPlaceAppendsNewAndLeavesDefaults) {
   EXPECT_EQ(Cat().GetCommodity(3)->GetPriceInfo(), "149,00 ₽") << "localised text shown as the store wrote it";
   EXPECT_EQ(Cat().GetCommodity(8)->GetPriceInfo(), "$ 8.49");
   EXPECT_EQ(Cat().GetCommodity(1)->GetPriceInfo(), "$ 1.99") << "second-store ids do not replace ours";
-  EXPECT_FLOAT_EQ(Cat().GetDefaultCommodity(3)->price, 9.99f);
+  EXPECT_EQ(Cat().GetDefaultCommodity(3)->price, 9.99);
   EXPECT_EQ(Cat().GetDefaultCommodity(3)->GetPriceInfo(), "$ 9.99");
 }
 

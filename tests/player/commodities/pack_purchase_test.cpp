@@ -33,7 +33,7 @@ TEST_F(ShopPurchase, TableIsInShopOrderAndListPricesMatchTheCatalogue) {
     ids.push_back(p.mCommodityId);
     auto c = CommodityCatalog::Instance().GetDefaultCommodity(p.mCommodityId);
     ASSERT_TRUE(c);
-    EXPECT_FLOAT_EQ(p.mPrice, c->price) << p.mCommodityId;
+    EXPECT_EQ(p.mPrice, c->price) << p.mCommodityId;
     EXPECT_EQ(p.mRemoveAds, p.mCommodityId == 0);
     // The start-up cap on a saved unlimited-life end is what the largest pack grants.
     EXPECT_LE(p.mInfiniteLifeHours, PlayerDataManager::kMaxInfiniteLifeHours) << p.mCommodityId;
@@ -49,7 +49,7 @@ TEST_F(ShopPurchase, CoinPackGrantsItsCoinsOnceAtTheCataloguePrice) {
   EXPECT_EQ(inv.gold, 10000) << "the table's amount, not the product name's";
   EXPECT_EQ(inv.hammer + inv.randomPosRocket + inv.petPower, 0);
   EXPECT_EQ(inv.PayCount, 1);
-  EXPECT_FLOAT_EQ(inv.UserTotalCash, 9.99f);
+  EXPECT_EQ(inv.UserTotalCash, 9.99);
   EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), 0);
 }
 
@@ -63,11 +63,11 @@ TEST_F(ShopPurchase, ItemPackGrantsEveryFieldAndReportsTheProduct) {
   EXPECT_EQ(inv.removeAds, 0);
   EXPECT_EQ(inv.noviceBought, 0);
   EXPECT_EQ(Data().InfiniteLifeSecondsLeft(), 6 * 3600);
-  EXPECT_FLOAT_EQ(inv.UserTotalCash, 16.99f);
+  EXPECT_EQ(inv.UserTotalCash, 16.99);
   auto bought = services.Named("purchase");
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(bought[0].name, "com.popfall.game.pack3.1699");
-  EXPECT_FLOAT_EQ(bought[0].params.get<float>(), 16.99f);
+  EXPECT_EQ(bought[0].params.get<double>(), 16.99) << "the catalogue's price, as it reads";
 
   // The novice pack and the ad removal carry their flags; each purchase grants again.
   Data().BuyShopItem(7);
@@ -79,16 +79,24 @@ TEST_F(ShopPurchase, ItemPackGrantsEveryFieldAndReportsTheProduct) {
   EXPECT_EQ(inv.noviceBought, 1);
   EXPECT_EQ(inv.removeAds, 1);
   EXPECT_EQ(inv.PayCount, 4);
-  EXPECT_NEAR(inv.UserTotalCash, 16.99 + 2 * 1.99 + 0.99, 1e-4);
+  EXPECT_EQ(inv.UserTotalCash, 21.96);
+}
+
+TEST_F(ShopPurchase, TotalPaidStaysExactOverManyPurchases) {
+  for (int i = 0; i < 30; ++i) Data().BuyShopItem(1);
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 59.7);
+  Restart();
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 59.7);
+  EXPECT_EQ(Data().GetPayInfo(), "0,59.7,");
 }
 
 TEST_F(ShopPurchase, TotalPaidFollowsTheCatalogueAndFallsBackToTheListPrice) {
   ScratchDefaults scratch;
   scratch.Use(R"([{"productId": "com.popfall.game.coins1000.999", "price_currency_code": "USD", "price": 8.49}])");
   Data().BuyShopItem(3);
-  EXPECT_FLOAT_EQ(Data().Inventory().UserTotalCash, 8.49f);
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 8.49);
   Data().BuyShopItem(1);  // no default record: the pack's own price
-  EXPECT_FLOAT_EQ(Data().Inventory().UserTotalCash, 8.49f + 1.99f);
+  EXPECT_EQ(Data().Inventory().UserTotalCash, 10.48);
   auto bought = services.Named("purchase");
   ASSERT_EQ(bought.size(), 2u);
   EXPECT_EQ(bought[0].name, "com.popfall.game.coins1000.999");
