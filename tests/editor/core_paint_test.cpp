@@ -15,7 +15,7 @@ using test::EditorFolder;
 struct Board {
   EditorFolder folder;
   LevelEditorScene scene;
-  Board() { scene.ReadFile("zvkland_level_0050"); }
+  Board() { scene.ReadFile("zvkland_level_9050"); }
 };
 
 TEST(EditorPaint, ADragPaintsEachCellOnceAndAPressAgainPaintsAgain) {
@@ -97,34 +97,34 @@ TEST(EditorRead, ChangesSmallChickenIntoACakeBoxAndTipsSkippedRecords) {
 TEST(EditorSave, AFailedWriteIsNeverReportedAsSaved) {
   EditorFolder folder;
   LevelEditorScene scene;
-  scene.ReadFile("zvkland_level_0008");
+  scene.ReadFile("zvkland_level_9008");
   scene.Info().targets[0] = {int32_t(EItemType::gold_element), 0, 0};  // gold needs no count
   // A folder where the file should be: the write cannot replace it.
-  std::filesystem::create_directories(folder.LevelFile("zvkland_level_0008"));
-  EXPECT_FALSE(scene.SaveFile("zvkland_level_0008"));
-  EXPECT_EQ(scene.LastTip().rfind("Save failed:zvkland_level_0008", 0), 0u) << scene.LastTip();
+  std::filesystem::create_directories(folder.LevelFile("zvkland_level_9008"));
+  EXPECT_FALSE(scene.SaveFile("zvkland_level_9008"));
+  EXPECT_EQ(scene.LastTip().rfind("Save failed:zvkland_level_9008", 0), 0u) << scene.LastTip();
 }
 
 TEST(EditorSave, EachRefusalHasItsTip) {
   EditorFolder folder;
   LevelEditorScene scene;
-  scene.ReadFile("zvkland_level_0009");
+  scene.ReadFile("zvkland_level_9009");
   scene.Info().targets[0] = {int32_t(EItemType::cube), 2, 0};  // a count of 0 is no goal
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "No level target set");
   scene.Info().targets[0].count = 3;
   for (auto& d : scene.Info().drops) d.weight = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "Drop data not set");
   scene.Info().drops[0].weight = 1;
   scene.Info().moves = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "The number of operation steps is not set");
   scene.Info().moves = 3;
   scene.Info().totalScore = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "Total score not set");
-  EXPECT_FALSE(std::filesystem::exists(folder.LevelFile("zvkland_level_0009")));
+  EXPECT_FALSE(std::filesystem::exists(folder.LevelFile("zvkland_level_9009")));
 }
 
 TEST(EditorCellView, DropRowsShowTheBackButNeverCoordinates) {
