@@ -52,6 +52,7 @@ constexpr Vec2 kAvatarFaceAt{0.5f, 50.f / 130};
 // Only the pin's round head takes taps: the rest of its box is mostly see-through, and a point
 // seen through it (the next level's, which the pin reaches over) takes its own tap.
 constexpr Vec2 kAvatarHit{80, 80};
+constexpr float kBlockOverlap = 2;
 // The streak crown sits on the pin's head.
 constexpr Vec2 kCrownSize{62, 56};
 constexpr float kCrownY = -30;
@@ -122,9 +123,12 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
     const auto& vis = data.visuals[v];
     Node* n = TopNode(content, "Entity-" + std::to_string(v), {kDesignWidth, vis.height});
     if (!vis.background.empty()) {
-      Image* bg = ui::MakeImage(n, "Background", vis.background, {0.5f, 0}, {kDesignWidth, vis.backgroundHeight});
+      // Each background reaches a little past both its edges: two blocks that only touch leave
+      // a faint line across the screen where their antialiased edges meet at a fractional pixel.
+      Image* bg = ui::MakeImage(n, "Background", vis.background, {0.5f, 0},
+                                {kDesignWidth, vis.backgroundHeight + 2 * kBlockOverlap});
       bg->GetNode().Rect()->SetPivot({0.5f, 0});
-      bg->GetNode().Rect()->SetAnchoredPosition({0, vis.backgroundY});
+      bg->GetNode().Rect()->SetAnchoredPosition({0, vis.backgroundY - kBlockOverlap});
       bg->SetRaycastTarget(false);
     }
     for (std::size_t c = 0; c < vis.clouds.size(); ++c) {
