@@ -4,6 +4,7 @@
 
 #include "core_fixture.hpp"
 #include "editor/card_edit_element.hpp"
+#include "editor/editor_card_list.hpp"
 
 namespace pf {
 namespace {
@@ -142,6 +143,38 @@ TEST(EditorCellView, DropRowsShowTheBackButNeverCoordinates) {
   EXPECT_EQ(onBoard.mTextPos, "50 50");
   EXPECT_TRUE(above.mBG || above.mBG_1);
   EXPECT_FALSE(above.mTextPosShown);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// Every element the palette paints must be seen in the grid: random colours included, and the
+// fading looks (balloons, bombs, potions) drawn at once, as the editor never steps their fades.
+TEST(EditorCellView, EveryPaletteElementIsDrawnInTheGrid) {
+  Board b;
+  auto cellAt = [](GridPos) -> const CellData* { return nullptr; };
+  int checked = 0;
+  for (const EditorCard& card : EditorCards()) {
+    if (card.kind == EItemType::none || card.cellTool || card.panelTool || card.size != 1) continue;
+    b.scene.ApplyCard(card, {50, 50});
+    const EditorCell& cell = *b.scene.Cell(50, 50);
+    if (cell.kind != int32_t(card.kind)) continue;  // covers and marks are not elements
+    CardEditElement view;
+    view.Init(b.scene, cellAt);
+    view.SetData(&cell);
+    DrawList list;
+    view.AppendFront(list, BoardFrame{});
+    int seen = 0;
+    for (const DrawCommand& c : list.commands)
+      if (c.kind == DrawCommand::Kind::Sprite && !c.sprite.sprite.empty() && c.alpha > 0.5f) ++seen;
+    EXPECT_GT(seen, 0) << ItemTypeName(card.kind) << " colour " << int(card.colour) << " (" << card.label << ")";
+    EXPECT_FALSE(CardEditElement::GetCellIcon(cell).sprite.empty()) << ItemTypeName(card.kind);
+    ++checked;
+  }
+  EXPECT_GT(checked, 60);
 }
 
 }  // namespace
