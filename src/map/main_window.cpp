@@ -148,6 +148,9 @@ void MainWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   PanelHelper::RegisterWindow(InfoTipWindow::kType, InfoTipWindow::Fill);
   Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
+  Links().slideHomeGroups = [](bool hide, bool withTop) {
+    if (Instance) Instance->SwitchShowState(hide ? MainShowState::hide : MainShowState::show, withTop);
+  };
   Links().flyPetToHome = [](int petType, Vec2 from, FeatureLinks::Done arrived) {
     MainWindow* home = Instance;
     MainScrollPetCollectObject* icon = home ? home->mPetCollectObject : nullptr;
