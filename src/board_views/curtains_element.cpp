@@ -13,6 +13,8 @@ constexpr float kClothHeightPerCell = 1.55f;
 constexpr float kTopOnColumnTop = 0.14f;
 constexpr float kTargetSpacing = 0.95f;
 constexpr float kTargetSpread = 1.25f;
+constexpr float kCountSize = 0.26f;
+constexpr float kCountDrop = 0.2f;
 constexpr const char* kColourNames[] = {"none", "yellow", "red", "blue", "green", "purple", "orange"};
 }  // namespace
 
@@ -150,13 +152,19 @@ void CurtainsElement::AppendDraw(DrawList& list, const BoardFrame& frame) const 
     quad(t.icon, ox + t.x, oy, 0.5f, 1, 1, t.fade.alpha);
     if (t.tick) quad("art/board/curtains/tick.svg", ox + t.x + 0.2f, oy - 0.2f, 0.35f, 1, 1, t.fade.alpha);
     else {
+      // Sizes are in board units (the quad is one unit): the count sits under the icon on the
+      // goal's badge, about as tall as a third of a cell.
       DrawCommand c;
       c.kind = DrawCommand::Kind::Text;
-      c.transform = frame.Quad(ox + t.x, oy - 0.3f, 0.4f, 1, 1, 0);
+      c.transform = frame.Quad(ox + t.x, oy - kCountDrop, 1, 1, 1, 0);
       c.alpha = t.fade.alpha;
       c.text.text = t.text;
-      c.text.size = 26;
-      c.text.outline = true;
+      c.text.size = kCountSize;
+      c.text.color = Color::FromHex(0xFFFFFFff);
+      c.text.bold = c.text.outline = true;
+      c.text.outline_color = Color::FromHex(0x3B2257ff);
+      c.text.outline_width = kCountSize / 10;
+      c.text.wrap = false;
       list.commands.push_back(std::move(c));
     }
   }

@@ -35,7 +35,33 @@ void Label(DrawList& list, const BoardFrame& frame, const std::string& text, flo
   list.commands.push_back(std::move(c));
 }
 
+// The open looks of the kinds whose board view needs a colour or direction to draw anything.
+std::string OpenLook(const ElementData& e) {
+  if (e.kind == EItemType::cube && !IsCubeColour(e.colour)) return "art/board/cubes/any_0.svg";
+  if (e.kind == EItemType::colorBall && !IsCubeColour(e.colour)) return "art/boosters/color_ball.svg";
+  if (e.kind == EItemType::rocket && e.rocketDir == ERocketType::randomDir) return "art/board/boosters/rocket_any.svg";
+  return {};
+}
+
+// Long enough for every fade and pop-in of a freshly built view to end.
+constexpr float kSettleSeconds = 1;
+
 }  // namespace
+
+bool CardEditElement::BuildLook(ElementView& view) {
+  const ElementData* e = view.Data();
+  if (!e) return false;
+  const std::string open = OpenLook(*e);
+  if (!open.empty()) {
+    view.mLooks.clear();
+    view.AddLook(open, true);
+  } else if (!ElementTemplates::Build(view)) {
+    return false;
+  }
+  view.Refresh();
+  view.Update(kSettleSeconds);
+  return true;
+}
 
 void CardEditElement::Init(LevelEditorScene& scene, std::function<const CellData*(GridPos)> cellAt) {
   scene_ = &scene;
@@ -94,8 +120,7 @@ CellIconInfo CardEditElement::GetCellIcon(const EditorCell& cell) {
   std::vector<ElementData> one{ToElement(cell)};
   ElementView view;
   view.SetData(&one, 0);
-  if (!ElementTemplates::Build(view)) return info;
-  view.Refresh();
+  if (!BuildLook(view)) return info;
   for (const ViewLook& look : view.mLooks)
     if (look.shown && !look.sprite.empty()) {
       info.sprite = look.sprite;
@@ -121,11 +146,8 @@ void CardEditElement::Refresh() {
       key_ = k;
       view_ = std::make_unique<ElementView>();
       view_->SetData(&element_, 0);
-      if (!ElementTemplates::Build(*view_)) view_.reset();
-      else {
-        view_->Refresh();
-        view_->PlaceAtCell();
-      }
+      if (!BuildLook(*view_)) view_.reset();
+      else view_->PlaceAtCell();
     }
     mItem = view_ != nullptr;
   } else {

@@ -42,6 +42,10 @@ class CardEditElement {
   void Refresh();
   // The look of the cell's element, or an empty sprite when the board has none for it.
   static CellIconInfo GetCellIcon(const EditorCell& cell);
+  // The board's look of the view's element, settled as a still picture: a colour or rocket
+  // direction the file leaves open (which the board resolves at level start) shows the look that
+  // stands for it, and fades the editor never steps are finished. False when nothing is drawn.
+  static bool BuildLook(ElementView& view);
   // The cell's back under, then the element, then covers, curtain and labels.
   void AppendBack(DrawList& list, const BoardFrame& frame) const;
   void AppendFront(DrawList& list, const BoardFrame& frame) const;

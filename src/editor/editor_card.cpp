@@ -188,6 +188,7 @@ const std::vector<EditorCard>& EditorCards() {
 #include "board_views/board_frame.hpp"
 #include "board_views/element_templates.hpp"
 #include "board_views/element_view.hpp"
+#include "editor/card_edit_element.hpp"
 
 namespace pf {
 namespace {
@@ -209,8 +210,7 @@ std::vector<CardLookPart> ElementLook(const EditorCard& card) {
   ElementView view;
   view.SetData(&elements, 0);
   std::vector<CardLookPart> parts;
-  if (!ElementTemplates::Build(view)) return parts;
-  view.Refresh();
+  if (!CardEditElement::BuildLook(view)) return parts;
   const float cell = BoardFrame::kCell;
   for (const ViewLook& look : view.mLooks) {
     if (!look.shown || look.sprite.empty() || !look.text.empty()) continue;

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "board/core/game_play.hpp"
+#include "board/files/level_paths.hpp"
 #include "editor/level_file_paths.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/log.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -60,6 +62,8 @@ void LevelEditorScene::ResetGrid() {
 
 void LevelEditorScene::ResetLevel() {
   for (auto& c : grid_) c.Clear();
+  cellOrder_.clear();
+  curtainOrder_.clear();
   info_.ResetLevel();
   LevelChanged.Emit();
 }
@@ -80,7 +84,8 @@ bool LevelEditorScene::ReadFile(const std::string& name) {
   ResetLevel();
   std::string path = LevelFilePaths::LevelFilePath(name);
   std::string bytes, why;
-  if (!ReadLevelFileBytes(path, bytes, &why)) {
+  if (!ReadLevelFileBytes(path, bytes, &why) &&
+      !ReadLevelFileBytes(DataDir() + "/" + LevelPaths::kMainFolder + name + LevelPaths::kExtension, bytes)) {
     ShowTip("Level file does not exist:" + name);
     MakeDefaultBoard();
     CenterCamera();
@@ -102,6 +107,8 @@ void LevelEditorScene::LoadLevelBytes(std::string_view bytes, const std::string&
     return;
   }
   const LevelFile& f = *read.file;
+  cellOrder_.clear();
+  curtainOrder_.clear();
   int skipped = 0;
   int64_t minRecordY = INT32_MAX, maxRecordY = INT32_MIN;
   for (LevelCellData rec : f.cells) {
@@ -117,6 +124,7 @@ void LevelEditorScene::LoadLevelBytes(std::string_view bytes, const std::string&
       continue;
     }
     static_cast<LevelCellData&>(*cell) = rec;
+    cellOrder_.push_back({rec.x, rec.y});
     cell->curtain = false;
     cell->ResetContents();
     if (rec.kind != 0 && (rec.size == 2 || rec.size == 3)) {
@@ -133,6 +141,7 @@ void LevelEditorScene::LoadLevelBytes(std::string_view bytes, const std::string&
       continue;
     }
     cell->curtain = true;
+    curtainOrder_.push_back({c.x, c.y});
     cell->curtainWidth = c.width;
     cell->curtainHeight = c.height;
     // The reader consumed every stored entry; a region shows its first four.
@@ -165,6 +174,25 @@ void LevelEditorScene::LoadLevelBytes(std::string_view bytes, const std::string&
   LevelChanged.Emit();
 }
 
+std::vector<const EditorCell*> LevelEditorScene::SaveOrder(const std::vector<GridPos>& readOrder,
+                                                           bool (*keep)(const EditorCell&)) const {
+  std::vector<const EditorCell*> out;
+  std::vector<bool> taken(grid_.size(), false);
+  auto add = [&](const EditorCell* c) {
+    if (!c || !keep(*c)) return;
+    size_t i = size_t(c - grid_.data());
+    if (taken[i]) return;
+    taken[i] = true;
+    out.push_back(c);
+  };
+  for (GridPos p : readOrder) add(Cell(p.x, p.y));
+  // Cells the file did not list go in the shipped files' order: columns left to right, each
+  // from the top row down.
+  for (int x = kEditorArea.minX; x <= kEditorArea.maxX; ++x)
+    for (int y = kEditorArea.maxY; y >= kEditorArea.minY; --y) add(Cell(x, y));
+  return out;
+}
+
 std::optional<LevelFile> LevelEditorScene::BuildLevelFile() {
   bool targetOk = false;
   for (const auto& t : info_.targets) {
@@ -195,8 +223,8 @@ std::optional<LevelFile> LevelEditorScene::BuildLevelFile() {
   }
   LevelFile f;
   f.header = "zvkland";
-  for (const auto& c : grid_)
-    if (c.Saved()) f.cells.push_back(static_cast<const LevelCellData&>(c));
+  for (const EditorCell* c : SaveOrder(cellOrder_, [](const EditorCell& c) { return c.Saved(); }))
+    f.cells.push_back(static_cast<const LevelCellData&>(*c));
   f.targetText = info_.targetText;
   f.dropText = info_.dropText;
   f.moves = info_.moves;
@@ -204,8 +232,8 @@ std::optional<LevelFile> LevelEditorScene::BuildLevelFile() {
   f.dropNumber = info_.dropNumber;
   f.direction = info_.direction;
   f.hasCurtainSection = true;
-  for (const auto& c : grid_) {
-    if (!c.curtain) continue;
+  for (const EditorCell* cp : SaveOrder(curtainOrder_, [](const EditorCell& c) { return c.curtain; })) {
+    const EditorCell& c = *cp;
     LevelCurtain lc;
     lc.x = c.x;
     lc.y = c.y;

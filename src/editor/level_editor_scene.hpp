@@ -58,8 +58,8 @@ class LevelEditorScene {
   // "zvkland_level_" + id in four digits (+ "_" + variant when not 0).
   std::string CurrentLevelName() const { return EditorLevelInfo::LevelName(info_.levelId, sFailNum); }
 
-  // Reads a level file of the level-file folder into the grid (a missing file gives a 9 x 9
-  // board). The file is checked as the board reads it; records outside the editor area are
+  // Reads a level file of the level-file folder into the grid, else the shipped file of that
+  // name (read only: the first save writes it into the folder); with neither, a 9 x 9 board. The file is checked as the board reads it; records outside the editor area are
   // skipped with a tip, big footprints clipped to it, regions past four entries consumed.
   bool ReadFile(const std::string& name);
   // Checks the level, writes it through the board's writer and tips the outcome; false (and
@@ -131,9 +131,15 @@ class LevelEditorScene {
   void OpenCellPanels(GridPos cell);
   void ResetGrid();
   void MakeDefaultBoard();
+  // The cells `keep` takes, those of `readOrder` first, then the rest in the shipped order.
+  std::vector<const EditorCell*> SaveOrder(const std::vector<GridPos>& readOrder, bool (*keep)(const EditorCell&)) const;
   float CenteredY() const;
 
   std::vector<EditorCell> grid_;  // editor area only, x outer
+  // Cells and curtains in the order the loaded file listed them: the board fills in record
+  // order, so a save keeps it and a load + save changes nothing.
+  std::vector<GridPos> cellOrder_;
+  std::vector<GridPos> curtainOrder_;
   EditorLevelInfo info_;
   std::optional<EditorCard> selected_;
   CellEditMode editMode_ = CellEditMode::none;

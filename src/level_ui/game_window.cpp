@@ -120,6 +120,8 @@ void GameWindow::Fill(Node& window) {
   fill->SetFill(FillMethod::Horizontal);
   fill->SetFillAmount(0);
   fill->SetRaycastTarget(false);
+  // The score against its target, for designers trying a level from the editor.
+  HudLabel(score, "TextScore", "", 26)->GetNode().Rect()->Stretch();
   for (int i = 0; i < 3; ++i) {
     Image* star = Picture(score, "Star", "art/ui/star.svg", {kStarFractions[i], 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0});
     star->GetNode().SetName("Star" + std::to_string(i));
@@ -147,6 +149,9 @@ void GameWindow::Fill(Node& window) {
   powerFill->SetFill(FillMethod::Horizontal);
   powerFill->SetFillAmount(0);
   HudLabel(power, "TextPower", "0/0", 24)->GetNode().Rect()->Stretch();
+  // A video for one unit of power, beside the bar.
+  Button* powerAds = ui::MakeButton(pet, "ButtonPowerAds", "art/app/special/video.svg", {56, 56});
+  Place(&powerAds->GetNode(), {1, 0}, {0, 0}, {56, 56}, {4, 0});
   pet->SetActive(false);
 
   Button* gift = ui::MakeButton(bottom, "ButtonGift", "art/level_ui/hud_gift_button.svg", {112, 112});
@@ -190,6 +195,7 @@ void GameWindow::Awake() {
   mTextGoal = text("TextGoal");
   mScoreFG = image("ScoreFG");
   mScoreBar = w.FindDeep("ScoreBar");
+  mTextScore = text("TextScore");
   for (int i = 0; i < 3; ++i) mStarList[size_t(i)] = w.FindDeep("Star" + std::to_string(i));
   mTargetBG = w.FindDeep("TargetBG");
   mTargetElementList.clear();
@@ -214,10 +220,12 @@ void GameWindow::Awake() {
   mPowerFG = image("PowerFG");
   mTextPower = text("TextPower");
   if (Node* n = w.FindDeep("ButtonGift")) mButtonGift = n->GetComponent<Button>();
+  if (Node* n = w.FindDeep("ButtonPowerAds")) mButtonPowerAds = n->GetComponent<Button>();
   mGiftObj = w.FindDeep("GiftObj");
 
   if (mButtonConfig) mButtonConfig->OnClick([this] { OnConfig(); });
   if (mButtonGift) mButtonGift->OnClick([this] { OnGiftClick(); });
+  if (mButtonPowerAds) mButtonPowerAds->OnClick([this] { OnPowerAdsClick(); });
   mAc_ESC = [this](Node*) { OnEsc(); };
   HideGiftBox();
 }
@@ -235,6 +243,9 @@ void GameWindow::Start() {
     GiftBoxInGameManager::Instance().OnInGameAdRewarded();
     if (GameWindow* hud = Instance()) hud->OnGiftBoxRewarded();
   });
+  Platform().Dispatch().Register(RewardedVideoPlacement::adsToPower_InGame, [] {
+    if (GameWindow* hud = Instance()) hud->OnPowerAdRewarded();
+  });
 }
 
 void GameWindow::OnEnable() {
@@ -249,6 +260,7 @@ void GameWindow::OnDestroy() {
   if (gInstance == this) {
     gInstance = nullptr;
     Platform().Dispatch().Unregister(RewardedVideoPlacement::giftBoxInGame_Prop);
+    Platform().Dispatch().Unregister(RewardedVideoPlacement::adsToPower_InGame);
   }
 }
 
@@ -302,6 +314,8 @@ void GameWindow::ApplyLevelKind() {
 
 void GameWindow::Update(const FrameClock& clock) { RefreshEveryFrame(float(clock.Delta())); }
 
+std::string GameWindow::ScoreText(int score, int target) { return std::to_string(score) + "/" + std::to_string(target); }
+
 float GameWindow::ScoreRatio(int score, int target) {
   if (target <= 0) return score > 0 ? 1.f : 0.f;
   return std::clamp(float(score) / float(target), 0.f, 1.f);
@@ -315,6 +329,10 @@ void GameWindow::RefreshEveryFrame(float dt) {
   scoreFill_ = std::clamp(scoreFill_ + std::clamp(ratio - scoreFill_, -step, step), 0.f, ratio);
   if (mScoreFG) mScoreFG->SetFillAmount(scoreFill_);
   RefreshStars(scoreFill_);
+  if (mTextScore) {
+    const std::string score = EditorMode::On() ? ScoreText(s.score, s.scoreTarget) : std::string();
+    if (mTextScore->GetText() != score) mTextScore->SetText(score);
+  }
 
   const int moves = std::max(0, s.movesAllowed - s.movesUsed);
   if (moves != shownMoves_) {

@@ -76,6 +76,8 @@ class GameWindow : public WindowBase {
   // The bar's share of the score target (0..1): a level without a score target shows a full
   // bar once anything is scored, an empty one before.
   static float ScoreRatio(int score, int target);
+  // The score line a test play from the editor shows on the bar.
+  static std::string ScoreText(int score, int target);
   float ScoreFill() const { return scoreFill_; }
   int StarsShown() const;
   // The banner when five moves are left.
@@ -96,6 +98,10 @@ class GameWindow : public WindowBase {
   void ShowGiftBox(GridPos cell);
   void HideGiftBox();
   void OnGiftBoxRewarded();
+  // The power-video button: its video adds one unit of power.
+  static constexpr const char* kPowerVideoPlacement = "gameinggift";
+  void OnPowerAdsClick();
+  void OnPowerAdRewarded();
   Gift GiftState() const { return gift_; }
   // The rocket, bomb or colour ball the opened box gives lands on this cube (the booster is
   // made there); without a cube it goes to the player's start boosters.
@@ -118,6 +124,7 @@ class GameWindow : public WindowBase {
   Text* mTextMoveNum = nullptr;
   Text* mTextGoal = nullptr;
   Image* mScoreFG = nullptr;
+  Text* mTextScore = nullptr;
   Node* mScoreBar = nullptr;
   std::array<Node*, 3> mStarList{};
   Node* mTargetBG = nullptr;
@@ -131,6 +138,7 @@ class GameWindow : public WindowBase {
   Image* mPowerFG = nullptr;
   Text* mTextPower = nullptr;
   Button* mButtonGift = nullptr;
+  Button* mButtonPowerAds = nullptr;
   Node* mGiftObj = nullptr;
   std::string ReadyText = "Ready";
   int GoalCount = 0;

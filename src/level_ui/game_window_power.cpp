@@ -18,6 +18,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
+#include "platform/analytics/analytics_events.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
@@ -28,10 +29,16 @@ namespace pf {
 namespace {
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr const char* kCreateSound = "qox_sound_create";
+constexpr const char* kStarArrivalSound = "qox_sound_StarArrival";
 constexpr float kBoosterFlight = 0.6f;
 constexpr float kGiftOpenDelay = 0.3f;
 constexpr float kGiftBlock = 1.f;
 constexpr EItemType kGiftKinds[] = {EItemType::rocket, EItemType::bomb, EItemType::colorBall};
+
+void SendMilestone(const char* name) {
+  const std::string& token = Platform().Analytics().TokenFor(name);
+  if (!token.empty()) Platform().Native().TrackMilestone(token);
+}
 
 const char* BoosterSprite(EItemType kind) {
   switch (kind) {
@@ -71,6 +78,9 @@ void GameWindow::SetupPowerBar() {
     r->SetAnchoredPosition({bar ? 0.f : -20.f, r->AnchoredPosition().y});
   }
   if (mImageGrass) mImageGrass->SetActive(grass);
+  // Beside a pet's or the thief's bar the power video is not offered; otherwise the button
+  // stays as the template has it (with the bar's group, hidden when there is no bar).
+  if (mButtonPowerAds && (HasPet() || ThiefLevel())) mButtonPowerAds->GetNode().SetActive(false);
   if (mPowerFG)
     if (Node* frame = mPowerFG->GetNode().Parent()) frame->SetActive(bar);
   ArrangeBoosterSlots();
@@ -173,6 +183,22 @@ void GameWindow::HideGiftBox() {
 void GameWindow::PayOwedGift() {
   // A paid box whose booster never reached the board: it waits among the start boosters.
   if (giftOwed_) OnGiftBoosterArrived({-1, -1}, giftKind_, EColorType::none);
+}
+
+void GameWindow::OnPowerAdsClick() {
+  SendMilestone("2_gaming_power_ad_click");
+  AudioManager::Instance().PlaySound(kClickSound);
+  GameInterfaceManager& videos = Platform().Receiver();
+  videos.SetCurrentPlacement(RewardedVideoPlacement::adsToPower_InGame);
+  videos.PlayVideoAds(kPowerVideoPlacement);
+}
+
+void GameWindow::OnPowerAdRewarded() {
+  SendMilestone("2_gaming_power_ad_imp");
+  if (mButtonPowerAds) mButtonPowerAds->GetNode().SetActive(false);
+  if (board_) board_->Status().powerVideoUsed = true;
+  RefreshPower(powerCharge_ + 1, powerCap_);
+  AudioManager::Instance().PlaySound(kStarArrivalSound);
 }
 
 void GameWindow::OnGiftClick() {

@@ -12,6 +12,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -232,9 +233,15 @@ void NoPetLevelPreviewWindow::OnDestroy() {
 void NoPetLevelPreviewWindow::OnEnable() {
   WindowBase::OnEnable();
   leaving_ = false;
+  // The home screen's groups, its top bar too, make way for the window.
+  if (Links().slideHomeGroups) Links().slideHomeGroups(true, true);
   UIHelper::UI_Open(mUI, mBG);
   // Opened by name (the driver): the bonus level that stands at the player's level, if any.
   if (choice_.Empty()) SetLevel(GamePlay::mLevelInfo.value_or(LevelInfo{}));
+}
+
+void NoPetLevelPreviewWindow::OnDisable() {
+  if (Links().slideHomeGroups) Links().slideHomeGroups(false, true);
 }
 
 void NoPetLevelPreviewWindow::ApplyTexts() {

@@ -109,6 +109,7 @@ class NoPetLevelPreviewWindow : public WindowBase {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "level_ui/drop_in_bounce.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "level_ui/hud_label.hpp"
 
@@ -26,6 +27,7 @@ std::string TargetElement::IconFor(const TargetData& t) { return GoalIcon(t); }
 TargetElement TargetElement::Build(Node& parent, const std::string& name, float size) {
   TargetElement e;
   e.node = ui::MakeNode(&parent, name, {0.5f, 0.5f}, {size, size});
+  e.node->AddComponent<DropInBounce>();
   e.mIcon = ui::MakeImage(e.node, "Icon", "", {0.5f, 0.36f}, {size * 0.6f, size * 0.6f});
   e.mIcon->SetRaycastTarget(false);
   Node* num = ui::MakeNode(e.node, "Num", {0.5f, 0.86f}, {size, size * 0.4f});

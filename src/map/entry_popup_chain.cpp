@@ -8,6 +8,7 @@
 #include "frame/services/version_update_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/gift_box_lv_pop_manager.hpp"
+#include "map/gift_box_lv_window.hpp"
 #include "map/map_arrival.hpp"
 #include "map/map_scene_controller.hpp"
 #include "map/version_update/version_update_prize_window.hpp"
@@ -104,8 +105,16 @@ void FillChecks() {
     GiftBoxLvPopManager& gate = GiftBoxLvPopManager::Instance();
     gate.ResetDaily();
     if (!gate.ShouldPop() || !PanelHelper::HasTemplate(kGiftBoxLvWindow)) return false;
+    GiftBox_Lv_Window* window = nullptr;
+    if (!PanelHelper::Instance().OpenWindow(kGiftBoxLvWindow, [&window](Node* w) {
+          window = w ? w->GetComponent<GiftBox_Lv_Window>() : nullptr;
+        }))
+      return false;
     gate.MarkPopped();
-    return EntryPopupChain::OpenUntilClosed(kGiftBoxLvWindow, std::move(next));
+    // The window hands the chain on when it closes, or once the coin pop-up after its video has.
+    if (window) window->SetCloseCallback(std::move(next));
+    else EntryPopupChain::WatchUntilClosed(kGiftBoxLvWindow, std::move(next));
+    return true;
   });
   // The shop's offers check their own rules and record their pops.
   EntryPopupChain::SetCheck(kGiftPackage, MapPack("GiftPackage"));

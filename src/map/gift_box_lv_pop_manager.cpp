@@ -6,6 +6,7 @@
 #include "platform/saved_date.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
+#include "player/player_inventory.hpp"
 #include "player/progress_manager.hpp"
 #include "player/saved_values.hpp"
 
@@ -18,6 +19,7 @@ void GiftBoxLvPopManager::Load() {
   lastResetTime_ = SavedDate::Read(kLastResetTimeKey);
   claimCount_ = ReadSavedCount(kCountKey);
   lastPopTime_ = SavedDate::Read(kLastPopTimeKey);
+  dailyLimit_ = ReadSavedCount(kDailyLimitKey, kDailyClaimLimit);
 }
 
 void GiftBoxLvPopManager::ResetDaily() {
@@ -35,10 +37,21 @@ bool GiftBoxLvPopManager::ShouldPop() const {
   if (now - lastOfferTime_ <= kOfferGapSeconds) return false;
   if (ProgressManager::Instance().CurrentLevel() < FeatureUnlockConfig::Instance().FeatureUnlockLevels.FreeReward)
     return false;
-  if (claimCount_ >= kDailyClaimLimit) return false;
+  if (claimCount_ >= dailyLimit_) return false;
   if (PlayerDataManager::Instance().Inventory().UserTotalCash > kNonPayerCash) return false;
   if (!Platform().Native().IsRewardedVideoReady(kVideoName)) return false;
   return now >= lastPopTime_ && now - lastPopTime_ > kPopGapSeconds;
+}
+
+void GiftBoxLvPopManager::ClaimCoins() {
+  PlayerDataManager& data = PlayerDataManager::Instance();
+  PlayerInventory inv = data.Inventory();
+  inv.SetGold(inv.gold + kCoins);
+  data.SetInventory(inv);
+  PlayerInventory::ReportGoldGain(CoinGainSource::ad, kCoins);
+  claimCount_ += 1;
+  Prefs().SetInt(kCountKey, claimCount_);
+  Prefs().Save();
 }
 
 void GiftBoxLvPopManager::MarkPopped() {

@@ -13,6 +13,10 @@ class GiftBoxLvPopManager : public Singleton<GiftBoxLvPopManager> {
   static constexpr const char* kLastPopTimeKey = "zvk_KeyLastPopTime_GiftBoxLv";
   static constexpr const char* kVideoName = "returnmain";
   static constexpr int kDailyClaimLimit = 0;
+  // The day's claim limit is the game's setting under this key (0 when unset, which keeps the
+  // pop-up off); the driver's `pref set` raises it to try the pop-up.
+  static constexpr const char* kDailyLimitKey = "popfall_GiftBoxLvDailyLimit";
+  static constexpr int kCoins = 250;
   static constexpr UnixSeconds kPopGapSeconds = 15 * 60;
   // Any gift-box offer, in a level or here, keeps the next one this far away.
   static constexpr UnixSeconds kOfferGapSeconds = 30;
@@ -23,6 +27,8 @@ class GiftBoxLvPopManager : public Singleton<GiftBoxLvPopManager> {
   void ResetDaily();
   bool ShouldPop() const;
   void MarkPopped();
+  // The video paid: 250 coins to the player, one more claim today.
+  void ClaimCoins();
 
   int ClaimCount() const { return claimCount_; }
   UnixSeconds LastResetTime() const { return lastResetTime_; }
@@ -35,6 +41,7 @@ class GiftBoxLvPopManager : public Singleton<GiftBoxLvPopManager> {
   UnixSeconds lastPopTime_;
   UnixSeconds lastOfferTime_;  // this run only
   int claimCount_ = 0;
+  int dailyLimit_ = kDailyClaimLimit;
 };
 
 }  // namespace pf

@@ -53,7 +53,13 @@ LevelPoint* LevelPoint::Build(Node* parent, const std::string& name) {
     Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, kSize);
     look->SetRaycastTarget(false);
   }
-  Text* name_text = ui::MakeText(bg, "TextName", "", 34);
+  // The number stays on one line inside the point's face; four digits shrink to fit it.
+  Node* label = ui::MakeNode(bg, "TextName", {0.5f, 0.5f}, kLabelBox);
+  auto* name_text = label->AddComponent<Text>();
+  name_text->SetFontSize(34);
+  name_text->SetAlign(TextAlign::Center);
+  name_text->SetWrap(false);
+  name_text->SetBestFit(true, 18);
   name_text->SetRaycastTarget(false);
   name_text->SetOutline(true, Color::FromHex(0x3B2257ff), 3);
   name_text->SetLanguage("en");

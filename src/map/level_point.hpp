@@ -20,6 +20,8 @@ class Text;
 class LevelPoint final : public Component {
  public:
   static constexpr Vec2 kSize{108, 108};
+  // The face of the point's art (a circle 100/130 of its width) with room for the outline.
+  static constexpr Vec2 kLabelBox{72, 44};
   static constexpr int kStars = 3;
   static constexpr const char* kClickSound = "qox_sound_button_clicked";
 

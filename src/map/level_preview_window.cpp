@@ -27,6 +27,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "map/activity_entry_widget.hpp"
 #include "map/level_start.hpp"
+#include "map/main_window.hpp"
 #include "map/preview_prop_drop.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -247,6 +248,8 @@ void LevelPreviewWindow::OnEnable() {
   NativeBridge& native = Platform().Native();
   native.AddBannerGate(-1);
   native.HideBanner();
+  // The home screen's side columns make way for the preview; its top bar stays.
+  if (MainWindow::Instance) MainWindow::Instance->SwitchShowState(MainShowState::hide, false);
   if (mUI) mUI->SetLocalScale(1);
   UIHelper::UI_Open(mUI, &mBG->GetNode());
   Tasks().Start(this, PlayCarSound());
@@ -258,6 +261,7 @@ void LevelPreviewWindow::OnEnable() {
 
 void LevelPreviewWindow::OnDisable() {
   Tasks().StopOwner(this);
+  if (MainWindow::Instance) MainWindow::Instance->SwitchShowState(MainShowState::show, true);
   NativeBridge& native = Platform().Native();
   native.AddBannerGate(1);
   if (native.BannerAllowed()) native.ShowBanner();

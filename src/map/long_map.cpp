@@ -49,6 +49,10 @@ constexpr Vec2 kAvatarSize{110, 130};
 // The face circle of the avatar pin, where the player's picture shows.
 constexpr Vec2 kAvatarFace{48, 48};
 constexpr Vec2 kAvatarFaceAt{0.5f, 50.f / 130};
+// Only the pin's round head takes taps: the rest of its box is mostly see-through, and a point
+// seen through it (the next level's, which the pin reaches over) takes its own tap.
+constexpr Vec2 kAvatarHit{80, 80};
+constexpr float kBlockOverlap = 2;
 // The streak crown sits on the pin's head.
 constexpr Vec2 kCrownSize{62, 56};
 constexpr float kCrownY = -30;
@@ -119,9 +123,12 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
     const auto& vis = data.visuals[v];
     Node* n = TopNode(content, "Entity-" + std::to_string(v), {kDesignWidth, vis.height});
     if (!vis.background.empty()) {
-      Image* bg = ui::MakeImage(n, "Background", vis.background, {0.5f, 0}, {kDesignWidth, vis.backgroundHeight});
+      // Each background reaches a little past both its edges: two blocks that only touch leave
+      // a faint line across the screen where their antialiased edges meet at a fractional pixel.
+      Image* bg = ui::MakeImage(n, "Background", vis.background, {0.5f, 0},
+                                {kDesignWidth, vis.backgroundHeight + 2 * kBlockOverlap});
       bg->GetNode().Rect()->SetPivot({0.5f, 0});
-      bg->GetNode().Rect()->SetAnchoredPosition({0, vis.backgroundY});
+      bg->GetNode().Rect()->SetAnchoredPosition({0, vis.backgroundY - kBlockOverlap});
       bg->SetRaycastTarget(false);
     }
     for (std::size_t c = 0; c < vis.clouds.size(); ++c) {
@@ -153,6 +160,9 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   ain->Rect()->SetPivot({0.5f, 1});
   Image* ainImage = ui::MakeImage(ain, "Image", Art("avatar.svg"), {0.5f, 1}, kAvatarSize);
   ainImage->GetNode().AddComponent<Button>();
+  ainImage->SetRaycastTarget(false);
+  Image* ainHit = ui::MakeImage(&ainImage->GetNode(), "AinIconHit", "", kAvatarFaceAt, kAvatarHit);
+  ainHit->SetColor({1, 1, 1, 0});
   // The player's picture in the pin's face while logged in to Facebook.
   Image* face = ui::MakeImage(&ainImage->GetNode(), "Face", "art/app/settings/avatar_face.svg", kAvatarFaceAt, kAvatarFace);
   face->SetRaycastTarget(false);
@@ -508,7 +518,8 @@ void LongMap::TintAinIcon(int levelIndex) {
   const bool exists = ProgressManager::Instance().GetLevel(levelIndex) != nullptr;
   std::vector<Image*> images;
   mAinIcon->GetComponentsInChildren(images, true);
-  for (Image* img : images) img->SetColor({1, 1, 1, exists ? 1.f : 0.f});
+  for (Image* img : images)
+    if (img->GetNode().Name() != "AinIconHit") img->SetColor({1, 1, 1, exists ? 1.f : 0.f});
 }
 
 void LongMap::StartBob() {

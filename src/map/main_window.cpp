@@ -27,6 +27,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "map/entry_status_routines.hpp"
 #include "map/exit_confirm_window.hpp"
+#include "map/gift_box_lv_window.hpp"
 #include "map/home_ui.hpp"
 #include "map/info_tip_window.hpp"
 #include "map/level_preview_window.hpp"
@@ -143,11 +144,15 @@ Button* MakeEntry(Node* parent, const MainWindow::Entry& e) {
 void MainWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kType, Fill);
   PanelHelper::RegisterWindow(ExitConfirmWindow::kType, ExitConfirmWindow::Fill);
+  GiftBox_Lv_Window::RegisterWindow();
   PanelHelper::RegisterWindow(RatingWindow::kType, RatingWindow::Fill);
   PanelHelper::RegisterWindow(PrivacyWindow::kType, PrivacyWindow::Fill);
   PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   PanelHelper::RegisterWindow(InfoTipWindow::kType, InfoTipWindow::Fill);
   Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
+  Links().slideHomeGroups = [](bool hide, bool withTop) {
+    if (Instance) Instance->SwitchShowState(hide ? MainShowState::hide : MainShowState::show, withTop);
+  };
   Links().flyPetToHome = [](int petType, Vec2 from, FeatureLinks::Done arrived) {
     MainWindow* home = Instance;
     MainScrollPetCollectObject* icon = home ? home->mPetCollectObject : nullptr;

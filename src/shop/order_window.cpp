@@ -11,6 +11,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/ui/text_input_field.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "shop/order_inquire_manager.hpp"
@@ -28,9 +29,13 @@ void OrderWindow::Fill(Node& window) {
   shop_ui::Label(ui, "TextTitle", {0.5f, 0.07f}, {520, 70}, 46);
   Text* desc = shop_ui::Label(ui, "Text_1", {0.5f, 0.17f}, {560, 90}, 28);
   desc->SetWrap(true);
+  // The field takes the keyboard once tapped, as the login's fields do; the keys below type too.
   Image* field = ui::MakeImage(ui, "InputField_Order", "art/app/shop/badge.svg", {0.5f, 0.28f}, {560, 84});
-  field->SetRaycastTarget(false);
-  shop_ui::Label(&field->GetNode(), "TextInput", {0.5f, 0.5f}, {520, 70}, 40);
+  Text* input = shop_ui::Label(&field->GetNode(), "TextInput", {0.5f, 0.5f}, {520, 70}, 40);
+  auto* typing = field->GetNode().AddComponent<TextInputField>();
+  typing->SetLabel(input);
+  typing->SetMaxLength(kMaxIdLength);
+  typing->SetAllowed([](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
   shop_ui::Label(ui, "TextTip", {0.5f, 0.76f}, {560, 50}, 28, {0.94f, 0.27f, 0.27f, 1});
   Node* keys = ui::MakeNode(ui, "Keys", {0.5f, 0.36f}, {620, 4 * (kKeySize + kKeyGap)});
   keys->Rect()->SetPivot({0.5f, 0});
@@ -63,6 +68,8 @@ void OrderWindow::Awake() {
   mTextTitle = shop_ui::FindText(w, "TextTitle");
   mText_1 = shop_ui::FindText(w, "Text_1");
   mInputField_Order = shop_ui::FindText(w, "TextInput");
+  if (Node* f = w.FindDeep("InputField_Order")) field_ = f->GetComponent<TextInputField>();
+  if (field_) field_->OnEnter([this] { Get_Click(); });
   mTextTip = shop_ui::FindText(w, "TextTip");
   mButtonGet = shop_ui::FindButton(w, "ButtonGet");
   mButtonClose = shop_ui::FindButton(w, "ButtonClose");
@@ -82,7 +89,8 @@ void OrderWindow::Awake() {
   if (Button* back = shop_ui::FindButton(w, "Key_Back"))
     back->OnClick([this] {
       AudioManager::Instance().PlaySound(kKeySound);
-      if (!input_.empty()) SetInput(input_.substr(0, input_.size() - 1));
+      const std::string& now = Input();
+      if (!now.empty()) SetInput(now.substr(0, now.size() - 1));
     });
   mAc_ESC = [this](Node*) { Close(); };
 }
@@ -116,15 +124,19 @@ void OrderWindow::RefreshKeys() {
           t->SetText(std::string(1, lower_ ? static_cast<char>(std::tolower(static_cast<unsigned char>(*c))) : *c));
 }
 
+const std::string& OrderWindow::Input() const {
+  static const std::string kNone;
+  return field_ ? field_->GetText() : kNone;
+}
+
 void OrderWindow::SetInput(std::string text) {
-  input_ = std::move(text);
-  if (mInputField_Order) mInputField_Order->SetText(input_);
+  if (field_) field_->SetText(std::move(text));
 }
 
 void OrderWindow::Type(char key) {
   AudioManager::Instance().PlaySound(kKeySound);
-  if (input_.size() >= kMaxIdLength) return;
-  SetInput(input_ + (lower_ ? static_cast<char>(std::tolower(static_cast<unsigned char>(key))) : key));
+  if (Input().size() >= kMaxIdLength) return;
+  SetInput(Input() + (lower_ ? static_cast<char>(std::tolower(static_cast<unsigned char>(key))) : key));
 }
 
 void OrderWindow::ShowTip(const char* key) {
@@ -142,7 +154,7 @@ void OrderWindow::Get_Click() {
   AudioManager::Instance().PlaySound(shop_ui::kClickSound);
   if (mTextTip) mTextTip->SetText("");
   auto& orders = OrderInquireManager::Instance();
-  const std::string id = input_;  // compared exactly: no trimming, case counts
+  const std::string id = Input();  // compared exactly: no trimming, case counts
   if (id.empty()) {
     ShowTip("RedemptionCodeCannotBeEmpty");
   } else if (!orders.HasOrder(id) || !orders.IsForThisPlayer(id)) {

@@ -9,6 +9,7 @@ namespace pf {
 class Button;
 class Node;
 class Text;
+class TextInputField;
 
 // The order entry: the player types an order id on the window's keys and claims it.
 class OrderWindow : public WindowBase {
@@ -21,7 +22,7 @@ class OrderWindow : public WindowBase {
 
   static void Fill(Node& window);
   void SetCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
-  const std::string& Input() const { return input_; }
+  const std::string& Input() const;
   void SetInput(std::string text);
   void Type(char key);
   void Get_Click();
@@ -45,7 +46,7 @@ class OrderWindow : public WindowBase {
   void SetTexts();
   void ShowTip(const char* key);
   void RefreshKeys();
-  std::string input_;
+  TextInputField* field_ = nullptr;
   bool lower_ = false;
   bool closing_ = false;
   std::function<void()> closeCallback_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "board_views/cell_element.hpp"
@@ -148,6 +149,38 @@ TEST(Curtains, PiecesRailAndGoalsByWidth) {
   EXPECT_EQ(cv.mTargetList[0].text, "3");
   EXPECT_TRUE(cv.mTargetList[1].tick);
   EXPECT_TRUE(cv.mTargetList[1].text.empty());
+}
+
+// The remaining count is a small label on its goal view, inside the curtain, never a number
+// drawn across the board.
+TEST(Curtains, CountLabelSitsInsideItsCurtainAtGoalSize) {
+  const BoardFrame frame;
+  for (int height : {1, 2, 5}) {
+    BoardRegion r;
+    r.gridX = 2;
+    r.gridY = 3;
+    r.width = 3;
+    r.height = height;
+    r.targets = {{EItemType::cube, EColorType::red, 0, 0, 7}, {EItemType::box, EColorType::none, 0, 0, 12}};
+    CurtainsElement cv;
+    cv.SetData(r, false);
+    DrawList list;
+    cv.AppendDraw(list, frame);
+    const Vec2 lo = frame.ToCanvas(r.gridX * BoardFrame::kCell, (r.gridY + r.height) * BoardFrame::kCell);
+    const Vec2 hi = frame.ToCanvas((r.gridX + r.width) * BoardFrame::kCell, r.gridY * BoardFrame::kCell);
+    int texts = 0;
+    for (const DrawCommand& c : list.commands) {
+      if (c.kind != DrawCommand::Kind::Text) continue;
+      ++texts;
+      const Affine& t = c.transform;
+      const float pixels = c.text.size * std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+      EXPECT_LT(pixels, 0.5f * BoardFrame::kCell * frame.pixelsPerUnit) << "height " << height;
+      EXPECT_GT(pixels, 0.2f * BoardFrame::kCell * frame.pixelsPerUnit) << "height " << height;
+      const float cx = t.tx + (t.a + t.c) * 0.5f, cy = t.ty + (t.b + t.d) * 0.5f;
+      EXPECT_TRUE(cx > lo.x && cx < hi.x && cy > lo.y && cy < hi.y) << "height " << height << " at " << cx << "," << cy;
+    }
+    EXPECT_EQ(texts, 2);
+  }
 }
 
 TEST(Curtains, OpenFadesGoalsAndGoesAfterHalfASecond) {

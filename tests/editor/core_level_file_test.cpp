@@ -25,8 +25,8 @@ TEST(EditorSave, RefusesWithoutTargetAndRoundTripsByteForByte) {
   EditorFolder folder;
   LevelEditorScene scene;
   scene.Info().levelId = 7;
-  scene.ReadFile(scene.CurrentLevelName());
-  EXPECT_EQ(scene.LastTip(), "Level file does not exist:zvkland_level_0007");
+  scene.ReadFile("zvkland_level_9007");  // no shipped file of that name either
+  EXPECT_EQ(scene.LastTip(), "Level file does not exist:zvkland_level_9007");
 
   EXPECT_FALSE(scene.SaveFile("zvkland_level_0007"));
   EXPECT_EQ(scene.LastTip(), "No level target set");
@@ -50,6 +50,45 @@ TEST(EditorSave, RefusesWithoutTargetAndRoundTripsByteForByte) {
   EXPECT_EQ(again.Cell(53, 52)->anchor, (GridPos{52, 51}));
   ASSERT_TRUE(again.SaveFile("zvkland_level_0007"));
   EXPECT_EQ(folder.Bytes("zvkland_level_0007"), first);
+
+  // A new file lists its cells as the shipped ones do: columns left to right, top row first.
+  LevelReadResult read = LevelFile::Read(first);
+  ASSERT_TRUE(read.file);
+  const auto& cells = read.file->cells;
+  ASSERT_EQ(cells.size(), 81u);
+  EXPECT_EQ(cells[0].x, 46);
+  EXPECT_EQ(cells[0].y, 53);
+  EXPECT_EQ(cells[1].y, 52);
+  EXPECT_EQ(cells[9].x, 47);
+}
+
+TEST(EditorSave, ShippedLevelOpensFromTheDataAndSavesUnchanged) {
+  // Level 273 has curtains; the board fills in record order, so any reordering changes play.
+  for (const char* name : {"zvkland_level_0001", "zvkland_level_0123", "zvkland_level_0273"}) {
+    EditorFolder folder;
+    std::string shipped;
+    ASSERT_TRUE(ReadLevelFileBytes(DataDir() + "/LevelData/" + name + ".bytes", shipped));
+    LevelEditorScene scene;
+    scene.ReadFile(name);
+    EXPECT_NE(scene.LastTip().rfind("Level file does not exist", 0), 0u) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.LevelFile(name))) << "reading wrote " << name;
+    ASSERT_TRUE(scene.SaveFile(name)) << scene.LastTip();
+    EXPECT_EQ(folder.Bytes(name), shipped) << name;
+
+    // An added cell goes after those the file listed, which keep their order.
+    scene.ApplyCard(Card(EItemType::box), {47, 46});
+    EditorCell* outside = scene.Cell(45, 80);
+    outside->exists = 1;
+    ASSERT_TRUE(scene.SaveFile(name));
+    LevelReadResult before = LevelFile::Read(shipped), after = LevelFile::Read(folder.Bytes(name));
+    ASSERT_TRUE(before.file && after.file);
+    ASSERT_EQ(after.file->cells.size(), before.file->cells.size() + 1) << name;
+    for (size_t i = 0; i < before.file->cells.size(); ++i) {
+      EXPECT_EQ(after.file->cells[i].x, before.file->cells[i].x) << name << " cell " << i;
+      EXPECT_EQ(after.file->cells[i].y, before.file->cells[i].y) << name << " cell " << i;
+    }
+    EXPECT_EQ(after.file->cells.back().x, 45);
+  }
 }
 
 TEST(EditorSave, AFullSizeGridSavesWhole) {
@@ -117,7 +156,7 @@ TEST(EditorRead, SkipsRecordsOffTheAreaAndKeepsLaterCurtainsAligned) {
 TEST(EditorCamera, NoScrollRangeGivesZero) {
   EditorFolder folder;
   LevelEditorScene scene;
-  scene.ReadFile("zvkland_level_0099");
+  scene.ReadFile("zvkland_level_9099");
   EXPECT_EQ(scene.GetCameraScroll(), 0.0f);
   scene.Info().dropGroups = 2;
   scene.ScrollCamera(1);

@@ -4,6 +4,7 @@
 
 #include "core_fixture.hpp"
 #include "editor/card_edit_element.hpp"
+#include "editor/editor_card_list.hpp"
 
 namespace pf {
 namespace {
@@ -15,7 +16,7 @@ using test::EditorFolder;
 struct Board {
   EditorFolder folder;
   LevelEditorScene scene;
-  Board() { scene.ReadFile("zvkland_level_0050"); }
+  Board() { scene.ReadFile("zvkland_level_9050"); }
 };
 
 TEST(EditorPaint, ADragPaintsEachCellOnceAndAPressAgainPaintsAgain) {
@@ -97,34 +98,34 @@ TEST(EditorRead, ChangesSmallChickenIntoACakeBoxAndTipsSkippedRecords) {
 TEST(EditorSave, AFailedWriteIsNeverReportedAsSaved) {
   EditorFolder folder;
   LevelEditorScene scene;
-  scene.ReadFile("zvkland_level_0008");
+  scene.ReadFile("zvkland_level_9008");
   scene.Info().targets[0] = {int32_t(EItemType::gold_element), 0, 0};  // gold needs no count
   // A folder where the file should be: the write cannot replace it.
-  std::filesystem::create_directories(folder.LevelFile("zvkland_level_0008"));
-  EXPECT_FALSE(scene.SaveFile("zvkland_level_0008"));
-  EXPECT_EQ(scene.LastTip().rfind("Save failed:zvkland_level_0008", 0), 0u) << scene.LastTip();
+  std::filesystem::create_directories(folder.LevelFile("zvkland_level_9008"));
+  EXPECT_FALSE(scene.SaveFile("zvkland_level_9008"));
+  EXPECT_EQ(scene.LastTip().rfind("Save failed:zvkland_level_9008", 0), 0u) << scene.LastTip();
 }
 
 TEST(EditorSave, EachRefusalHasItsTip) {
   EditorFolder folder;
   LevelEditorScene scene;
-  scene.ReadFile("zvkland_level_0009");
+  scene.ReadFile("zvkland_level_9009");
   scene.Info().targets[0] = {int32_t(EItemType::cube), 2, 0};  // a count of 0 is no goal
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "No level target set");
   scene.Info().targets[0].count = 3;
   for (auto& d : scene.Info().drops) d.weight = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "Drop data not set");
   scene.Info().drops[0].weight = 1;
   scene.Info().moves = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "The number of operation steps is not set");
   scene.Info().moves = 3;
   scene.Info().totalScore = 0;
-  scene.SaveFile("zvkland_level_0009");
+  scene.SaveFile("zvkland_level_9009");
   EXPECT_EQ(scene.LastTip(), "Total score not set");
-  EXPECT_FALSE(std::filesystem::exists(folder.LevelFile("zvkland_level_0009")));
+  EXPECT_FALSE(std::filesystem::exists(folder.LevelFile("zvkland_level_9009")));
 }
 
 TEST(EditorCellView, DropRowsShowTheBackButNeverCoordinates) {
@@ -142,6 +143,38 @@ TEST(EditorCellView, DropRowsShowTheBackButNeverCoordinates) {
   EXPECT_EQ(onBoard.mTextPos, "50 50");
   EXPECT_TRUE(above.mBG || above.mBG_1);
   EXPECT_FALSE(above.mTextPosShown);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// Every element the palette paints must be seen in the grid: random colours included, and the
+// fading looks (balloons, bombs, potions) drawn at once, as the editor never steps their fades.
+TEST(EditorCellView, EveryPaletteElementIsDrawnInTheGrid) {
+  Board b;
+  auto cellAt = [](GridPos) -> const CellData* { return nullptr; };
+  int checked = 0;
+  for (const EditorCard& card : EditorCards()) {
+    if (card.kind == EItemType::none || card.cellTool || card.panelTool || card.size != 1) continue;
+    b.scene.ApplyCard(card, {50, 50});
+    const EditorCell& cell = *b.scene.Cell(50, 50);
+    if (cell.kind != int32_t(card.kind)) continue;  // covers and marks are not elements
+    CardEditElement view;
+    view.Init(b.scene, cellAt);
+    view.SetData(&cell);
+    DrawList list;
+    view.AppendFront(list, BoardFrame{});
+    int seen = 0;
+    for (const DrawCommand& c : list.commands)
+      if (c.kind == DrawCommand::Kind::Sprite && !c.sprite.sprite.empty() && c.alpha > 0.5f) ++seen;
+    EXPECT_GT(seen, 0) << ItemTypeName(card.kind) << " colour " << int(card.colour) << " (" << card.label << ")";
+    EXPECT_FALSE(CardEditElement::GetCellIcon(cell).sprite.empty()) << ItemTypeName(card.kind);
+    ++checked;
+  }
+  EXPECT_GT(checked, 60);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(EditorGuidePanels, MissingGuideStartsFromTheDefaultsAndSavesThemWhateverT
 }
 
 TEST_F(EditorGuidePanels, HighlightedCellsToggleInTapOrderAndMarkersFollowThem) {
-  scene.ReadFile(scene.CurrentLevelName());  // no file: the 9 x 9 board
+  scene.ReadFile("zvkland_level_9012");  // no file, shipped or edited: the 9 x 9 board
   auto* w = Open<EditorGuideWindow>();
   ASSERT_NE(w, nullptr);
   w->mWhiteItemObj->GetNode().SetActive(true);
@@ -245,7 +245,7 @@ TEST(EditorIceBreakerRun, RunsAlongItsDirectionAndStopsAtTheEditorArea) {
 }
 
 TEST_F(EditorGuidePanels, IceBreakerLengthIsClampedAndConfirmClearsItsRun) {
-  scene.ReadFile(scene.CurrentLevelName());  // no file: the 9 x 9 board
+  scene.ReadFile("zvkland_level_9012");  // no file, shipped or edited: the 9 x 9 board
   scene.UpdateUsedBounds();
   const BoardBounds b = scene.Info().usedBounds;
   const GridPos at{b.minX, b.minY};

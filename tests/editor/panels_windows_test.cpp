@@ -177,9 +177,12 @@ TEST_F(EditorPanels, IdFieldReadsTheVariantAndStepsStayAboveZero) {
     EXPECT_EQ(panel->mInputField_ID->GetText(), "12_3") << bad;
   }
   Type(panel->mInputField_ID, "1");
+  tips.clear();
   Tap(panel->mButtonLast);
   EXPECT_EQ(scene->Info().levelId, 1);
-  EXPECT_EQ(LastTip(), "Level file does not exist:zvkland_level_0001");
+  // Nothing edited yet: the shipped level 1 (its top row is y 89) opens without a tip.
+  EXPECT_TRUE(tips.empty()) << LastTip();
+  EXPECT_EQ(scene->Cell(46, 89)->exists, 1);
   Tap(panel->mButtonNext);
   EXPECT_EQ(panel->mInputField_ID->GetText(), "2");
 }

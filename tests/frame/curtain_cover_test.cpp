@@ -1,6 +1,7 @@
 // The curtain cover runs its opener's callback once while the screen is covered.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/windows/curtain_cover_window.hpp"
@@ -14,6 +15,7 @@ TEST(CurtainCover, AnOpenerThatSetsNoCallbackNeverRunsTheLastOnesAgain) {
   test::FrameEnv env;
   RegisterAppScenes();
   RegisterAppWindows();
+  SceneRegistry::Register("level_Main", 4, [](Node& root) { root.AddChild("Map"); });
   Scenes().Load(4);
   env.Frames(2);
   int covered = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_registry.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/init_loaded.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -16,6 +17,8 @@ class SceneFlowTest : public ::testing::Test {
   void SetUp() override {
     RegisterAppScenes();
     RegisterAppWindows();
+    // The map registers its own scene in the game.
+    SceneRegistry::Register("level_Main", 4, [](Node& root) { root.AddChild("Map"); });
   }
   bool Loaded(int index) { return Scenes().IsLoaded(SceneName(index)); }
   static int ShownPictures(LoadingWindow& w) {
@@ -155,6 +158,24 @@ TEST_F(BootFlowTest, ClearedFirstLevelFlagAndFacebookUserState) {
   EXPECT_EQ(Scenes().CurrentSceneIndex(), 4);
   EXPECT_EQ(env.prefs->GetInt(LoadScene::kKeyFirstAddUserState), 1);
   EXPECT_NE(std::find(env.bridge->calls.begin(), env.bridge->calls.end(), "AddUser "), env.bridge->calls.end());
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// The frame builds only its own scenes: the map scene is the map's, with no stand-in of the frame
+// left to show in its place.
+TEST(AppScenes, TheFrameRegistersNoMapSceneOfItsOwn) {
+  SceneRegistry::Clear();
+  RegisterAppScenes();
+  EXPECT_EQ(SceneRegistry::Find("level_Main"), nullptr);
+  EXPECT_EQ(SceneRegistry::FindByIndex(4), nullptr);
+  for (const char* own : {"LoadScene", "level_GamePlay", "level_SmallGame", "level_Editor"})
+    EXPECT_NE(SceneRegistry::Find(own), nullptr) << own;
+  SceneRegistry::Clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "board/core/level_goals.hpp"
 #include "board_views/views_fixture.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/motion/tween_manager.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -15,7 +16,9 @@
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/editor_mode.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/drop_in_bounce.hpp"
 #include "level_ui/game_window.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
@@ -99,6 +102,8 @@ class HudFixture : public PlayerFixture {
     Scenes().LoadBuilt("level", 5, [](Node&) {}, false);
   }
   void TearDown() override {
+    // Scenes().Reset drops the windows without running their tweens down.
+    Tweens().KillAll();
     Scenes().Reset();
     PanelHelper::ResetForTest();
     PlayerFixture::TearDown();
@@ -378,6 +383,71 @@ TEST_F(HudFixture, TheGiftButtonDoesNothingUntilTheBoxHasLanded) {
   ASSERT_EQ(hud.GiftState(), GameWindow::Gift::landed);
   hud.mButtonGift->Click();
   EXPECT_EQ(Platform().Receiver().CurrentPlacement(), RewardedVideoPlacement::giftBoxInGame_Prop);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// A designer trying a level from the editor sees the score against its target on the bar; a
+// player never does.
+TEST_F(HudFixture, TheScoreLineShowsOnlyOnAPlayFromTheEditor) {
+  for (bool editor : {false, true}) {
+    EditorMode::Set(editor);
+    GameWindow& hud = Open();
+    GameStatus& s = board.board.Status();
+    s.scoreTarget = 3000;
+    s.score = 1250;
+    Frames(1);
+    ASSERT_NE(hud.mTextScore, nullptr);
+    EXPECT_EQ(hud.mTextScore->GetText(), editor ? "1250/3000" : "") << editor;
+    PanelHelper::Instance().DestroyWindow(GameWindow::kType);
+    Frames(1);
+  }
+  EditorMode::Set(false);
+}
+
+// A goal entry that shows drops in from above its place, bounces past it and settles there.
+TEST_F(HudFixture, GoalEntriesDropInWithABounceEachTimeTheyShow) {
+  GameWindow& hud = Open({Goal(EColorType::red, 5), Goal(EColorType::blue, 4)});
+  Node* entry = hud.mTargetElementList[0].node->FindChild("Target");
+  ASSERT_NE(entry, nullptr);
+  auto y = [entry] { return entry->Rect()->AnchoredPosition().y; };
+  float highest = y(), lowest = y();
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    highest = std::min(highest, y());
+    lowest = std::max(lowest, y());
+  }
+  EXPECT_LT(highest, -200.f) << "from above its place";
+  EXPECT_NEAR(lowest, DropInBounce::kStops[0], 1.f) << "past its place";
+  EXPECT_NEAR(y(), 0.f, 0.01f) << "at rest";
+  // Hidden, it waits above; shown again, it drops again.
+  hud.mTargetElementList[0].node->SetActive(false);
+  EXPECT_FLOAT_EQ(y(), DropInBounce::kStartY);
+  hud.mTargetElementList[0].node->SetActive(true);
+  Frames(60);
+  EXPECT_NEAR(y(), 0.f, 0.01f);
+}
+
+// Without a pet's or the thief's bar the power video button has no bar to fill and is not seen;
+// a paid video hides the button, marks the level and adds a unit of power.
+TEST_F(HudFixture, ThePowerVideoPaysOneUnitOfPowerOnce) {
+  GameWindow& hud = Open();
+  ASSERT_NE(hud.mButtonPowerAds, nullptr);
+  EXPECT_FALSE(hud.mButtonPowerAds->GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(Platform().Dispatch().HasHandler(RewardedVideoPlacement::adsToPower_InGame));
+  hud.RefreshPower(2, 10);
+  EXPECT_TRUE(Platform().Dispatch().Dispatch(RewardedVideoPlacement::adsToPower_InGame));
+  EXPECT_FALSE(hud.mButtonPowerAds->GetNode().ActiveSelf());
+  EXPECT_TRUE(board.board.Status().powerVideoUsed);
+  Frames(60);
+  EXPECT_NEAR(hud.mPowerFG->FillAmount(), 0.3f, 1e-4f);
+  PanelHelper::Instance().DestroyWindow(GameWindow::kType);
+  Frames(1);
+  EXPECT_FALSE(Platform().Dispatch().HasHandler(RewardedVideoPlacement::adsToPower_InGame));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/preferences.hpp"
+#include "engine/sdl/text_layout.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/image.hpp"
 #include "map/gold_level_map_point.hpp"
 #include "map_view_fixture.hpp"
@@ -189,3 +192,46 @@ TEST_F(GoldPoints, ACrownOnTheAvatarShowsTheWinStreak) {
 
 }  // namespace
 }  // namespace pf::test
+
+namespace pf {
+namespace {
+
+// Level numbers of every length stay on one line inside the face of their point, laid out with
+// the game's own fonts.
+using LevelPointLabel = test::MapViewTest;
+
+TEST_F(LevelPointLabel, FourDigitLevelNumbersFitTheirPoint) {
+  SetLevelIndex(3000);
+  SetWalk(3000, 3000);
+  LongMap& map = BuildMap();
+  FontSet fonts;
+  GlyphCache glyphs{fonts, nullptr};
+  TextLayout layout{glyphs};
+  // The face of the point's art: a circle 100/130 of the point's width.
+  const float face = LevelPoint::kSize.x * 100 / 130;
+  for (int level : {8, 98, 998, 1110, 3648}) {
+    map.JumpToLevel(level);
+    Frames(1);
+    LevelPoint* point = PointOf(level);
+    ASSERT_TRUE(point && point->mTextName) << level;
+    const Text* text = point->mTextName;
+    Node* label = &text->GetNode();
+    EXPECT_EQ(text->GetText(), std::to_string(level + 1));
+    TextDraw draw;
+    draw.text = text->GetText();
+    draw.language = text->Language();
+    draw.size = text->FontSize();
+    draw.wrap = text->Wrap();
+    draw.best_fit = text->BestFit();
+    draw.min_size = 18;
+    const Vec2 box = label->Rect()->Size();
+    TextBlock block;
+    layout.LayoutFitting(draw, 1, box.x, box.y, block);
+    EXPECT_EQ(block.lines.size(), 1u) << level;
+    EXPECT_LE(block.width, face - 8) << level;
+    EXPECT_LE(box.x, face) << level;
+  }
+}
+
+}  // namespace
+}  // namespace pf

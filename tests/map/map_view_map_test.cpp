@@ -5,6 +5,8 @@
 #include "map_view_fixture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "map/main_window.hpp"
 #include "map/map_decoration.hpp"
 #include "map/map_treasure_box.hpp"
 
@@ -150,6 +152,42 @@ TEST_F(MapView, TappingAPassedLevelOpensItsPreviewAndALockedOneNothing) {
   TapNode(PointOf(21)->mBG);
   ASSERT_TRUE(IsOpen(LevelPreviewWindow::kType));
   EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 21);
+}
+
+// The level preview slides the home screen's side columns and bottom row out of its way (its top
+// bar stays) and brings every group back when it closes.
+TEST_F(MapView, ThePreviewSlidesTheHomeGroupsOutAndBack) {
+  SetLevelIndex(30);
+  SetWalk(30, 30);
+  MainWindow& home = OpenHome();
+  LongMap& map = BuildMap();
+  struct Group {
+    Node* group;
+    Node* rest;
+    Vec2 out;
+  };
+  const Group groups[] = {{home.mLeftGroup, home.mPosLeft, {-300, 0}},
+                          {home.mRightGroup, home.mPosRight, {300, 0}},
+                          {home.mBottomGroup, home.mPosBottom, {0, 300}},
+                          {home.mTopGroup, home.mPosTop, {0, 0}}};
+  auto at = [](const Group& g) { return g.group->Rect()->AnchoredPosition(); };
+  map.JumpToLevel(21);
+  Frames(1);
+  TapNode(PointOf(21)->mBG);
+  ASSERT_TRUE(IsOpen(LevelPreviewWindow::kType));
+  Seconds(0.5);
+  for (const Group& g : groups) {
+    const Vec2 rest = g.rest->Rect()->AnchoredPosition();
+    EXPECT_NEAR(at(g).x, rest.x + g.out.x, 0.5f) << g.group->Name();
+    EXPECT_NEAR(at(g).y, rest.y + g.out.y, 0.5f) << g.group->Name();
+  }
+  PanelHelper::Instance().HideWindow(LevelPreviewWindow::kType);
+  Seconds(0.5);
+  for (const Group& g : groups) {
+    const Vec2 rest = g.rest->Rect()->AnchoredPosition();
+    EXPECT_NEAR(at(g).x, rest.x, 0.5f) << g.group->Name();
+    EXPECT_NEAR(at(g).y, rest.y, 0.5f) << g.group->Name();
+  }
 }
 
 TEST_F(MapView, HomingButtonsShowWhenTheAvatarIsOutOfView) {
@@ -318,10 +356,14 @@ TEST_F(MapView, DraggingSlidesTheHomeGroupsAwayUnlessAPreviewIsOpen) {
   input.push_back({InputEvent::Kind::PointerUp, {360, 820}});
   Seconds(3);
   EXPECT_EQ(home.ShowState(), MainShowState::show);
+  // The preview has the groups out; the map's settling after a drag leaves them so.
   PanelHelper::Instance().OpenWindow(LevelPreviewWindow::kType);
   Frames(2);
+  EXPECT_EQ(home.ShowState(), MainShowState::hide);
   drag();
-  EXPECT_EQ(home.ShowState(), MainShowState::show);
+  input.push_back({InputEvent::Kind::PointerUp, {360, 820}});
+  Seconds(3);
+  EXPECT_EQ(home.ShowState(), MainShowState::hide);
 }
 
 TEST(MapDecorations, CloudsWrap) {

@@ -137,7 +137,9 @@ TEST_F(Settings, EntriesReachTheDeviceThePlayerStateAndTheBrowser) {
   EXPECT_TRUE(support) << "support opened as from the settings";
   EXPECT_TRUE(rate) << "the store page";
   EXPECT_TRUE(login) << "logged out: connect";
-  EXPECT_EQ(pages, (std::vector<std::string>{PrivacyWindow::kPrivacyUrl}));
+  // The desktop device opens the support and rating pages where a phone has its own sheets.
+  EXPECT_EQ(pages, (std::vector<std::string>{device->Settings().supportPageUrl, PrivacyWindow::kPrivacyUrl,
+                                             device->Settings().ratePageUrl}));
   EXPECT_EQ(PlayerDataManager::Instance().Inventory().hasRated, 1);
   EXPECT_TRUE(IsOpen(SettingWindow::kType)) << "these entries keep the window open";
   EXPECT_FALSE(Shown(SettingWindow::kType, "SaveDataRow"));

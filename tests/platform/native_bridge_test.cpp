@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "frame/services/feature_links.hpp"
 #include "platform/native/desktop_device.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/tessar_sdk.hpp"
@@ -103,6 +104,26 @@ TEST_F(NativeBridgeTest, DeviceAnswersAndNativeCallShapes) {
   EXPECT_EQ(calls[n - 2]["call"], "com.popfall.game.QuillonAdSDK.TrackEvent_Fail");
   EXPECT_EQ(calls[n - 2]["args"], nlohmann::json({12, 18, 2, 0, 3400, 95}));
   EXPECT_EQ(calls[n - 1]["args"], nlohmann::json({12, 1, 1, 0, 2, 0, 0, 0, 3}));
+}
+
+// What the phone's side does for the rating sheet, the support conversation and the end of the
+// app, the desktop does with its browser and by ending the game.
+TEST_F(NativeBridgeTest, RatingSupportAndExitReachTheDesktopsBrowserAndEndTheGame) {
+  std::vector<std::string> pages;
+  int quits = 0;
+  const FeatureLinks saved = Links();
+  Links().openWebPage = [&](const std::string& url) { pages.push_back(url); };
+  Links().quitGame = [&] { ++quits; };
+  N().ReportRate(1);
+  N().ReportRate(0);
+  N().OpenCustomerSupport(true);
+  EXPECT_EQ(pages, (std::vector<std::string>{device->Settings().ratePageUrl, device->Settings().ratePageUrl,
+                                             device->Settings().supportPageUrl}));
+  EXPECT_EQ(Calls("OpenWebPage"), 3) << "the driver's native log shows the pages";
+  EXPECT_EQ(quits, 0);
+  N().ExitApp();
+  EXPECT_EQ(quits, 1);
+  Links() = saved;
 }
 
 TEST(NativeBridgeOffDevice, EveryCallGivesTheEmptyAnswer) {

@@ -181,10 +181,14 @@ TEST(EditorGuideScenario, AssistPanelSetsCoinsExactlyAndAWipedSaveIsNotWrittenBa
   std::vector<nlohmann::json> prefs;
   for (const auto& j : r.Json())
     if (j.contains("key")) prefs.push_back(j);
-  ASSERT_EQ(prefs.size(), 3u) << r.out;
+  // The wipe closes the game: nothing after it runs, and the store it left is empty.
+  ASSERT_EQ(prefs.size(), 2u) << r.out;
   EXPECT_EQ(prefs[0]["value"], 9999);
   EXPECT_EQ(prefs[1]["value"], 9999) << "set, not added";
-  EXPECT_FALSE(prefs[2]["exists"]) << "the game closes on the wiped store";
+  const test::RunResult next = RunPopfall(Headless(save), "pref get zvk_KeyGold_PlayerDataManager\n");
+  ASSERT_EQ(next.status, 0) << next.err;
+  ASSERT_EQ(next.Json().size(), 1u) << next.out;
+  EXPECT_FALSE(next.Json()[0]["exists"]) << "nothing was written back";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(EditorPanelsScenario, HeaderCardsGoalsCurtainAndDropsGoIntoTheSavedFile) {
   EditorRoot editor;
   const std::string script =
       "frames 300\n"
-      "tap-node InputField_ID\ntype 30\n"
+      "tap-node InputField_ID\ntype 9030\n"  // no shipped file: a fresh 9 x 9 board
       "tap-node InputField_Moves\ntype 150\n"  // clamped to 99
       "tap-node InputField_Moves\ntype 25\n"
       // A row of red cubes with one drag, a box, and a curtain put down and then edited.
@@ -61,7 +61,7 @@ TEST(EditorPanelsScenario, HeaderCardsGoalsCurtainAndDropsGoIntoTheSavedFile) {
   for (const json& w : windows) curtainsOpen |= w["name"] == "EditorCurtainsWindow";
   EXPECT_TRUE(curtainsOpen) << "the edit card opens the curtains panel of its cell";
 
-  EXPECT_EQ(state["tip"], "Saved successfully:zvkland_level_0030");
+  EXPECT_EQ(state["tip"], "Saved successfully:zvkland_level_9030");
   EXPECT_EQ(state["moves"], 25);
   EXPECT_EQ(state["targets"][0]["kind"], "box");
   EXPECT_EQ(state["targets"][0]["count"], 1);
@@ -75,14 +75,14 @@ TEST(EditorPanelsScenario, HeaderCardsGoalsCurtainAndDropsGoIntoTheSavedFile) {
   EXPECT_EQ((*Used(state, 50, 50))["curtain"]["w"], 2);
 
   // The level checker accepts the file; the file holds what the panels showed.
-  test::RunResult check = RunPopfall("level check '" + editor.File("zvkland_level_0030").string() + "' --json");
+  test::RunResult check = RunPopfall("level check '" + editor.File("zvkland_level_9030").string() + "' --json");
   EXPECT_EQ(check.status, 0) << check.out << check.err;
   const json report = json::parse(check.out, nullptr, false);
   ASSERT_TRUE(report.is_object()) << check.out;
   EXPECT_TRUE(report["errors"].empty()) << check.out;
   EXPECT_EQ(report["moves"], 25);
 
-  std::string bytes = test::ReadAll(editor.File("zvkland_level_0030"));
+  std::string bytes = test::ReadAll(editor.File("zvkland_level_9030"));
   LevelReadResult read = LevelFile::Read(bytes);
   ASSERT_TRUE(read.file) << read.error;
   EXPECT_EQ(read.file->direction, 4);

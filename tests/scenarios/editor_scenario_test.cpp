@@ -37,10 +37,10 @@ TEST(EditorScenario, BuildSaveTestPlayComeBackEditAndSaveAgain) {
   const std::string script =
       "frames 300\n"
       "scene\n"
-      // Level 7 by its id field; there is no file yet, so a 9 x 9 board shows.
+      // Level 7 by its id field; nothing edited yet, so the shipped level 7 opens.
       "tap-node InputField_ID\ntype 7\neditor\n"
       // A row of four boxes, painted with one drag.
-      "scroll-to 31\ntap-node 31\neditor-paint 47 46 50 46\n"
+      "scroll-to 31\ntap-node 31\neditor-paint 47 80 50 80\n"
       // The goal: boxes, counted from the board.
       "tap-node Target0 0.1 0.5\ntap-node 10\nframes 30\ntap-node ButtonCheckTarget\n"
       "tap-node ButtonSave\neditor\n"
@@ -48,15 +48,16 @@ TEST(EditorScenario, BuildSaveTestPlayComeBackEditAndSaveAgain) {
       "tap-node ButtonPlay\nframes 600\nscene\nboard\n"
       "tap-node ButtonConfig\nframes 30\ntap-node ButtonToEditor\nframes 200\nscene\neditor\n"
       // One more box, counted and saved.
-      "scroll-to 31\ntap-node 31\neditor-cell 52 50\ntap-node ButtonCheckTarget\ntap-node ButtonSave\neditor cells\n";
+      "scroll-to 31\ntap-node 31\neditor-cell 52 81\ntap-node ButtonCheckTarget\ntap-node ButtonSave\neditor cells\n";
   test::RunResult r = RunPopfall(editor.Args(), script);
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<json> lines = r.Json();
   std::vector<json> states = EditorStates(r);
   ASSERT_EQ(states.size(), 4u) << r.out;
 
-  EXPECT_EQ(states[0]["tip"], "Level file does not exist:zvkland_level_0007");
-  EXPECT_EQ(states[0]["cells"], 81);
+  EXPECT_EQ(states[0]["tip"], "");
+  EXPECT_EQ(states[0]["cells"], 99);  // the shipped 9 x 11 board
+  EXPECT_EQ(states[0]["moves"], 13);
   EXPECT_EQ(states[1]["tip"], "Saved successfully:zvkland_level_0007");
   EXPECT_EQ(states[1]["targets"][0]["kind"], "box");
   EXPECT_EQ(states[1]["targets"][0]["count"], 4);
@@ -92,7 +93,7 @@ TEST(EditorScenario, ReplayFromThePauseWindowGoesThroughTheQuitConfirmation) {
   const std::string script =
       "frames 300\n"
       "tap-node InputField_ID\ntype 7\n"
-      "scroll-to 31\ntap-node 31\neditor-paint 47 46 50 46\n"
+      "scroll-to 31\ntap-node 31\neditor-paint 47 80 50 80\n"
       "tap-node Target0 0.1 0.5\ntap-node 10\nframes 30\ntap-node ButtonCheckTarget\ntap-node ButtonSave\n"
       "tap-node ButtonPlay\nframes 600\nplayer\n"
       "tap-node ButtonConfig\nframes 30\ntap-node ButtonRePlay\nframes 30\nwindows\n"

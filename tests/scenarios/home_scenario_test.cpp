@@ -148,13 +148,19 @@ TEST(HomeScenario, BackKeyOnTheHomeScreenAsksBeforeLeavingAndBackAgainStays) {
   game.Do("back");
   game.Do("seconds 0.5");
   EXPECT_EQ(TopWindow(game), "MainWindow");
-  game.Do("back");
-  game.Do("seconds 0.5");
-  game.Ask("native");
-  game.Do("tap-node ButtonExit");
-  const json calls = game.Ask("native");
-  EXPECT_NE(calls.dump().find("on_Exit"), std::string::npos) << calls;
   EXPECT_EQ(game.Finish(), 0);
+}
+
+// Exit ends the game as closing its window does: nothing after the tap runs, and the run ends well.
+TEST(HomeScenario, ExitInTheExitConfirmationEndsTheGame) {
+  SaveDir save;
+  MakeProfile(save, 2, 0);
+  const auto run = RunPopfall(Headless(save), "seconds 5\nback\nseconds 0.5\nwindows\ntap-node ButtonExit\n"
+                                              "seconds 1\nwindows\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = run.Json();
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(test::TopWindow(lines[0]["windows"]), "ExitConfirmWindow");
 }
 
 TEST(HomeScenario, PlayWithNoLivesLeftOpensTheLivesWindowOnTheMap) {

@@ -168,3 +168,44 @@ TEST(MapChainScenario, TheGiftBoxDailyResetFollowsTheClockForwardOnly) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// The map's level gift box: its daily claim limit is 0, so it never pops for a player; with the
+// limit raised it is the chain's first pop-up, its video pays 250 coins once (a claim counted),
+// and closing the coin pop-up goes on with the chain. Its gate holds the rest of the day.
+TEST(MapChainScenario, TheLevelGiftBoxPaysItsCoinsOnceItsGateIsLifted) {
+  for (bool lifted : {false, true}) {
+    SaveDir save;
+    ASSERT_EQ(test::SetUpProfile(save, 40, std::string("pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n") +
+                                               (lifted ? "pref set popfall_GiftBoxLvDailyLimit 1\n" : "")),
+              0);
+    PopfallSession game(Headless(save));
+    game.Do("seconds 5");
+    if (!lifted) {
+      EXPECT_NE(Top(game), "GiftBox_Lv_Window");
+      EXPECT_EQ(game.Finish(), 0);
+      continue;
+    }
+    ASSERT_EQ(Top(game), "GiftBox_Lv_Window");
+    const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+    game.Ask("ads next paid");
+    game.Do("tap-node ButtonGet");
+    ASSERT_TRUE(test::WaitForTop(game, "ItemGetWindow"));
+    EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 250);
+    EXPECT_EQ(game.Ask("pref get zvk_KeyCount_GiftBoxLv")["value"], 1);
+    EXPECT_FALSE(test::Has(game.Ask("windows"), "GiftBox_Lv_Window"));
+    game.Do("back");
+    game.Do("seconds 3");
+    EXPECT_NE(Top(game), "ItemGetWindow");
+    // A late second payout finds no offer waiting.
+    game.Ask("video giftBox_Lv returnmain");
+    game.Do("seconds 2");
+    EXPECT_EQ(game.Ask("pref get zvk_KeyCount_GiftBoxLv")["value"], 1);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pf

@@ -144,3 +144,43 @@ TEST(MapViewScenario, AnEarlyPlayersMapShowsTheFirstLevels) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// The avatar pin stands on the current level and reaches over the next point: a tap on that
+// point lands on the point (locked, so nothing opens), a tap on the pin's head plays the current
+// level, and a tap on a passed point below opens that point's level.
+TEST(MapViewScenario, TapsBesideTheAvatarLandOnThePointDrawnThere) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 24, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(test::Headless(save));
+  game.Do("seconds 5");
+  test::DismissEntryPopUps(game);
+  ASSERT_EQ(game.Ask("map 26")["avatarLevel"], 25);
+  game.Do("tap-node MapLevel26");
+  game.Do("seconds 1");
+  if (TopWindow(game) != "MainWindow") {
+    ADD_FAILURE() << "the tap on level 26 opened " << TopWindow(game);
+    game.Do("back");
+    game.Do("seconds 1");
+  }
+  auto previewTitle = [&game](const std::string& node) {
+    game.Do("tap-node " + node);
+    if (!test::WaitForTop(game, "LevelPreviewWindow")) return std::string("(not opened)");
+    const nlohmann::json tree = game.Ask("tree LevelPreviewWindow");
+    const nlohmann::json* title = test::FindNode(tree, "TextGuanKa");
+    std::string text = title ? title->value("text", "") : "(no title)";
+    game.Do("back");
+    game.Do("seconds 1");
+    return text;
+  };
+  game.Ask("map 26");
+  EXPECT_NE(previewTitle("AinIconHit").find("25"), std::string::npos);
+  game.Ask("map 24");
+  EXPECT_NE(previewTitle("MapLevel24").find("24"), std::string::npos);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf

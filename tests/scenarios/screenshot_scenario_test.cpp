@@ -8,6 +8,8 @@
 #include "editor_root.hpp"
 #include "popfall_run.hpp"
 #include "popfall_paths.hpp"
+#include "gameplay_session.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf::test {
 namespace {
@@ -152,6 +154,50 @@ TEST(ScreenshotScenario, ToolsMapLayoutRewritesTheBlocksOfTheFileItIsGiven) {
   r = RunPopfall("--help");
   EXPECT_NE(r.out.find("popfall tools map-layout"), std::string::npos);
   EXPECT_NE(r.out.find("popfall tools screenshot"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+// Where two map blocks meet, no line runs across the screen: a row that differs from the rows
+// on both sides over most of the width is a seam (levels 1500 and 61 sit across block joins).
+TEST(ScreenshotScenario, TheMapShowsNoSeamWhereBlocksMeet) {
+  SaveDir save, shots;
+  const fs::path dir = shots.Path();
+  fs::create_directories(dir);
+  ASSERT_EQ(SetUpProfile(save, 25, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  const int levels[] = {61, 377, 1500, 3000};
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 5");
+    DismissEntryPopUps(game);
+    for (int level : levels) {
+      game.Ask("map " + std::to_string(level));
+      game.Do("screenshot " + (dir / ("map_" + std::to_string(level) + ".png")).string());
+    }
+    ASSERT_EQ(game.Finish(), 0);
+  }
+  auto differs = [](std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s : {0, 8, 16}) d += std::abs(int(a >> s & 0xff) - int(b >> s & 0xff));
+    return d > 20;
+  };
+  for (int level : levels) {
+    const Picture p = Decode(dir / ("map_" + std::to_string(level) + ".png"));
+    ASSERT_EQ(p.w, 720) << level;
+    // Below the top bar and above the home screen's play button.
+    for (int y = 150; y < 950; ++y) {
+      int line = 0;
+      for (int x = 0; x < p.w; ++x) {
+        const std::uint32_t c = p.pixels[size_t(y * p.w + x)];
+        line += differs(c, p.pixels[size_t((y - 1) * p.w + x)]) && differs(c, p.pixels[size_t((y + 1) * p.w + x)]);
+      }
+      EXPECT_LT(line, p.w / 4) << "level " << level << ", row " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -295,6 +295,12 @@ TEST(ShopScenario, OrderFromTheRemoteValueIsRedeemedOncePerPlayer) {
   game.Do("tap-node ButtonGet");
   EXPECT_EQ(tip(), "No order with this code.");
   EXPECT_EQ(Inventory(game)["inventory"]["gold"], 100);
+  // Once tapped, the field takes the keyboard (the typed text replaces what it showed), and enter
+  // asks as the button does.
+  game.Do("tap-node InputField_Order");
+  game.Do("type A1");
+  EXPECT_EQ(TextOf(game.Ask("tree OrderWindow"), "TextInput"), "A1");
+  EXPECT_EQ(tip(), "This order was already claimed.");
   game.Do("back");
   EXPECT_EQ(game.Finish(), 0);
 }

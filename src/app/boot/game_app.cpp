@@ -248,7 +248,11 @@ bool GameApp::SetUp(std::ostream& err) {
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });
-  Links().quitGame = [this] { Queue({InputEvent::Kind::Quit}); };
+  // A game that ends runs no more script lines, as a closed window takes no more input.
+  Links().quitGame = [this] {
+    Queue({InputEvent::Kind::Quit});
+    if (runner_) runner_->RequestQuit();
+  };
   PanelHelper::Instance().SetClockForOpenTimes([this] { return engine_->Clock().RealTime(); });
   Vec2 screen = Screen::Size();
   RectF safe = Screen::SafeArea();

@@ -2,9 +2,8 @@
 
 namespace pf {
 
-// Registers the builders of every scene and the windows of the app frame. Later subsystems
-// register their own builders for the map and gameplay scenes after this, replacing the
-// placeholders.
+// Registers the builders of the frame's scenes and the windows of the app frame. The map
+// registers its own scene; the gameplay scene's builder replaces the backdrop given here.
 void RegisterAppScenes();
 void RegisterAppWindows();
 

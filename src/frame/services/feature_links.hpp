@@ -108,6 +108,9 @@ struct FeatureLinks {
   std::function<void(int petType, Vec2 from, Done arrived)> flyPetToHome;
   // The developer debugging window (developer builds only register it).
   std::function<void()> openDeveloperWindow;
+  // Slides the home screen's side groups out (`hide`; the top group too when `withTop`) or all
+  // back; nothing without the home screen.
+  std::function<void(bool hide, bool withTop)> slideHomeGroups;
   // How many restored orders the player has redeemed.
   std::function<int()> grantedOrderCount;
   // Takes in the restored orders waiting for the player, when none are held yet.

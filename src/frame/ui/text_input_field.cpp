@@ -31,6 +31,11 @@ void TextInputField::SetSprites(std::string normal, std::string focused) {
   Show();
 }
 
+void TextInputField::SetLabel(Text* label) {
+  label_ = label;
+  Show();
+}
+
 void TextInputField::SetText(std::string text) {
   text_ = std::move(text);
   Show();

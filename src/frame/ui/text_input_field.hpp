@@ -30,6 +30,8 @@ class TextInputField : public Component, public PointerTarget {
   void Focus();
 
   void SetSprites(std::string normal, std::string focused);
+  // The label that shows the text, when it is not the child "Text".
+  void SetLabel(Text* label);
   void SetMultiLine(bool on) { multiLine_ = on; }
   void SetSecret(bool on) { secret_ = on; }
   void SetMaxLength(std::size_t n) { maxLength_ = n; }

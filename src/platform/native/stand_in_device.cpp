@@ -7,6 +7,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
+#include "frame/services/feature_links.hpp"
 #include "platform/native/json_fields.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 
@@ -73,6 +74,10 @@ void StandInDevice::CallVoid(const std::string& cls, const std::string& method, 
   Record(cls + "." + method, ArgsJson(args));
   if (method == "FacebookLogin") login_requested_ = true;
   if (method == "FacebookLogOut") LogOut();
+  // What the phone's side does with these: the store's rating page, and the end of the app (as
+  // closing the desktop window does).
+  if (method == "on_Rate") OpenPage(settings_.ratePageUrl);
+  if (method == "on_Exit" && Links().quitGame) Links().quitGame();
   if (method == "GetServerTime") {
     // The phone answers with its server's local time as fourteen digits; here the wall clock stands in.
     CivilTime c = Wall().LocalCivil();
@@ -250,7 +255,16 @@ void StandInDevice::PurchaseProduct(const std::string& product_id) {
   }
 }
 
-void StandInDevice::OpenCustomerSupport(bool from_rate_popup) { Record("OpenCustomerSupport", {from_rate_popup}); }
+void StandInDevice::OpenCustomerSupport(bool from_rate_popup) {
+  Record("OpenCustomerSupport", {from_rate_popup});
+  // The phone opens its support conversation; the desktop has the support page instead.
+  OpenPage(settings_.supportPageUrl);
+}
+
+void StandInDevice::OpenPage(const std::string& url) {
+  Record("OpenWebPage", {url});
+  OpenWebPage(url);
+}
 void StandInDevice::EnablePushNotifications() { Record("EnablePushNotifications"); }
 std::string StandInDevice::AttributionDeviceId() { return settings_.attributionId; }
 void StandInDevice::SdkAnalytics(const std::string& call, const nlohmann::json& args) { Record(call, args); }

@@ -23,6 +23,10 @@ struct StandInSettings {
   std::string deviceId = "popfall-desktop-0001";
   std::string attributionId = "popfall-attribution-0001";
   std::vector<StoreProduct> catalog;  // LoadStandInCatalog() reads the shipped one
+  // Pages the desktop's browser opens where a phone has the store's rating sheet and its support
+  // conversation.
+  std::string ratePageUrl = "https://popfall.example/rate";
+  std::string supportPageUrl = "https://popfall.example/support";
 };
 
 // Reads data/platform/store_catalog.json (empty and logged when missing or malformed).
@@ -96,6 +100,8 @@ class StandInDevice : public PlatformDevice {
   virtual void OnPurchaseStarted(const StoreProduct& product) = 0;
   virtual void OnInterstitialShown(const std::string& reason) {}
   void Record(std::string call, nlohmann::json args = nlohmann::json::array());
+  // Through the desktop's browser link; the page is recorded like any device call.
+  void OpenPage(const std::string& url);
   // Helpers for the subclasses: how a finished video or purchase is reported back.
   void PostVideoPaid();
   void PostVideoClosed();
