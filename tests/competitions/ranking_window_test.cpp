@@ -111,5 +111,18 @@ TEST_F(RankingWindowTest, ALoadingMarkWithoutAnAnswerGivesUpAfterFiveSeconds) {
   EXPECT_TRUE(On("RankingLevelWidget"));
 }
 
+TEST_F(RankingWindowTest, ThePictureCacheRemembersABoundedNumberOfPlayers) {
+  AvatarPictures& pictures = AvatarPictures::Instance();
+  pictures.SetFetch([](const std::string&, std::function<void(std::string)> done) { done("<svg/>"); });
+  pictures.Request("1");
+  for (int i = 2; i < 600; ++i) {
+    pictures.Request(std::to_string(i));
+    EXPECT_FALSE(pictures.PathFor("1").empty()) << "the picture shown all along stays";
+  }
+  EXPECT_EQ(pictures.Remembered(), AvatarPictures::kMaxPlayers);
+  EXPECT_TRUE(pictures.PathFor("2").empty());
+  EXPECT_FALSE(pictures.PathFor("599").empty());
+}
+
 }  // namespace
 }  // namespace pf::test

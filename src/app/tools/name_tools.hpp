@@ -5,7 +5,7 @@
 namespace pf {
 
 // `popfall tools random-names [--data-dir DIR]`: builds the opponent-name resource
-// (LevelData/random_name_bin.bytes) from the text list beside it (LevelData/random_name_text.txt,
+// (competitions/random_name_bin.bytes) from the text list beside it (competitions/random_name_text.txt,
 // one name per line). Prints the number of names written.
 int RunRandomNamesTool(const std::vector<std::string>& args);
 

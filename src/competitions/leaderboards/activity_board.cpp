@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "competitions/leaderboards/leaderboard_sources.hpp"
 #include "competitions/leaderboards/ranking_files.hpp"
@@ -135,18 +137,16 @@ void ActivityBoard::OnRankingReceived(const std::vector<RankField>& serverRows, 
   std::vector<RankField> rows = CleanServerRows(serverRows, ownId, place, kMaxServerRows);
   SyncMyEntry();
 
-  std::erase_if(entries_, [&](const RankingEntry& e) {
-    return std::none_of(rows.begin(), rows.end(), [&](const RankField& r) { return r.fbid == e.Id; });
-  });
-  std::erase_if(rows, [&](const RankField& r) {
-    bool matched = false;
-    for (RankingEntry& e : entries_)
-      if (e.Id == r.fbid) {
-        e.Score = r.score;
-        matched = true;
-      }
-    return matched;
-  });
+  // Ids are unique in `rows` once cleaned; looked up by hash, as answers run to hundreds of rows.
+  std::unordered_map<std::string, int32_t> scores;
+  for (const RankField& r : rows) scores.emplace(r.fbid, r.score);
+  std::erase_if(entries_, [&](const RankingEntry& e) { return !scores.count(e.Id); });
+  std::unordered_set<std::string> matched;
+  for (RankingEntry& e : entries_) {
+    e.Score = scores.at(e.Id);
+    matched.insert(e.Id);
+  }
+  std::erase_if(rows, [&](const RankField& r) { return matched.count(r.fbid) != 0; });
   for (const RankField& r : rows) {
     RankingEntry e(0, r.fbid, r.fbname, r.score);
     if (IsAnonymousId(r.fbid)) {

@@ -11,9 +11,10 @@ namespace pf {
 // resource "random_name_bin" (a count, then the names as length-prefixed UTF-8).
 class RandomNameManager : public Singleton<RandomNameManager> {
  public:
-  // Below the level-file folder of the data.
-  static constexpr const char* kResource = "LevelData/random_name_bin.bytes";
-  static constexpr const char* kTextResource = "LevelData/random_name_text.txt";
+  // Among the data, not with the level files: their checkers take every .bytes file there for
+  // a level.
+  static constexpr const char* kResource = "competitions/random_name_bin.bytes";
+  static constexpr const char* kTextResource = "competitions/random_name_text.txt";
 
   void Init();
   // Reads the table from resource bytes; a damaged resource leaves what was read before the
