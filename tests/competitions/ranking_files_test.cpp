@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "competitions/leaderboards/ranking_files.hpp"
 #include "save_folder.hpp"
 
@@ -104,6 +111,29 @@ TEST_F(RankingFilesTest, FailedWriteLeavesNoFile) {
   std::filesystem::remove(Path("list"));
   std::filesystem::create_directories(Path("list") + "/inside");
   EXPECT_FALSE(WriteList(Path("list"), RowLayout::Full, {RankingEntry(0, "1", "a", 1)}));
+}
+
+// A process killed at any moment of its writes leaves the old file or the new one, never a part.
+TEST_F(RankingFilesTest, AKillDuringAWriteLeavesAWholeFile) {
+  std::vector<RankingEntry> small(3, RankingEntry(0, "1", "Ann", 5)), big(kMaxRows, RankingEntry(0, "2", "Bo", 9));
+  for (auto& r : big) r.Name = std::string(60, 'b');
+  ASSERT_TRUE(WriteList(Path("list"), RowLayout::Full, small));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int i = 0;; ++i) WriteList(Path("list"), RowLayout::Full, i % 2 ? small : big);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::vector<RankingEntry> rows;
+    ASSERT_EQ(ReadList(Path("list"), RowLayout::Full, rows), ReadResult::Read) << round;
+    EXPECT_TRUE(rows.size() == small.size() || rows.size() == big.size()) << rows.size();
+  }
+  // The reads cleared away what the cut writes left.
+  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(Path("list")).parent_path()))
+    EXPECT_EQ(f.path().filename().string(), "list");
 }
 
 }  // namespace

@@ -23,8 +23,20 @@ ReadResult Damaged(const std::string& path, const char* why) {
   return ReadResult::Damaged;
 }
 
+// A write cut off by the end of the process leaves its temporary file ("<name>.part<pid>")
+// beside the whole one; the next read clears it away.
+void DeleteLeftovers(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + ".part";
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
 // Reads the whole file; nothing when it is missing or unreadable.
 std::optional<std::string> Load(const std::string& path, bool& exists) {
+  DeleteLeftovers(path);
   std::error_code ec;
   exists = std::filesystem::exists(path, ec);
   if (!exists) return std::nullopt;
