@@ -84,6 +84,11 @@ TEST_F(RankingWindowTest, RowsShowMedalsForTheFirstThreeAndTheOwnRowPinnedWhileB
   }
   EXPECT_EQ(rows[0]->GetComponent<RankLvElement>()->mTextName_1->GetText(), "F0");
   EXPECT_EQ(rows[0]->GetComponent<RankLvElement>()->mTextLevelNum_1->GetText(), "100");
+  const std::string caption = rows[0]->GetComponent<RankLvElement>()->mTextLevel_1->GetText();
+  EXPECT_NE(caption.find("100"), std::string::npos) << caption;
+  LocalizationManager::Instance().SetLanguage(LanguageType::French);
+  EXPECT_NE(list->mWarpContent->VisibleRows().at(0)->GetComponent<RankLvElement>()->mTextLevel_1->GetText(), caption);
+  LocalizationManager::Instance().SetLanguage(LanguageType::English);
   // The own row, 13th, lies below the view: pinned, with the list's bottom kept free.
   ASSERT_NE(list->mSelfElement, nullptr);
   EXPECT_TRUE(list->mSelfElement->GetNode().ActiveSelf());

@@ -95,6 +95,12 @@ void RankingLevelWidget::RefreshList() {
   if (mWarpContent) mWarpContent->Refresh(static_cast<int>(LevelRankingDataManager::Instance().Entries().size()), true);
 }
 
+void RankingLevelWidget::RedrawRows() {
+  if (mWarpContent) mWarpContent->Refresh(static_cast<int>(LevelRankingDataManager::Instance().Entries().size()), false);
+  if (mSelfElement && mSelfElement->GetNode().ActiveSelf())
+    if (const LevelRankingEntry* own = LevelRankingDataManager::Instance().MyEntry()) mSelfElement->SetEntries(*own, own);
+}
+
 void RankingLevelWidget::FillRow(Node* row, int index) {
   auto* element = row ? row->GetComponent<RankLvElement>() : nullptr;
   const LevelRankingDataManager& data = LevelRankingDataManager::Instance();
@@ -304,6 +310,8 @@ void RankingWindow::Start() {
 
 void RankingWindow::RefreshTexts() {
   if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "PlayerRankings");
+  // The rows' level captions are texts too.
+  if (mRankingLevelWidget && mRankingLevelWidget->GetNode().ActiveInHierarchy()) mRankingLevelWidget->RedrawRows();
 }
 
 void RankingWindow::OnEnable() {

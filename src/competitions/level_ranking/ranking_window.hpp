@@ -19,6 +19,8 @@ class RankingLevelWidget : public Component {
   static constexpr float kPinnedInset = 30;  // list bottom kept free under the pinned row
 
   void RefreshList();
+  // Draws the rows in view again where they stand (a language change).
+  void RedrawRows();
   // `top`: how far the list is scrolled down.
   void OnScroll(float top);
   void FillRow(Node* row, int index);
