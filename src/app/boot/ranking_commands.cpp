@@ -9,6 +9,7 @@
 #include "competitions/level_ranking/ranking_window.hpp"
 #include "engine/json_text.hpp"
 #include "engine/scene/node.hpp"
+#include "frame/localization/localization_manager.hpp"
 #include "platform/saved_date.hpp"
 #include "platform/social/rankings/level_ranking_data_manager.hpp"
 
@@ -19,9 +20,16 @@ using nlohmann::json;
 
 const std::vector<std::string> kBoards{"star", "bell", "cup", "level"};
 
+// The name as the board screens show it: the "Me" text on a row marked as the player's.
+std::string ShownName(const RankingEntry& r) {
+  if (!r.IsMe) return r.Shown();
+  auto me = LocalizationManager::Instance().GetText("Me");
+  return me ? me->text : r.Shown();
+}
+
 json Row(const RankingEntry& r, bool cups) {
   return {{"id", r.Id},
-          {"name", r.IsMe ? std::string("(Me)") : r.Shown()},
+          {"name", ShownName(r)},
           {"avatar", r.Avatar},
           {"score", r.Score},
           {"shownScore", cups ? r.Score : r.ShownScore},

@@ -17,8 +17,6 @@ struct RankingEntry {
   // Cup board: the place the server reported for an own row it did not list (shown below the
   // list instead of the index); -1 otherwise. Not stored in the files.
   int32_t ServerPlace = -1;
-  // The server marked this row as the player's own.
-  bool ServerMine = false;
 
   RankingEntry() = default;
   RankingEntry(int32_t rank, std::string id, std::string name, int32_t score)
