@@ -100,7 +100,7 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonFirstChargeGift",      "FirstChargeGift",      Side::Left,   "icon_gift.svg",     nullptr,          "FlamingoUnlockWindow"},
     {"ButtonNoAds",                "NoAds",                Side::Left,   "icon_no_ads.svg",   "NoAds",          nullptr},
     {"ButtonStarPrize",            "StarPrize",            Side::Right,  "icon_pass.svg",     nullptr,          "PassWindow"},
-    {"ButtonRanking",              "Ranking",              Side::Right,  "icon_ranking.svg",  "PlayerRankings", "PlayerRankingsPanel"},
+    {"ButtonRanking",              "Ranking",              Side::Right,  "icon_ranking.svg",  "PlayerRankings", "RankingWindow"},
     {"ButtonPushLv",               "PushLv",               Side::Right,  "icon_gift.svg",     "Treasure",       "PushLvTipWindow_Prize"},
     {"ButtonCollectActivity",      "CollectActivity",      Side::Right,  "icon_event.svg",    nullptr,          "CollectActivityNoticeWindow"},
     {"ButtonCollect_NewYear_2023", "Collect_NewYear_2023", Side::Right,  "icon_event.svg",    nullptr,          "CollectActivityNotice_NewYear_2023"},

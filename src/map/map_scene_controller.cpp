@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
@@ -73,6 +74,8 @@ void TravelgramLoaded::Start() {
   strategy.LoadInfo();
   strategy.CheckNewDay();
   strategy.RefreshFeatures();
+  // Each leaderboard asks the server at most once per entry to the map.
+  if (CompetitionEntries().mapEntered) CompetitionEntries().mapEntered();
   // The reward-flight overlay comes with the reward pop-ups; without them there is none to open.
   // It is made for the scene and shows only while coins fly.
   if (PanelHelper::HasTemplate(kRewardOverlay)) {

@@ -22,7 +22,6 @@
 #include "map/home_ui.hpp"
 #include "map/level_preview_window.hpp"
 #include "map/simple_info_tip_window.hpp"
-#include "platform/social/rankings/player_rankings_panel.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
@@ -188,7 +187,7 @@ void SideButtonsWidget::ApplySafeArea() {
 void SideButtonsWidget::Refresh() {
   // A feature without its window in the game has no button here.
   const bool pushLv = PanelHelper::HasTemplate(kPushLvWindow);
-  const bool ranking = PanelHelper::HasTemplate(PlayerRankingsPanel::kType);
+  const bool ranking = PanelHelper::HasTemplate(kRankingWindow);
   const bool puzzle = entry_status::PuzzleEntryOpen();
   Show(mButtonPushLv, pushLv);
   Show(mButtonRanking, ranking);
@@ -273,7 +272,7 @@ void SideButtonsWidget::PushLv_Click() {
 void SideButtonsWidget::Ranking_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (TipIfLocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.Rankings)) return;
-  PanelHelper::Instance().OpenWindow(PlayerRankingsPanel::kType);
+  PanelHelper::Instance().OpenWindow(kRankingWindow);
 }
 
 void SideButtonsWidget::Puzzle_Click() {

@@ -20,6 +20,8 @@ class SideButtonsWidget final : public Component {
   static constexpr const char* kClickSound = "qox_sound_button_clicked";
   static constexpr const char* kUnlockTipKey = "UnlockAtLv55";
   static constexpr const char* kPushLvWindow = "PushLvTipWindow_Prize";
+  // The friends' level ranking.
+  static constexpr const char* kRankingWindow = "RankingWindow";
   // Shown from this current level index on.
   static constexpr int kShownAfterIndex = 14;
   static constexpr float kFoldSeconds = 0.2f;

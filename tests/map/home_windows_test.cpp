@@ -72,7 +72,7 @@ TEST_F(HomeScreen, EntriesShowWithTheirFeatureAndTheirLevel) {
     bool pet, ranking;
   };
   RegisterBlank("PetListWindow");
-  RegisterBlank("PlayerRankingsPanel");
+  RegisterBlank("RankingWindow");
   MainWindow::SetEntryState("ButtonRanking", [] { return true; });
   MainWindow::SetEntryState("ButtonPet", [] { return true; });
   for (const Case c : {Case{9, false, false}, Case{10, false, true}, Case{18, false, true}, Case{19, true, true}}) {

@@ -20,7 +20,7 @@ class SideButtons : public MapViewTest {
   SideButtonsWidget& Map(int levelIndex, bool rankings = true) {
     SetLevelIndex(levelIndex);
     SetWalk(levelIndex, levelIndex);
-    if (rankings) RegisterBlank("PlayerRankingsPanel");
+    if (rankings) RegisterBlank(SideButtonsWidget::kRankingWindow);
     // One map at a time.
     if (Scenes().Unload("map_view")) Frames(1);
     BuildMap();
@@ -109,10 +109,10 @@ TEST_F(SideButtons, ButtonsShowOnlyForFeaturesWhoseWindowIsInTheGame) {
   EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 20);
 }
 
-TEST_F(SideButtons, RankingTapOpensTheRankingsPanel) {
+TEST_F(SideButtons, RankingTapOpensTheRankingWindow) {
   SideButtonsWidget& w = Map(16);
   TapNode(&w.mButtonRanking->GetNode());
-  EXPECT_TRUE(IsOpen("PlayerRankingsPanel"));
+  EXPECT_TRUE(IsOpen(SideButtonsWidget::kRankingWindow));
 }
 
 TEST_F(SideButtons, BelowItsUnlockLevelATapShowsTheUnlockTipInstead) {
@@ -121,7 +121,7 @@ TEST_F(SideButtons, BelowItsUnlockLevelATapShowsTheUnlockTipInstead) {
     const char* window;
     const char* tip;
   };
-  for (const Case& c : {Case{"ranking", "PlayerRankingsPanel", "Unlocks at level 20"},
+  for (const Case& c : {Case{"ranking", SideButtonsWidget::kRankingWindow, "Unlocks at level 20"},
                         Case{"puzzle", entry_status::kPuzzleWindow, "Unlocks at level 30"}}) {
     FeatureUnlockConfig::Instance().FeatureUnlockLevels.Rankings = 20;
     SideButtonsWidget& w = Map(16);

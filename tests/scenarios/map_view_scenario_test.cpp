@@ -104,7 +104,7 @@ TEST(MapViewScenario, APlayerOnLevel16FoldsTheSideButtonsAndOpensTheRankingsFrom
   }
   // The home screen's own rankings button has another name: this tap is the map's.
   game.Do("tap-node SideButtonRanking");
-  EXPECT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
+  EXPECT_TRUE(test::WaitForTop(game, "RankingWindow"));
   EXPECT_EQ(game.Finish(), 0);
 }
 

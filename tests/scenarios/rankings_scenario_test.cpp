@@ -1,5 +1,5 @@
 // The friends rankings as a player reaches them: the home screen's rankings entry from the
-// eleventh level on, the connect view while not logged in, and back to the home screen.
+// eleventh level on, the log-in invitation while not logged in, and back to the home screen.
 #include <gtest/gtest.h>
 
 #include "popfall_run.hpp"
@@ -43,17 +43,22 @@ TEST(RankingsScenario, TheRankingsEntryOpensTheConnectViewFromTheEleventhLevelOn
   ToHome(game);
   ASSERT_TRUE(Active(game.Ask("tree MainWindow"), "Ranking"));
   game.Do("tap-node ButtonRanking");
-  ASSERT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
+  ASSERT_TRUE(test::WaitForTop(game, "RankingWindow"));
   game.Do("seconds 0.5");
-  json panel = game.Ask("tree PlayerRankingsPanel");
-  EXPECT_TRUE(Active(panel, "UnLogInWidget"));
-  EXPECT_FALSE(Active(panel, "ScrollView"));
-  EXPECT_EQ(TextOf(panel, "SelfElement", "NameText"), "Me");
-  EXPECT_EQ(TextOf(panel, "SelfElement", "LevelText"), "11");
+  json window = game.Ask("tree RankingWindow");
+  EXPECT_TRUE(Active(window, "UnLogInWidget"));
+  EXPECT_FALSE(Active(window, "RankingLevelWidget"));
+  EXPECT_FALSE(Active(window, "Loading"));
+  EXPECT_FALSE(Active(window, "ButtonIOSLogIn"));
+  EXPECT_EQ(TextOf(window, "SelfCard", "TextMe"), "Me");
+  EXPECT_EQ(TextOf(window, "SelfCard", "TextLevelNum"), "11");
+  EXPECT_EQ(TextOf(window, "Title", "TextTitle"), "Rankings");
+  // Logged out nothing is asked of the server.
+  EXPECT_TRUE(game.Ask("rankings level")["lastRequest"].is_null());
   game.Ask("language fr");
-  panel = game.Ask("tree PlayerRankingsPanel");
-  EXPECT_EQ(TextOf(panel, "SelfElement", "NameText"), "Moi");
-  EXPECT_EQ(TextOf(panel, "ButtonLogIn", "Text"), "Connexion");
+  window = game.Ask("tree RankingWindow");
+  EXPECT_EQ(TextOf(window, "SelfCard", "TextMe"), "Moi");
+  EXPECT_EQ(TextOf(window, "ButtonFacebookLogIn", "TextFacebookLogIn"), "Connexion");
 
   game.Do("back");
   ASSERT_TRUE(test::WaitForTop(game, "MainWindow"));

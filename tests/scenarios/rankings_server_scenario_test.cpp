@@ -1,6 +1,6 @@
 // Friends on our own server, as a player meets them: accounts made on popfall-server on
-// loopback show up in the rankings panel by level, each with its avatar, once the player has
-// logged in through the desktop's account window.
+// loopback show up in the rankings panel and in the ranking window by level, each with its
+// avatar, once the player has logged in through the desktop's account window.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
@@ -80,7 +80,7 @@ TEST(RankingsServerScenario, FriendsOnTheServerShowByLevelWithTheirAvatarsAfterT
   game.Do("seconds 5");
   ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
   game.Do("seconds 1.1");
-  game.Do("tap-node ButtonRanking");
+  game.Do("open PlayerRankingsPanel");
   ASSERT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
   game.Do("seconds 0.5");
   ASSERT_TRUE(Active(game.Ask("tree PlayerRankingsPanel"), "UnLogInWidget"));
@@ -99,7 +99,7 @@ TEST(RankingsServerScenario, FriendsOnTheServerShowByLevelWithTheirAvatarsAfterT
   // The panel turns to the list the next time it shows; the reply and the pictures follow.
   game.Do("back");
   ASSERT_TRUE(test::WaitForTop(game, "MainWindow"));
-  game.Do("tap-node ButtonRanking");
+  game.Do("open PlayerRankingsPanel");
   ASSERT_TRUE(test::WaitForTop(game, "PlayerRankingsPanel"));
   std::vector<std::pair<std::string, std::string>> rows;
   for (int i = 0; i < 20; ++i) {
@@ -115,6 +115,60 @@ TEST(RankingsServerScenario, FriendsOnTheServerShowByLevelWithTheirAvatarsAfterT
   EXPECT_EQ(rows[1], std::make_pair(std::string("bo"), "memory/avatars/" + bo + ".svg"));
   EXPECT_EQ(rows[2].first, "cat");
   EXPECT_EQ(rows[2].second.rfind("memory/avatars/", 0), 0u) << rows[2].second;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// The logged-in window lists the friends by level, the player's own row pinned below the view
+// while it lies further down; a second opening within two minutes asks the server nothing.
+TEST(RankingsServerScenario, TheRankingWindowListsFriendsByLevelAfterTheLoginWithTheOwnRowPinned) {
+  LocalServer server;
+  if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
+  for (int i = 0; i < 9; ++i) ASSERT_FALSE(MakeFriend(Port(server), "friend" + std::to_string(i), 50 + i).empty());
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 10), 0);
+  PopfallSession game(Headless(save, "--server " + server.Url()));
+  game.Do("seconds 6.1");
+  game.Do("tap-node ButtonRanking");
+  ASSERT_TRUE(test::WaitForTop(game, "RankingWindow"));
+  game.Do("seconds 0.5");
+  ASSERT_TRUE(Active(game.Ask("tree RankingWindow"), "UnLogInWidget"));
+  game.Do("tap-node ButtonFacebookLogIn");
+  ASSERT_TRUE(test::WaitForTop(game, "StandInAccountWindow"));
+  game.Do("tap-node InputName");
+  game.Do("type dee");
+  game.Do("tap-node InputPassword");
+  game.Do("type pw-dee");
+  for (int i = 0; i < 20 && test::TopWindow(game.Ask("windows")["windows"]) == "StandInAccountWindow"; ++i)
+    WaitReal(game);
+  ASSERT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "RankingWindow");
+  // Five seconds after the login the open window asks for the friends.
+  game.Do("seconds 5.5");
+  json board;
+  for (int i = 0; i < 20; ++i) {
+    WaitReal(game);
+    board = game.Ask("rankings level");
+    if (board["rows"].size() == 10) break;
+  }
+  ASSERT_EQ(board["rows"].size(), 10u) << board.dump();
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(board["rows"][i]["name"], "friend" + std::to_string(8 - i));
+  EXPECT_EQ(board["own"]["name"], "dee");
+  EXPECT_EQ(board["own"]["score"], 11);
+  EXPECT_EQ(board["own"]["place"], 9);
+  EXPECT_TRUE(board["own"]["pinned"].get<bool>());
+  const json window = game.Ask("tree RankingWindow");
+  EXPECT_TRUE(Active(window, "RankingLevelWidget"));
+  EXPECT_FALSE(Active(window, "UnLogInWidget"));
+  EXPECT_FALSE(Active(window, "Loading"));
+
+  const json asked = board["lastRequest"];
+  game.Do("back");
+  ASSERT_TRUE(test::WaitForTop(game, "MainWindow"));
+  game.Do("seconds 30");
+  game.Do("tap-node ButtonRanking");
+  ASSERT_TRUE(test::WaitForTop(game, "RankingWindow"));
+  board = game.Ask("rankings level");
+  EXPECT_EQ(board["lastRequest"], asked);
+  EXPECT_EQ(board["rows"].size(), 10u);
   EXPECT_EQ(game.Finish(), 0);
 }
 

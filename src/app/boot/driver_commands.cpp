@@ -1,4 +1,5 @@
 #include "app/boot/driver_commands.hpp"
+#include "app/boot/ranking_commands.hpp"
 #include "engine/json_text.hpp"
 
 #include <algorithm>
@@ -435,6 +436,7 @@ void RegisterDriverCommands() {
   RegisterGameplayCommands();
   RegisterEditorCommands();
   RegisterScreenshotCommands();
+  RegisterRankingCommands();
 }
 
 }  // namespace pf

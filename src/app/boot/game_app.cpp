@@ -30,6 +30,7 @@
 #include "map/preview_windows.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "frame/windows/saves_notice_window.hpp"
+#include "competitions/leaderboards/leaderboards_setup.hpp"
 #include "editor/level_editor_scene_view.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/scene/scene_registry.hpp"
@@ -151,6 +152,7 @@ void RegisterGameContent() {
   RegisterHomeScreen();
   RegisterShopWindows();
   PlayerRankingsPanel::RegisterWindows();
+  RegisterLeaderboards();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);

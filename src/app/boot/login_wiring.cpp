@@ -1,5 +1,6 @@
 #include "app/boot/login_wiring.hpp"
 
+#include "competitions/leaderboards/cup_ranking_data_manager.hpp"
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -24,7 +25,7 @@ void ConnectLogin() {
   replies.redeemedOrders = [](const std::vector<std::string>& ids) {
     OrderInquireManager::Instance().MergeRedeemed(ids);
   };
-  // The cup ranking has no data manager in the game yet; its reply is read by nobody.
+  replies.cupsReply = [](const std::string& text) { CupRankingDataManager::Instance().OnRankingReceived(text); };
   cloud->SetReplies(std::move(replies));
 
   CloudData::Identity who;

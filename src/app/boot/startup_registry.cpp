@@ -1,5 +1,7 @@
 #include "app/boot/startup_registry.hpp"
 
+#include "competitions/leaderboards/leaderboards_setup.hpp"
+#include "competitions/names/random_name_manager.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/scenes/startup_steps.hpp"
@@ -115,6 +117,10 @@ void RegisterStartup() {
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
+  // Competitions: the opponent names, then the leaderboards' saved rows (the star, bell and cup
+  //   boards are loaded by the competitions that use them, which load here).
+  StartupSteps::Add("RandomNameManager.Init", [] { RandomNameManager::Instance().Init(); });
+  StartupSteps::Add("Leaderboards.LoadSaved", [] { LoadLeaderboards(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video

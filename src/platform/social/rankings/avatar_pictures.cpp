@@ -27,12 +27,25 @@ AvatarPictures::~AvatarPictures() {
 
 std::string AvatarPictures::PathFor(const std::string& fbid) const {
   auto it = pictures_.find(fbid);
-  return it == pictures_.end() ? std::string() : it->second.path;
+  if (it == pictures_.end()) return std::string();
+  it->second.lastUse = ++uses_;
+  return it->second.path;
+}
+
+void AvatarPictures::ForgetLeastUsed() {
+  auto oldest = pictures_.end();
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (!it->second.fetching && (oldest == pictures_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+  if (oldest == pictures_.end()) return;
+  if (!oldest->second.path.empty()) Resources::RemoveImage(oldest->second.path);
+  pictures_.erase(oldest);
 }
 
 void AvatarPictures::Request(const std::string& fbid) {
   if (!ValidId(fbid)) return;
+  if (!pictures_.count(fbid) && pictures_.size() >= kMaxPlayers) ForgetLeastUsed();
   Picture& p = pictures_[fbid];
+  p.lastUse = ++uses_;
   if (!p.path.empty() || p.fetching) return;
   if (p.failed && Wall().NowUtc() - p.lastFailure <= kRetrySeconds) return;
   p.fetching = true;

@@ -18,6 +18,8 @@ class AvatarPictures : public Singleton<AvatarPictures> {
   static constexpr int kRetrySeconds = 60;
   static constexpr std::size_t kMaxBytes = 64 * 1024;
   static constexpr std::size_t kMaxIdDigits = 20;
+  // Players remembered at most (pictures and failed fetches); the least recently shown goes.
+  static constexpr std::size_t kMaxPlayers = 256;
 
   // 1 to 20 digits: the only ids that are ever asked for.
   static bool ValidId(const std::string& fbid);
@@ -30,6 +32,7 @@ class AvatarPictures : public Singleton<AvatarPictures> {
   // Where pictures come from: the server client unless replaced.
   void SetFetch(Fetch fetch) { fetch_ = std::move(fetch); }
   int FetchesStarted() const { return fetches_started_; }
+  std::size_t Remembered() const { return pictures_.size(); }
 
   // Runs with the id once its picture is there.
   Signal<const std::string&> Loaded;
@@ -46,10 +49,13 @@ class AvatarPictures : public Singleton<AvatarPictures> {
     bool fetching = false;
     UnixSeconds lastFailure = 0;
     bool failed = false;
+    mutable unsigned long long lastUse = 0;
   };
+  void ForgetLeastUsed();
   std::map<std::string, Picture> pictures_;
   Fetch fetch_;
   int fetches_started_ = 0;
+  mutable unsigned long long uses_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -141,7 +141,7 @@ void PlayerRankingsPanel::Awake() {
   Keep(ranking.FriendsChanged.Connect([this] { SetRankingList(LevelRankingDataManager::Instance().Friends()); }));
   Keep(ranking.MyEntryChanged.Connect([this] {
     const LevelRankingDataManager& r = LevelRankingDataManager::Instance();
-    if (r.MyEntry()) SetSelfEntry(*r.MyEntry(), r.MyRank());
+    if (r.SelfEntry()) SetSelfEntry(*r.SelfEntry(), r.MyRank());
   }));
   // After a login the next showing asks at once, for the account now logged in.
   Keep(ranking.Cleared.Connect([this] {

@@ -1,0 +1,10 @@
+#include "frame/services/competition_links.hpp"
+
+namespace pf {
+
+CompetitionLinks& CompetitionEntries() {
+  static CompetitionLinks links;
+  return links;
+}
+
+}  // namespace pf
