@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "frame/services/tutorial_links.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "frame/windows/window_base.hpp"
 #include "tutorial/booster_guide_window.hpp"
 #include "tutorial/first_level_guides.hpp"
 #include "tutorial/obstacle_guides.hpp"
@@ -22,6 +23,14 @@ void RegisterTutorialWindows() {
   PanelHelper::RegisterWindow(GuideWindow_Simple::kType, GuideWindow_Simple::Fill);
   PanelHelper::RegisterWindow(Guide_TimeLimit_1_Window::kType, Guide_TimeLimit_1_Window::Fill);
   PanelHelper::RegisterWindow(GuideWindow_PropUnlock::kType, GuideWindow_PropUnlock::Fill);
+  Tutorial().simpleGuideShowing = [] { return PanelHelper::Instance().IsOpen(GuideWindow_Simple::kType); };
+  Tutorial().openPetSkillGuide = [] {
+    // Guides never stack: the skill guide waits for a start with no other guide.
+    for (WindowBase* w : WindowBase::OpenWindowsTopFirst())
+      if (dynamic_cast<GuideWindow*>(w)) return false;
+    return PanelHelper::Instance().OpenWindow(PetGuideWindow::kPetType, [](Node*) {});
+  };
+  Tutorial().openPetPowerGuide = [] { PanelHelper::Instance().OpenWindow(PetGuideWindow::kPowerType, [](Node*) {}); };
   Tutorial().guideNext = [](std::string_view name) {
     if (!PanelHelper::Instance().IsOpen(name)) return;
     if (Node* w = PanelHelper::Instance().GetWindow(name))

@@ -29,9 +29,16 @@ struct TutorialLinks {
   std::function<void(ItemKind)> restrictBoosters;
   // A cell's centre on the screen, seen through the board camera.
   std::function<std::optional<Vec2>(GridPos)> cellScreenPoint;
-  // Pets: a pet goes with the player into the level; the current pet casts its skill.
+  // Pets: a pet goes with the player into the level; the current pet casts its skill (the pets
+  // fill both).
   std::function<bool()> petChosen;
   std::function<void()> castPetSkill;
+  // Offered to the pets (the tutorials fill them): the data-driven guide shows (the pet guides
+  // give way to it); the pet-skill guide opens unless another guide is open, and says whether it
+  // did, so its opener saves its key only then; the power guide opens.
+  std::function<bool()> simpleGuideShowing;
+  std::function<bool()> openPetSkillGuide;
+  std::function<void()> openPetPowerGuide;
   // The timed level's HUD groups and the black cover of its mine.
   std::function<void(bool closeButton, bool countDown, bool target)> showTimedHud;
   std::function<bool()> countDownEnabled;
