@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/loop/engine.hpp"
 #include "engine/preferences.hpp"
@@ -15,6 +16,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/tutorial_links.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "player/player_data_manager.hpp"
 #include "player/player_fixture.hpp"
 #include "tutorial/guide_hand.hpp"
 #include "tutorial/guide_window.hpp"
@@ -122,6 +124,20 @@ TEST_F(Guides, GuidesWithNothingToPointAtCloseAtOnce) {
   Tutorial().guideNext("TestBGuide_Prop");
   Seconds(0.5);
   EXPECT_FALSE(IsOpen("TestBGuide_Prop")) << "no prop left to tap";
+}
+
+TEST_F(Guides, ABoosterGuideWithNoCubeToPointAtFreesTheBoostersAndCloses) {
+  std::vector<ItemKind> restricted;
+  Tutorial().restrictBoosters = [&](ItemKind k) { restricted.push_back(k); };
+  GuideWindow* g = Open("GuideWindow_Hammer");
+  Frames(2);
+  ASSERT_EQ(g->mStep, 0);
+  EXPECT_EQ(restricted.back(), ItemKind::prop_hammer) << "only the hammer slot takes taps";
+  EXPECT_EQ(PlayerDataManager::Instance().Inventory().hammer, 1) << "topped up to one";
+  Tutorial().guideNext("GuideWindow_Hammer");  // the slot was tapped; no board, so no cube
+  EXPECT_FALSE(IsOpen("GuideWindow_Hammer"));
+  EXPECT_EQ(restricted.back(), ItemKind::autoMax);
+  Tutorial().restrictBoosters = nullptr;
 }
 
 TEST_F(Guides, TheBoosterUnlockTipWaitsBehindItsBlockerThenContinueCloses) {
