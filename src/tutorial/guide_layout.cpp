@@ -74,6 +74,9 @@ Node* TapArea(Node& window, const std::string& name) {
   image->SetColor({0, 0, 0, 0});
   image->SetRaycastTarget(true);
   n->AddComponent<Button>();
+  Image* caption = ui::MakeImage(n, "Caption", "art/ui/button_green.svg", {0.5f, 0.5f}, {240, 100});
+  caption->SetRaycastTarget(false);
+  ui::MakeText(&caption->GetNode(), "Text", "Next", 38);
   n->SetActive(false);
   return n;
 }

@@ -19,7 +19,8 @@ Node* Tip(Node& window, const std::string& name, Vec2 pos, bool nested = false);
 Node* Hand(Node& window);
 // A green button with a "Text" label ("Next" unless a key is given later).
 Node* TextButton(Node& window, const std::string& name, Vec2 pos, const std::string& key);
-// A tap area over the whole window, drawn clear.
+// A tap area over the whole window, drawn clear but for a Next button's look ("Caption", with
+// a "Text" label) that says where to tap.
 Node* TapArea(Node& window, const std::string& name);
 // An arrow pointing down, turned by `degrees`.
 Node* Arrow(Node& window, const std::string& name, Vec2 pos, float degrees = 0);

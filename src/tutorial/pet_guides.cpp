@@ -67,15 +67,16 @@ PetGuideWindow::PetGuideWindow(Lesson lesson)
                   {lesson == Lesson::power ? "PowerGuide_2" : "GuidePetSkill"}),
       lesson_(lesson) {
   resetOnShow_ = false;  // starts as it shows
-  nextKey_.clear();
 }
 
 void PetGuideWindow::Fill(Node& window, Lesson lesson) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  guide_layout::TapArea(window, "Next");
+  Node* next = guide_layout::TapArea(window, "Next");
+  const bool pet = lesson == Lesson::skill;
+  next->FindChild("Caption")->Rect()->SetAnchoredPosition({pet ? -150.f : 0.f, pet ? 330.f : 410.f});
   Node* bottom = ui::MakeStretched(&window, "Bottom");
-  guide_layout::Tip(*bottom, "Tip_1", {0, 260});
-  if (lesson == Lesson::skill) guide_layout::PetButton(*bottom, "ButtonPet", {0, 470});
+  guide_layout::Tip(*bottom, "Tip_1", {0, pet ? 160.f : 260.f});
+  if (pet) guide_layout::PetButton(*bottom, "ButtonPet", {150, 330});
   window.AddComponent<PetGuideWindow>(lesson);
 }
 

@@ -12,7 +12,6 @@ namespace pf {
 
 GuideWindow_Simple::GuideWindow_Simple() : GuideWindow(kType, {}) {
   resetOnShow_ = false;  // the record starts it
-  nextKey_.clear();
 }
 
 void GuideWindow_Simple::Fill(Node& window) {
@@ -56,8 +55,11 @@ void GuideWindow_Simple::ShowStep() {
   if (mStep == 0) {
     Show(mTip_1, true);
     // The file's y points up the screen.
-    if (RectTransform* r = mTip_1 ? mTip_1->Rect() : nullptr)
-      r->SetAnchoredPosition({float(mGuideData.textX), -float(mGuideData.textY)});
+    const Vec2 tip{float(mGuideData.textX), -float(mGuideData.textY)};
+    if (RectTransform* r = mTip_1 ? mTip_1->Rect() : nullptr) r->SetAnchoredPosition(tip);
+    // The Next look sits under the tip, where the eye already is.
+    if (Node* caption = mNext ? mNext->FindChild("Caption") : nullptr)
+      caption->Rect()->SetAnchoredPosition({tip.x, tip.y + kCaptionBelowTip});
     Show(mNext, true);
     BlockBoard();
     DimBoard();

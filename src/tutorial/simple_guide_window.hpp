@@ -11,6 +11,7 @@ class GuideWindow_Simple : public GuideWindow {
  public:
   static constexpr const char* kType = "GuideWindow_Simple";
   static constexpr float kCloseDelay = 0.1f;
+  static constexpr float kCaptionBelowTip = 160;
 
   GuideWindow_Simple();
   static void Fill(Node& window);
