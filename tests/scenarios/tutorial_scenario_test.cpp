@@ -87,6 +87,17 @@ TEST(TutorialScenario, AFreshProfileReadsTheFirstLevelsTipBeforeItsFirstTap) {
   ExpectLevelGivenBack(game);
 }
 
+TEST(TutorialScenario, AWonLevelPlayedAgainShowsNoGuide) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 2, test::kGuidesSeen), 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.Do("frames 2");
+  EXPECT_EQ(Top(game), "GameWindow");
+  EXPECT_TRUE(TapAccepted(game));
+}
+
 TEST(TutorialScenario, TheHammerLessonGivesAHammerAndItsGuidedUseIsFree) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 9, std::string(test::kGuidesSeen) + "pref set zvk_KeyHammerNum_PlayerDataManager 0\n"), 0);
