@@ -1,5 +1,6 @@
 #include "board_views/board_element_views.hpp"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -95,9 +96,12 @@ BoardElementViews::BoardElementViews(std::function<void(const std::string&)> pla
   play_.playSound = [this](const std::string& n) { throttle_.PlayThrottled(n, 0.06f); };
 }
 
-BoardElementViews::~BoardElementViews() = default;
+BoardElementViews::~BoardElementViews() {
+  if (sCurrent == this) sCurrent = nullptr;
+}
 
 void BoardElementViews::Attach(GamePlay& board) {
+  sCurrent = this;
   if (!events_) events_ = std::make_unique<BoardViewEvents>(*this);
   devices_->boardOwnsOutcome = true;
   board.SetView(this);
@@ -532,6 +536,10 @@ ElementView* BoardElementViews::ViewAt(int i) const {
 }
 
 CellElement* BoardElementViews::CellViewAt(GridPos p) {
+  return const_cast<CellElement*>(std::as_const(*this).CellViewAt(p));
+}
+
+const CellElement* BoardElementViews::CellViewAt(GridPos p) const {
   if (!board_ || cellIndex_.empty()) return nullptr;
   const BoardBounds& b = board_->mBorder();
   const int h = b.maxY - b.minY + 1;
@@ -688,6 +696,42 @@ void BoardElementViews::BuildDrawList(DrawList& list) const {
   }
   play_.AppendDraw(list, frame);
   devices_->AppendDraw(list, frame);
+}
+
+void BoardElementViews::SetCellCollidersActive(bool on) {
+  for (CellElement& c : cells_) c.mCollider = on;
+}
+
+void BoardElementViews::SetCellColliderActive(GridPos p, bool on) {
+  if (CellElement* c = CellViewAt(p)) c->mCollider = on;
+}
+
+bool BoardElementViews::CellColliderActive(GridPos p) const {
+  const CellElement* c = CellViewAt(p);
+  return !c || c->mCollider;
+}
+
+void BoardElementViews::TintAllCells(Color c) {
+  for (CellElement& cell : cells_) cell.mTint = cell.mBubbleTint = cell.mCageTint = c;
+}
+
+void BoardElementViews::TintAllElements(Color c) {
+  for (const auto& v : views_)
+    if (v) v->mTint = c;
+}
+
+void BoardElementViews::TintElementAt(GridPos p, Color c) {
+  const CellData* cell = board_ ? board_->GetCell(p) : nullptr;
+  if (!cell || cell->elementIndex < 0) return;
+  if (ElementView* v = ViewAt(cell->elementIndex)) v->mTint = c;
+}
+
+void BoardElementViews::TintCellBubble(GridPos p, Color c) {
+  if (CellElement* cell = CellViewAt(p)) cell->mBubbleTint = c;
+}
+
+void BoardElementViews::TintCellCage(GridPos p, Color c) {
+  if (CellElement* cell = CellViewAt(p)) cell->mCageTint = c;
 }
 
 }  // namespace pf

@@ -106,8 +106,23 @@ class BoardElementViews : public BoardView {
   void Update(float dt);
   void BuildDrawList(DrawList& list) const;
 
+  // Guide operations. A position without a cell view is skipped. A new board starts with every
+  // collider on and nothing tinted.
+  void SetCellCollidersActive(bool on);
+  void SetCellColliderActive(GridPos p, bool on);
+  bool CellColliderActive(GridPos p) const;
+  void TintAllCells(Color c);
+  void TintAllElements(Color c);
+  void TintElementAt(GridPos p, Color c);
+  void TintCellBubble(GridPos p, Color c);
+  void TintCellCage(GridPos p, Color c);
+  // The views of the level in play (the guides reach the board through them), or null.
+  static BoardElementViews* Current() { return sCurrent; }
+  GamePlay* Board() const { return board_; }
+
   ElementView* ViewAt(int elementIndex) const;
   CellElement* CellViewAt(GridPos p);
+  const CellElement* CellViewAt(GridPos p) const;
   CurtainsElement* CurtainAt(int region);
   DeviceOverlays& Devices() { return *devices_; }
   const ElementViewServices& Services() const { return services_; }
@@ -136,6 +151,7 @@ class BoardElementViews : public BoardView {
   void WhenReached(GridPos cell, std::function<void()> action);
   void EndDoomed(const ElementView* view);
 
+  static inline BoardElementViews* sCurrent = nullptr;
   GamePlay* board_ = nullptr;
   std::function<void(const std::string&)> playSound_;
   SoundThrottle throttle_;

@@ -178,10 +178,13 @@ namespace {
 struct CellQuads {
   DrawList& list;
   const BoardFrame& frame;
-  void operator()(const std::string& sprite, float x, float y, float size, float sx, float sy, float rot) const {
+  Color tint{1, 1, 1, 1};
+  void operator()(const std::string& sprite, float x, float y, float size, float sx, float sy, float rot,
+                  const Color* own = nullptr) const {
     DrawCommand c;
     c.transform = frame.Quad(x, y, size, sx, sy, rot);
     c.sprite.sprite = sprite;
+    c.sprite.color = own ? *own : tint;
     list.commands.push_back(std::move(c));
   }
 };
@@ -190,7 +193,7 @@ struct CellQuads {
 void CellElement::AppendBack(DrawList& list, const BoardFrame& frame) const {
   const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
   const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
-  const CellQuads quad{list, frame};
+  const CellQuads quad{list, frame, mTint};
   quad(mGrass ? "art/board/covers/grass_ground.svg" : "art/board/cells/back.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
   auto edge = [&](const CellEdge& e, bool vertical) {
     if (e.shown)
@@ -219,7 +222,7 @@ void CellElement::AppendBack(DrawList& list, const BoardFrame& frame) const {
 void CellElement::AppendCovers(DrawList& list, const BoardFrame& frame) const {
   const float cx = mData.gridX * BoardFrame::kCell + BoardFrame::kHalfCell;
   const float cy = mData.gridY * BoardFrame::kCell + BoardFrame::kHalfCell;
-  const CellQuads quad{list, frame};
+  const CellQuads quad{list, frame, mTint};
   const float gx = cx + mGroup.x - BoardFrame::kHalfCell, gy = cy + mGroup.y - BoardFrame::kHalfCell;
   const ClipKey grass = mGrassAnim.Pose(), chain = mChainShake.Pose(), rope = mChain.Pose();
   if (mGrass) quad("art/board/covers/grass.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot + grass.rot);
@@ -229,12 +232,12 @@ void CellElement::AppendCovers(DrawList& list, const BoardFrame& frame) const {
     if (mChainNet_Bottom) quad("art/board/covers/chain_join_v.svg", gx, gy - BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
     if (mChainNet_Top) quad("art/board/covers/chain_join_v.svg", gx, gy + BoardFrame::kHalfCell, 0.3f, 0.5f, 1, 0);
   }
-  if (mCage_1) quad("art/board/covers/cage_1.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
-  if (mCage_2) quad("art/board/covers/cage_2.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot);
+  if (mCage_1) quad("art/board/covers/cage_1.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot, &mCageTint);
+  if (mCage_2) quad("art/board/covers/cage_2.svg", gx, gy, BoardFrame::kCell, mGroup.sx, mGroup.sy, mGroup.rot, &mCageTint);
   if (mRope)
     quad(mData.ropeLevel == 2 ? "art/board/covers/rope_2.svg" : "art/board/covers/rope_1.svg", gx, gy, BoardFrame::kCell, 1, 1,
          rope.rot);
-  if (mQiPao) quad("art/board/covers/bubble.svg", cx, cy, BoardFrame::kCell, 1, 1, 0);
+  if (mQiPao) quad("art/board/covers/bubble.svg", cx, cy, BoardFrame::kCell, 1, 1, 0, &mBubbleTint);
   if (!mTeleportMark.empty()) {
     const int pair = mData.teleportPair > 0 ? std::min(mData.teleportPair, 15) : 1;
     quad("art/board/teleport/tp_" + std::string(mTeleportMark == "tpOut" ? "out_" : "in_") + std::to_string(pair) + ".svg",

@@ -63,6 +63,10 @@ class CellElement {
   CellEdge mLeft, mRight, mTop, mBottom;
   ViewMotion mClickSequence;
   float mLastFeedbackTime = 0;
+  // Guides: a cell whose collider is off ignores taps; the tints dim the tile, the bubble
+  // and the cages apart (a lit cell may keep its tile dark).
+  bool mCollider = true;
+  Color mTint{1, 1, 1, 1}, mBubbleTint{1, 1, 1, 1}, mCageTint{1, 1, 1, 1};
 
  private:
   bool Present(int dx, int dy) const;

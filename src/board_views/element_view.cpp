@@ -372,6 +372,7 @@ void ElementView::AppendDraw(DrawList& list, const BoardFrame& frame) const {
       cmd.text.wrap = false;
     } else {
       cmd.sprite.sprite = look.sprite;
+      cmd.sprite.color = mTint;
     }
     list.commands.push_back(std::move(cmd));
   }

@@ -139,6 +139,7 @@ class ElementView {
   int sortingOrder = 0;
   bool masked = true;
   bool hidden = false;  // waiting for the flyer that brings it
+  Color mTint{1, 1, 1, 1};  // a guide dims the board around what it points at
   std::function<void()> mAc_Refresh;
   std::function<void(float)> mAc_Update;         // the derived view's per-frame hook
   std::function<void()> mAc_GatherLook;          // the derived view's gather look

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/tutorial_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "frame/windows/window_base.hpp"
 #include "level_ui/booster_slot.hpp"
@@ -76,6 +77,8 @@ class BackgroundGuard final : public Component {
   }
 };
 }  // namespace
+
+Node* BoosterBarWidget::BoardBackground() { return gBoardBackground; }
 
 void BoosterBarWidget::SetBoardBackground(Node* background) {
   gBoardBackground = background;
@@ -152,7 +155,7 @@ bool BoosterBarWidget::Blocked() const { return mBlock && mBlock->ActiveSelf(); 
 void BoosterBarWidget::SelectBooster(ItemKind kind) {
   if (!CanUseControls()) return;
   GamePlay* board = Board();
-  board->GuideNext();
+  SendGuideNext(kBoosterGuideWindows);
   const AimedBooster booster = AimedFor(kind);
   if (booster == AimedBooster::none) return;
   if (OwnedCount(kind) < 1) {

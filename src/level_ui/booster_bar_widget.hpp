@@ -40,6 +40,7 @@ class BoosterBarWidget : public Component {
   static BoosterBarWidget* Instance();
   // The board's background, dimmed with the HUD while a booster is aimed (the scene sets it).
   static void SetBoardBackground(Node* background);
+  static Node* BoardBackground();
 
   // The board whose boosters the slots arm: the one bound, else the HUD's around the bar.
   void Bind(GamePlay* board) { board_ = board; }

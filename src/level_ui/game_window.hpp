@@ -52,6 +52,9 @@ class GameWindow : public WindowBase {
   GamePlay* Board() const { return board_; }
   // Screen point of a board cell's centre (the gift box starts there); set by the scene.
   void SetCellToScreen(std::function<std::optional<Vec2>(GridPos)> fn) { cellToScreen_ = std::move(fn); }
+  std::optional<Vec2> CellToScreen(GridPos cell) const {
+    return cellToScreen_ ? cellToScreen_(cell) : std::nullopt;
+  }
 
   // Canvas point of goal entry `slot` (0-3) where collect flyers land; none for an unused slot.
   std::optional<Vec2> GoalEntryPoint(int slot) const;

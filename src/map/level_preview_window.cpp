@@ -291,7 +291,7 @@ void LevelPreviewWindow::GrantPetPowerGift() {
 void LevelPreviewWindow::CheckGuide() {
   if (ProgressManager::Instance().CurrentLevel() != kPetPowerLevelIndex || levelInfo.levelIndex != kPetPowerLevelIndex)
     return;
-  // The guides come with the tutorials; until then there is no guide to open.
+  // A build without the tutorials has no guide to open.
   if (PanelHelper::HasTemplate(kPropUnlockGuide)) PanelHelper::Instance().OpenWindow(kPropUnlockGuide, [](Node*) {});
 }
 

@@ -53,6 +53,7 @@ int ElementAt(const json& board, int x, int y) {
 void EnterLevel(PopfallSession& game, int number) {
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level " + std::to_string(number))["started"], true);
+  game.SkipGuides();
   game.Do("seconds 8");
   ASSERT_EQ(game.Ask("scene")["scene"], "level_GamePlay");
 }
@@ -61,6 +62,7 @@ TEST(BoostersScenario, HammerBoughtWithCoinsIsAimedAndHitsTheTappedCell) {
   SaveDir save;
   MakeProfile(save, 9, 1000, 0);  // level 10 (index 9) opens the hammer
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   EnterLevel(game, 10);
   json player = game.Ask("player");
   ASSERT_EQ(player["inventory"]["gold"], 1000) << player.dump();
@@ -104,6 +106,7 @@ TEST(BoostersScenario, LockedHammerSlotBelowItsLevelBuysAndArmsNothing) {
   SaveDir save;
   MakeProfile(save, 8, 1000, 0);  // level index 8: one short of the hammer
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   EnterLevel(game, 9);
   game.Do("tap-node PropHammer");
   json player = game.Ask("player");
@@ -116,6 +119,7 @@ TEST(BoostersScenario, TooFewCoinsOpensTheShopAndBuysNothing) {
   SaveDir save;
   MakeProfile(save, 9, 599, 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   EnterLevel(game, 10);
   game.Do("tap-node PropHammer");
   game.Do("seconds 1");  // the dialog grows in

@@ -180,6 +180,7 @@ TEST(DeviceFixtures, EachFixturePlaysThroughTheDriverToAWinWithWhatItsDeviceDid)
     SCOPED_TRACE(c.name);
     SaveDir save;
     PopfallSession game(Headless(save));
+    game.GuidesSeen();
     game.Do("seconds 5");
     json entered = game.Ask("level-file " + Fixture(c.name));
     ASSERT_EQ(entered["started"], true) << entered.dump();
@@ -217,8 +218,10 @@ TEST(DeviceFixtures, EachFixturePlaysThroughTheDriverToAWinWithWhatItsDeviceDid)
 TEST(DeviceFixtures, ARestartWhileFlightsAreInTheAirPlaysTheNewLevel) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 5");
   ASSERT_EQ(game.Ask("level-file " + Fixture("flights_restart"))["started"], true);
+  game.SkipGuides();
   // One colour fills the board: the tap clears it, the basket throws its balls and the
   // launcher its balloon, and a few frames later they are still on their way.
   game.Do("tap " + std::to_string(kBoardMiddleX) + " " + std::to_string(kBoardMiddleY));

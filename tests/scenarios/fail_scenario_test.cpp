@@ -84,8 +84,10 @@ void WaitForLevel(PopfallSession& game) {
 TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");  // a fresh profile starts in level 1
   ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.SkipGuides();
   game.Ask("events");
   LoseLevel(game);
   ASSERT_EQ(Top(game), "FailWindow");
@@ -159,10 +161,12 @@ TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
   SaveDir save;
   MakeLevel31Profile(save);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("player")["currentLevel"], 30);
   // Two goals in nine moves: lost by small groups even with the extra moves.
   ASSERT_EQ(game.Ask("level 3")["started"], true);
+  game.SkipGuides();
   LoseLevel(game);
   ASSERT_EQ(Top(game), "FailWindow");
   ASSERT_TRUE(Active(game.Ask("tree FailWindow"), "ButtonAds")) << "from level 31 with a video ready";
@@ -243,9 +247,11 @@ TEST(FailScenario, WithoutLivesRetryOpensTheLivesWindowAndStartsNothing) {
   // The first run leaves its level by ending: the next start takes that level's life too.
   ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyLiveNum_PlayerDataManager 2\n").status, 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(Lives(game), 1);
   ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.SkipGuides();
   LoseLevel(game);
   ASSERT_EQ(Top(game), "FailWindow");
   ASSERT_EQ(Lives(game), 0);
@@ -259,8 +265,10 @@ TEST(FailScenario, WithoutLivesRetryOpensTheLivesWindowAndStartsNothing) {
 TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.SkipGuides();
 
   // Continue keeps the level and the life; each opening counts towards the next interstitial.
   const int triggers = PrefInt(game, "zvk_KeyTriggerCount_InsertScreenAdsManager");
@@ -301,6 +309,8 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
   // Retry from the replay screen: a new try of the same level.
   game.Do("tap-node ButtonReplay");
   WaitForLevel(game);
+  game.Do("seconds 3");  // the goal dialog, then the level's guide
+  game.SkipGuides();
   EXPECT_EQ(game.Ask("board")["moves_used"], 0);
   EXPECT_EQ(Lives(game), 4);
 
@@ -332,9 +342,11 @@ TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 16, "pref set zvk_KeyWinStreak_FeatureAndStrategyManager 5\n"), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("player")["currentLevel"], 16);
   ASSERT_EQ(game.Ask("level 17")["started"], true);
+  game.SkipGuides();
   game.Do("back");
   game.Do("frames 2");
   ASSERT_EQ(Top(game), "QuitConfirmWindow");
@@ -354,6 +366,7 @@ TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   game.Do("tap-node ButtonClose");
   game.Do("seconds 4");
   ASSERT_EQ(game.Ask("level 3")["started"], true);
+  game.SkipGuides();
   game.Do("back");
   game.Do("frames 2");
   EXPECT_TRUE(Active(game.Ask("tree QuitConfirmWindow"), "ImageLiveLose"));
@@ -363,8 +376,10 @@ TEST(FailScenario, PauseMenuTogglesSoundAndMusicForGoodAndLeavesThroughTheQuitCo
   SaveDir save;
   {
     PopfallSession game(Headless(save));
+    game.GuidesSeen();
     game.Do("seconds 2");
     ASSERT_EQ(game.Ask("level 1")["started"], true);
+    game.SkipGuides();
     ASSERT_TRUE(Active(game.Ask("tree GameWindow"), "ButtonConfig"));
     game.Do("tap-node ButtonConfig");
     game.Do("seconds 1");

@@ -55,6 +55,18 @@ class PopfallSession {
     auto j = nlohmann::json::parse(text, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
   }
+  // A player who has seen the prop and combination guides: a test about something else.
+  void GuidesSeen() {
+    Ask("pref set zvk_KeyFrontProp_TestBGuideManager 1");
+    Ask("pref set zvk_KeyCombinationProp_TestBGuideManager 1");
+  }
+  // Closes every open guide window (a closed guide gives the level back).
+  void SkipGuides() {
+    const nlohmann::json w = Ask("windows");
+    if (!w.contains("windows")) return;
+    for (const auto& entry : w["windows"])
+      if (entry.contains("step")) Do("close " + entry.value("name", ""));
+  }
   // Ends the game at once, as a phone that kills it does (nothing more is written).
   void Kill() {
     if (pid_ > 0) ::kill(pid_, SIGKILL);

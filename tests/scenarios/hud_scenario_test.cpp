@@ -33,8 +33,10 @@ std::string EntryCount(const json& tree, int slot) {
 TEST(HudScenario, ShowsLevelMovesAndGoalsAndCountsThemDownThroughAPlayedLevel) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 1")["started"], true);
+  game.SkipGuides();
   game.Do("seconds 1");
   json board = game.Ask("board");
   ASSERT_EQ(board["targets"].size(), 1u) << board.dump();
@@ -85,8 +87,10 @@ TEST(HudScenario, GiftBoxLandsAfterAFewTapsAndItsVideoPutsABoosterOnTheBoard) {
   for (int i = 0; i < 20; ++i) stars += i ? ",3" : "3";
   ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n").status, 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 21")["started"], true);
+  game.SkipGuides();
   game.Do("seconds 1");
   // The board releases the box on the third to fifth cube tap.
   bool released = false;

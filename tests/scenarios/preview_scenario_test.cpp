@@ -29,6 +29,12 @@ void OpenPreview(PopfallSession& game) {
   test::DismissEntryPopUps(game);
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 0.5");
+  // The twentieth level's preview introduces the pet-power booster first.
+  if (Top(game) == "GuideWindow_PropUnlock") {
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonContinue");
+    game.Do("seconds 0.5");
+  }
   ASSERT_EQ(Top(game), "LevelPreviewWindow");
 }
 

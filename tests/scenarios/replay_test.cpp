@@ -77,7 +77,8 @@ LevelFile ReadLevel(const std::string& path) {
 
 // Replays the traces in one run of the game; the error text when a step differs.
 void ExpectReplaysMatch(const SaveDir& save, const std::vector<std::string>& traces) {
-  // A fresh save enters level 1 by itself first: let that settle before switching.
+  // A player past level 1 who has seen the guides: the traces hold no guide taps.
+  ASSERT_EQ(RunPopfall(Headless(save), std::string(test::kGuidesSeen) + "pref set zvkland_KeyGameProgress_ProgressManager 3 string\n").status, 0);
   std::string script = "seconds 3\n";
   for (const auto& t : traces) script += "replay " + t + "\n";
   auto run = RunPopfall(Headless(save), script);

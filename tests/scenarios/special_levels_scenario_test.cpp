@@ -53,6 +53,7 @@ bool EnterBonusLevel(PopfallSession& game) {
   if (!test::Has(game.Ask("windows"), "NoPetLevelPreviewWindow")) return false;
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 4");
+  game.SkipGuides();
   return game.Ask("board").value("level", "") == "zvkland_level_20001";
 }
 
@@ -60,6 +61,7 @@ TEST(GoldLevelScenario, PlaysBeforeLevelTenKeepsItsCoinsAndTheMapCreditsThemOnce
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 9), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   ASSERT_TRUE(EnterBonusLevel(game)) << "level 10 starts with its bonus level";
   EXPECT_EQ(BackgroundPicture(game), "art/app/gameplay/background.svg");
   json board = test::PlayOut(game, true, 60);
@@ -115,13 +117,16 @@ TEST(TimedLevelScenario, LeavingATimedLevelCostsNoLife) {
   int lives = 0;
   {
     PopfallSession game(Headless(save));
+    game.GuidesSeen();
     game.Do("seconds 3");
     lives = game.Ask("player")["inventory"]["lives"].get<int>();
     game.Ask("time-limited 2");
+    game.SkipGuides();
     game.Do("seconds 2");
     ASSERT_EQ(game.Finish(), 0);  // the process ends inside the timed level
   }
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 3");
   EXPECT_EQ(game.Ask("player")["inventory"]["lives"].get<int>(), lives);
 }
@@ -130,6 +135,7 @@ TEST(GoldLevelScenario, TheDoubleVideoPaysOnceAndALatePayoutLowersNothing) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 9), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   ASSERT_TRUE(EnterBonusLevel(game));
   ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "gold_done");
   game.Do("seconds 2");
@@ -164,8 +170,10 @@ TEST(GoldLevelScenario, TheVictoryScreenShowsTheWayToTheNextBonusLevel) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 5), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 3");
   ASSERT_EQ(game.Ask("level 6")["started"], true);
+  game.SkipGuides();
   game.Do("open VictoryWindow");
   game.Do("seconds 2");
   const json tree = game.Ask("tree VictoryWindow");
@@ -215,6 +223,7 @@ TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBon
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 9, "pref set zvk_KeyGold_PlayerDataManager 2000\npref set zvk_KeyRandomPosRocketNum_PlayerDataManager 0\n"), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 5");
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 1");
@@ -227,7 +236,8 @@ TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBon
   EXPECT_GT(player["randomPosRocket"].get<int>(), 0);
   EXPECT_TRUE(NodeActive(game.Ask("tree NoPetLevelPreviewWindow"), "Tick")) << "and chosen";
   game.Do("tap-node ButtonPlay");
-  game.Do("seconds 5");
+  game.Do("seconds 8");
+  game.SkipGuides();
   json board = game.Ask("board");
   ASSERT_EQ(board.value("level", ""), "zvkland_level_20001");
   auto cell = test::PickTap(board, false);
@@ -256,8 +266,10 @@ TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBon
 TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLanded) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 3");
   ASSERT_EQ(game.Ask("time-limited 1")["file"], "zvkland_level_21001");
+  game.SkipGuides();
   EXPECT_TRUE(test::Has(game.Ask("windows"), "TimeLimitedLevelGamingWindow"));
   EXPECT_FALSE(test::Has(game.Ask("windows"), "GameWindow")) << "the clock window stands in for the HUD";
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "01:00");
@@ -297,8 +309,10 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
 TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwitchesItOff) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 3");
   game.Ask("time-limited 1");
+  game.SkipGuides();
   EXPECT_EQ(BackgroundPicture(game), "art/ui/background_black.svg") << "timed levels play on black";
   game.Do("seconds 60.5");
   EXPECT_EQ(FindText(WindowTree(game), "TextCountDownLabel"), "00:00");
@@ -310,10 +324,12 @@ TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwi
   // Switched off, the map reads it on the way in: the clock hides and stops at five seconds.
   game.Ask("remote set minigame_enableTimeLimit 1");
   game.Ask("time-limited 1");
+  game.SkipGuides();
   game.Do("tap-node ButtonClose");
   game.Do("seconds 3");
   ASSERT_EQ(game.Ask("scene")["index"], 4);
   game.Ask("time-limited 3");
+  game.SkipGuides();
   game.Do("seconds 70");
   const json tree = WindowTree(game);
   EXPECT_FALSE(NodeActive(tree, "ClockPanel"));
@@ -337,8 +353,10 @@ TEST(GiftBoxScenario, TheInLevelBoxComesFromLevelTwentyOneAndNotAfterFiveVideosA
                                      "pref set zvk_KeyCount_GiftBoxInGame " + std::to_string(c.videosToday) + "\n"),
               0);
     PopfallSession game(Headless(save));
+    game.GuidesSeen();
     game.Do("seconds 2");
     ASSERT_EQ(game.Ask("level " + std::to_string(c.passed + 1))["started"], true);
+    game.SkipGuides();
     bool shown = false;
     for (int tap = 0; tap < 6 && !shown; ++tap) {
       json board = game.Ask("board");
@@ -356,8 +374,10 @@ TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsE
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 20), 0);
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 2");
   ASSERT_EQ(game.Ask("level 21")["started"], true);
+  game.SkipGuides();
   bool shown = false;
   json board;
   for (int tap = 0; tap < 6 && !shown; ++tap) {
@@ -397,6 +417,7 @@ TEST(GiftBoxScenario, ABoxLeftUnopenedOffersTwoHundredFiftyCoinsOnceAtTheLevelsE
 TEST(RewardPopUpScenario, EachPopUpOpensByNameAndClosesOnceByTapOrBackKey) {
   SaveDir save;
   PopfallSession game(Headless(save));
+  game.GuidesSeen();
   game.Do("seconds 3");
   for (const char* type : {"MultiItemGetWindow", "ItemGetWindow"}) {
     game.Do(std::string("open ") + type);

@@ -19,6 +19,7 @@
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 #include "player/reward_item.hpp"
+#include "tutorial/test_b_guide_manager.hpp"
 
 namespace pf {
 namespace {
@@ -74,6 +75,11 @@ BoardHooks BoardWiring::Hooks() {
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
   h.giftBoxEnabled = [] { return GiftBoxInGameManager::Instance().IsEnabled(); };
   h.onGiftBoxShown = [] { GiftBoxInGameManager::Instance().SaveLastPopTime(); };
+  // The second tutorial variant: each guide once, its flag saved before it opens.
+  h.propGuidePending = [] { return TestBGuideManager::Instance().GetFrontProp() == 0; };
+  h.onPropGuideShown = [] { TestBGuideManager::Instance().SetFrontProp(1); };
+  h.combineGuidePending = [] { return TestBGuideManager::Instance().GetCombinationProp() == 0; };
+  h.onCombineGuideShown = [] { TestBGuideManager::Instance().SetCombinationProp(1); };
   return h;
 }
 

@@ -38,6 +38,7 @@
 #include "platform/platform_bridge.hpp"
 #include "platform/platform_commands.hpp"
 #include "player/player_state_json.hpp"
+#include "tutorial/guide_window.hpp"
 
 namespace pf {
 namespace {
@@ -67,6 +68,7 @@ json Tree(const Node& node) {
   j["active"] = node.ActiveSelf();
   if (auto* t = node.GetComponent<Text>()) j["text"] = t->GetText();
   if (auto* i = node.GetComponent<Image>(); i && !i->ActiveSprite().empty()) j["sprite"] = i->ActiveSprite();
+  if (auto* guide = node.GetComponent<GuideWindow>()) j["step"] = guide->mStep;
   if (node.ChildCount()) {
     json children = json::array();
     for (const auto& c : node.Children()) children.push_back(Tree(*c));
@@ -285,10 +287,13 @@ void RegisterDriverCommands() {
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 0, 0, "windows");
                 json list = json::array();
-                for (WindowBase* w : WindowBase::OpenWindowsTopFirst())
-                  list.push_back({{"name", w->GetNode().Name()},
-                                  {"sorting_order", w->SortingOrder()},
-                                  {"back_handler", static_cast<bool>(w->mAc_ESC)}});
+                for (WindowBase* w : WindowBase::OpenWindowsTopFirst()) {
+                  json entry{{"name", w->GetNode().Name()},
+                             {"sorting_order", w->SortingOrder()},
+                             {"back_handler", static_cast<bool>(w->mAc_ESC)}};
+                  if (auto* guide = dynamic_cast<GuideWindow*>(w)) entry["step"] = guide->mStep;
+                  list.push_back(std::move(entry));
+                }
                 Print(out, {{"windows", list}});
               }});
   t.Register({"tree", "tree [WINDOWTYPE]", "widget tree of a window or of every loaded scene",

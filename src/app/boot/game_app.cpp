@@ -63,6 +63,7 @@
 #include "shop/shop_windows.hpp"
 #include "editor/editor_panels_windows.hpp"
 #include "editor/editor_guide_windows.hpp"
+#include "app/boot/tutorial_wiring.hpp"
 #include "editor/developer/developer_windows.hpp"
 #include "editor/tools/editor_convert_window.hpp"
 #include "app/tools/level_file_checks.hpp"
@@ -159,6 +160,7 @@ void RegisterGameContent() {
   LevelEditorSceneView::RegisterWindows();
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
+  RegisterTutorials();
   RegisterDeveloperWindows();
   RegisterEditorToolWindows();
   RegisterLevelFileChecks();

@@ -211,7 +211,8 @@ std::optional<GridPos> GameplayScene::ScreenToCell(Vec2 screen) const {
 
 void GameplayScene::OnRelease(Vec2 screen) {
   if (!started_ || screens_.NoticeShown()) return;
-  if (auto cell = ScreenToCell(screen)) board_.HandleBoardTap(*cell);
+  // A guide switches cells' colliders off: those cells ignore the tap.
+  if (auto cell = ScreenToCell(screen); cell && views_.CellColliderActive(*cell)) board_.HandleBoardTap(*cell);
 }
 
 bool GameplayScene::Settled() const {

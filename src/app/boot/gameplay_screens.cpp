@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/tutorial_links.hpp"
+#include "level_ui/booster_slot.hpp"
+#include "tutorial/simple_guide_window.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -144,6 +147,8 @@ bool GameplayScreens::NoticeShown() const { return mNotice && mNotice->ActiveSel
 
 void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
   levelStartedAt_ = playTime_ ? playTime_() : 0.0;
+  // A guide cut short by the last level's end must not restrict this one's boosters.
+  PropElement::mCurCanUseProp = ItemKind::autoMax;
   if (timeLimited) {
     TimeLimitedLevelGamingWindow::OpenFor(board, {&board, cellToScreen_});
     return;
@@ -154,6 +159,25 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
       hud->Bind(board);
     }
   });
+}
+
+void GameplayScreens::OpenGuideWindow(std::string_view type) {
+  PanelHelper::Instance().OpenWindow(std::string(type), [](Node*) {});
+}
+
+void GameplayScreens::ShowSimpleGuide(const GuideData& data) {
+  PanelHelper::Instance().OpenWindow(GuideWindow_Simple::kType, [data](Node* window) {
+    if (auto* guide = window ? window->GetComponent<GuideWindow_Simple>() : nullptr) guide->ShowGuide(data);
+  });
+}
+
+void GameplayScreens::OpenPropGuide() { OpenGuideWindow("TestBGuide_Prop"); }
+
+void GameplayScreens::GuideNext() { SendGuideNext(kBoardGuideWindows); }
+
+void GameplayScreens::HideLevelWindows() {
+  for (const char* guide : {"TestBGuide_Prop", "TestBGuide_Combine"})
+    if (PanelHelper::Instance().IsOpen(guide)) PanelHelper::Instance().HideWindow(guide);
 }
 
 void GameplayScreens::ShowGiftBox(GridPos from) {

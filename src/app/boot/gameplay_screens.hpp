@@ -65,6 +65,14 @@ class GameplayScreens : public BoardScreens {
   bool TimeUp() const override;
   void EnableTimeLimitedStop() override;
   void ShowLevelError(std::string_view message) override;
+  // Guides: opened by type; the data-driven one is handed its record as it opens; the board's
+  // accepted taps advance those that follow the board.
+  void OpenGuideWindow(std::string_view type) override;
+  void ShowSimpleGuide(const GuideData& data) override;
+  void OpenPropGuide() override;
+  void GuideNext() override;
+  // The level ends: the prop and combination guides go with the other level windows.
+  void HideLevelWindows() override;
   // The board fired the aimed in-level booster: the booster bar spends it (and the hammer strikes).
   void UseBooster(int kind, GridPos cell) override;
   // Why the level was not played ("" while none was refused): the driver's answer.

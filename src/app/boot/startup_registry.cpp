@@ -33,6 +33,7 @@
 #include "level_ui/time_limited_level_manager.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "platform/native/game_interface_manager.hpp"
+#include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
@@ -43,6 +44,7 @@
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
 #include "shop/shop_windows.hpp"
+#include "tutorial/test_b_guide_manager.hpp"
 
 namespace pf {
 namespace {
@@ -88,8 +90,10 @@ void RegisterStartup() {
   StartupSteps::Add("ConnectShopToPlayer", [] { ConnectShopToPlayer(); });
   StartupSteps::Add("ShopManagers.Load", [] { LoadShopManagers(); });
   StartupSteps::Add("ConnectShopWindows", [] { ConnectShopWindows(); });
-  // Tutorials: TestBGuideManager.Load, then InitForVariant (after the app-open count, which the
-  //   platform's start-up loaded).
+  // Tutorials: after the app-open count, which the platform's start-up loaded.
+  StartupSteps::Add("TestBGuideManager.Load", [] { TestBGuideManager::Instance().Load(); });
+  StartupSteps::Add("TestBGuideManager.InitForVariant",
+                    [] { TestBGuideManager::Instance().InitForVariant(Platform().AppOpen().IsNewPlayer()); });
   StartupSteps::Add("GoalTipsManager.Load", [] { GoalTipsManager::Instance().Load(); });
   StartupSteps::Add("FreeBoosterBeforeManager.Load", [] { FreeBoosterBeforeManager::Instance().Load(); });
   StartupSteps::Add("LevelStartVideos", [] { RegisterLevelStartVideos(Platform().Dispatch()); });

@@ -36,6 +36,8 @@ struct BoardHooks {
   std::function<void()> onGiftBoxShown;
   std::function<bool()> propGuidePending;  // front-prop guide not yet shown
   std::function<void()> onPropGuideShown;
+  std::function<bool()> combineGuidePending;  // combination guide not yet shown
+  std::function<void()> onCombineGuideShown;
   std::function<void()> checkPetSkillGuide;
   std::function<void()> checkPetPowerGuide;
 };

@@ -107,7 +107,8 @@ class GamePlay final : public damage::DamageBoard {
   void CheckGuide_TimeLimit();
   void CheckSimpleGuide();
   void LoadGuideCells();
-  void TryToTriggerCombineGuide() {}
+  // Between moves: the first group of two or more touching props is pointed out, once.
+  void TryToTriggerCombineGuide();
 
   // Board state.
   const LevelInfo& Level() const { return levelInfo_; }

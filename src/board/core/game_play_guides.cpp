@@ -1,6 +1,7 @@
 #include "board/core/game_play.hpp"
 
 #include "board/core/board_rules.hpp"
+#include "board/core/kind_rules.hpp"
 #include "board/files/level_paths.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
@@ -67,6 +68,35 @@ void GamePlay::CheckSimpleGuide() {
   }
   if (k == LevelKind::time_limited_level) read.guide->textY = GuideData::kTimeLimitedTextY;
   screens_->ShowSimpleGuide(*read.guide);
+}
+
+}  // namespace pf
+
+namespace pf {
+
+void GamePlay::TryToTriggerCombineGuide() {
+  if (!hooks_.combineGuidePending || !hooks_.combineGuidePending() || goals_.AreTargetsComplete()) return;
+  // Groups in board order: row by row from the bottom, left to right.
+  const BoardBounds& b = border_;
+  std::vector<int> group;
+  for (int y = b.minY; y <= b.maxY; ++y)
+    for (int x = b.minX; x <= b.maxX; ++x) {
+      const ElementData* e = ElementOnCell({x, y});
+      if (!e || !KindRules::Get(e->kind).booster) continue;
+      FindBoosterGroup({x, y}, group);
+      if (group.size() < 2) continue;
+      bool any = false;
+      for (int i : group) {
+        const ElementData* p = ElementAt(i);
+        if (!p || (p->kind != EItemType::rocket && p->kind != EItemType::bomb && p->kind != EItemType::colorBall)) continue;
+        status_.CombineGuideCells.push_back(p->Pos());
+        any = true;
+      }
+      if (!any) continue;
+      if (hooks_.onCombineGuideShown) hooks_.onCombineGuideShown();
+      screens_->OpenGuideWindow("TestBGuide_Combine");
+      return;
+    }
 }
 
 }  // namespace pf

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pf {
+
+// Registers every guide window's template with the window manager.
+void RegisterTutorialWindows();
+
+}  // namespace pf
