@@ -40,6 +40,8 @@
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/pass/pass_manager.hpp"
+#include "rewards/pass/travel_pass_pop_manager.hpp"
 #include "shop/shop_windows.hpp"
 
 namespace pf {
@@ -116,6 +118,8 @@ void RegisterStartup() {
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
+  StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });
+  StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

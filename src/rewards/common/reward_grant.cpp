@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/log.hpp"
 #include "frame/services/reward_grant_links.hpp"
+#include "rewards/common/pet_grant_saves.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace pf {
@@ -53,7 +53,7 @@ void GrantRewards(const std::vector<GrantLine>& lines, CoinGainSource source) {
   for (const GrantLine& line : lines) {
     if (!IsPetFood(line.kind) || line.count == 0) continue;
     if (pets.addPetFood) pets.addPetFood(static_cast<int>(line.kind), line.count);
-    else Log::Warning("no pets to take " + std::to_string(line.count) + " " + std::string(ItemKindName(line.kind)));
+    else pet_grant_saves::AddPetFood(line.kind, line.count);
   }
   for (const GrantLine& line : lines)
     if (line.kind == ItemKind::live_Infinite && line.count > 0)
@@ -61,7 +61,7 @@ void GrantRewards(const std::vector<GrantLine>& lines, CoinGainSource source) {
   for (const GrantLine& line : lines) {
     if (line.kind != ItemKind::fashion || line.count <= 0) continue;
     if (pets.unlockFashion) pets.unlockFashion(line.count);
-    else Log::Warning("no pets to take fashion " + std::to_string(line.count));
+    else pet_grant_saves::UnlockFashion(line.count);
   }
 }
 

@@ -16,8 +16,8 @@ struct GrantLine {
 // The one way reward features pay out. Inventory counts go through their setters in the order
 // given (coins also report "coin_gain" with `source`), lives and the in-level boosters are added
 // directly, the inventory is saved once; then pet food, infinite-life minutes (as hours) and
-// fashions go to their owners. Pet food and fashions need the pets' grant links: without them
-// they are skipped with one log line, as nothing could hold them.
+// fashions go to their owners. Pet food and fashions go through the pets' grant links, or, while
+// the pets have not filled them, into the pets' save keys.
 void GrantRewards(const std::vector<GrantLine>& lines, CoinGainSource source);
 
 }  // namespace pf

@@ -2,6 +2,7 @@
 
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/reward_grant_links.hpp"
+#include "rewards/common/pet_grant_saves.hpp"
 
 namespace pf {
 
@@ -11,7 +12,7 @@ void PassPrize::RefreshFashion() {
   fashionName.clear();
   if (fashionId < 1) return;
   auto& find = GrantLinks().findFashion;
-  auto fashion = find ? find(fashionId) : std::nullopt;
+  auto fashion = find ? find(fashionId) : pet_grant_saves::FindFashion(fashionId);
   if (!fashion || fashion->owned) return;
   fashionPending = true;
   fashionIcon = fashion->icon;
