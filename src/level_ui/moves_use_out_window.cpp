@@ -311,7 +311,7 @@ void MovesUseOutWindow::RefreshTravelPass() {
   mTravelPass->SetActive(offered);
   // Above the gift when both are on offer.
   if (offered && mTravelPass->Rect())
-    mTravelPass->Rect()->SetAnchoredPosition({0, GiftPackShown() ? -kTravelPassAboveGift : 0});
+    mTravelPass->Rect()->SetAnchoredPosition({0, GiftPackShown() ? -kTravelPassAboveGift : -kTravelPassAlone});
 }
 
 void MovesUseOutWindow::ResetPanel() {

@@ -34,7 +34,8 @@ class MovesUseOutWindow : public WindowBase {
   // The panel rises this far while the shop's gift panel shows under it.
   static constexpr float kPanelRaise = 110;
   static constexpr float kGiftPackScale = 0.75f;
-  static constexpr float kTravelPassAboveGift = 320;  // the scaled gift panel's height
+  // The pass panel's place above the bottom edge: over the scaled gift panel, or alone.
+  static constexpr float kTravelPassAboveGift = 318, kTravelPassAlone = 160;
   // A product 20 paid when no offer waits for it is worth the first continue's coins.
   static constexpr int kLateContinueCoins = 1000;
   // Windows the board hides when it opens the offer.

@@ -20,15 +20,15 @@ namespace pf {
 TravelPassItem* TravelPassItem::Instance = nullptr;
 
 TravelPassItem& TravelPassItem::Build(Node* parent) {
-  Image* panel = ui::MakeImage(parent, "TravelPassItem", "art/app/pass/travel_pass_panel.svg", {0.5f, 1}, {600, 190});
+  Image* panel = ui::MakeImage(parent, "TravelPassItem", "art/app/pass/travel_pass_panel.svg", {0.5f, 1}, {600, 124});
   panel->SetSlice({40, 40, 40, 40});
   panel->SetRaycastTarget(true);
   Node* n = &panel->GetNode();
-  ui::MakeImage(n, "Icon", "art/app/home/icon_pass.svg", {0.14f, 0.5f}, {130, 130})->SetRaycastTarget(false);
-  Text* name = dialog_kit::Label(n, "TextName", {0.45f, 0.5f}, {280, 80}, 40, {1, 1, 1, 1});
+  ui::MakeImage(n, "Icon", "art/app/home/icon_pass.svg", {0.04f, 0.5f}, {96, 96})->SetRaycastTarget(false);
+  Text* name = dialog_kit::Label(n, "TextName", {0.42f, 0.5f}, {250, 70}, 38, {1, 1, 1, 1});
   name->SetOutline(true, dialog_kit::kDark, 4);
   name->SetBestFit(true, 20);
-  Button* buy = dialog_kit::TextButton(n, "ButtonBuy", {0.8f, 0.5f}, {200, 96});
+  Button* buy = dialog_kit::TextButton(n, "ButtonBuy", {0.96f, 0.5f}, {200, 90});
   buy->GetNode().FindChild("Text")->SetName("TextPrice");
   n->SetActive(false);
   auto* item = n->AddComponent<TravelPassItem>();
