@@ -76,6 +76,11 @@ TEST(PassScenario, APassStartsOnTheFirstMapEntryFromLevelIndexEightAndRunsThirty
   game.Do("seconds 1");
   EXPECT_EQ(Top(game), "PassWindow");
   EXPECT_EQ(FindNode(game.Ask("tree PassWindow"), "TextCountDown")->value("text", ""), "Ends in 30d");
+  // Opened from the home screen, Continue goes on to the current level.
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 1.5");
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "PassWindow"));
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "LevelPreviewWindow"));
   EXPECT_EQ(game.Finish(), 0);
 }
 
