@@ -18,6 +18,8 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/home_entry_links.hpp"
+#include "frame/services/pass_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/add_moves_counter.hpp"
@@ -286,6 +288,11 @@ void MovesUseOutWindow::Fill(Node& window) {
     });
     if (Node* gift = window.FindChild("ReliveGiftPack")) gift->SetLocalScale(kGiftPackScale);
   }
+  // The season pass on sale under the body, as the gift is.
+  if (PassEntry().buildTravelPass)
+    PassEntry().buildTravelPass(&window, [] {
+      if (MovesUseOutWindow* w = Instance()) w->ResetPanel();
+    });
   window.AddComponent<MovesUseOutWindow>();
 }
 
@@ -294,6 +301,17 @@ bool MovesUseOutWindow::GiftPackShown() const {
   for (const auto& child : mReliveGiftPack->Children())
     if (child->ActiveSelf()) return true;
   return false;
+}
+
+bool MovesUseOutWindow::TravelPassShown() const { return mTravelPass && mTravelPass->ActiveInHierarchy(); }
+
+void MovesUseOutWindow::RefreshTravelPass() {
+  if (!mTravelPass) return;
+  const bool offered = PlayerDataManager::Instance().Inventory().gold < Price() && entry_links::Flag(PassEntry().travelPassOffered);
+  mTravelPass->SetActive(offered);
+  // Above the gift when both are on offer.
+  if (offered && mTravelPass->Rect())
+    mTravelPass->Rect()->SetAnchoredPosition({0, GiftPackShown() ? -kTravelPassAboveGift : -kTravelPassAlone});
 }
 
 void MovesUseOutWindow::ResetPanel() {
@@ -307,6 +325,7 @@ void MovesUseOutWindow::Awake() {
   mMask = w.FindChild("Mask");
   mUI = w.FindChild("UI");
   mReliveGiftPack = w.FindChild("ReliveGiftPack");
+  mTravelPass = w.FindChild("TravelPassItem");
   mTextTitle = FindText(w, "TextTitle");
   mText_1 = FindText(w, "Text_1");
   mText_2 = FindText(w, "Text_2");
@@ -433,6 +452,7 @@ bool MovesUseOutWindow::OfferPending() const {
 
 void MovesUseOutWindow::Refresh() {
   AddMovesCounter::Instance().ResetDaily();
+  RefreshTravelPass();
   if (mUI) {
     RectTransform* r = mUI->Rect();
     Tweens().KillOwner(mUI);
@@ -440,9 +460,10 @@ void MovesUseOutWindow::Refresh() {
     AnchoredMoveTo(*r, {0, PanelY()}, kSlideSeconds)
         .SetEase(Ease::OutBack, 1)
         .OnComplete([this] {
-          // The gift panel takes the place of the hint for seeing the board.
-          Show(mButtonSeeTheBoard, !GiftPackShown());
-          Show(mTextSeeTheBoard, !GiftPackShown());
+          // The gift or pass panel takes the place of the hint for seeing the board.
+          const bool panel = GiftPackShown() || TravelPassShown();
+          Show(mButtonSeeTheBoard, !panel);
+          Show(mTextSeeTheBoard, !panel);
         })
         .Run();
   }

@@ -34,6 +34,8 @@ class MovesUseOutWindow : public WindowBase {
   // The panel rises this far while the shop's gift panel shows under it.
   static constexpr float kPanelRaise = 110;
   static constexpr float kGiftPackScale = 0.75f;
+  // The pass panel's place above the bottom edge: over the scaled gift panel, or alone.
+  static constexpr float kTravelPassAboveGift = 318, kTravelPassAlone = 160;
   // A product 20 paid when no offer waits for it is worth the first continue's coins.
   static constexpr int kLateContinueCoins = 1000;
   // Windows the board hides when it opens the offer.
@@ -119,7 +121,12 @@ class MovesUseOutWindow : public WindowBase {
   Button* mButtonSeeTheBoard = nullptr;
   Node* mReliveGiftPack = nullptr;  // the shop's gift panel, when there is a shop
   bool GiftPackShown() const;
-  float PanelY() const { return GiftPackShown() ? -kPanelRaise : 0; }
+  Node* mTravelPass = nullptr;  // the season pass's panel, when there is a pass
+  bool TravelPassShown() const;
+  // Shows the pass panel while the coins are short of the continue and a pass runs unbought.
+  void RefreshTravelPass();
+  // The gift or the pass panel takes room below the body, which moves up for it.
+  float PanelY() const { return GiftPackShown() || TravelPassShown() ? -kPanelRaise : 0; }
   Text* mText_WinStreak_1 = nullptr;
   Text* mTextLossWarning = nullptr;
   Text* mTextNotEnough = nullptr;

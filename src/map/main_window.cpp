@@ -1,5 +1,6 @@
 #include "map/main_window.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -20,6 +21,8 @@
 #include "frame/scenes/init_loaded.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/pass_links.hpp"
+#include "board/core/game_play.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -36,6 +39,7 @@
 #include "map/privacy_window.hpp"
 #include "map/rating_window.hpp"
 #include "map/simple_info_tip_window.hpp"
+#include "map/star_collect_window.hpp"
 #include "map/top_bar_widget.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -125,6 +129,32 @@ Node* MakeGroup(Node* window, const char* name, Vec2 anchor, Vec2 size, Vec2 piv
   return g;
 }
 
+// The pass button's parts: its star, the open mark and the row's bar with its count.
+void BuildStarPrize(Node& window) {
+  Node* b = window.FindDeep("ButtonStarPrize");
+  if (!b) return;
+  if (Image* icon = b->GetComponent<Image>()) icon->SetRaycastTarget(true);
+  Node* normal = ui::MakeStretched(b, "normal");
+  Node* active = ui::MakeStretched(b, "active");
+  Image* glow = ui::MakeImage(active, "Glow", Art("pass_glow.svg"), {0.5f, 0.5f}, {kEntrySize, kEntrySize});
+  glow->SetRaycastTarget(false);
+  active->SetActive(false);
+  Image* star = ui::MakeImage(b, "ImageStar", "art/ui/star.svg", {0.78f, 0.2f}, {48, 48});
+  star->SetRaycastTarget(false);
+  Image* frame = ui::MakeImage(normal, "StarBar", "art/ui/progress_frame.svg", {0.5f, 1}, {108, 30});
+  frame->SetSlice({20, 20, 20, 20});
+  frame->SetRaycastTarget(false);
+  Image* fill = ui::MakeImage(&frame->GetNode(), "ImageStarPercent", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {108, 30});
+  fill->SetFill(FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  home_ui::MakeNumber(&frame->GetNode(), "TextStarPrize", "", 22);
+  Image* full = ui::MakeImage(b, "StarIsFull", Art("tip_plate.svg"), {0.5f, 1}, {112, 36});
+  full->SetRaycastTarget(false);
+  Text* open = home_ui::MakeNumber(&full->GetNode(), "TextOpen", "", 24);
+  open->SetLanguage(LocalizationManager::Instance().GetFont());
+  full->GetNode().SetActive(false);
+}
+
 Button* MakeEntry(Node* parent, const MainWindow::Entry& e) {
   Node* holder = parent;
   if (e.frame) holder = ui::MakeNode(parent, e.frame, {0.5f, 0.5f}, {kEntrySize, kEntrySize + 20});
@@ -149,6 +179,7 @@ void MainWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(PrivacyWindow::kType, PrivacyWindow::Fill);
   PanelHelper::RegisterWindow(SimpleInfoTipWindow::kType, SimpleInfoTipWindow::Fill);
   PanelHelper::RegisterWindow(InfoTipWindow::kType, InfoTipWindow::Fill);
+  PanelHelper::RegisterWindow(StarCollectWindow::kType, StarCollectWindow::Fill);
   Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
   Links().slideHomeGroups = [](bool hide, bool withTop) {
     if (Instance) Instance->SwitchShowState(hide ? MainShowState::hide : MainShowState::show, withTop);
@@ -222,6 +253,7 @@ void MainWindow::Fill(Node& window) {
     home_ui::MakeNumber(label, "TextGiftPackageCountDown", "", 24);
   }
   entry_status::BuildParts(window);
+  BuildStarPrize(window);
   if (Node* christmas = window.FindDeep("ButtonChristmas")) {
     Node* label = ui::MakeNode(christmas, "TextHolder", {0.5f, 1}, {150, 40});
     home_ui::MakeNumber(label, "TextChristmas", "", 24);
@@ -273,6 +305,9 @@ void MainWindow::Awake() {
   mButtonRanking = home_ui::FindButton(w, "ButtonRanking");
   mButtonPet = home_ui::FindButton(w, "ButtonPet");
   mButtonStarPrize = home_ui::FindButton(w, "ButtonStarPrize");
+  mTextStarPrize = home_ui::FindText(w, "TextStarPrize");
+  if (Node* fill = w.FindDeep("ImageStarPercent")) mImageStarPercent = fill->GetComponent<Image>();
+  mStarIsFull = w.FindDeep("StarIsFull");
   mButtonPushLv = home_ui::FindButton(w, "ButtonPushLv");
   mButtonSign = home_ui::FindButton(w, "ButtonSign");
   mButtonPetWork = home_ui::FindButton(w, "ButtonPetWork");
@@ -380,6 +415,8 @@ void MainWindow::RefreshTexts() {
   if (mTextNoAds) cover_layout::ApplyText(*mTextNoAds, "NoAds");
   if (mTextChristmas) mTextChristmas->SetText("2.5~2.25");
   if (mTextPlay) cover_layout::ApplyText(*mTextPlay, "Play");
+  if (mStarIsFull)
+    if (Text* open = home_ui::FindText(*mStarIsFull, "TextOpen")) cover_layout::ApplyText(*open, "Open");
   if (mTextLevel) {
     auto& loc = LocalizationManager::Instance();
     if (auto t = loc.GetTextWith("Level", std::to_string(ProgressManager::Instance().CurrentLevelNumber()))) {
@@ -393,6 +430,7 @@ void MainWindow::RefreshTexts() {
 void MainWindow::RefreshAll() {
   entry_status::ResetLockedStreak();
   RefreshEntries();
+  RefreshStarPrize();
   RefreshTexts();
   if (mButtonPlay) mButtonPlay->GetNode().SetActive(ProgressManager::Instance().HasMoreLevels());
 }
@@ -405,7 +443,7 @@ bool MainWindow::EntryShown(const Entry& e, int leftShown) const {
   const int index = CurrentIndex();
   if (button == "ButtonRanking") return index >= kRankingFromIndex;  // its window is there (above)
   if (button == "ButtonPet" && index <= kPetAfterIndex) return false;
-  if (button == "ButtonStarPrize" && index < kPassFromIndex) return false;
+  if (button == "ButtonStarPrize") return index >= kPassFromIndex && PassEntry().allClaimed && !PassEntry().allClaimed();
   auto it = EntryStates().find(button);
   if (it != EntryStates().end()) return it->second && it->second();
   // Without a word from its feature an entry shows only where nothing more is needed.
@@ -427,6 +465,7 @@ void MainWindow::Entry_Click(const Entry& e) {
   AudioManager::Instance().PlaySound(home_ui::kClickSound);
   const std::string button = e.button;
   if (button == "ButtonNoAds") return NoAds_Click();
+  if (button == "ButtonStarPrize") return StarPrize_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
   if (button == "ButtonGiftPackage") {
     int gift = -1;
@@ -436,6 +475,53 @@ void MainWindow::Entry_Click(const Entry& e) {
   }
   if (button == "ButtonPuzzle" && CurrentIndex() < entry_status::kPuzzleFromIndex) return;
   if (e.window) PanelHelper::Instance().OpenWindow(e.window);
+}
+
+void MainWindow::StarPrize_Click() {
+  if (!PassEntry().openWindow) return;
+  PassEntry().openWindow([] { if (Instance) Instance->RefreshStarPrize(); }, [] { if (Instance) Instance->PlayCurrentLv(); });
+}
+
+void MainWindow::RefreshStarPrize() {
+  const PassLinks& pass = PassEntry();
+  if (!mButtonStarPrize || !pass.stars || !pass.hasClaimableAt || !pass.rowProgress) return;
+  // Stars still to fly in are counted as they land.
+  starNum = pass.stars();
+  const int flying = GamePlay::mGameStatus.passStarsGained;
+  if (flying > 0) starNum -= flying;
+  hasStarPrize = pass.hasClaimableAt(starNum);
+  Node& b = mButtonStarPrize->GetNode();
+  auto show = [&b](const char* child, bool on) {
+    if (Node* n = b.FindChild(child)) n->SetActive(on);
+  };
+  if (mStarIsFull) mStarIsFull->SetActive(hasStarPrize);
+  show("active", hasStarPrize);
+  show("normal", !hasStarPrize);
+  if (hasStarPrize) return;
+  int completed = 0;
+  pass.rowProgress(starNum, completed, starNum, starNeed);
+  ShowStarRow();
+}
+
+void MainWindow::ShowStarRow() {
+  if (mTextStarPrize) mTextStarPrize->SetText(std::to_string(starNum) + "/" + std::to_string(starNeed));
+  if (mImageStarPercent) mImageStarPercent->SetFillAmount(static_cast<float>(starNum) / static_cast<float>(std::max(1, starNeed)));
+}
+
+void MainWindow::AddStarPrizeStar() {
+  if (!mButtonStarPrize) return;
+  if (!hasStarPrize) {
+    ++starNum;
+    ShowStarRow();
+    if (mStarIsFull) mStarIsFull->SetActive(starNum >= starNeed);
+  }
+  PlayCollectEffect(mButtonStarPrize->GetNode().FindChild("ImageStar"), 50);
+}
+
+Vec2 MainWindow::GetStarPrizeScreenPoint() const {
+  if (!mButtonStarPrize) return {};
+  Node* star = mButtonStarPrize->GetNode().FindChild("ImageStar");
+  return (star ? star : &mButtonStarPrize->GetNode())->WorldPosition();
 }
 
 void MainWindow::NoAds_Click() {

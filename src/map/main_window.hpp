@@ -64,6 +64,11 @@ class MainWindow : public WindowBase {
   Vec2 GetPetScreenPos() const;
   void PlayPetArrive();
   void PlayCollectEffect(Node* target, float scale);
+  // The pass button: open mark, or the stars in the row being filled and its bar, from the
+  // pass stars minus those still to fly in; one flown star counts up; where they fly to.
+  void RefreshStarPrize();
+  void AddStarPrizeStar();
+  Vec2 GetStarPrizeScreenPoint() const;
   void RefreshAll();
   void RefreshTexts();
   void ApplyLayout();
@@ -94,6 +99,11 @@ class MainWindow : public WindowBase {
   Button* mButtonPet = nullptr;
   Text* mTextPet = nullptr;
   Button* mButtonStarPrize = nullptr;
+  Text* mTextStarPrize = nullptr;
+  Image* mImageStarPercent = nullptr;
+  Node* mStarIsFull = nullptr;
+  bool hasStarPrize = false;
+  int starNum = 0, starNeed = 1;
   Button* mButtonPushLv = nullptr;
   Button* mButtonSign = nullptr;
   Button* mButtonPetWork = nullptr;
@@ -122,6 +132,8 @@ class MainWindow : public WindowBase {
 
  private:
   void Entry_Click(const Entry& entry);
+  void StarPrize_Click();
+  void ShowStarRow();
   void NoAds_Click();
   void Play_Click();
   void RefreshEntries();

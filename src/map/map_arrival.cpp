@@ -10,6 +10,9 @@
 #include "map/main_window.hpp"
 #include "map/map_scene_controller.hpp"
 #include "map/map_treasure_box.hpp"
+#include "map/star_collect_window.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "engine/scene/node.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/progress_manager.hpp"
 
@@ -53,10 +56,22 @@ Task Arrive(Next next) {
     if (LongMap* m = LongMap::Instance) m->SetHomingLocked(true);
     if (map) co_await Introduce();
   }
-  // Stars won still to fly to the pass button: no flight window in the game, so they wait.
+  // Stars the last level won for the pass fly to its button; below the pass's level they wait.
   if (map) {
     co_await NextFrame();
-    co_await Seconds(MapArrival::kStarPause);
+    const int stars = status.passStarsGained;
+    if (stars > 0 && ProgressManager::Instance().CurrentLevel() >= FeatureUnlockConfig::Instance().FeatureUnlockLevels.SeasonPass &&
+        PanelHelper::HasTemplate(StarCollectWindow::kType)) {
+      auto landed = std::make_shared<bool>(false);
+      PanelHelper::Instance().OpenWindow(StarCollectWindow::kType, [stars, landed](Node* w) {
+        if (auto* flight = w ? w->GetComponent<StarCollectWindow>() : nullptr) flight->SetUp(stars, [landed] { *landed = true; });
+        else *landed = true;
+      });
+      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+      status.passStarsGained = 0;
+    } else {
+      co_await Seconds(MapArrival::kStarPause);
+    }
   }
   // A bonus level won: its box jumps off its point, which shows its level again.
   if (LongMap::TreasureToOpen >= 0) {

@@ -225,6 +225,10 @@ void PlayerDataManager::BuyShopItem(int commodityId) {
   if (!pack) {
     for (auto special : kSpecials)
       if (special.id == commodityId) {
+        if (s.specialCommodityHeld && s.specialCommodityHeld(commodityId)) {
+          Log::Info("commodity " + std::to_string(commodityId) + " is already held this period; nothing granted");
+          return;
+        }
         if (s.onSpecialCommodity) s.onSpecialCommodity(commodityId);
         RecordPurchase(commodityId);
         return;

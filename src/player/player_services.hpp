@@ -62,6 +62,9 @@ struct PlayerServices {
   std::function<std::string(int commodityId)> commodityStoreId;
   // A commodity no pack owns (piggy bank, extra moves, pass token, endless-treasure stages).
   std::function<void(int commodityId)> onSpecialCommodity;
+  // True when the owner of such a commodity has already granted it for its period (a repeated or
+  // restored completion): it is then neither granted nor counted again.
+  std::function<bool(int commodityId)> specialCommodityHeld;
   // After a pack is granted and shown: owner hooks, open windows refresh.
   std::function<void(const PackInfo& pack)> onPackGranted;
   std::function<void(ItemKind kind, int minutes)> startFreeMinutes;

@@ -14,6 +14,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -23,55 +24,26 @@
 namespace pf::shop_ui {
 
 Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
-  Node* n = ui::MakeNode(parent, name, anchor, size);
-  auto* t = n->AddComponent<Text>();
-  t->SetFontSize(fontSize);
-  t->SetColor(colour);
-  t->SetAlign(TextAlign::Center);
-  t->SetRaycastTarget(false);
-  t->SetLanguage("en");
-  return t;
+  return dialog_kit::Label(parent, name, anchor, size, fontSize, colour);
 }
 
 Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite) {
-  Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
-  b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  Text* t = ui::MakeText(&b->GetNode(), "Text", "", 36);
-  t->SetRaycastTarget(false);
-  t->SetOutline(true, kDark, 3);
-  return b;
+  return dialog_kit::TextButton(parent, name, anchor, size, sprite);
 }
 
 Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize) {
-  cover_layout::MakeWindowCanvas(window, sortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* backdrop = bg->AddComponent<Image>();
-  backdrop->SetColor({0, 0, 0, 0.8f});
-  backdrop->SetRaycastTarget(true);  // taps outside the panel go nowhere
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, panelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  return &panel->GetNode();
+  return dialog_kit::DialogFrame(window, sortingOrder, panelSize);
 }
 
 void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then) {
-  AudioManager::Instance().PlaySound(kClickSound);
-  UIHelper::UI_Close(panel, background, [windowType, then = std::move(then)] {
-    PanelHelper::Instance().HideWindow(windowType);
-    if (then) then();
-  });
+  dialog_kit::CloseAnimated(panel, background, windowType, std::move(then));
 }
 
 void ApplyKey(Text* label, const char* key) {
   if (label) cover_layout::ApplyText(*label, key);
 }
 
-void ApplyLanguageStyle(Text* label) {
-  if (!label) return;
-  auto& loc = LocalizationManager::Instance();
-  label->SetLanguage(loc.GetFont());
-  label->SetBold(loc.IsNotEnglish() == 1);
-}
+void ApplyLanguageStyle(Text* label) { dialog_kit::ApplyLanguageStyle(label); }
 
 std::string PriceText(const PackInfo& pack) {
   auto c = CommodityCatalog::Instance().GetCommodity(pack.mCommodityId);

@@ -164,6 +164,13 @@ TEST(VictoryScenario, TheFirstWinOfLevel8ReturnsToTheMapWhereTheNextLevelsPrevie
   PopfallSession game(Headless(save));
   ASSERT_NO_FATAL_FAILURE(WinAndContinue(game, 8));
   EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  // The season pass opens with this win: its stars fly in first, and a row they complete is
+  // claimed and the pass shown before the preview.
+  for (int i = 0; i < 6 && !Has(game.Ask("windows"), "LevelPreviewWindow"); ++i) {
+    const std::string top = test::TopWindow(game.Ask("windows")["windows"]);
+    if (top == "MultiItemGetWindow" || top == "PassWindow") game.Do("back");
+    game.Do("seconds 1.5");
+  }
   EXPECT_TRUE(Has(game.Ask("windows"), "LevelPreviewWindow"));
   EXPECT_EQ(game.Ask("player")["currentLevel"], 8);
   EXPECT_EQ(game.Finish(), 0);

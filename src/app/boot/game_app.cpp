@@ -13,6 +13,7 @@
 #include "app/boot/driver_commands.hpp"
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
+#include "app/boot/pass_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -152,6 +153,7 @@ void RegisterGameContent() {
   RegisterSpecialWindows();
   RegisterHomeScreen();
   RegisterShopWindows();
+  RegisterSeasonPass();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

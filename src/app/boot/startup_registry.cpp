@@ -43,6 +43,8 @@
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/pass/pass_manager.hpp"
+#include "rewards/pass/travel_pass_pop_manager.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
@@ -126,6 +128,8 @@ void RegisterStartup() {
   StartupSteps::Add("RandomNameManager.Init", [] { RandomNameManager::Instance().Init(); });
   StartupSteps::Add("Leaderboards.LoadSaved", [] { LoadLeaderboards(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
+  StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });
+  StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/pass_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -76,9 +77,10 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
     t->SetLanguage("en");
   }
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
-  FieldLine(ui, "LevelStar", 0.28f, "Dev_LevelStar");
-  FieldLine(ui, "Pos", 0.35f, "Dev_MapPos");
-  FieldLine(ui, "GameConfig", 0.42f, "Dev_AbGroup");
+  FieldLine(ui, "LevelStar", 0.26f, "Dev_LevelStar");
+  FieldLine(ui, "Pos", 0.32f, "Dev_MapPos");
+  FieldLine(ui, "GameConfig", 0.38f, "Dev_AbGroup");
+  FieldLine(ui, "Star", 0.44f, "Dev_PassStar");
 
   Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.52f}, kButton, kBlue, "Dev_Fps");
   Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
@@ -115,6 +117,7 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_LevelStar = guide_ui::FindField(w, "InputField_LevelStar");
   mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
   mInputField_GameConfig = guide_ui::FindField(w, "InputField_GameConfig");
+  mInputField_Star = guide_ui::FindField(w, "InputField_Star");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
@@ -149,6 +152,7 @@ void DeveloperDebuggingWindow::Awake() {
   if (mInputField_LevelStar) mInputField_LevelStar->OnEndEdit([this](const std::string& t) { LevelStar_EndEdit(t); });
   if (mInputField_Pos) mInputField_Pos->OnEndEdit([this](const std::string& t) { Pos_EndEdit(t); });
   if (mInputField_GameConfig) mInputField_GameConfig->OnEndEdit([this](const std::string& t) { GameConfig_EndEdit(t); });
+  if (mInputField_Star) mInputField_Star->OnEndEdit([this](const std::string& t) { Star_EndEdit(t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
   mAc_ESC = [this](Node*) { Back(); };
 }
@@ -170,6 +174,7 @@ void DeveloperDebuggingWindow::OnDisable() {
 void DeveloperDebuggingWindow::RefreshDisplays() {
   if (mInputField_GameConfig) mInputField_GameConfig->SetText(std::to_string(FeatureUnlockConfig::Instance().group));
   if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
+  if (mInputField_Star && PassEntry().stars) mInputField_Star->SetText(std::to_string(PassEntry().stars()));
   if (mTextOrder) mTextOrder->SetText(Caption("Dev_OrderQuantity") + std::to_string(GrantedOrderCount()));
   if (mTextTodayPlayTime)
     mTextTodayPlayTime->SetText(Caption("Dev_TodayPlayTime") +
@@ -207,6 +212,14 @@ void DeveloperDebuggingWindow::GameConfig_EndEdit(const std::string& text) {
   if (mInputField_GameConfig) mInputField_GameConfig->SetText(n ? (text.empty() ? "0" : text) : std::to_string(config.group));
 }
 
+// The season pass's stars; an empty field is 0, a text that is no number changes nothing.
+void DeveloperDebuggingWindow::Star_EndEdit(const std::string& text) {
+  auto n = guide_ui::ReadWholeNumber(text, 0);
+  if (!n || !PassEntry().setStars) return;
+  PassEntry().setStars(*n);
+  if (mInputField_Star) mInputField_Star->SetText(std::to_string(*n));
+}
+
 void DeveloperDebuggingWindow::DeleteData_Click() { WipeSavesAndQuit(); }
 
 void DeveloperDebuggingWindow::TessarOnlineParam_Click() {
@@ -238,6 +251,7 @@ void DeveloperDebuggingWindow::FPS_Click() {
     native.ReportRate(0);
   }
   if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
+  if (mInputField_Star && PassEntry().stars) mInputField_Star->SetText(std::to_string(PassEntry().stars()));
 }
 
 void DeveloperDebuggingWindow::SummerStatus_Click() {

@@ -24,6 +24,7 @@ class DeveloperDebuggingWindow : public WindowBase {
 
   // Every field acts when its edit ends, with the text typed.
   void LevelStar_EndEdit(const std::string& text);
+  void Star_EndEdit(const std::string& text);
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
   void DeleteData_Click();
@@ -47,6 +48,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   EditorInputField* mInputField_LevelStar = nullptr;
   EditorInputField* mInputField_Pos = nullptr;
   EditorInputField* mInputField_GameConfig = nullptr;
+  EditorInputField* mInputField_Star = nullptr;
   Button* mButtonDeleteData = nullptr;
   Button* mButtonTessarOnlineParam = nullptr;
   Button* mButtonFPS = nullptr;

@@ -1,0 +1,68 @@
+#include "frame/windows/dialog_kit.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/localization/localization_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "frame/windows/panel_helper.hpp"
+
+namespace pf::dialog_kit {
+
+namespace {
+constexpr const char* kClickSound = "qox_sound_button_clicked";
+}
+
+Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
+  Node* n = ui::MakeNode(parent, name, anchor, size);
+  auto* t = n->AddComponent<Text>();
+  t->SetFontSize(fontSize);
+  t->SetColor(colour);
+  t->SetAlign(TextAlign::Center);
+  t->SetRaycastTarget(false);
+  t->SetLanguage("en");
+  return t;
+}
+
+Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite) {
+  Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
+  b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
+  Text* t = ui::MakeText(&b->GetNode(), "Text", "", 36);
+  t->SetRaycastTarget(false);
+  t->SetOutline(true, kDark, 3);
+  return b;
+}
+
+Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize) {
+  cover_layout::MakeWindowCanvas(window, sortingOrder);
+  Node* bg = ui::MakeStretched(&window, "BG");
+  auto* backdrop = bg->AddComponent<Image>();
+  backdrop->SetColor({0, 0, 0, 0.8f});
+  backdrop->SetRaycastTarget(true);  // taps outside the panel go nowhere
+  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, panelSize);
+  panel->SetSlice({56, 56, 56, 56});
+  panel->SetRaycastTarget(true);
+  return &panel->GetNode();
+}
+
+void CloseAnimated(Node* panel, Node* background, const char* windowType, std::function<void()> then) {
+  AudioManager::Instance().PlaySound(kClickSound);
+  UIHelper::UI_Close(panel, background, [windowType, then = std::move(then)] {
+    PanelHelper::Instance().HideWindow(windowType);
+    if (then) then();
+  });
+}
+
+void ApplyLanguageStyle(Text* label) {
+  if (!label) return;
+  auto& loc = LocalizationManager::Instance();
+  label->SetLanguage(loc.GetFont());
+  label->SetBold(loc.IsNotEnglish() == 1);
+}
+
+
+}  // namespace pf::dialog_kit
