@@ -10,7 +10,7 @@ namespace pf::PassPurchase {
 
 void Buy() {
   GameInterfaceManager& store = Platform().Receiver();
-  if (store.PendingPurchase()) return;
+  if (store.IsPurchasePending(PassManager::kProduct)) return;  // one purchase in flight per buy button
   store.BuyProductByIndex(PassManager::kProduct);
 }
 
