@@ -151,10 +151,12 @@ TEST_F(ClientServerTest, RedeemedOrdersJoinTheRecordAndKeepOnlyTheNewest) {
   ann_.localRecord = R"({"GoldCount":1,"Redeemed_Orders":["A1"]})";
   ann_.cloud.ReadUser();  // no record: the first add brings this device's ids
   ann_.Drain();
-  ann_.cloud.UpdateUser(R"({"Redeemed_Orders":["A1","B2"]})");
-  ann_.cloud.UpdateUser(R"({"Redeemed_Orders":["C3"]})");
-  ann_.cloud.UpdateUser(R"({"GoldCount":5})");  // other fields leave the list alone
-  ann_.Drain();
+  // One at a time: posts in flight together may reach the server in any order.
+  for (const char* upload : {R"({"Redeemed_Orders":["A1","B2"]})", R"({"Redeemed_Orders":["C3"]})",
+                             R"({"GoldCount":5})"}) {  // other fields leave the list alone
+    ann_.cloud.UpdateUser(upload);
+    ann_.Drain();
+  }
   ann_.cloud.ReadUser();
   ann_.Drain();
   ASSERT_EQ(ann_.redeemed.size(), 1u);
