@@ -8,6 +8,8 @@
 #include "frame/windows/panel_helper.hpp"
 #include "app_test_env.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/tween_manager.hpp"
 #include "engine/scene/scene_tree.hpp"
 
 namespace pf::test {
@@ -17,6 +19,7 @@ struct FrameEnv : AppTestEnv {
   NullRenderer renderer{720, 1280};
   Engine engine{&renderer};
   FrameEnv() {
+    DropMotions();
     Scenes().Reset();
     PanelHelper::ResetForTest();
     LevelManager::ResetForTest();
@@ -25,6 +28,7 @@ struct FrameEnv : AppTestEnv {
     LoadScene::ResetForTest();
   }
   ~FrameEnv() {
+    DropMotions();
     Scenes().Reset();
     PanelHelper::ResetForTest();
     LevelManager::ResetForTest();
@@ -35,6 +39,12 @@ struct FrameEnv : AppTestEnv {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }
   void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
+  // Scenes().Reset frees the nodes without ending their owners: their tweens and tasks would
+  // run on into the next test.
+  static void DropMotions() {
+    Tasks().StopAll();
+    Tweens().KillAll();
+  }
 };
 
 }  // namespace pf::test

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/loop/engine.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/tween_manager.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -46,6 +48,9 @@ class RewardFixture : public PlayerFixture {
   }
   void TearDown() override {
     Links() = FeatureLinks{};
+    // Scenes().Reset frees the windows without ending their tweens and tasks.
+    Tasks().StopAll();
+    Tweens().KillAll();
     Scenes().Reset();
     PanelHelper::ResetForTest();
     PlayerFixture::TearDown();

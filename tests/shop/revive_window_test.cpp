@@ -1,6 +1,8 @@
 #include "shop_fixture.hpp"
 
 #include "engine/loop/engine.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/tween_manager.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -29,6 +31,9 @@ class ReviveWindow : public ShopFixture {
     Services().levelInPlay = [] { return 0; };
   }
   void TearDown() override {
+    // Scenes().Reset frees the windows without ending their tweens and tasks.
+    Tasks().StopAll();
+    Tweens().KillAll();
     Scenes().Reset();
     PanelHelper::ResetForTest();
     ShopFixture::TearDown();
