@@ -15,6 +15,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
@@ -42,8 +43,7 @@ const char* BoosterSprite(EItemType kind) {
 }
 }  // namespace
 
-// No pet goes into a level yet: the bar shows only on thief copy levels.
-bool GameWindow::HasPet() const { return false; }
+bool GameWindow::HasPet() const { return pet_links::HasPet(); }
 
 bool GameWindow::ThiefLevel() const { return board_ && board_->Level().kind == LevelKind::thief_copy_level; }
 
@@ -75,6 +75,9 @@ void GameWindow::SetupPowerBar() {
     if (Node* frame = mPowerFG->GetNode().Parent()) frame->SetActive(bar);
   ArrangeBoosterSlots();
   UIHelper::SetUIColor(&GetNode(), {1, 1, 1, 1});
+  if (HasPet()) pet_links::RefreshPowerBar();
+  // The slot makes this level's figure (none without a pet).
+  if (mPetGroup && mPetGroup->ActiveSelf()) pet_links::RefreshPetSlot(*mPetGroup);
 }
 
 void GameWindow::ArrangeBoosterSlots() {

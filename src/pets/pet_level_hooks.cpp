@@ -4,7 +4,14 @@
 
 namespace pf {
 
+namespace {
+int gGeneration = 0;
+}  // namespace
+
+int pet_level::Generation() { return gGeneration; }
+
 void pet_level::OnLevelStart() {
+  ++gGeneration;
   PetManager& pets = PetManager::Instance();
   pets.SetPower(0);
   if (pets.HasUsePetSkill() == 0 && pets.CurPetType() != PetType::none)

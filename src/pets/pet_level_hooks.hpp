@@ -10,6 +10,8 @@ namespace pet_level {
 void OnLevelStart();
 // The goal dialog has gone: the level's happiness cost is taken.
 void OnGoalDialogClosed(const LevelInfo& level);
+// Counts level starts: a skill effect left from an earlier level gives nothing back to this one.
+int Generation();
 }  // namespace pet_level
 
 }  // namespace pf

@@ -247,6 +247,7 @@ int PetManager::GetPowerCap() const { return mMaxPower + (mCurPetType == PetType
 void PetManager::SetPower(int value) {
   mCurPower = value;
   pet_links::RefreshPowerBar();
+  UpdatePetActorPower();
 }
 
 void PetManager::PetPowerAdd(int amount) {
@@ -261,6 +262,7 @@ void PetManager::PetPowerAdd(int amount) {
   }
   mCurPower = std::min(cap, mCurPower + amount);
   pet_links::RefreshPowerBar();
+  UpdatePetActorPower();
 }
 
 void PetManager::SetHasUsePetSkill(int value) {

@@ -82,6 +82,19 @@ class PetManager : public Singleton<PetManager> {
   int MaxPower() const { return mMaxPower; }
   int DogAtkTimes() const { return mDogAtkTimes; }
 
+  // The actor of the level's pet (none without its figure): every call below does nothing then.
+  void UpdatePetActorPower();
+  void NotifyPetActorOnContinue();
+  void NotifyPetActorHookA();  // the level is lost
+  void NotifyPetActorHookB();  // the level is won
+  void NotifyPetActorVictory();
+  void NotifyPetActorTap();
+  // Casts only with the level's actor on screen, a full bar and no skill running (the little
+  // panda also waits for its ready pose); the bar then empties. False when nothing was cast.
+  bool CastPetSkill();
+  // The actor is showing its ready pose and would take a cast now.
+  bool SkillReady() const;
+
   // Board utilities the skills share.
   std::vector<BoardTarget> PickSkillTargets(GamePlay& board, EItemType kind, EColorType colour, int count) const;
   // The board position of a cell (size 1) or of an element `size` cells wide anchored there.

@@ -1,3 +1,4 @@
+#include "app/boot/pet_wiring.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "engine/json_text.hpp"
 
@@ -428,6 +429,7 @@ void RegisterDriverCommands() {
                 Print(out, {{"pending", CloudData::Instance()->PendingPosts()}});
               }});
   RegisterGameplayCommands();
+  RegisterPetCommands();
   RegisterEditorCommands();
   RegisterScreenshotCommands();
 }
