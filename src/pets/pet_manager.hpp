@@ -77,7 +77,7 @@ class PetManager : public Singleton<PetManager> {
   PetType CurPetType() const { return mCurPetType; }
   void SetCurPetType(PetType type) { mCurPetType = type; }
   // The developer window's values; a dog shot count below 2 becomes 1.
-  void SetMaxPower(int value) { mMaxPower = value; }
+  void SetMaxPower(int value) { mMaxPower = value < 2 ? 1 : value; }
   void SetDogAtkTimes(int value) { mDogAtkTimes = value < 2 ? 1 : value; }
   int MaxPower() const { return mMaxPower; }
   int DogAtkTimes() const { return mDogAtkTimes; }

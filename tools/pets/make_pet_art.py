@@ -250,6 +250,17 @@ FX = {
 }
 
 
+def inner(text):
+    return text.split(">", 1)[1].rsplit("</svg>", 1)[0]
+
+
+# The pets' icons (their records' icon names): the default look with its face.
+ICONS = {"PetIcon-Cat": ("cat", "cat-pic-default"), "PetIcon-Little-Panda": ("panda", "little-panda-pic-1"),
+         "PetIcon-Pig": ("pig", "pig-pic-default"), "PetIcon-Woodpecker": ("woodpecker", "zhuomuniao-pic-default"),
+         "PetIcon-Dog": ("dog", "dog-pic-default"), "PetIcon-Tortoise": ("tortoise", "wugui-pic-default"),
+         "PetIcon-Flamingo": ("flamingo", "huolieniao-pic-default")}
+
+
 def main():
     kinds = sorted({s[4] for s in SKINS})
     for kind in kinds:
@@ -276,6 +287,14 @@ def main():
             little = kind == "panda"
             write(os.path.join(BUNDLES, skel), json.dumps(skeleton(2.2 if little else 1.0, little), indent=1) + "\n")
             written.add(skel)
+    table = {}
+    for name, (kind, texture) in ICONS.items():
+        with open(os.path.join(ART, kind, texture + ".svg")) as f:
+            body = inner(f.read())
+        path = "art/pets/icons/%s.svg" % name
+        write(os.path.join(DATA, path), svg(200, 200, body + inner(face_svg(kind))))
+        table[name] = path
+    write(os.path.join(ART, "icons.json"), json.dumps(table, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":

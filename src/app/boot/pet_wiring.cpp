@@ -109,6 +109,14 @@ void RegisterPets() {
   links.refreshPowerBar = [](int charge, int cap) {
     if (GameWindow* hud = GameWindow::Instance()) hud->RefreshPower(charge, cap);
   };
+  links.maxPower = [] { return PetManager::Instance().MaxPower(); };
+  links.dogShots = [] { return PetManager::Instance().DogAtkTimes(); };
+  links.setMaxPower = [](int n) { PetManager::Instance().SetMaxPower(n); };
+  links.setDogShots = [](int n) { PetManager::Instance().SetDogAtkTimes(n); };
+  links.petIconKey = [](int type) {
+    const PetInfo* pet = PetManager::Instance().FindPetByType(PetType(type));
+    return pet ? pet->mIconKey : std::string();
+  };
   links.ownedFashionList = [] { return PetManager::Instance().GetOwnedFashionList(); };
   links.wornFashionList = [] { return PetManager::Instance().GetWornFashionList(); };
   links.restoreFashions = [](const std::string& owned, const std::string& worn) {

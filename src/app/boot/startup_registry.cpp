@@ -117,6 +117,7 @@ void RegisterStartup() {
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("PetHappyManager.LoadSaved", [] { PetHappyManager::Instance().LoadSaved(); });
   StartupSteps::Add("PetManager.LoadSaved", [] { PetManager::Instance().LoadSaved(); });
+  StartupSteps::Add("IconContainer.LoadTable pets", [] { IconContainer::Instance().LoadTable("art/pets/icons.json"); });
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.

@@ -26,6 +26,11 @@ struct PetLinks {
   // Guides: open the pet-skill guide; false when it cannot open (it is then due again).
   std::function<bool()> openSkillGuide;
   // Cloud record: the owned and worn skin id lists, and a record's lists applied (owned first).
+  // Editor: a pet type's icon name ("" for a type without a pet record).
+  std::function<std::string(int type)> petIconKey;
+  // Developer window: the base power cap and the dog's shots, for this run.
+  std::function<int()> maxPower, dogShots;
+  std::function<void(int)> setMaxPower, setDogShots;
   std::function<std::string()> ownedFashionList;
   std::function<std::string()> wornFashionList;
   std::function<void(const std::string& owned, const std::string& worn)> restoreFashions;
@@ -84,6 +89,15 @@ inline void NotifyVictory() {
 inline void NotifyContinue() {
   if (PetLinksOf().notifyContinue) PetLinksOf().notifyContinue();
 }
+inline int MaxPower() { return PetLinksOf().maxPower ? PetLinksOf().maxPower() : 0; }
+inline int DogShots() { return PetLinksOf().dogShots ? PetLinksOf().dogShots() : 0; }
+inline void SetMaxPower(int n) {
+  if (PetLinksOf().setMaxPower) PetLinksOf().setMaxPower(n);
+}
+inline void SetDogShots(int n) {
+  if (PetLinksOf().setDogShots) PetLinksOf().setDogShots(n);
+}
+inline std::string PetIconKey(int type) { return PetLinksOf().petIconKey ? PetLinksOf().petIconKey(type) : ""; }
 inline std::string OwnedFashionList() { return PetLinksOf().ownedFashionList ? PetLinksOf().ownedFashionList() : ""; }
 inline std::string WornFashionList() { return PetLinksOf().wornFashionList ? PetLinksOf().wornFashionList() : ""; }
 inline void RestoreFashions(const std::string& owned, const std::string& worn) {
