@@ -95,6 +95,8 @@ TEST(PetsScenario, EachSkillHitsItsCellsThenReleasesTheBoard) {
       {"tortoise", "pet_tortoise", {5, 3, 3, 4, 3, 3, 5}, 1},
       // Three rows across the whole width, whatever the target's column.
       {"little_panda", "pet_little_panda", {2, 2, 2, 2, 2, 2, 2}, 1},
+      // The panda (no pet record: only the driver sets it) sweeps the same three rows.
+      {"panda", "pet_little_panda", {2, 2, 2, 2, 2, 2, 2}, 1},
       // Three shots, each aimed afresh at the open goal.
       {"dog", "pet_dog", {5, 5, 5, 5, 5, 4, 5}, 3},
   };
