@@ -10,6 +10,7 @@
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -226,6 +227,107 @@ TEST(PetsScenario, BoostersFlyPowerTrailsOnlyWhileTheRemoteValueIsOne) {
     EXPECT_EQ(game.Ask("pet")["power"].get<int>() > 0, std::string(enabled) == "1");
     EXPECT_EQ(game.Finish(), 0);
   }
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PopfallSession;
+using test::RunPopfall;
+using test::SaveDir;
+
+json Happy(PopfallSession& game, const std::string& pet) { return game.Ask("pet")["pets"][pet]; }
+
+std::string PowerLabel(PopfallSession& game) {
+  const json tree = game.Ask("tree GameWindow");
+  const json* label = test::FindNode(tree, "TextPower");
+  return label ? label->value("text", "") : "<no label>";
+}
+
+TEST(PetsScenario, HappinessIsToppedUpOnceACalendarDayByTheWallClock) {
+  SaveDir save;
+  ASSERT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvk_KeyPetHappyNum_dog 30\npref set zvk_KeyPetHappyNum_pig 70\n"
+                                       "pref set zvk_KeyLastHappyRestoreTime_PetManager \"\" string\n")
+                .status,
+            0);
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 2");
+    EXPECT_EQ(Happy(game, "dog")["happy"], 50);
+    EXPECT_EQ(Happy(game, "pig")["happy"], 70);
+    EXPECT_FALSE(game.Ask("pref get zvk_KeyLastHappyRestoreTime_PetManager")["value"].get<std::string>().empty());
+    game.Do("pref set zvk_KeyPetHappyNum_dog 30");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    // The same day: nothing is restored.
+    PopfallSession game(Headless(save));
+    game.Do("seconds 2");
+    EXPECT_EQ(Happy(game, "dog")["happy"], 30);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    // The next day: the first start and the map's refresh top it up again.
+    PopfallSession game(Headless(save, "--clock 2026-12-31T09:00:00Z"));
+    game.Do("seconds 2");
+    EXPECT_EQ(Happy(game, "dog")["happy"], 50);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+TEST(PetsScenario, ALevelCostsItsPetHappinessAndLowHappinessMakesItDirty) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 0, "pref set zvk_KeyPetHappyNum_cat 15\n"
+                                        "pref set zvk_KeyLastHappyRestoreTime_PetManager 2026-12-30T12:00:00Z string\n"),
+            0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  game.Do("pet set cat");
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  EXPECT_EQ(Happy(game, "cat"), (json{{"dirty", 1}, {"happy", 14}}));
+  EXPECT_EQ(game.Ask("pref get zvk_KeyPetDirtyStatus_cat")["value"], 1);
+  // From level 31 on a level costs five.
+  ASSERT_EQ(game.Ask("level 31")["started"], true);
+  EXPECT_EQ(Happy(game, "cat")["happy"], 9);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PetsScenario, APlayerWhoNeverCastStartsOneShortOfFullAndFromZeroAfterTheFirstCast) {
+  SaveDir save;
+  PopfallSession game(Headless(save));
+  game.Do("seconds 2");
+  game.Do("pet set pig");
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  EXPECT_EQ(PowerLabel(game), "4/6");
+  game.Do("pet set cat");
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  EXPECT_EQ(PowerLabel(game), "4/5");
+  game.Do("pet power 5");
+  game.Do("seconds 1");
+  EXPECT_EQ(PowerLabel(game), "Ready");
+  game.Do("tap-node PetButton");
+  game.Do("seconds 0.5");
+  EXPECT_EQ(game.Ask("pref get zvkland_KeyHasUsePetSkill_PetManager")["value"], 1);
+  // Leaving mid-attack: the next level's board is free at once.
+  ASSERT_EQ(game.Ask("level 3")["started"], true);
+  EXPECT_EQ(PowerLabel(game), "0/5");
+  const json pet = game.Ask("pet");
+  EXPECT_EQ(pet["petSkillRunning"], false);
+  EXPECT_EQ(pet["effectCount"], 0);
+  EXPECT_EQ(pet["skillEffects"], 0);
+  const json board = game.Ask("board");
+  json cube;
+  for (const json& e : board["elements"])
+    if (e["kind"] == "cube" && e.value("groupSize", 0) >= 2) cube = e;
+  ASSERT_TRUE(cube.is_object());
+  EXPECT_EQ(game.Ask("tap-cell " + std::to_string(cube["x"].get<int>()) + " " + std::to_string(cube["y"].get<int>()))["move"],
+            true);
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
