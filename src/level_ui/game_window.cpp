@@ -147,6 +147,10 @@ void GameWindow::Fill(Node& window) {
   powerFill->SetFill(FillMethod::Horizontal);
   powerFill->SetFillAmount(0);
   HudLabel(power, "TextPower", "0/0", 24)->GetNode().Rect()->Stretch();
+  // A video for one unit of pet power, beside the bar.
+  Button* video = ui::MakeButton(pet, "ButtonPowerVideo", "art/level_ui/start_video_icon.svg", {56, 56});
+  Place(&video->GetNode(), {1, 0}, {0.5f, 0.5f}, {56, 56}, {14, 24});
+  video->GetNode().SetActive(false);
   pet->SetActive(false);
 
   Button* gift = ui::MakeButton(bottom, "ButtonGift", "art/level_ui/hud_gift_button.svg", {112, 112});
@@ -218,6 +222,8 @@ void GameWindow::Awake() {
 
   if (mButtonConfig) mButtonConfig->OnClick([this] { OnConfig(); });
   if (mButtonGift) mButtonGift->OnClick([this] { OnGiftClick(); });
+  if (Node* n = w.FindDeep("ButtonPowerVideo")) mButtonPowerVideo = n->GetComponent<Button>();
+  if (mButtonPowerVideo) mButtonPowerVideo->OnClick([this] { OnPowerVideoClick(); });
   mAc_ESC = [this](Node*) { OnEsc(); };
   HideGiftBox();
 }
@@ -325,6 +331,7 @@ void GameWindow::RefreshEveryFrame(float dt) {
   }
   RefreshGoalPanel();
   RefreshPowerText();
+  RefreshPowerVideo();
 }
 
 void GameWindow::RefreshStars(float fill) {

@@ -89,6 +89,10 @@ class GameWindow : public WindowBase {
   void RefreshPower(int charge, int cap);
   static float PowerRatio(int charge, int cap);
   bool PowerBarShown() const;
+  // The power video ("adsToPower_InGame") paid: one unit of pet power, once a level.
+  static constexpr const char* kPowerVideoUnit = "tryagain";
+  void OnPowerAdRewarded();
+  static void PayPowerVideo();
 
   // Gift box: flies from the cell to the gift button; a tap on the landed box plays its video,
   // whose payout opens the box and flies a booster onto a cube.
@@ -130,6 +134,7 @@ class GameWindow : public WindowBase {
   Node* mImageGrass = nullptr;
   Image* mPowerFG = nullptr;
   Text* mTextPower = nullptr;
+  Button* mButtonPowerVideo = nullptr;
   Button* mButtonGift = nullptr;
   Node* mGiftObj = nullptr;
   std::string ReadyText = "Ready";
@@ -147,6 +152,8 @@ class GameWindow : public WindowBase {
   void RefreshStars(float fill);
   void RefreshGoalPanel();
   void RefreshPowerText();
+  void RefreshPowerVideo();
+  void OnPowerVideoClick();
   void ApplyLevelKind();
   void LayoutGoalPanel(int count);
   void OnGiftClick();

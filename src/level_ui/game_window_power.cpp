@@ -102,6 +102,35 @@ void GameWindow::RefreshPower(int charge, int cap) {
   FillTo(*mPowerFG, PowerRatio(charge, cap), 0.5f, Ease::OutSine).Run();
 }
 
+void GameWindow::RefreshPowerVideo() {
+  if (!mButtonPowerVideo) return;
+  Node& button = mButtonPowerVideo->GetNode();
+  const bool waiting = Platform().Receiver().PendingVideo() == RewardedVideoPlacement::adsToPower_InGame;
+  const bool shown = HasPet() && PowerBarShown() && board_ && !board_->Status().powerVideoUsed &&
+                     !pet_links::PowerFull() && !waiting && Platform().Native().IsRewardedVideoReady(kPowerVideoUnit);
+  if (button.ActiveSelf() != shown) button.SetActive(shown);
+}
+
+void GameWindow::OnPowerVideoClick() {
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  if (!CanUseControls() || !mButtonPowerVideo || !mButtonPowerVideo->GetNode().ActiveSelf()) return;
+  auto& receiver = Platform().Receiver();
+  receiver.SetCurrentPlacement(RewardedVideoPlacement::adsToPower_InGame);
+  receiver.PlayVideoAds(kPowerVideoUnit);
+}
+
+void GameWindow::OnPowerAdRewarded() {
+  if (mButtonPowerVideo) mButtonPowerVideo->GetNode().SetActive(false);
+  if (board_) board_->Status().powerVideoUsed = true;
+  pet_links::AddPower(1);
+  pet_links::ShowPowerArrival();
+  AudioManager::Instance().PlaySound("qox_sound_StarArrival");
+}
+
+void GameWindow::PayPowerVideo() {
+  if (GameWindow* hud = Instance()) hud->OnPowerAdRewarded();
+}
+
 void GameWindow::RefreshPowerText() {
   if (!mTextPower) return;
   std::string text;

@@ -261,7 +261,7 @@ TEST(PetsScenario, HappinessIsToppedUpOnceACalendarDayByTheWallClock) {
     EXPECT_EQ(Happy(game, "dog")["happy"], 50);
     EXPECT_EQ(Happy(game, "pig")["happy"], 70);
     EXPECT_FALSE(game.Ask("pref get zvk_KeyLastHappyRestoreTime_PetManager")["value"].get<std::string>().empty());
-    game.Do("pref set zvk_KeyPetHappyNum_dog 30");
+    game.Ask("pref set zvk_KeyPetHappyNum_dog 30");
     EXPECT_EQ(game.Finish(), 0);
   }
   {
@@ -327,6 +327,33 @@ TEST(PetsScenario, APlayerWhoNeverCastStartsOneShortOfFullAndFromZeroAfterTheFir
   ASSERT_TRUE(cube.is_object());
   EXPECT_EQ(game.Ask("tap-cell " + std::to_string(cube["x"].get<int>()) + " " + std::to_string(cube["y"].get<int>()))["move"],
             true);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(PetsScenario, ThePowerVideoGivesOneUnitOnceALevel) {
+  SaveDir save;
+  test::PopfallSession game(test::Headless(save));
+  game.Do("seconds 2");
+  game.Do("pet set dog");
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  nlohmann::json tree = game.Ask("tree GameWindow");
+  ASSERT_TRUE(test::Active(tree, "ButtonPowerVideo"));
+  game.Do("tap-node ButtonPowerVideo");
+  game.Do("seconds 2");
+  EXPECT_EQ(game.Ask("pet")["power"], 5);
+  tree = game.Ask("tree GameWindow");
+  EXPECT_FALSE(test::Active(tree, "ButtonPowerVideo"));
+  // Spent for this level, even once the bar is no longer full.
+  game.Do("pet power 2");
+  game.Do("frames 2");
+  tree = game.Ask("tree GameWindow");
+  EXPECT_FALSE(test::Active(tree, "ButtonPowerVideo"));
   EXPECT_EQ(game.Finish(), 0);
 }
 

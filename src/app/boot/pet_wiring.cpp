@@ -105,6 +105,7 @@ void RegisterPets() {
   links.powerCap = [] { return PetManager::Instance().GetPowerCap(); };
   links.powerFull = [] { return PetManager::Instance().IsPowerFull(); };
   links.skillReady = [] { return PetManager::Instance().SkillReady(); };
+  links.addPower = [](int amount) { PetManager::Instance().PetPowerAdd(amount); };
   links.castSkill = [] { return PetManager::Instance().CastPetSkill(); };
   links.refreshPowerBar = [](int charge, int cap) {
     if (GameWindow* hud = GameWindow::Instance()) hud->RefreshPower(charge, cap);

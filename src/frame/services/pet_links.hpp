@@ -21,6 +21,8 @@ struct PetLinks {
   std::function<bool()> powerFull;
   std::function<bool()> skillReady;
   std::function<bool()> castSkill;
+  // HUD: a unit of power earned outside the board (the power video).
+  std::function<void(int amount)> addPower;
   // HUD: the charge changed; the bar and its label redraw.
   std::function<void(int charge, int cap)> refreshPowerBar;
   // Guides: open the pet-skill guide; false when it cannot open (it is then due again).
@@ -82,6 +84,12 @@ inline void FlyPowerTrail(Vec2 board) {
 inline bool PowerFull() { return PetLinksOf().powerFull && PetLinksOf().powerFull(); }
 inline bool SkillReady() { return PetLinksOf().skillReady && PetLinksOf().skillReady(); }
 inline bool CastSkill() { return PetLinksOf().castSkill && PetLinksOf().castSkill(); }
+inline void AddPower(int amount) {
+  if (PetLinksOf().addPower) PetLinksOf().addPower(amount);
+}
+inline void ShowPowerArrival() {
+  if (PetLinksOf().showPowerArrival) PetLinksOf().showPowerArrival();
+}
 inline Node* TakePetObject() { return PetLinksOf().petObject ? PetLinksOf().petObject() : nullptr; }
 inline void NotifyVictory() {
   if (PetLinksOf().notifyVictory) PetLinksOf().notifyVictory();
