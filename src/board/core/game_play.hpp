@@ -167,6 +167,8 @@ class GamePlay final : public damage::DamageBoard {
   int GroupOf(GridPos p) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
+  // The idle hint goes and its wait starts again (a tap on the board or the HUD's pet).
+  void ClearCubeHints();
 
   // Creation, removal and counting, shared with the effects.
   int CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers = -1, int size = 1);

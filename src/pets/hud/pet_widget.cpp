@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/core/game_play.hpp"
 #include "engine/fx/skeleton_animation.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/image.hpp"
@@ -120,6 +121,7 @@ void PetWidget::CreatePet() {
 void PetWidget::OnPetClicked() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (!pet_links::CanUseHud()) return;
+  if (GamePlay* board = GamePlay::Instance()) board->ClearCubeHints();
   PetManager& pets = PetManager::Instance();
   if (pets.IsPowerFull()) pets.CastPetSkill();
   else pets.NotifyPetActorTap();
