@@ -253,7 +253,8 @@ void PetManager::SetPower(int value) {
 void PetManager::PetPowerAdd(int amount) {
   const int cap = GetPowerCap();
   if (mCurPower < cap && mCurPower + amount >= cap) {
-    if (mHasUsePetSkill == 0 && Prefs().GetInt(kHasGuideSkillKey, 0) == 0 && pet_links::OpenSkillGuide()) {
+    if (mHasUsePetSkill == 0 && !pet_links::StartBoostersShown() && Prefs().GetInt(kHasGuideSkillKey, 0) == 0 &&
+        pet_links::OpenSkillGuide()) {
       Prefs().SetInt(kHasGuideSkillKey, 1);
       Prefs().Save();
     }

@@ -1,6 +1,7 @@
 #include "pets/pet_fixture.hpp"
 
 #include "engine/preferences.hpp"
+#include "frame/services/pet_links.hpp"
 
 namespace pf::test {
 namespace {
@@ -153,6 +154,31 @@ TEST_F(PetFixture, PowerCapIsOneHigherForThePigAndFillingSendsTheTokenOnce) {
   for (const auto& m : Milestones()) sent += m == Pets().PowerFullToken(PetType::cat);
   EXPECT_EQ(sent, 1);
   EXPECT_TRUE(Pets().PowerFullToken(PetType::little_panda).empty());
+}
+
+TEST_F(PetFixture, TheSkillGuideOpensOnceWhenTheBarFillsAndNeverOverTheStartBoosters) {
+  int opened = 0;
+  bool canOpen = false, boostersShown = true;
+  PetLinksOf().openSkillGuide = [&] { return ++opened, canOpen; };
+  PetLinksOf().startBoostersShown = [&] { return boostersShown; };
+  Pets().SetCurPetType(PetType::cat);
+  auto fill = [&] {
+    Pets().SetPower(4);
+    Pets().PetPowerAdd(1);
+  };
+  fill();
+  EXPECT_EQ(opened, 0) << "the level-start boosters are on screen";
+  boostersShown = false;
+  fill();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Prefs().GetInt(PetManager::kHasGuideSkillKey, 0), 0) << "it could not open: still due";
+  canOpen = true;
+  fill();
+  fill();
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(Prefs().GetInt(PetManager::kHasGuideSkillKey, 0), 1);
+  PetLinksOf().openSkillGuide = nullptr;
+  PetLinksOf().startBoostersShown = nullptr;
 }
 
 TEST_F(PetFixture, FoodGuideWaitsForLevel26AndAHungryPetAndShowsOnce) {

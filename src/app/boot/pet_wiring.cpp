@@ -13,6 +13,7 @@
 #include "frame/services/pet_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/start_prop_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "pets/actors/pet_actors.hpp"
 #include "pets/actors/pet_prefabs.hpp"
@@ -107,6 +108,10 @@ void RegisterPets() {
   links.skillReady = [] { return PetManager::Instance().SkillReady(); };
   links.addPower = [](int amount) { PetManager::Instance().PetPowerAdd(amount); };
   links.castSkill = [] { return PetManager::Instance().CastPetSkill(); };
+  links.startBoostersShown = [] {
+    const StartPropWindow* w = StartPropWindow::Instance();
+    return w && w->GetNode().ActiveInHierarchy();
+  };
   links.refreshPowerBar = [](int charge, int cap) {
     if (GameWindow* hud = GameWindow::Instance()) hud->RefreshPower(charge, cap);
   };

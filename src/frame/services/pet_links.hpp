@@ -27,6 +27,8 @@ struct PetLinks {
   std::function<void(int charge, int cap)> refreshPowerBar;
   // Guides: open the pet-skill guide; false when it cannot open (it is then due again).
   std::function<bool()> openSkillGuide;
+  // The level-start booster window is on screen (the pet-skill guide waits for it).
+  std::function<bool()> startBoostersShown;
   // Cloud record: the owned and worn skin id lists, and a record's lists applied (owned first).
   // Editor: a pet type's icon name ("" for a type without a pet record).
   std::function<std::string(int type)> petIconKey;
@@ -62,6 +64,7 @@ namespace pet_links {
 inline int CurrentPet() { return PetLinksOf().currentPet ? PetLinksOf().currentPet() : 0; }
 inline bool HasPet() { return CurrentPet() != 0; }
 void RefreshPowerBar();
+inline bool StartBoostersShown() { return PetLinksOf().startBoostersShown && PetLinksOf().startBoostersShown(); }
 inline bool OpenSkillGuide() { return PetLinksOf().openSkillGuide && PetLinksOf().openSkillGuide(); }
 inline void DimForSkill(bool dark) {
   if (PetLinksOf().dimForSkill) PetLinksOf().dimForSkill(dark);
