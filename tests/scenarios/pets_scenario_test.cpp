@@ -359,3 +359,29 @@ TEST(PetsScenario, ThePowerVideoGivesOneUnitOnceALevel) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(PetsScenario, TrailsStillFlyingWhenTheLevelEndsAddNothingToTheNext) {
+  SaveDir save;
+  test::PopfallSession game(test::Headless(save));
+  game.Do("seconds 2");
+  game.Do("pet set tortoise");
+  ASSERT_EQ(game.Ask("level-file " + Fixture("pet_tortoise"))["started"], true);
+  game.Do("seconds 1");
+  game.Do("pet power 5");
+  game.Do("seconds 1");
+  game.Do("tap-node PetButton");
+  game.Do("seconds 0.6");
+  ASSERT_EQ(game.Ask("pet")["trails"], 3);
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  game.Do("seconds 2");
+  const nlohmann::json pet = game.Ask("pet");
+  EXPECT_EQ(pet["trails"], 0);
+  EXPECT_EQ(pet["power"], 0);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
