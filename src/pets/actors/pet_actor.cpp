@@ -57,8 +57,6 @@ void PetActor::HideEffects() {
 
 void PetActor::PlaySound(const std::string& name) { AudioManager::Instance().PlaySound(name); }
 
-Task PetActor::Wait(float seconds) { co_await Seconds(seconds); }
-
 void PetActor::ToIdle(float delay) { Tasks().Start(this, IdleStep(delay)); }
 
 Task PetActor::IdleStep(float delay) {

@@ -33,7 +33,6 @@ struct PetActorTiming {
   const char* readyLoop = "atk_loop";
   float readyLoopDelay = 0.333f;
   const char* victory = "idle4";
-  const char* dispirited = "dispirited";
 };
 
 // The figure of the level's pet in the HUD's pet slot: the skeleton built from the pet's worn
@@ -41,8 +40,6 @@ struct PetActorTiming {
 // the victory pose. One subclass per pet type adds its attack and its effects.
 class PetActor : public Component {
  public:
-  static constexpr float kDirtySkinAt = 1;
-  static constexpr const char* kDirtySkin = "2";
   static constexpr int kNervousMovesLeft = 3;
 
   PetActor(PetType type, PetActorTiming timing) : type_(type), timing_(timing) {}
@@ -101,7 +98,6 @@ class PetActor : public Component {
   // The attack ended or was cut short: what it hid comes back.
   virtual void OnSkillReleased() {}
   void PlaySound(const std::string& name);
-  Task Wait(float seconds);
 
   virtual Task PlayAttackProcess() = 0;
   virtual Task ShowReadyEffect();

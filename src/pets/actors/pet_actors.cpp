@@ -76,7 +76,6 @@ PetActorTiming LittlePandaTiming() {
   t.readyStart = "attack_start";
   t.readyLoop = "attack_idle";
   t.victory = "click_1";
-  t.dispirited = "idle_dispirited";
   return t;
 }
 }  // namespace

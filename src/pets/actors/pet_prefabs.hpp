@@ -9,7 +9,7 @@ class Image;
 class Node;
 
 // The pets' templates: the bullets and marks the skills place on the board (world nodes in
-// board units) and the HUD pieces (canvas nodes). Each builder makes a fresh copy.
+// board units) and the HUD's flying pictures (canvas nodes). Each builder makes a fresh copy.
 namespace pet_prefabs {
 inline constexpr int kBoardOrder = 500;  // over the board's views
 // A world sprite `size` board units across, centred on its node.
