@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_root.hpp"
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
@@ -380,6 +381,35 @@ TEST(PetsScenario, TrailsStillFlyingWhenTheLevelEndsAddNothingToTheNext) {
   const nlohmann::json pet = game.Ask("pet");
   EXPECT_EQ(pet["trails"], 0);
   EXPECT_EQ(pet["power"], 0);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// The sprite of each row's icon in the editor's pet panel, in row order.
+void IconSprites(const nlohmann::json& node, std::vector<std::string>& out) {
+  if (node.value("name", "") == "Icon") out.push_back(node.value("sprite", ""));
+  if (node.contains("children"))
+    for (const nlohmann::json& c : node["children"]) IconSprites(c, out);
+}
+
+TEST(PetsScenario, TheEditorsPetPanelShowsEachPetsIconAndThePawForThePanda) {
+  test::EditorRoot editor;
+  test::PopfallSession game(editor.Args());
+  game.Do("seconds 2");
+  game.Do("open EditorPetWindow");
+  game.Do("seconds 1");
+  std::vector<std::string> icons;
+  IconSprites(game.Ask("tree EditorPetWindow"), icons);
+  ASSERT_EQ(icons.size(), 8u);
+  EXPECT_EQ(icons[0], "art/pets/icons/PetIcon-Dog.svg");
+  EXPECT_EQ(icons[1], "art/pets/icons/PetIcon-Cat.svg");
+  EXPECT_EQ(icons[2], "art/app/editor_guide/pet.svg");
+  EXPECT_EQ(icons[7], "art/pets/icons/PetIcon-Little-Panda.svg");
   EXPECT_EQ(game.Finish(), 0);
 }
 
