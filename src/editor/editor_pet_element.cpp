@@ -3,12 +3,15 @@
 #include <array>
 
 #include "editor/editor_guide_ui.hpp"
+#include "editor/editor_panels_ui.hpp"
 #include "editor/editor_pet_window.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/icon_container.hpp"
+#include "frame/services/pet_links.hpp"
 
 namespace pf {
 namespace {
@@ -42,6 +45,9 @@ EditorPetElement* EditorPetElement::Make(Node* parent, int petType, EditorPetWin
   e->mRoot = root;
   e->mSelect = &select->GetNode();
   e->Bind();
+  // A pet with a record shows its own icon; the others keep the paw.
+  const std::string own = IconContainer::Instance().GetIcon(pet_links::PetIconKey(petType));
+  if (e->mIcon && !own.empty()) editor_ui::SetIcon(e->mIcon, own);
   return e;
 }
 

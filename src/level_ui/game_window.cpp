@@ -149,9 +149,10 @@ void GameWindow::Fill(Node& window) {
   powerFill->SetFill(FillMethod::Horizontal);
   powerFill->SetFillAmount(0);
   HudLabel(power, "TextPower", "0/0", 24)->GetNode().Rect()->Stretch();
-  // A video for one unit of power, beside the bar.
-  Button* powerAds = ui::MakeButton(pet, "ButtonPowerAds", "art/app/special/video.svg", {56, 56});
-  Place(&powerAds->GetNode(), {1, 0}, {0, 0}, {56, 56}, {4, 0});
+  // A video for one unit of pet power, beside the bar.
+  Button* powerAds = ui::MakeButton(pet, "ButtonPowerAds", "art/level_ui/start_video_icon.svg", {56, 56});
+  Place(&powerAds->GetNode(), {1, 0}, {0.5f, 0.5f}, {56, 56}, {14, 24});
+  powerAds->GetNode().SetActive(false);
   pet->SetActive(false);
 
   Button* gift = ui::MakeButton(bottom, "ButtonGift", "art/level_ui/hud_gift_button.svg", {112, 112});
@@ -343,6 +344,7 @@ void GameWindow::RefreshEveryFrame(float dt) {
   }
   RefreshGoalPanel();
   RefreshPowerText();
+  RefreshPowerVideo();
 }
 
 void GameWindow::RefreshStars(float fill) {

@@ -158,6 +158,7 @@ class GameWindow : public WindowBase {
   void RefreshStars(float fill);
   void RefreshGoalPanel();
   void RefreshPowerText();
+  void RefreshPowerVideo();
   void ApplyLevelKind();
   void LayoutGoalPanel(int count);
   void OnGiftClick();

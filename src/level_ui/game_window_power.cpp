@@ -15,6 +15,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
@@ -49,8 +50,7 @@ const char* BoosterSprite(EItemType kind) {
 }
 }  // namespace
 
-// No pet goes into a level yet: the bar shows only on thief copy levels.
-bool GameWindow::HasPet() const { return false; }
+bool GameWindow::HasPet() const { return pet_links::HasPet(); }
 
 bool GameWindow::ThiefLevel() const { return board_ && board_->Level().kind == LevelKind::thief_copy_level; }
 
@@ -78,13 +78,13 @@ void GameWindow::SetupPowerBar() {
     r->SetAnchoredPosition({bar ? 0.f : -20.f, r->AnchoredPosition().y});
   }
   if (mImageGrass) mImageGrass->SetActive(grass);
-  // Beside a pet's or the thief's bar the power video is not offered; otherwise the button
-  // stays as the template has it (with the bar's group, hidden when there is no bar).
-  if (mButtonPowerAds && (HasPet() || ThiefLevel())) mButtonPowerAds->GetNode().SetActive(false);
   if (mPowerFG)
     if (Node* frame = mPowerFG->GetNode().Parent()) frame->SetActive(bar);
   ArrangeBoosterSlots();
   UIHelper::SetUIColor(&GetNode(), {1, 1, 1, 1});
+  if (HasPet()) pet_links::RefreshPowerBar();
+  // The slot makes this level's figure (none without a pet).
+  if (mPetGroup && mPetGroup->ActiveSelf()) pet_links::RefreshPetSlot(*mPetGroup);
 }
 
 void GameWindow::ArrangeBoosterSlots() {
@@ -107,6 +107,34 @@ void GameWindow::RefreshPower(int charge, int cap) {
   if (!mPowerFG) return;
   Tweens().KillOwner(mPowerFG);
   FillTo(*mPowerFG, PowerRatio(charge, cap), 0.5f, Ease::OutSine).Run();
+}
+
+void GameWindow::RefreshPowerVideo() {
+  if (!mButtonPowerAds) return;
+  Node& button = mButtonPowerAds->GetNode();
+  const bool waiting = Platform().Receiver().PendingVideo() == RewardedVideoPlacement::adsToPower_InGame;
+  // Offered only where it pays: a pet's shown bar that is not full, once a level.
+  const bool shown = HasPet() && PowerBarShown() && board_ && !board_->Status().powerVideoUsed &&
+                     !pet_links::PowerFull() && !waiting && Platform().Native().IsRewardedVideoReady(kPowerVideoPlacement);
+  if (button.ActiveSelf() != shown) button.SetActive(shown);
+}
+
+void GameWindow::OnPowerAdsClick() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (!CanUseControls() || !mButtonPowerAds || !mButtonPowerAds->GetNode().ActiveSelf()) return;
+  SendMilestone("2_gaming_power_ad_click");
+  GameInterfaceManager& videos = Platform().Receiver();
+  videos.SetCurrentPlacement(RewardedVideoPlacement::adsToPower_InGame);
+  videos.PlayVideoAds(kPowerVideoPlacement);
+}
+
+void GameWindow::OnPowerAdRewarded() {
+  SendMilestone("2_gaming_power_ad_imp");
+  if (mButtonPowerAds) mButtonPowerAds->GetNode().SetActive(false);
+  if (board_) board_->Status().powerVideoUsed = true;
+  pet_links::AddPower(1);
+  pet_links::ShowPowerArrival();
+  AudioManager::Instance().PlaySound(kStarArrivalSound);
 }
 
 void GameWindow::RefreshPowerText() {
@@ -183,22 +211,6 @@ void GameWindow::HideGiftBox() {
 void GameWindow::PayOwedGift() {
   // A paid box whose booster never reached the board: it waits among the start boosters.
   if (giftOwed_) OnGiftBoosterArrived({-1, -1}, giftKind_, EColorType::none);
-}
-
-void GameWindow::OnPowerAdsClick() {
-  SendMilestone("2_gaming_power_ad_click");
-  AudioManager::Instance().PlaySound(kClickSound);
-  GameInterfaceManager& videos = Platform().Receiver();
-  videos.SetCurrentPlacement(RewardedVideoPlacement::adsToPower_InGame);
-  videos.PlayVideoAds(kPowerVideoPlacement);
-}
-
-void GameWindow::OnPowerAdRewarded() {
-  SendMilestone("2_gaming_power_ad_imp");
-  if (mButtonPowerAds) mButtonPowerAds->GetNode().SetActive(false);
-  if (board_) board_->Status().powerVideoUsed = true;
-  RefreshPower(powerCharge_ + 1, powerCap_);
-  AudioManager::Instance().PlaySound(kStarArrivalSound);
 }
 
 void GameWindow::OnGiftClick() {

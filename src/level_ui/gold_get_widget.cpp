@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/pet_links.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "board/core/game_status.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "player/level_info.hpp"
@@ -35,6 +37,8 @@ GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
   Image* coin = ui::MakeImage(panel, "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {84, 84});
   coin->SetRaycastTarget(false);
   auto* w = panel->GetNode().AddComponent<GoldGetWidget>();
+  w->mPetContent = ui::MakeNode(&panel->GetNode(), "PetContent", {0.5f, 0.5f}, {160, 160});
+  w->mPetContent->Rect()->SetAnchoredPosition(kPetAnchor);
   w->mTextCurGold = MakeVictoryLabel(&panel->GetNode(), "TextCurGold", "", 40, {0.48f, 0.5f}, {200, 60});
   w->mTextGoldAdd = MakeVictoryLabel(&panel->GetNode(), "TextGoldAdd", "", 40, {0.8f, 0.5f}, {200, 60});
   w->mTextGoldAdd->SetColor({1.f, 0.88f, 0.3f, 1});
@@ -48,10 +52,23 @@ void GoldGetWidget::Show(int gain) {
   if (mTextCurGold) mTextCurGold->SetText(std::to_string(PlayerDataManager::Instance().Inventory().gold));
   if (mTextGoldAdd) mTextGoldAdd->SetText("+0");
   count_ = Tasks().Start(this, CountUp());
+  TakeOverPet();
+}
+
+void GoldGetWidget::TakeOverPet() {
+  if (pet_) pet_->Destroy();
+  pet_ = pet_links::TakePetObject();
+  if (!pet_ || !mPetContent) return;
+  pet_->SetParent(mPetContent);
+  if (pet_->Rect()) pet_->Rect()->SetAnchoredPosition({0, 0});
+  UIHelper::SetSortingOrder(pet_, kPetSortingOrder);
+  pet_links::NotifyVictory();
 }
 
 void GoldGetWidget::Hide() {
   count_.Stop();
+  if (pet_) pet_->Destroy();
+  pet_ = nullptr;
   GetNode().SetActive(false);
 }
 

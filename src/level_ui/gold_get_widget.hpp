@@ -32,11 +32,17 @@ class GoldGetWidget : public Component {
   void Hide();
   int GoldGain() const { return gain_; }
 
+  // The pet's figure stands here, taken over from the HUD's pet slot, in its victory pose.
+  static constexpr Vec2 kPetAnchor{-250, -30};
+  static constexpr int kPetSortingOrder = 51;
+  Node* mPetContent = nullptr;
   Text* mTextCurGold = nullptr;
   Text* mTextGoldAdd = nullptr;
 
  private:
   Task CountUp();
+  void TakeOverPet();
+  Node* pet_ = nullptr;
   int gain_ = 0;
   float curNum_ = 0;
   TaskHandle count_;

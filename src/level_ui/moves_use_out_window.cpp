@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
@@ -619,6 +620,7 @@ Task MovesUseOutWindow::SlideOutAndResume(bool dropBoosters) {
   if (BoardAlive(board)) {
     const Bundle bundle = BundleFor(board->Status().continueCount);
     board->AcceptContinue();
+    pet_links::NotifyContinue();
     if (dropBoosters && bundle.rockets + bundle.bombs + bundle.colourBalls > 0)
       if (GameWindow* hud = GameWindow::Instance())
         hud->GetNode().AddChild("ContinuePropDrop")->AddComponent<ContinuePropDrop>(*board, bundle.rockets,

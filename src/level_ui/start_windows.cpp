@@ -3,6 +3,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/free_booster_before_window.hpp"
+#include "level_ui/game_window.hpp"
 #include "level_ui/mission_target_window.hpp"
 #include "level_ui/start_prop_window.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"

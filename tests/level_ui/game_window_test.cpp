@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/editor_mode.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/drop_in_bounce.hpp"
 #include "level_ui/game_window.hpp"
@@ -432,19 +433,20 @@ TEST_F(HudFixture, GoalEntriesDropInWithABounceEachTimeTheyShow) {
   EXPECT_NEAR(y(), 0.f, 0.01f);
 }
 
-// Without a pet's or the thief's bar the power video button has no bar to fill and is not seen;
-// a paid video hides the button, marks the level and adds a unit of power.
+// Without a pet the power video has nothing to fill and is not offered; a paid video hides the
+// button, marks the level and hands one unit of power to the pet.
 TEST_F(HudFixture, ThePowerVideoPaysOneUnitOfPowerOnce) {
   GameWindow& hud = Open();
   ASSERT_NE(hud.mButtonPowerAds, nullptr);
   EXPECT_FALSE(hud.mButtonPowerAds->GetNode().ActiveInHierarchy());
   EXPECT_TRUE(Platform().Dispatch().HasHandler(RewardedVideoPlacement::adsToPower_InGame));
-  hud.RefreshPower(2, 10);
+  int paid = 0;
+  PetLinksOf().addPower = [&paid](int amount) { paid += amount; };
   EXPECT_TRUE(Platform().Dispatch().Dispatch(RewardedVideoPlacement::adsToPower_InGame));
+  PetLinksOf().addPower = nullptr;
   EXPECT_FALSE(hud.mButtonPowerAds->GetNode().ActiveSelf());
   EXPECT_TRUE(board.board.Status().powerVideoUsed);
-  Frames(60);
-  EXPECT_NEAR(hud.mPowerFG->FillAmount(), 0.3f, 1e-4f);
+  EXPECT_EQ(paid, 1);
   PanelHelper::Instance().DestroyWindow(GameWindow::kType);
   Frames(1);
   EXPECT_FALSE(Platform().Dispatch().HasHandler(RewardedVideoPlacement::adsToPower_InGame));

@@ -107,6 +107,19 @@ TEST_F(DeveloperWindowScenario, ProgressJumpMarkerAbGroupAndRegion) {
   EXPECT_EQ(TextOf(g, "TextOrder"), "Order quantity:0");
 }
 
+TEST_F(DeveloperWindowScenario, PetPowerCapAndDogShotsHoldForTheRun) {
+  PopfallSession& g = *game;
+  EXPECT_EQ(TextOf(g, "InputField_PetPower/Text"), "5");
+  EXPECT_EQ(TextOf(g, "InputField_DogAtkTimes/Text"), "3");
+  TypeInto(g, "InputField_PetPower", "7");
+  TypeInto(g, "InputField_DogAtkTimes", "0");
+  EXPECT_EQ(TextOf(g, "InputField_DogAtkTimes/Text"), "1") << "fewer than 2 shots is one";
+  g.Do("pet set pig");
+  const json pet = g.Ask("pet");
+  EXPECT_EQ(pet["cap"], 8) << "the pig needs one more";
+  EXPECT_EQ(pet["dogShots"], 1);
+}
+
 TEST_F(DeveloperWindowScenario, FpsDisplaySwitchesOnAndOff) {
   PopfallSession& g = *game;
   g.Ask("native");

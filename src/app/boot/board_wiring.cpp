@@ -11,6 +11,9 @@
 #include "engine/preferences.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/gold_get_widget.hpp"
+#include "app/boot/pet_wiring.hpp"
+#include "pets/pet_level_hooks.hpp"
+#include "pets/pet_manager.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -69,6 +72,8 @@ BoardHooks BoardWiring::Hooks() {
       return LevelFilePaths::LevelFilePath(EditorLevelInfo::LevelName(info.levelIndex + 1, info.variant));
     };
   h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
+  h.onGoalDialogClosed = [](const LevelInfo& info) { pet_level::OnGoalDialogClosed(info); };
+  h.onMoveSettled = [] { PetManager::Instance().UpdatePetActorPower(); };
   h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) { OnGoalsMet(info, s); };
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
   h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
@@ -105,6 +110,7 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   a.TrackProgressionEvent(ProgressionStatus::Start, LevelId(info), 0);
   Platform().Native().RunGameStart(info.levelIndex + 1, 0);
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
+  PetLevelStarted();
   if (BGImageSize* background = BGImageSize::Instance) background->RefreshBackgroundSprite();
 }
 
@@ -130,6 +136,7 @@ void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {
 }
 
 void BoardWiring::OnLevelWon(const LevelInfo& info, const GameStatus& s) {
+  PetLevelEnded(true);
   auto& progress = ProgressManager::Instance();
   // The pass milestone is for the first win of the player's current level, as it was when the
   // goals were met.
@@ -161,6 +168,7 @@ void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
     FeatureAndStrategyManager::Instance().AddFailStreak();
   }
   if (IsMapLevel(info)) progress.AddFailCount(info.levelIndex);
+  PetLevelEnded(false);
   Platform().Native().TrackEventFail(info.levelIndex + 1, s.score, s.movesAllowed - s.movesUsed, s.movesUsed,
                                      ExtraMovesFlag(s, true), BoosterUses(s), PlaySeconds());
 }

@@ -1,3 +1,4 @@
+#include "app/boot/pet_wiring.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/ranking_commands.hpp"
 #include "engine/json_text.hpp"
@@ -439,6 +440,7 @@ void RegisterDriverCommands() {
                             {"kept_user_changes", cloud->HasKeptUserChanges()}});
               }});
   RegisterGameplayCommands();
+  RegisterPetCommands();
   RegisterEditorCommands();
   RegisterScreenshotCommands();
   RegisterRankingCommands();

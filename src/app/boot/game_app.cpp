@@ -35,6 +35,7 @@
 #include "editor/level_editor_scene_view.hpp"
 #include "editor/level_file_paths.hpp"
 #include "engine/scene/scene_registry.hpp"
+#include "app/boot/pet_wiring.hpp"
 #include "frame/scenes/app_scenes.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/scenes/scene_list.hpp"
@@ -154,6 +155,7 @@ void RegisterGameContent() {
   RegisterHomeScreen();
   RegisterShopWindows();
   RegisterSeasonPass();
+  RegisterPets();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

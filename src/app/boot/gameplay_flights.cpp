@@ -8,6 +8,9 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/item_collect_window.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
+#include "pets/actors/pet_actors.hpp"
+#include "pets/hud/pet_widget.hpp"
+#include "pets/pet_manager.hpp"
 
 namespace pf {
 
@@ -30,6 +33,25 @@ void GameplayFlightScreens::ResetPendingOverlays() {
 void GameplayFlightScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
   DeviceOverlayScreens::OpenLevelHud(board, timeLimited);
   if (GameWindow* hud = GameWindow::Instance()) hud->SetCountOnLandings(OpenItemCollectWindow() != nullptr);
+}
+
+namespace {
+Vec2 CellCentre(GridPos at) { return {(float(at.x) + 0.5f) * PetManager::kCell, (float(at.y) + 0.5f) * PetManager::kCell}; }
+}  // namespace
+
+void GameplayBoardEvents::OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) {
+  BoardViewEvents::OnBoosterFired(kind, at, cells);
+  GamePlay* board = GamePlay::Instance();
+  if (board && board->Result() == GamePlay::Outcome::playing && !board->Status().levelEndPending)
+    FlyPetPowerTrail(CellCentre(at));
+}
+
+bool GameplayBoardEvents::TortoiseHasCharges() { return PetTortoise::Instance && PetTortoise::Instance->HasChargesLeft(); }
+
+void GameplayBoardEvents::TortoiseUseCharge(GridPos at) {
+  if (!PetTortoise::Instance) return;
+  PetTortoise::Instance->UseCharge();
+  FlyPetPowerTrail(CellCentre(at));
 }
 
 void GameplayBoardEvents::OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) {

@@ -26,6 +26,11 @@ class GameplayBoardEvents final : public BoardViewEvents {
   void OnBigRocketFed(const ElementData& rocket, GridPos from, int groupRank) override;
   // A goal piece of a timed level trails to its clock window's marker.
   void OnTrail(int targetIndex, GridPos at) override;
+  // A booster going off earns the pet a unit of power, flown from where it went off.
+  void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) override;
+  // The tortoise's strike gives power back for what it finishes off of an open goal.
+  bool TortoiseHasCharges() override;
+  void TortoiseUseCharge(GridPos at) override;
 };
 
 // Opens the two flight overlays for the scene's board (the level's order: before the devices).

@@ -1,3 +1,4 @@
+#include "pets/pet_manager.hpp"
 #include "app/boot/gameplay_scene.hpp"
 
 #include <climits>
@@ -45,7 +46,11 @@ constexpr int kBoardCameraDepth = 0;
 
 void GameplayScene::Register() {
   SceneRegistry::Register(kSceneName, kBuildIndex, Build);
-  LoadScene::SetEnterFirstLevel([] { GamePlay::mLevelInfo = MapLevelInfo(0); });
+  LoadScene::SetEnterFirstLevel([] {
+    GamePlay::mLevelInfo = MapLevelInfo(0);
+    // A new player's first level is played with the cat.
+    PetManager::Instance().SetCurPetType(PetType::cat);
+  });
 }
 
 int GameplayScene::LevelInPlayIndex() {
@@ -84,6 +89,7 @@ void GameplayScene::Build(Node& root) {
   BoosterBarWidget::SetBoardBackground(bgUi);  // dimmed while a booster is aimed
 
   root.AddChild("Board")->AddComponent<BoardRenderer>(scene->views_);
+  root.AddChild("PetContent");  // the pets' skill effects, in board units over the board
   scene->screens_.Build(root);
 }
 

@@ -32,6 +32,8 @@
 #include "level_ui/start_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "level_ui/victory_windows.hpp"
+#include "pets/pet_happy_manager.hpp"
+#include "pets/pet_manager.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -121,6 +123,9 @@ void RegisterStartup() {
   // Map: WinPrizeManager.
   StartupSteps::Add("WinPrizeManager.Load", [] { WinPrizeManager::Instance().Load(); });
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
+  StartupSteps::Add("PetHappyManager.LoadSaved", [] { PetHappyManager::Instance().LoadSaved(); });
+  StartupSteps::Add("PetManager.LoadSaved", [] { PetManager::Instance().LoadSaved(); });
+  StartupSteps::Add("IconContainer.LoadTable pets", [] { IconContainer::Instance().LoadTable("art/pets/icons.json"); });
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
   // Competitions: the opponent names, then the leaderboards' saved rows (the star, bell and cup
@@ -138,6 +143,8 @@ void RegisterStartup() {
       PlayerDataManager::Instance().mAc_Refresh.Clear();
       PlayerDataManager::Instance().mAc_Banner.Clear();
       Platform().Receiver().CancelPendingVideo();
+      // A skin put on reaches the cloud record at the next scene switch.
+      PetManager::Instance().UploadWornIfChanged();
     });
   });
 }

@@ -184,9 +184,15 @@ void GamePlay::RemoveElement(int index, bool count) {
   needsSettle_ = true;
 }
 
-void GamePlay::DamageCell(GridPos cell, int damage) {
-  damage_->DamageCell(cell, damage);
+void GamePlay::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
+  damage_->DamageCell(cell, damage, tortoiseCredit);
   needsSettle_ = true;
+}
+
+int GamePlay::HitCell(GridPos cell, EItemType newKind, EColorType colour, bool flag, bool count) {
+  const int index = damage_->HitCell(cell, newKind, colour, flag, count);
+  needsSettle_ = true;
+  return index;
 }
 
 bool GamePlay::TriggerProp(int index) {

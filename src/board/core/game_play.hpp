@@ -168,6 +168,8 @@ class GamePlay final : public damage::DamageBoard {
   int GroupOf(GridPos p) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
+  // The idle hint goes and its wait starts again (a tap on the board or the HUD's pet).
+  void ClearCubeHints();
 
   // Creation, removal and counting, shared with the effects.
   int CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers = -1, int size = 1);
@@ -181,7 +183,11 @@ class GamePlay final : public damage::DamageBoard {
   // its score, the bubble under it and what its breaking sets off.
   void RemoveElement(int index, bool count) override;
   // One hit by the damage rules: the cover first, then the element.
-  void DamageCell(GridPos cell, int damage);
+  // `tortoiseCredit`: the tortoise's strike, whose finishing hits on open goals give power back.
+  void DamageCell(GridPos cell, int damage, bool tortoiseCredit = false);
+  // The cell's element removed (counted when `count`) and a new booster made there; -1 for no
+  // cell or a busy element.
+  int HitCell(GridPos cell, EItemType newKind, EColorType colour, bool flag, bool count);
   bool TriggerProp(int index);
   bool TriggerFirstProp(const std::vector<int>& indexes);
   // Counts a destroyed element against the goals (flights, trails and curtains included).

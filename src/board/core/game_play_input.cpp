@@ -15,11 +15,7 @@ bool GamePlay::HandleBoardTap(GridPos pos) {
   if (outcome_ != Outcome::playing || s.levelOver || s.levelEndPending || s.shuffleBusy) return false;
   if (s.effectCount > 0 || s.inputLock > 0 || s.movingCount > 0 || s.petSkillRunning || !IsBoardStable())
     return false;
-  idleTime_ = 0;
-  if (hintShown_) {
-    view_->ClearHighlights();
-    hintShown_ = false;
-  }
+  ClearCubeHints();
   CellData* cell = GetCell(pos);
   if (!cell || cell->curtainLock > 0) return false;
   // Covers answer the tap; a cage or a rope keeps the element under it from acting.
@@ -107,6 +103,14 @@ bool GamePlay::ClickOneCube(int elementIndex) {
   }
   needsSettle_ = true;
   return true;
+}
+
+void GamePlay::ClearCubeHints() {
+  idleTime_ = 0;
+  if (hintShown_) {
+    view_->ClearHighlights();
+    hintShown_ = false;
+  }
 }
 
 }  // namespace pf

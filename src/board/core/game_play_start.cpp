@@ -87,6 +87,8 @@ void GamePlay::StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, 
   s.scoreTarget = file.scores[2];
   s.aimedBooster = AimedBooster::none;
   s.effectCount = s.inputLock = s.movingCount = 0;
+  // A pet attack cut short by the last level's end holds nothing here.
+  s.petSkillRunning = false;
   s.fallDirection = BoardRules::kPlayedFallDirection;
   s.fallPaths.clear();
   s.doubleColorBallCount = 0;

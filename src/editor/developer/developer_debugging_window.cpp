@@ -19,6 +19,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/fps_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -78,21 +79,23 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   }
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
   FieldLine(ui, "LevelStar", 0.26f, "Dev_LevelStar");
-  FieldLine(ui, "Pos", 0.32f, "Dev_MapPos");
-  FieldLine(ui, "GameConfig", 0.38f, "Dev_AbGroup");
-  FieldLine(ui, "Star", 0.44f, "Dev_PassStar");
+  FieldLine(ui, "Pos", 0.315f, "Dev_MapPos");
+  FieldLine(ui, "GameConfig", 0.37f, "Dev_AbGroup");
+  FieldLine(ui, "Star", 0.425f, "Dev_PassStar");
+  FieldLine(ui, "PetPower", 0.48f, "Dev_PetPower");
+  FieldLine(ui, "DogAtkTimes", 0.535f, "Dev_DogAtkTimes");
 
-  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.52f}, kButton, kBlue, "Dev_Fps");
+  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.605f}, kButton, kBlue, "Dev_Fps");
   Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
   sign->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   sign->SetRaycastTarget(false);
-  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.52f}, kButton, kBlue, "Dev_Region");
-  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.585f}, {300, 40}, 24);
+  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.605f}, kButton, kBlue, "Dev_Region");
+  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.665f}, {300, 40}, 24);
   region->SetLanguage("en");
-  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.65f}, kButton, kBlue, "Dev_OnlineParam");
-  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.65f}, kButton, kBlue, "Dev_Strategies");
-  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.75f}, kButton, kBlue, "Dev_AbStatus");
-  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.9f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
+  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.73f}, kButton, kBlue, "Dev_OnlineParam");
+  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.73f}, kButton, kBlue, "Dev_Strategies");
+  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.81f}, kButton, kBlue, "Dev_AbStatus");
+  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.91f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
   TessarOnlineParamWidget::Build(&window);
@@ -118,6 +121,8 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
   mInputField_GameConfig = guide_ui::FindField(w, "InputField_GameConfig");
   mInputField_Star = guide_ui::FindField(w, "InputField_Star");
+  mInputField_PetPower = guide_ui::FindField(w, "InputField_PetPower");
+  mInputField_DogAtkTimes = guide_ui::FindField(w, "InputField_DogAtkTimes");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
@@ -153,6 +158,8 @@ void DeveloperDebuggingWindow::Awake() {
   if (mInputField_Pos) mInputField_Pos->OnEndEdit([this](const std::string& t) { Pos_EndEdit(t); });
   if (mInputField_GameConfig) mInputField_GameConfig->OnEndEdit([this](const std::string& t) { GameConfig_EndEdit(t); });
   if (mInputField_Star) mInputField_Star->OnEndEdit([this](const std::string& t) { Star_EndEdit(t); });
+  if (mInputField_PetPower) mInputField_PetPower->OnEndEdit([this](const std::string& t) { PetPower_EndEdit(t); });
+  if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->OnEndEdit([this](const std::string& t) { DogAtkTimes_EndEdit(t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
   mAc_ESC = [this](Node*) { Back(); };
 }
@@ -173,6 +180,8 @@ void DeveloperDebuggingWindow::OnDisable() {
 
 void DeveloperDebuggingWindow::RefreshDisplays() {
   if (mInputField_GameConfig) mInputField_GameConfig->SetText(std::to_string(FeatureUnlockConfig::Instance().group));
+  if (mInputField_PetPower) mInputField_PetPower->SetText(std::to_string(pet_links::MaxPower()));
+  if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->SetText(std::to_string(pet_links::DogShots()));
   if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
   if (mInputField_Star && PassEntry().stars) mInputField_Star->SetText(std::to_string(PassEntry().stars()));
   if (mTextOrder) mTextOrder->SetText(Caption("Dev_OrderQuantity") + std::to_string(GrantedOrderCount()));
@@ -218,6 +227,17 @@ void DeveloperDebuggingWindow::Star_EndEdit(const std::string& text) {
   if (!n || !PassEntry().setStars) return;
   PassEntry().setStars(*n);
   if (mInputField_Star) mInputField_Star->SetText(std::to_string(*n));
+}
+
+// Both pet values hold for this run only; a value below 2 becomes 1.
+void DeveloperDebuggingWindow::PetPower_EndEdit(const std::string& text) {
+  if (auto n = guide_ui::ReadWholeNumber(text, 0)) pet_links::SetMaxPower(*n < 2 ? 1 : *n);
+  if (mInputField_PetPower) mInputField_PetPower->SetText(std::to_string(pet_links::MaxPower()));
+}
+
+void DeveloperDebuggingWindow::DogAtkTimes_EndEdit(const std::string& text) {
+  if (auto n = guide_ui::ReadWholeNumber(text, 0)) pet_links::SetDogShots(*n < 2 ? 1 : *n);
+  if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->SetText(std::to_string(pet_links::DogShots()));
 }
 
 void DeveloperDebuggingWindow::DeleteData_Click() { WipeSavesAndQuit(); }

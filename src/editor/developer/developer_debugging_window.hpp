@@ -27,6 +27,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void Star_EndEdit(const std::string& text);
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
+  void PetPower_EndEdit(const std::string& text);
+  void DogAtkTimes_EndEdit(const std::string& text);
   void DeleteData_Click();
   void TessarOnlineParam_Click();
   void Strategies_Click();
@@ -49,6 +51,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   EditorInputField* mInputField_Pos = nullptr;
   EditorInputField* mInputField_GameConfig = nullptr;
   EditorInputField* mInputField_Star = nullptr;
+  EditorInputField* mInputField_PetPower = nullptr;
+  EditorInputField* mInputField_DogAtkTimes = nullptr;
   Button* mButtonDeleteData = nullptr;
   Button* mButtonTessarOnlineParam = nullptr;
   Button* mButtonFPS = nullptr;

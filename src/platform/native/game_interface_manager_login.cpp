@@ -6,6 +6,7 @@
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/services/pet_links.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -248,9 +249,8 @@ std::string GameInterfaceManager::BuildUserRecord() {
   doc["LifeTime"] = data.GetPayInfo();
   doc["Level_StarCount"] = std::move(levels);
   doc["PetPower"] = inv.petPower;
-  // The game has no pet fashions yet: both lists are empty.
-  doc["PetFashion_HasGet"] = "";
-  doc["PetFashion_IsUsing"] = "";
+  doc["PetFashion_HasGet"] = pet_links::OwnedFashionList();
+  doc["PetFashion_IsUsing"] = pet_links::WornFashionList();
   // Orders redeemed before the first login are mirrored too.
   doc["Redeemed_Orders"] = bridge_.Host().redeemedOrders();
   return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -277,6 +277,7 @@ bool GameInterfaceManager::RefreshProgress(const std::string& record) {
                                           r->collectStars, r->progress};
   // Takes each larger value, uploads larger local ones, saves and redraws the wallet.
   PlayerDataManager::Instance().MergeInventory(cloud);
+  pet_links::RestoreFashions(r->ownedFashions, r->wornFashions);
   bridge_.Host().showLevelOnMap(progress.CurrentLevel());
   if (!(Snapshot() == before)) bridge_.Host().openWindow(kRefreshUserDataWindow, nlohmann::json::object());
   return true;

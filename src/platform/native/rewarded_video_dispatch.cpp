@@ -33,7 +33,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::turnTableAds, "features: prize wheel"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
-      {P::adsToPower_InGame, "level ui: HUD power video"},
       {P::giftBoxInGame_Coin, "level ui: after-game gift"},
       {P::giftBox_Lv, "level ui: level gift box"},
       {P::free_reward, "features: free reward"},
@@ -65,6 +64,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
   static const std::vector<Pending> rows = {
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
+      {P::adsToPower_InGame, "level ui: HUD power video"},
       {P::failFreeProp, "level ui: fail window"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
