@@ -32,6 +32,17 @@ Wait MapCall(const std::function<void(LongMap&, Next)>& call) {
   return Until([done, frames = 0]() mutable { return *done || !LongMap::Instance || ++frames > kMapCallFrames; });
 }
 
+// The pass stars of the last level fly to the home screen's pass button; the wait ends when the
+// flight has closed (or, as for a map call, when the map goes or the flight never reports).
+Wait FlyPassStars(int stars) {
+  auto landed = std::make_shared<bool>(false);
+  PanelHelper::Instance().OpenWindow(StarCollectWindow::kType, [stars, landed](Node* w) {
+    if (auto* flight = w ? w->GetComponent<StarCollectWindow>() : nullptr) flight->SetUp(stars, [landed] { *landed = true; });
+    else *landed = true;
+  });
+  return Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+}
+
 // The first entry's tour: the map waits, scrolls down to the first level, pops the first points
 // in, scrolls to the level reached and shows the avatar.
 Task Introduce() {
@@ -62,12 +73,7 @@ Task Arrive(Next next) {
     const int stars = status.passStarsGained;
     if (stars > 0 && ProgressManager::Instance().CurrentLevel() >= FeatureUnlockConfig::Instance().FeatureUnlockLevels.SeasonPass &&
         PanelHelper::HasTemplate(StarCollectWindow::kType)) {
-      auto landed = std::make_shared<bool>(false);
-      PanelHelper::Instance().OpenWindow(StarCollectWindow::kType, [stars, landed](Node* w) {
-        if (auto* flight = w ? w->GetComponent<StarCollectWindow>() : nullptr) flight->SetUp(stars, [landed] { *landed = true; });
-        else *landed = true;
-      });
-      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+      co_await FlyPassStars(stars);
       status.passStarsGained = 0;
     } else {
       co_await Seconds(MapArrival::kStarPause);

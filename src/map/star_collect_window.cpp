@@ -111,6 +111,10 @@ void StarCollectWindow::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+StarCollectWindow::~StarCollectWindow() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void StarCollectWindow::SetUp(int stars, std::function<void()> closed) {
   stars_ = stars;
   arrived_ = 0;

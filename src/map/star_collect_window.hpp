@@ -28,6 +28,8 @@ class StarCollectWindow : public WindowBase {
   static constexpr const char* kType = "StarCollectWindow";
   static constexpr int kSortingOrder = 250;
   static constexpr int kMaxStars = 3;
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~StarCollectWindow() override;
   static StarCollectWindow* Instance;
   static void Fill(Node& window);
 

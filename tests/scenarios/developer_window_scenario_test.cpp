@@ -97,6 +97,15 @@ TEST_F(DeveloperWindowScenario, ProgressJumpMarkerAbGroupAndRegion) {
   TypeInto(g, "InputField_GameConfig", "0");
   EXPECT_EQ(Pref(g, "zvk_KeyGroup_FeatureUnlockConfig"), 2) << "0 leaves the group";
 
+  // The season pass's stars: shown, set, and an empty field is 0.
+  EXPECT_EQ(TextOf(g, "InputField_Star/Text"), "0");
+  TypeInto(g, "InputField_Star", "7");
+  EXPECT_EQ(Pref(g, "zvk_KeyStarNum_PassManager"), 7);
+  TypeInto(g, "InputField_Star", "x");
+  EXPECT_EQ(Pref(g, "zvk_KeyStarNum_PassManager"), 7);
+  TypeInto(g, "InputField_Star", "");
+  EXPECT_EQ(Pref(g, "zvk_KeyStarNum_PassManager"), 0);
+
   EXPECT_EQ(TextOf(g, "TextSummerStatusLabel"), "invalid");
   for (const char* region : {"U.S.A", "Non US", "invalid"}) {
     g.Do("tap-node ButtonSummerStatus");

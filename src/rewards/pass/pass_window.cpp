@@ -198,6 +198,10 @@ void PassWindow::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+PassWindow::~PassWindow() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void PassWindow::SetCallbacks(Callback closed, Callback play) {
   closed_ = std::move(closed);
   play_ = std::move(play);

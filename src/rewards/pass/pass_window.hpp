@@ -25,6 +25,8 @@ class PassWindow : public WindowBase {
   static constexpr float kRowStep = 250;  // the scroll step of one completed row
   using Callback = std::function<void()>;
 
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~PassWindow() override;
   static void Fill(Node& window);
   static PassWindow* Instance;
 

@@ -48,6 +48,10 @@ void TravelPassItem::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+TravelPassItem::~TravelPassItem() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void TravelPassItem::RefreshTexts() {
   if (mTextName) cover_layout::ApplyText(*mTextName, "TravelPass");
   if (mTextPrice) {

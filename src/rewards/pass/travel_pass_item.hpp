@@ -13,6 +13,8 @@ class Text;
 // the continue and a pass runs unbought; gone as soon as the pass is bought, wherever.
 class TravelPassItem : public Component {
  public:
+  // Also here: a scene torn down without its destroy step leaves no instance behind.
+  ~TravelPassItem() override;
   static TravelPassItem* Instance;
   // Builds the hidden panel under the continue offer's window.
   static TravelPassItem& Build(Node* parent);
