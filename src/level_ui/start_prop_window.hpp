@@ -49,6 +49,8 @@ class StartPropWindow : public WindowBase {
   static constexpr float kBoxFlightSeconds = 0.5f;
 
   static StartPropWindow* Instance() { return sInstance; }
+  // This level starts with the pet-power start booster (the power guide shows the bar then).
+  bool PetPowerChosen() const { return HasPetPower; }
   static void Fill(Node& window);
   // The level the sequence plays on; null when no level is loaded.
   static void SetHost(const StartPropHost* host) { sHost = host; }

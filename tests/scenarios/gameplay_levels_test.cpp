@@ -93,7 +93,7 @@ TEST(GameplayScenario, LevelCommandsPlayWhatTheyNameEvenFirstOnAFreshProfile) {
   const std::string traceFile = files.Path() + "/game.trace";
   std::ofstream(traceFile) << trace.out;
   SaveDir save;
-  auto replay = RunPopfall(Headless(save), "replay " + traceFile + "\n");
+  auto replay = RunPopfall(Headless(save), std::string(test::kGuidesSeen) + "replay " + traceFile + "\n");
   EXPECT_EQ(replay.status, 0) << replay.err;
 }
 

@@ -55,10 +55,11 @@ class PopfallSession {
     auto j = nlohmann::json::parse(text, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
   }
-  // A player who has seen the prop and combination guides: a test about something else.
+  // A player who has seen the prop, combination and pet-skill guides: a test about something else.
   void GuidesSeen() {
     Ask("pref set zvk_KeyFrontProp_TestBGuideManager 1");
     Ask("pref set zvk_KeyCombinationProp_TestBGuideManager 1");
+    Ask("pref set zvkland_KeyHasGuideSkill_PetManager 1");
   }
   // Closes every open guide window (a closed guide gives the level back).
   void SkipGuides() {

@@ -48,9 +48,11 @@ bool WindowOpen(PopfallSession& game, const std::string& name) {
 // Starts a fixture with a pet, its bar one short of full as a player who never cast has it.
 json Enter(PopfallSession& game, const std::string& pet, const std::string& fixture) {
   game.Do("seconds 2");  // a fresh profile starts in level 1, with the cat
+  game.GuidesSeen();
   game.Do("pet set " + pet);
   EXPECT_EQ(game.Ask("level-file " + Fixture(fixture))["started"], true);
   game.Do("seconds 1");
+  game.SkipGuides();  // level 1's guide shows on any board while the progress is at level 1
   return game.Ask("board");
 }
 
@@ -337,6 +339,28 @@ TEST(PetsScenario, APlayerWhoNeverCastStartsOneShortOfFullAndFromZeroAfterTheFir
 namespace pf {
 namespace {
 
+// A player who never cast: the bar filling for the first time opens the skill guide, whose own
+// pet button casts; the guide is saved as seen only once it opened.
+TEST(PetsScenario, TheFirstFullBarOpensTheSkillGuideWhosePetButtonCasts) {
+  SaveDir save;
+  test::PopfallSession game(test::Headless(save));
+  game.Do("seconds 2");
+  game.Do("pet set dog");
+  ASSERT_EQ(game.Ask("level 2")["started"], true);
+  EXPECT_FALSE(WindowOpen(game, "GuideWindow_Pet"));
+  EXPECT_EQ(game.Ask("pref get zvkland_KeyHasGuideSkill_PetManager")["value"], nullptr);
+  game.Do("tap-node ButtonPowerAds");
+  game.Do("seconds 2");
+  ASSERT_TRUE(WindowOpen(game, "GuideWindow_Pet"));
+  EXPECT_EQ(game.Ask("pref get zvkland_KeyHasGuideSkill_PetManager")["value"], 1);
+  game.Do("tap-node ButtonPet");
+  game.Do("seconds 6");
+  EXPECT_FALSE(WindowOpen(game, "GuideWindow_Pet"));
+  EXPECT_EQ(game.Ask("pref get zvkland_KeyHasUsePetSkill_PetManager")["value"], 1);
+  EXPECT_LT(game.Ask("pet")["power"].get<int>(), 5);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(PetsScenario, ThePowerVideoGivesOneUnitOnceALevel) {
   SaveDir save;
   test::PopfallSession game(test::Headless(save));
@@ -368,9 +392,11 @@ TEST(PetsScenario, TrailsStillFlyingWhenTheLevelEndsAddNothingToTheNext) {
   SaveDir save;
   test::PopfallSession game(test::Headless(save));
   game.Do("seconds 2");
+  game.GuidesSeen();
   game.Do("pet set tortoise");
   ASSERT_EQ(game.Ask("level-file " + Fixture("pet_tortoise"))["started"], true);
   game.Do("seconds 1");
+  game.SkipGuides();
   game.Do("pet power 5");
   game.Do("seconds 1");
   game.Do("tap-node PetButton");

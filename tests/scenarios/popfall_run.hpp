@@ -79,10 +79,11 @@ inline RunResult RunPopfall(const std::string& args, const std::string& script =
   return r;
 }
 
-// Script lines for a player who has seen the prop and combination guides: a test about
-// something else plays its taps without them.
+// Script lines for a player who has seen the prop, combination and pet-skill guides: a test
+// about something else plays its taps without them.
 inline constexpr const char* kGuidesSeen =
-    "pref set zvk_KeyFrontProp_TestBGuideManager 1\npref set zvk_KeyCombinationProp_TestBGuideManager 1\n";
+    "pref set zvk_KeyFrontProp_TestBGuideManager 1\npref set zvk_KeyCombinationProp_TestBGuideManager 1\n"
+    "pref set zvkland_KeyHasGuideSkill_PetManager 1\n";
 
 inline std::string Headless(const SaveDir& save, const std::string& extra = "") {
   return "--headless --seed 7 --clock 2026-12-30T12:00:00Z --save-dir '" + save.Path() + "' " + extra;

@@ -148,6 +148,7 @@ TEST(TutorialScenario, ANewPlayersFirstPropIsPointedOutAndTappingItEndsTheGuide)
   PopfallSession game(Headless(save));
   game.Do("seconds 3");
   game.SkipGuides();
+  game.Ask("pref set zvkland_KeyHasGuideSkill_PetManager 1");  // the first cat's skill guide is another test's
   ASSERT_EQ(game.Ask("level-file " + level)["started"], true);
   game.SkipGuides();
   EXPECT_EQ(PrefInt(game, "zvk_KeyFrontProp_TestBGuideManager"), 0);

@@ -85,6 +85,8 @@ BoardHooks BoardWiring::Hooks() {
   h.onPropGuideShown = [] { TestBGuideManager::Instance().SetFrontProp(1); };
   h.combineGuidePending = [] { return TestBGuideManager::Instance().GetCombinationProp() == 0; };
   h.onCombineGuideShown = [] { TestBGuideManager::Instance().SetCombinationProp(1); };
+  h.checkPetSkillGuide = CheckPetSkillGuide;
+  h.checkPetPowerGuide = CheckPetPowerGuide;
   return h;
 }
 

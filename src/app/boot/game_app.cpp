@@ -165,6 +165,7 @@ void RegisterGameContent() {
   RegisterEditorPanelWindows();
   RegisterEditorGuideWindows();
   RegisterTutorials();
+  ConnectPetGuides();
   RegisterDeveloperWindows();
   RegisterEditorToolWindows();
   RegisterLevelFileChecks();

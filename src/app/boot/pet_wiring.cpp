@@ -5,12 +5,14 @@
 #include "app/boot/gameplay_scene.hpp"
 #include "app/driver/command_table.hpp"
 #include "engine/json_text.hpp"
+#include "engine/preferences.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/services/pet_links.hpp"
+#include "frame/services/tutorial_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/start_prop_window.hpp"
@@ -156,6 +158,35 @@ void RegisterPets() {
   links.notifyVictory = [] { PetManager::Instance().NotifyPetActorVictory(); };
   links.notifyContinue = [] { PetManager::Instance().NotifyPetActorOnContinue(); };
   MapRefreshTable::Fill(35, [] { PetManager::Instance().RestoreDailyHappiness(); });
+}
+
+void ConnectPetGuides() {
+  PetLinksOf().openSkillGuide = [] { return Tutorial().openPetSkillGuide && Tutorial().openPetSkillGuide(); };
+  Tutorial().petChosen = [] { return pet_links::HasPet(); };
+  Tutorial().castPetSkill = [] { pet_links::CastSkill(); };
+}
+
+namespace {
+bool SimpleGuideShowing() { return Tutorial().simpleGuideShowing && Tutorial().simpleGuideShowing(); }
+}  // namespace
+
+void CheckPetSkillGuide() {
+  PetManager& pets = PetManager::Instance();
+  if (SimpleGuideShowing() || pets.HasUsePetSkill() != 0 || !pets.IsPowerFull()) return;
+  if (Prefs().GetInt(PetManager::kHasGuideSkillKey, 0) != 0) return;
+  // Saved only once the guide really opened: one that gave way to another guide is due again.
+  if (!pet_links::OpenSkillGuide()) return;
+  Prefs().SetInt(PetManager::kHasGuideSkillKey, 1);
+  Prefs().Save();
+}
+
+void CheckPetPowerGuide() {
+  PetManager& pets = PetManager::Instance();
+  if (SimpleGuideShowing() || pets.HasGuidePower() != 0) return;
+  const StartPropWindow* start = StartPropWindow::Instance();
+  if (!start || !start->PetPowerChosen() || !Tutorial().openPetPowerGuide) return;
+  pets.SetHasGuidePower(1);
+  Tutorial().openPetPowerGuide();
 }
 
 void PetLevelStarted() {

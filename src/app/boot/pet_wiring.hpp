@@ -9,6 +9,11 @@ void RegisterPets();
 void PetLevelStarted();
 // The level was won or lost: trails in flight go, the figure idles.
 void PetLevelEnded(bool won);
+// The pet guides live with the tutorials: the pets, the HUD and the level-start guide check
+// reach them through here.
+void ConnectPetGuides();
+void CheckPetSkillGuide();
+void CheckPetPowerGuide();
 // The driver's `pet` command.
 void RegisterPetCommands();
 
