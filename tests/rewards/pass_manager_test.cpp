@@ -110,9 +110,9 @@ TEST_F(PassRules, CompletedRowsAreIndependentAndClaimAllAddsEverythingUp) {
 TEST_F(PassRules, AFashionRowGivesTheFashionWhileNotOwnedAndItsCoinsOnceItIs) {
   bool owned = false;
   std::vector<int> unlocked;
-  GrantLinks().findFashion = [&owned](int id) -> std::optional<PetFashionInfo> {
+  GrantLinks().findFashion = [&owned](int id) -> std::optional<FashionPrizeLook> {
     if (id != 101) return std::nullopt;
-    return PetFashionInfo{owned, "fashion_cat_2", "FashionCat2"};
+    return FashionPrizeLook{owned, "fashion_cat_2", "FashionCat2"};
   };
   GrantLinks().unlockFashion = [&](int id) {
     unlocked.push_back(id);

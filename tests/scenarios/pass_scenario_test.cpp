@@ -3,6 +3,9 @@
 // days, and its offer inside the continue window.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 #include <string>
 
 #include "gameplay_session.hpp"
@@ -49,6 +52,15 @@ void CloseRewards(PopfallSession& game) {
   if (Top(game) != "MultiItemGetWindow") return;
   game.Do("back");
   game.Do("seconds 3");
+}
+
+// The skin ids the pets save as owned, in their saved order.
+std::vector<int> PetManagerOwns(PopfallSession& game) {
+  std::vector<int> ids;
+  std::stringstream list(Pref(game, "zvkland_KeyHasGetPetFashion_PetManager").get<std::string>());
+  for (std::string id; std::getline(list, id, ',');)
+    if (!id.empty()) ids.push_back(std::stoi(id));
+  return ids;
 }
 
 TEST(PassScenario, APassStartsOnTheFirstMapEntryFromLevelIndexEightAndRunsThirtyDays) {
@@ -269,7 +281,7 @@ TEST(PassScenario, APassBoughtInTheStoreOpensThePaidRowsAndEndsAtMidnightAfterIt
     EnterMap(game);
     EXPECT_EQ(Pref(game, "zvk_KeyGetPrize_Free_PassManager"), Flags(20));
     EXPECT_EQ(Pref(game, "zvk_KeyGetPrize_Cash_PassManager"), Flags(20));
-    EXPECT_EQ(Pref(game, "zvkland_KeyHasGetPetFashion_PetManager"), "101,");
+    EXPECT_EQ(PetManagerOwns(game), (std::vector<int>{0, 100, 101, 300, 400, 500, 600, 700})) << "the cat's second skin joins the starting ones";
     EXPECT_EQ(gold(game), 1000 + 1000 + 2000);
     EXPECT_EQ(Inventory(game)["hammer"], 1 + 2 + 3 + 4);
     EXPECT_EQ(Inventory(game)["randomPosRocket"], 1 + 1 + 2 + 2);
@@ -287,7 +299,7 @@ TEST(PassScenario, APassBoughtInTheStoreOpensThePaidRowsAndEndsAtMidnightAfterIt
     EnterMap(game);
     EXPECT_EQ(Pref(game, "zvk_KeyGetPrize_Cash_PassManager"), Flags(28));
     EXPECT_EQ(Pref(game, "zvk_KeyResetActivityTime_PassManager").get<std::string>().substr(0, 19), "2027-05-04T00:00:00");
-    EXPECT_EQ(Pref(game, "zvkland_KeyHasGetPetFashion_PetManager"), "101,1,");
+    EXPECT_EQ(PetManagerOwns(game), (std::vector<int>{0, 1, 100, 101, 300, 400, 500, 600, 700}));
     EXPECT_EQ(gold(game), 4000 + 3000) << "row 28 gives the dog's fashion, not its coins";
     EXPECT_EQ(Pref(game, "zvk_KeyIsValid_PassManager"), 1);
     EXPECT_EQ(game.Finish(), 0);

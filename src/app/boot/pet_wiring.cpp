@@ -1,5 +1,8 @@
 #include "app/boot/pet_wiring.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/boot/gameplay_scene.hpp"
@@ -12,6 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "frame/services/pet_links.hpp"
+#include "frame/services/reward_grant_links.hpp"
 #include "frame/services/tutorial_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
@@ -22,6 +26,7 @@
 #include "pets/actors/pet_skill_effects.hpp"
 #include "pets/hud/pet_widget.hpp"
 #include "pets/pet_level_hooks.hpp"
+#include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
 
 namespace pf {
@@ -157,6 +162,27 @@ void RegisterPets() {
   links.petObject = []() -> Node* { return PetWidget::Instance ? PetWidget::Instance->TakePetObject() : nullptr; };
   links.notifyVictory = [] { PetManager::Instance().NotifyPetActorVictory(); };
   links.notifyContinue = [] { PetManager::Instance().NotifyPetActorOnContinue(); };
+  // Prizes of the reward features go through the managers, so their loaded lists and counts
+  // stay the ones saved.
+  RewardGrantLinks& grants = GrantLinks();
+  grants.findFashion = [](int id) -> std::optional<FashionPrizeLook> {
+    const PetFashionInfo* f = PetManager::Instance().FindFashionById(id);
+    if (!f) return std::nullopt;
+    return FashionPrizeLook{f->mHasGet, f->mIconKey, f->mNameKey};
+  };
+  grants.unlockFashion = [](int id) {
+    if (PetManager::Instance().FindFashionById(id)) PetManager::Instance().UnlockFashion(id);
+  };
+  grants.addPetFood = [](int kind, int count) {
+    PetHappyManager& care = PetHappyManager::Instance();
+    switch (static_cast<ItemKind>(kind)) {
+      case ItemKind::petHappy_Popcorn: care.SetPopcornNum(std::max(0, care.mPopcornNum + count)); break;
+      case ItemKind::petHappy_Milk: care.SetMilkNum(std::max(0, care.mMilkNum + count)); break;
+      case ItemKind::petHappy_Cake: care.SetCakeNum(std::max(0, care.mCakeNum + count)); break;
+      case ItemKind::petHappy_Soap: care.SetSoapNum(std::max(0, care.mSoapNum + count)); break;
+      default: break;
+    }
+  };
   MapRefreshTable::Fill(35, [] { PetManager::Instance().RestoreDailyHappiness(); });
 }
 

@@ -33,9 +33,9 @@ const char* FoodKey(ItemKind kind) {
 
 }  // namespace
 
-std::optional<PetFashionInfo> FindFashion(int fashionId) {
+std::optional<FashionPrizeLook> FindFashion(int fashionId) {
   for (const KnownFashion& f : kFashions)
-    if (f.id == fashionId) return PetFashionInfo{Owned(fashionId), f.icon, f.nameKey};
+    if (f.id == fashionId) return FashionPrizeLook{Owned(fashionId), f.icon, f.nameKey};
   return std::nullopt;
 }
 

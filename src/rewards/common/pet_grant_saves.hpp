@@ -17,7 +17,7 @@ inline constexpr const char* kSoapKey = "zvk_KeySoapNum_PetHappyManager";
 
 // The second fashions of the dog (1) and the cat (101), the ones reward features give; none for
 // other ids.
-std::optional<PetFashionInfo> FindFashion(int fashionId);
+std::optional<FashionPrizeLook> FindFashion(int fashionId);
 void UnlockFashion(int fashionId);
 // Adds to the saved count of a pet food kind; other kinds are ignored.
 void AddPetFood(ItemKind kind, int count);
