@@ -22,6 +22,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pass_links.hpp"
+#include "frame/services/streak_links.hpp"
 #include "board/core/game_play.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -462,6 +463,10 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonNoAds") return NoAds_Click();
   if (button == "ButtonStarPrize") return StarPrize_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
+  if (button == "ButtonPushLv") {
+    if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { if (Instance) Instance->PlayCurrentLv(); }, nullptr);
+    return;
+  }
   if (button == "ButtonGiftPackage") {
     int gift = -1;
     GiftPackageSecondsLeft(&gift);

@@ -20,7 +20,8 @@ std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
   namespace fs = std::filesystem;
   std::string stars;
   for (int i = 0; i < 60; ++i) stars += i ? ",3" : "3";
-  EXPECT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n")
+  EXPECT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
+                                                "\npref set zvk_KeyPushLv_HasTip 1\n")
                 .status,
             0);
   const fs::path shipped = fs::path(POPFALL_SOURCE_DIR) / "data";

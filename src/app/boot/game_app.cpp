@@ -14,6 +14,7 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
+#include "app/boot/streak_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -152,6 +153,7 @@ void RegisterGameContent() {
   RegisterHomeScreen();
   RegisterShopWindows();
   RegisterSeasonPass();
+  RegisterWinStreak();
   PlayerRankingsPanel::RegisterWindows();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,

@@ -36,6 +36,7 @@
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
@@ -82,6 +83,7 @@ void RegisterStartup() {
   StartupSteps::Add("ProgressManager.Load", [] { ProgressManager::Instance().Load(); });
   StartupSteps::Add("FeatureUnlockConfig.Load", [] { FeatureUnlockConfig::Instance().Load(); });
   StartupSteps::Add("FeatureAndStrategyManager.Load", [] { FeatureAndStrategyManager::Instance().Load(); });
+  StartupSteps::Add("PushLevelManager.Load", [] { PushLevelManager::Instance().Load(); });
   StartupSteps::Add("CommodityCatalog.Init", [] { CommodityCatalog::Instance().Init(); });
   StartupSteps::Add("PackTable.Init", [] { PackTable::Instance().Init(); });
   // Packs and prices become the player's purchase grants from here on.
