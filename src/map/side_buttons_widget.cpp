@@ -268,7 +268,7 @@ void SideButtonsWidget::PushLv_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (TipIfLocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.WinStreak)) return;
   PushLevelManager::Instance().MarkTipShown();
-  if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([this] { PlayCurrentLv(); }, nullptr);
+  if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { PlayCurrentLv(); }, nullptr);
 }
 
 void SideButtonsWidget::Ranking_Click() {
