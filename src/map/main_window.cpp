@@ -21,6 +21,7 @@
 #include "frame/scenes/init_loaded.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/free_reward_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/streak_links.hpp"
 #include "board/core/game_play.hpp"
@@ -463,6 +464,10 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonNoAds") return NoAds_Click();
   if (button == "ButtonStarPrize") return StarPrize_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
+  if (button == "ButtonFreeReward") {
+    if (FreeRewardEntry().homeButton) FreeRewardEntry().homeButton();
+    return;
+  }
   if (button == "ButtonPushLv") {
     if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { if (Instance) Instance->PlayCurrentLv(); }, nullptr);
     return;

@@ -15,6 +15,7 @@
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
+#include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -154,6 +155,7 @@ void RegisterGameContent() {
   RegisterShopWindows();
   RegisterSeasonPass();
   RegisterWinStreak();
+  RegisterFreeRewardFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,

@@ -41,6 +41,8 @@
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/free_reward/free_reward_entry.hpp"
+#include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
 #include "shop/shop_windows.hpp"
@@ -122,6 +124,8 @@ void RegisterStartup() {
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
+  StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
+  StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

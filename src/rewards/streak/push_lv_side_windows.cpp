@@ -44,7 +44,7 @@ Text* Paragraph(Node* ui, const char* name, Vec2 anchor, Vec2 size) {
 }
 
 Text* CountDown(Node* ui, Vec2 anchor) {
-  Image* plate = ui::MakeImage(ui, "CountDown", "art/ui/prize_plate.svg", anchor, {220, 64});
+  Image* plate = ui::MakeImage(ui, "CountDown", "art/app/pass/prize_plate.svg", anchor, {220, 64});
   plate->SetRaycastTarget(false);
   Node* holder = &plate->GetNode();
   Text* t = dialog_kit::Label(holder, "TextCountDown", {0.5f, 0.5f}, {200, 56}, 34, {1, 1, 1, 1});
