@@ -33,6 +33,7 @@
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/player_data_manager.hpp"
@@ -152,7 +153,7 @@ MovesUseOutWindow::~MovesUseOutWindow() {
   gPackOpen = false;  // the level has gone with its scene, and the pack with it
 }
 
-bool MovesUseOutWindow::HasProgressToLose() { return FeatureAndStrategyManager::Instance().WinStreak() > 0; }
+bool MovesUseOutWindow::HasProgressToLose() { return PushLevelManager::Instance().AtStake(); }
 
 void MovesUseOutWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kType, Fill);
@@ -511,7 +512,8 @@ void MovesUseOutWindow::RefreshBundle() {
 }
 
 void MovesUseOutWindow::RefreshLossWarnings() {
-  const int streak = FeatureAndStrategyManager::Instance().WinStreak();
+  const PushLevelManager& streaks = PushLevelManager::Instance();
+  const int streak = streaks.AtStake() ? streaks.WinCount() : 0;
   const char* key = LossTextKey(streak > 0);
   if (mText_2) cover_layout::ApplyText(*mText_2, key);
   if (mTextLossWarning) cover_layout::ApplyText(*mTextLossWarning, key);

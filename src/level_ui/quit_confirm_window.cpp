@@ -17,6 +17,7 @@
 #include "level_ui/replay_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -106,8 +107,8 @@ int QuitConfirmWindow::StreakAtStake() {
   // The streak that feeds the start bombs of the player's current level; quitting that level ends it.
   const LevelInfo* level = LevelInPlay();
   if (!level || !IsCurrentMapLevel(*level)) return 0;
-  if (!FeatureUnlockConfig::IsUnlocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.WinStreak)) return 0;
-  return std::max(0, FeatureAndStrategyManager::Instance().WinStreak());
+  const PushLevelManager& streak = PushLevelManager::Instance();
+  return streak.AtStake() ? streak.WinCount() : 0;
 }
 
 void QuitConfirmWindow::Awake() {
@@ -213,6 +214,7 @@ void QuitConfirmWindow::Leave() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   if (!thief) player.UseLife();  // none while unlimited lives run
   player.SetPlayerInGame(false);
+  PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();

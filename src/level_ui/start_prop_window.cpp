@@ -1,3 +1,4 @@
+#include "level_ui/push_lv_item_trail.hpp"
 #include "level_ui/start_prop_window.hpp"
 
 #include <algorithm>
@@ -73,7 +74,16 @@ std::vector<Vec2> FigureSlots(int n) {
   return {{-160, -190}, {0, -220}, {160, -190}};
 }
 
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+constexpr float kTrailRise = 100;  // canvas units above the start (y grows downwards)
+
+// A root-space point in the local space of `node` (the engine's own conversion, undone after).
+Vec2 ToLocalSpace(Node& node, Vec2 world) {
+  const Vec2 keep = node.LocalPosition();
+  node.SetWorldPosition(world);
+  const Vec2 local = node.LocalPosition();
+  node.SetLocalPosition(keep);
+  return local;
+}
 
 }  // namespace
 
@@ -114,6 +124,7 @@ void StartPropWindow::Fill(Node& window) {
     Image* f = ui::MakeImage(&window, "BoxItem" + std::to_string(i), "art/boosters/bomb.svg", {0.5f, 0.62f},
                              {kBoxFigureSize, kBoxFigureSize});
     f->SetRaycastTarget(false);
+    f->GetNode().AddComponent<PushLvItemTrail>();
     f->GetNode().SetActive(false);
   }
   Node* moves = ui::MakeNode(&window, "Move_3", {0.5f, 0.62f}, {200, 100});
@@ -138,7 +149,11 @@ void StartPropWindow::Awake() {
   mStartPos = w.FindChild("StartPos");
   mBox = w.FindChild("StreakBox");
   for (int i = 0; i < kBoxFigures; ++i)
-    if (Node* f = w.FindChild("BoxItem" + std::to_string(i))) mPushLvBoxItems.push_back(f);
+    if (Node* f = w.FindChild("BoxItem" + std::to_string(i))) {
+      mPushLvBoxItems.push_back(f);
+      if (auto* trail = f->GetComponent<PushLvItemTrail>())
+        trail->mRoot = [this](GridPos cell, EItemType kind, EColorType colour) { OnStreakItemArrived(cell, kind, colour); };
+    }
   mMove_3Node = w.FindChild("Move_3");
   mMove_3.node = mMove_3Node;
   if (mMove_3Node)
@@ -318,32 +333,21 @@ Task StartPropWindow::TryToOpenPushLvBox() {
     }
     const GridPos cell = ChosenCubes[size_t(i)];
     std::optional<Vec2> target = sHost && sHost->cellScreenPoint ? sHost->cellScreenPoint(cell) : std::nullopt;
+    auto* trail = f->GetComponent<PushLvItemTrail>();
+    if (!trail) continue;
+    // The cell centre in the item's own space; the curve rises above the start a quarter of the way across.
+    const Vec2 start = f->LocalPosition();
+    const Vec2 end = target ? ToLocalSpace(*f, *target) : start;
+    const Vec2 control{start.x + (end.x - start.x) * 0.25f, start.y - kTrailRise};
     ++LaunchedCount;
-    Tasks().Start(this, FlyBoxItem(i, cell, BoxKinds[size_t(i)], f->WorldPosition(), target.value_or(f->WorldPosition()),
-                                   0.3 + 0.1 * i));
+    trail->Setup(cell, control, end, BoxKinds[size_t(i)], RolledColour(cell), TrailSeconds(i));
   }
+  if (LaunchedCount == 0) Finish();
 }
 
-Task StartPropWindow::FlyBoxItem(int i, GridPos cell, EItemType kind, Vec2 start, Vec2 target, double delay) {
-  co_await Seconds(delay);
-  Node* f = mPushLvBoxItems[size_t(i)];
-  // A quadratic curve rising above the start, a quarter of the way across.
-  const Vec2 control{start.x + 0.25f * (target.x - start.x), start.y - 100 * std::abs(f->WorldMatrix().a)};
-  float t = 0;
-  co_await WaitTween(Tweens().To(
-      f, [&t] { return t; },
-      [f, start, control, target, &t](float v) {
-        t = v;
-        f->SetWorldPosition(Lerp(Lerp(start, control, v), Lerp(control, target, v), v));
-      },
-      1.f, kBoxFlightSeconds));
-  f->SetActive(false);
-  OnStreakItemArrived(cell, kind);
-}
-
-void StartPropWindow::OnStreakItemArrived(GridPos cell, EItemType kind) {
+void StartPropWindow::OnStreakItemArrived(GridPos cell, EItemType kind, EColorType colour) {
   if (sHost && sHost->board) {
-    sHost->board->Damage().HitCell(cell, kind, RolledColour(cell), true, false);
+    sHost->board->Damage().HitCell(cell, kind, colour, true, false);
     AudioManager::Instance().PlaySound("qox_sound_create");
   }
   if (++ArrivedCount >= LaunchedCount) Finish();

@@ -46,7 +46,8 @@ class StartPropWindow : public WindowBase {
   static constexpr int kSortingOrder = 250;
   static constexpr double kStartDelay = 0.7;
   static constexpr double kPlaceInterval = 0.5;
-  static constexpr float kBoxFlightSeconds = 0.5f;
+  // The i-th streak bomb (from 0) flies this long; all leave the box together.
+  static constexpr float TrailSeconds(int i) { return 0.3f + 0.1f * static_cast<float>(i); }
 
   static StartPropWindow* Instance() { return sInstance; }
   // This level starts with the pet-power start booster (the power guide shows the bar then).
@@ -86,8 +87,7 @@ class StartPropWindow : public WindowBase {
   Task PlaceProp();
   Task TryToAddMove_3();
   Task TryToOpenPushLvBox();
-  Task FlyBoxItem(int i, GridPos cell, EItemType kind, Vec2 start, Vec2 target, double delay);
-  void OnStreakItemArrived(GridPos cell, EItemType kind);
+  void OnStreakItemArrived(GridPos cell, EItemType kind, EColorType colour);
   void Finish();
   Task DelayToClose();
   std::vector<GridPos> PickCubes(int count);

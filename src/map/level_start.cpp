@@ -15,6 +15,7 @@
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -75,8 +76,8 @@ void LevelStart::TryOfferFreeBooster() {
 }
 
 int LevelStart::StreakWins() {
-  if (!FeatureUnlockConfig::IsUnlocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.WinStreak)) return 0;
-  return std::max(0, FeatureAndStrategyManager::Instance().WinStreak());
+  const PushLevelManager& streak = PushLevelManager::Instance();
+  return streak.IsOpen() ? std::max(0, streak.WinCount()) : 0;
 }
 
 int LevelStart::StreakCrown(int wins) { return wins < 1 ? -1 : std::min(wins, 3) - 1; }

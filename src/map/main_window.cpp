@@ -21,7 +21,9 @@
 #include "frame/scenes/init_loaded.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/free_reward_links.hpp"
 #include "frame/services/pass_links.hpp"
+#include "frame/services/streak_links.hpp"
 #include "board/core/game_play.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -467,6 +469,14 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonNoAds") return NoAds_Click();
   if (button == "ButtonStarPrize") return StarPrize_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
+  if (button == "ButtonFreeReward") {
+    if (FreeRewardEntry().homeButton) FreeRewardEntry().homeButton();
+    return;
+  }
+  if (button == "ButtonPushLv") {
+    if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { if (Instance) Instance->PlayCurrentLv(); }, nullptr);
+    return;
+  }
   if (button == "ButtonGiftPackage") {
     int gift = -1;
     GiftPackageSecondsLeft(&gift);

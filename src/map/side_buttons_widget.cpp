@@ -16,6 +16,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/safe_area_manager.hpp"
+#include "frame/services/streak_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "map/entry_status_routines.hpp"
@@ -25,6 +26,7 @@
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
+#include "player/push_level_manager.hpp"
 
 namespace pf {
 
@@ -264,9 +266,8 @@ void SideButtonsWidget::Telescopic_Click() {
 void SideButtonsWidget::PushLv_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (TipIfLocked(FeatureUnlockConfig::Instance().FeatureUnlockLevels.WinStreak)) return;
-  // The streak offers no link to mark its tip as seen, and no way to hand its tip our play;
-  // its tip window opens as the home screen's streak entry opens it.
-  PanelHelper::Instance().OpenWindow(kPushLvWindow);
+  PushLevelManager::Instance().MarkTipShown();
+  if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { PlayCurrentLv(); }, nullptr);
 }
 
 void SideButtonsWidget::Ranking_Click() {

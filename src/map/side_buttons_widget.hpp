@@ -50,7 +50,7 @@ class SideButtonsWidget final : public Component {
   // Whether any of the fold tweens still runs.
   bool Moving() const;
   // Opens the preview of the current level (the win-streak tip's play).
-  void PlayCurrentLv();
+  static void PlayCurrentLv();
   // Which buttons show and whether the column does, from the player's level and the features
   // in the game.
   void Refresh();

@@ -15,6 +15,7 @@
 #include "level_ui/free_booster_before_manager.hpp"
 #include "level_ui/goal_tips_manager.hpp"
 #include "level_ui/mission_target_window.hpp"
+#include "level_ui/push_lv_item_trail.hpp"
 #include "level_ui/start_prop_window.hpp"
 #include "level_ui/start_windows.hpp"
 #include "platform/analytics/analytics_log.hpp"
@@ -321,6 +322,50 @@ TEST_F(StartSequence, StreakBoxWithTwoBombsShowsItsSecondSkinAndEndsWhenBothLand
   for (int i = 0; i < 300 && !finished; ++i) Frames(1);
   EXPECT_TRUE(finished);
   EXPECT_EQ(Boosters(EItemType::bomb), 2);
+}
+
+TEST_F(StartSequence, ThreeStreakBombsLeaveTogetherAndEachLandsAtTheEndOfItsOwnFlight) {
+  ASSERT_TRUE(board.Start(test::ViewLevel({"rrbygrbyg", "bygrbygrb", "gbrygbryg", "rrbygrbyg"})));
+  board.status.chosenBoosters = {SB{kBomb, true, true}, SB{kBomb, true, true}, SB{kBomb, true, true}};
+  finished = false;
+  PanelHelper::Instance().OpenWindow(StartPropWindow::kType, [this](Node* w) {
+    w->GetComponent<StartPropWindow>()->OnFinished = [this] { finished = true; };
+  });
+  Frames(1);
+  StartPropWindow* w = StartPropWindow::Instance();
+  ASSERT_NE(w, nullptr);
+  std::vector<PushLvItemTrail*> trails;
+  for (Node* item : w->mPushLvBoxItems) trails.push_back(item->GetComponent<PushLvItemTrail>());
+  ASSERT_EQ(trails.size(), 3u);
+  for (int i = 0; i < 400 && !trails[0]->Running(); ++i) Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(trails[size_t(i)]->Running()) << i;
+    EXPECT_FLOAT_EQ(trails[size_t(i)]->Duration(), 0.3f + 0.1f * float(i));
+    // The control point: a quarter of the way across, 100 units above the start.
+    const Vec2 a = trails[size_t(i)]->StartPoint(), c = trails[size_t(i)]->ControlPoint(), e = trails[size_t(i)]->EndPoint();
+    EXPECT_FLOAT_EQ(c.x, a.x + (e.x - a.x) * 0.25f);
+    EXPECT_FLOAT_EQ(c.y, a.y - 100);
+  }
+  // Frames of 1/60 s: the flights end after 18, 24 and 30 frames, each bomb on arrival.
+  std::vector<int> landedAt;
+  for (int f = 1; f <= 40; ++f) {
+    const int before = Boosters(EItemType::bomb);
+    Frames(1);
+    for (int k = before; k < Boosters(EItemType::bomb); ++k) landedAt.push_back(f);
+  }
+  ASSERT_EQ(landedAt.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(landedAt[size_t(i)], 18 + 6 * i, 1) << i;
+  for (int i = 0; i < 60 && !finished; ++i) Frames(1);
+  EXPECT_TRUE(finished) << "the start ends after the last arrival";
+}
+
+TEST(PushLvTrail, TheCurveRunsFromStartThroughTheControlPullToTheEnd) {
+  const Vec2 s{0, 0}, c{10, -100}, e{40, 60};
+  const Vec2 mid = PushLvItemTrail::CurvePoint(s, c, e, 0.5f);
+  EXPECT_FLOAT_EQ(mid.x, 0.25f * 0 + 0.5f * 10 + 0.25f * 40);
+  EXPECT_FLOAT_EQ(mid.y, 0.5f * -100 + 0.25f * 60);
+  EXPECT_FLOAT_EQ(PushLvItemTrail::CurvePoint(s, c, e, 1).x, e.x);
+  EXPECT_FLOAT_EQ(PushLvItemTrail::CurvePoint(s, c, e, 0).y, s.y);
 }
 
 TEST_F(StartSequence, AStreakBoxWithoutACubeIsNotShown) {

@@ -12,12 +12,13 @@
 #include "engine/ui/image.hpp"
 #include "map/gold_level_map_point.hpp"
 #include "map_view_fixture.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 
 namespace pf::test {
 namespace {
 
-constexpr const char* kWinStreakKey = "zvk_KeyWinStreak_FeatureAndStrategyManager";
+constexpr const char* kWinStreakKey = "zvk_KeyPushLv_WinCount";
 
 // The map with bonus levels at the chest indexes (9, 29, ...); won ones carry stars. A tap that
 // reaches the bonus level is recorded instead of opening the other feature's window.
@@ -177,8 +178,8 @@ TEST_F(GoldPoints, ACrownOnTheAvatarShowsTheWinStreak) {
   };
   for (const Case& c : {Case{0, -1}, Case{1, 0}, Case{2, 1}, Case{5, 2}}) {
     Prefs().SetInt(kWinStreakKey, c.wins);
-    FeatureAndStrategyManager::ResetInstanceForTest();
-    FeatureAndStrategyManager::Instance().Load();
+    PushLevelManager::ResetInstanceForTest();
+    PushLevelManager::Instance().Load();
     map.Refresh();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(map.mCrownList[i]->ActiveSelf(), i == c.crown) << c.wins << " " << i;
   }

@@ -9,6 +9,7 @@
 #include "map/level_start.hpp"
 #include "map/shop_item_1_pop_manager.hpp"
 #include "platform/native/native_bridge.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/commodities/booster_catalogue.hpp"
 #include "preview_fixture.hpp"
 
@@ -20,7 +21,7 @@ bool operator==(const SelectedBooster& a, const SelectedBooster& b) {
 
 namespace {
 
-constexpr const char* kWinStreakKey = "zvk_KeyWinStreak_FeatureAndStrategyManager";
+constexpr const char* kWinStreakKey = "zvk_KeyPushLv_WinCount";
 constexpr int kRocket = int(ItemKind::prop_RandomPosRocket);
 constexpr int kBomb = int(ItemKind::prop_RandomPosBomb);
 
@@ -34,8 +35,8 @@ class LevelPreview : public PreviewFixture {
   }
   void WinStreak(int wins) {
     store->SetInt(kWinStreakKey, wins);
-    FeatureAndStrategyManager::ResetInstanceForTest();
-    FeatureAndStrategyManager::Instance().Load();
+    PushLevelManager::ResetInstanceForTest();
+    PushLevelManager::Instance().Load();
   }
   std::vector<SelectedBooster> Chosen() const { return GamePlay::mGameStatus.chosenBoosters; }
 };

@@ -2,6 +2,8 @@
 
 #include "map_view_fixture.hpp"
 #include "engine/ui/button.hpp"
+#include "frame/services/streak_links.hpp"
+#include "player/push_level_manager.hpp"
 #include "map/entry_status_routines.hpp"
 #include "map/side_buttons_widget.hpp"
 #include "map/simple_info_tip_window.hpp"
@@ -99,11 +101,19 @@ TEST_F(SideButtons, ButtonsShowOnlyForFeaturesWhoseWindowIsInTheGame) {
   // Once the win streak's window is there its button appears and opens it; the tip's play
   // opens the current level.
   RegisterBlank(SideButtonsWidget::kPushLvWindow);
+  std::function<void()> play;
+  StreakEntry().openPrizeTip = [&play](std::function<void()> p, std::function<void()>) {
+    play = std::move(p);
+    return PanelHelper::Instance().OpenWindow(SideButtonsWidget::kPushLvWindow);
+  };
   w.Refresh();
   ASSERT_TRUE(Shown(w.mButtonPushLv));
   TapNode(&w.mButtonPushLv->GetNode());
   EXPECT_TRUE(IsOpen(SideButtonsWidget::kPushLvWindow));
-  w.PlayCurrentLv();
+  EXPECT_TRUE(PushLevelManager::Instance().HasShownTip()) << "the entry chain's tip will not come again";
+  ASSERT_TRUE(play);
+  play();
+  StreakEntry() = {};
   Frames(2);
   ASSERT_TRUE(IsOpen(LevelPreviewWindow::kType));
   EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 20);

@@ -7,6 +7,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -48,6 +49,7 @@ class PlayerFixture : public ::testing::Test {
     FeatureAndStrategyManager::ResetInstanceForTest();
     FeatureUnlockConfig::ResetInstanceForTest();
     ProgressManager::ResetInstanceForTest();
+    PushLevelManager::ResetInstanceForTest();
   }
 
   // Kill the process and start again on the same saves, loading in start-up order. Calls made

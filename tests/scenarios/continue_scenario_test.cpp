@@ -29,13 +29,18 @@ constexpr int kLevel = 25;
 void MakeProfile(const SaveDir& save, int gold, bool videoFeature = false, int interstitialTriggers = 0,
                  int winStreak = 0) {
   std::string extra = "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold) + "\n";
-  if (winStreak > 0) extra += "pref set zvk_KeyWinStreak_FeatureAndStrategyManager " + std::to_string(winStreak) + "\n";
   if (interstitialTriggers > 0)
     extra += "pref set zvk_KeyTriggerCount_InsertScreenAdsManager " + std::to_string(interstitialTriggers) + "\n";
   ASSERT_EQ(test::SetUpProfile(save, kLevel - 1, extra), 0);
-  if (!videoFeature) return;
   auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
   ASSERT_TRUE(prefs);
+  // Into the saves directly: the set-up run still plays at its first level, where the streak is
+  // locked, and it ends inside that level, which ends a streak at the next start.
+  if (winStreak > 0) {
+    prefs->SetInt("zvk_KeyPushLv_WinCount", winStreak);
+    prefs->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
+  }
+  if (!videoFeature) return;
   prefs->SetString("zvk_KeyFeatureInfo_FeatureAndStrategyManager", R"([{"id":5,"type":"open_num","min":0,"max":9999}])");
 }
 

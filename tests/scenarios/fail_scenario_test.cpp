@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/prefs/sqlite_preferences.hpp"
 #include "gameplay_session.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
@@ -340,7 +341,12 @@ TEST(FailScenario, BackKeyQuitCostsALifeAndTheReplayScreenRetriesOrGoesToTheMap)
 
 TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 16, "pref set zvk_KeyWinStreak_FeatureAndStrategyManager 5\n"), 0);
+  ASSERT_EQ(test::SetUpProfile(save, 16), 0);
+  // Into the saves directly: the set-up run still plays at its first level, where the streak is
+  // locked, and it ends inside that level, which ends a streak at the next start.
+  auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
+  prefs->SetInt("zvk_KeyPushLv_WinCount", 5);
+  prefs->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
   PopfallSession game(Headless(save));
   game.GuidesSeen();
   game.Do("seconds 2");
@@ -359,7 +365,7 @@ TEST(FailScenario, QuittingTheCurrentLevelWarnsOfAndEndsTheWinStreak) {
   game.Do("tap-node ButtonQuit");
   game.Do("seconds 1");
   EXPECT_EQ(Top(game), "ReplayWindow");
-  EXPECT_EQ(PrefInt(game, "zvk_KeyWinStreak_FeatureAndStrategyManager"), 0);
+  EXPECT_EQ(PrefInt(game, "zvk_KeyPushLv_WinCount"), 0);
   EXPECT_EQ(PrefInt(game, "zvk_KeyFailStreak_FeatureAndStrategyManager"), 1);
 
   // An older level holds no streak at stake.

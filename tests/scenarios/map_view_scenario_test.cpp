@@ -96,7 +96,7 @@ TEST(MapViewScenario, APlayerOnLevel16FoldsTheSideButtonsAndOpensTheRankingsFrom
     return n && n->value("active", false);
   };
   EXPECT_TRUE(active("SideButtonRanking"));
-  EXPECT_FALSE(active("SideButtonPushLv"));  // the win streak has no window here
+  EXPECT_TRUE(active("SideButtonPushLv"));
   for (const char* state : {"folded", "open"}) {
     game.Do("tap-node SideButtonTelescopic");
     game.Do("seconds 0.3");

@@ -82,6 +82,8 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   for (int i = 0; i < levels; ++i) stars += i ? ",3" : "3";
   std::string script = "seconds 2\n";
   if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
+  // The win streak's one-time tip is taken as seen; its own tests clear the flag.
+  script += "pref set zvk_KeyPushLv_HasTip 1\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 

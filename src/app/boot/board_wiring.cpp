@@ -17,6 +17,7 @@
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -119,6 +120,8 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
 void BoardWiring::OnGoalsMet(const LevelInfo& info, GameStatus& s) {
   auto& progress = ProgressManager::Instance();
   s.progressBefore = progress.CurrentLevel();
+  // Before the progress moves on: only a first win of the frontier level counts.
+  if (IsMapLevel(info) && info.levelIndex == s.progressBefore) PushLevelManager::Instance().AddWin();
   s.winCoins = GoldGetWidget::ComputeGoldGain(info, s, progress.CurrentLevel());
   if (IsMapLevel(info)) {
     // The stars the score has earned so far; the bonus may raise them when it ends.
@@ -164,6 +167,7 @@ void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
   a.LevelFailed();
   a.TrackProgressionEvent(ProgressionStatus::Fail, LevelId(info), s.score);
   PlayerDataManager::Instance().SetPlayerInGame(false);
+  PushLevelManager::Instance().ResetWinCount();
   auto& progress = ProgressManager::Instance();
   if (IsMapLevel(info) && progress.CurrentLevel() == info.levelIndex) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();

@@ -14,6 +14,8 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
+#include "app/boot/streak_wiring.hpp"
+#include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -156,6 +158,8 @@ void RegisterGameContent() {
   RegisterShopWindows();
   RegisterSeasonPass();
   RegisterPets();
+  RegisterWinStreak();
+  RegisterFreeRewardFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

@@ -41,10 +41,13 @@
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
+#include "player/push_level_manager.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/free_reward/free_reward_entry.hpp"
+#include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
 #include "shop/shop_windows.hpp"
@@ -88,6 +91,7 @@ void RegisterStartup() {
   StartupSteps::Add("ProgressManager.Load", [] { ProgressManager::Instance().Load(); });
   StartupSteps::Add("FeatureUnlockConfig.Load", [] { FeatureUnlockConfig::Instance().Load(); });
   StartupSteps::Add("FeatureAndStrategyManager.Load", [] { FeatureAndStrategyManager::Instance().Load(); });
+  StartupSteps::Add("PushLevelManager.Load", [] { PushLevelManager::Instance().Load(); });
   StartupSteps::Add("CommodityCatalog.Init", [] { CommodityCatalog::Instance().Init(); });
   StartupSteps::Add("PackTable.Init", [] { PackTable::Instance().Init(); });
   // Packs and prices become the player's purchase grants from here on.
@@ -135,6 +139,8 @@ void RegisterStartup() {
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
+  StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
+  StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

@@ -35,7 +35,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::giftBoxInGame_Coin, "level ui: after-game gift"},
       {P::giftBox_Lv, "level ui: level gift box"},
-      {P::free_reward, "features: free reward"},
       {P::treasureBoxAds, "features: treasure chest"},
       {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::fail_3_ads, "level ui: extra moves on retry"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
+      {P::free_reward, "rewards: free reward"},
   };
   return rows;
 }
