@@ -83,9 +83,9 @@ TEST_F(RankingWindowTest, RowsShowMedalsForTheFirstThreeAndTheOwnRowPinnedWhileB
     EXPECT_TRUE(row->mBG_Others->GetNode().ActiveSelf());
   }
   EXPECT_EQ(rows[0]->GetComponent<RankLvElement>()->mTextName_1->GetText(), "F0");
-  EXPECT_EQ(rows[0]->GetComponent<RankLvElement>()->mTextLevelNum_1->GetText(), "100");
+  EXPECT_EQ(rows[0]->GetComponent<RankLvElement>()->mTextLevelNum_1->GetText(), "101") << "100 levels passed: on level 101";
   const std::string caption = rows[0]->GetComponent<RankLvElement>()->mTextLevel_1->GetText();
-  EXPECT_NE(caption.find("100"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("101"), std::string::npos) << caption;
   LocalizationManager::Instance().SetLanguage(LanguageType::French);
   EXPECT_NE(list->mWarpContent->VisibleRows().at(0)->GetComponent<RankLvElement>()->mTextLevel_1->GetText(), caption);
   LocalizationManager::Instance().SetLanguage(LanguageType::English);

@@ -152,7 +152,7 @@ TEST(RankingsServerScenario, TheRankingWindowListsFriendsByLevelAfterTheLoginWit
   ASSERT_EQ(board["rows"].size(), 10u) << board.dump();
   for (int i = 0; i < 9; ++i) EXPECT_EQ(board["rows"][i]["name"], "friend" + std::to_string(8 - i));
   EXPECT_EQ(board["own"]["name"], "dee");
-  EXPECT_EQ(board["own"]["score"], 11);
+  EXPECT_EQ(board["own"]["score"], 10) << "ten levels passed, the rule of the friends' rows";
   EXPECT_EQ(board["own"]["place"], 9);
   EXPECT_TRUE(board["own"]["pinned"].get<bool>());
   const json window = game.Ask("tree RankingWindow");

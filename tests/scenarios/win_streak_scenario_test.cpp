@@ -63,6 +63,7 @@ bool PlayCurrentLevel(PopfallSession& game) {
   }
   for (int i = 0; i < 40; ++i) {
     game.Do("seconds 0.5");
+    game.SkipGuides();  // the booster lessons of levels 10, 13 and 17 are another test's
     if (game.Ask("scene")["scene"] == "level_GamePlay" && Top(game) == "GameWindow" &&
         !test::Has(game.Ask("windows"), "StartPropWindow"))
       return true;

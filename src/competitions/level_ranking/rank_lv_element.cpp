@@ -131,7 +131,7 @@ void RankLvElement::SetEntries(const LevelRankingEntry& entry, const LevelRankin
   Show(mTextRanking_2, mine);
 
   LocalizationManager& loc = LocalizationManager::Instance();
-  const std::string level = std::to_string(entry.score);
+  const std::string level = std::to_string(ShownLevel(entry));
   const auto caption = loc.GetTextWith("Level", level);
   for (auto [name, lv, num, on] : {std::tuple{mTextName_1, mTextLevel_1, mTextLevelNum_1, !mine},
                                    std::tuple{mTextName_2, mTextLevel_2, mTextLevelNum_2, mine}}) {

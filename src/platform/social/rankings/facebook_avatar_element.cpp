@@ -72,7 +72,7 @@ void FacebookAvatarElement::SetEntries(const LevelRankingEntry& entry, const Lev
   }
   if (rank_) rank_->SetText(std::to_string(entry.rankIndex + 1));
   if (name_) name_->SetText(entry.name);
-  if (level_) level_->SetText(std::to_string(entry.score));
+  if (level_) level_->SetText(std::to_string(ShownLevel(entry)));
   shown_id_ = entry.id;
   ShowAvatar();
 }

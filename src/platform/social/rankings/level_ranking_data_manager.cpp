@@ -11,9 +11,6 @@ namespace pf {
 
 namespace {
 
-// The level the own row shows, as every level label of the game counts it.
-int CurrentLevelNumber() { return ProgressManager::Instance().CurrentLevel() + 1; }
-
 bool LoggedIn() {
   NativeBridge& native = Platform().Native();
   return native.HasLoginFacebook() || native.HasLoginOtherAccount();
@@ -112,7 +109,7 @@ void LevelRankingDataManager::MergeMyEntry() {
 
 void LevelRankingDataManager::Sort() {
   int own = OwnIndex();
-  if (own >= 0) entries_[own].score = CurrentLevelNumber();
+  if (own >= 0) entries_[own].score = OwnLevelRankingScore();
   const int count = static_cast<int>(entries_.size());
   // Below the 50 friends the server sends, the own row keeps the server's place: its index would
   // claim a place it does not hold.
@@ -130,5 +127,7 @@ void LevelRankingDataManager::Sort() {
     my_ = entries_[own];
   }
 }
+
+int OwnLevelRankingScore() { return ProgressManager::Instance().CurrentLevel(); }
 
 }  // namespace pf

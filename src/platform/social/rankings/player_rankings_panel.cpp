@@ -43,8 +43,6 @@ Node* TopNode(Node* parent, const char* name, float y, Vec2 size) {
   return n;
 }
 
-int CurrentLevelNumber() { return ProgressManager::Instance().CurrentLevel() + 1; }
-
 }  // namespace
 
 void PlayerRankingsPanel::RegisterWindows() {
@@ -272,7 +270,7 @@ void PlayerRankingsPanel::ShowLoggedOut() {
 
 void PlayerRankingsPanel::ShowSelfEntry() {
   auto me = LocalizationManager::Instance().GetText(kMeKey);
-  logged_out_self_ = LevelRankingEntry{0, "", me ? me->text : std::string(kMeKey), CurrentLevelNumber()};
+  logged_out_self_ = LevelRankingEntry{0, "", me ? me->text : std::string(kMeKey), OwnLevelRankingScore()};
   if (mSelfElement) mSelfElement->SetEntries(logged_out_self_, &logged_out_self_);
 }
 
@@ -283,7 +281,7 @@ void PlayerRankingsPanel::SortAndNumber() {
       if (mRows[i]->id == mSelf->id) return static_cast<int>(i);
     return -1;
   };
-  if (int i = own_index(); i >= 0) mRows[i]->score = CurrentLevelNumber();
+  if (int i = own_index(); i >= 0) mRows[i]->score = OwnLevelRankingScore();
   // Neighbours swap only when the left one is lower: equal levels keep their order.
   for (std::size_t pass = 0; pass + 1 < mRows.size(); ++pass)
     for (std::size_t i = 0; i + 1 < mRows.size() - pass; ++i)

@@ -44,7 +44,7 @@ TEST_F(LevelRankingTest, TheOwnRowBelowFiftyFriendsKeepsTheServersPlaceElseItsIn
     ASSERT_EQ(d.Entries().size(), c.rows);
     ASSERT_NE(d.MyEntry(), nullptr);
     EXPECT_EQ(d.MyEntry()->rankIndex, c.ownRank);
-    EXPECT_EQ(d.MyEntry()->score, 1) << "the own row shows the current level";
+    EXPECT_EQ(d.MyEntry()->score, 0) << "the own row counts the levels passed, as the friends' rows do";
     EXPECT_EQ(d.MyEntry()->name, c.rows > static_cast<std::size_t>(c.friends) ? "Robin" : "F4");
     EXPECT_FLOAT_EQ(d.MyRowOffset(), static_cast<float>(c.rows - 1) * LevelRankingDataManager::kRowHeight);
   }

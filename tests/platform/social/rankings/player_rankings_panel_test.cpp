@@ -72,7 +72,7 @@ TEST_F(PlayerRankingsPanelTest, FriendsAreListedByLevelWithTheOwnRowAppendedAtIt
   EXPECT_EQ(Ids(*panel), (std::vector<std::string>{"202", "203", "201", "204", "100"}));
   EXPECT_EQ(Ranks(*panel), (std::vector<int>{0, 1, 2, 3, 8}));
   ASSERT_NE(panel->Self(), nullptr);
-  EXPECT_EQ(panel->Self()->score, 1) << "the own row shows the current level number";
+  EXPECT_EQ(panel->Self()->score, 0) << "the own row counts the levels passed, as the friends' rows do";
   EXPECT_FLOAT_EQ(panel->SelfRowOffset(), 4 * PlayerRankingsPanel::kRowHeight);
 
   // What the rows draw: place, name, level; the own row in view, so nothing is pinned.
@@ -80,7 +80,7 @@ TEST_F(PlayerRankingsPanelTest, FriendsAreListedByLevelWithTheOwnRowAppendedAtIt
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(TextOf(rows[0], "RankText"), "1");
   EXPECT_EQ(TextOf(rows[0], "NameText"), "P202");
-  EXPECT_EQ(TextOf(rows[0], "LevelText"), "30");
+  EXPECT_EQ(TextOf(rows[0], "LevelText"), "31") << "30 levels passed: on level 31";
   EXPECT_EQ(TextOf(rows[4], "RankText"), "9");
   EXPECT_EQ(TextOf(rows[4], "NameText"), "Robin");
   EXPECT_FALSE(Shown("SelfElement_HasLogIn"));
