@@ -28,6 +28,20 @@ Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSi
   return t;
 }
 
+Text* Heading(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize) {
+  Text* t = Label(parent, name, anchor, size, fontSize, {1, 1, 1, 1});
+  t->SetOutline(true, kDark, 4);
+  t->SetBestFit(true, 24);
+  return t;
+}
+
+Text* Paragraph(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize) {
+  Text* t = Label(parent, name, anchor, size, fontSize);
+  t->SetWrap(true);
+  t->SetBestFit(true, 18);
+  return t;
+}
+
 Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite) {
   Button* b = ui::MakeButton(parent, name, sprite, size, anchor);
   b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});

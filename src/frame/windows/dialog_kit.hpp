@@ -17,6 +17,10 @@ inline constexpr Color kDark{0.23f, 0.13f, 0.34f, 1};
 
 // A node named `name` carrying its own label (so the driver finds the text by that name).
 Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize, Color colour = kDark);
+// A white title with the dark outline, shrinking to fit down to 24.
+Text* Heading(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize);
+// Wrapped body text, shrinking to fit down to 18.
+Text* Paragraph(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSize = 32);
 // A button of the sprite (green by default) with a child label "Text".
 Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const char* sprite = "art/ui/button_green.svg");
 // Window canvas, dimmed background "BG" and a panel "UI" of the size; returns the panel.

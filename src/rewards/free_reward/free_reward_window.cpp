@@ -166,12 +166,8 @@ FreeRewardWindow::~FreeRewardWindow() {
 
 void FreeRewardWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 820});
-  Text* title = dialog_kit::Label(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50, {1, 1, 1, 1});
-  title->SetOutline(true, dialog_kit::kDark, 4);
-  title->SetBestFit(true, 24);
-  Text* desc = dialog_kit::Label(ui, "TextDesc", {0.5f, 0.2f}, {580, 100}, 30);
-  desc->SetWrap(true);
-  desc->SetBestFit(true, 18);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50);
+  dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.2f}, {580, 100}, 30);
   for (int i = 0; i < 3; ++i) BuildElement(ui, i);
   // Under an open detail panel: a tap anywhere closes it.
   Button* block = ui::MakeButton(ui, "Block", "art/ui/background_black.svg", {660, 820}, {0.5f, 0.5f});

@@ -29,19 +29,7 @@ void Key(Text* t, const char* key) {
   if (t) cover_layout::ApplyText(*t, key);
 }
 
-Text* Title(Node* ui) {
-  Text* t = dialog_kit::Label(ui, "TextTitle", {0.5f, 0.1f}, {500, 70}, 48, {1, 1, 1, 1});
-  t->SetOutline(true, dialog_kit::kDark, 4);
-  t->SetBestFit(true, 24);
-  return t;
-}
-
-Text* Paragraph(Node* ui, const char* name, Vec2 anchor, Vec2 size) {
-  Text* t = dialog_kit::Label(ui, name, anchor, size, 32);
-  t->SetWrap(true);
-  t->SetBestFit(true, 18);
-  return t;
-}
+Text* Title(Node* ui) { return dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.1f}, {500, 70}, 48); }
 
 Text* CountDown(Node* ui, Vec2 anchor) {
   Image* plate = ui::MakeImage(ui, "CountDown", "art/app/pass/prize_plate.svg", anchor, {220, 64});
@@ -56,6 +44,13 @@ Text* CountDown(Node* ui, Vec2 anchor) {
 void OpenCentred(Node* ui, Node* bg) {
   if (ui) ui->SetLocalPosition({0, ui->LocalPosition().y});
   UIHelper::UI_Open(ui, bg);
+}
+
+// Hides the window by its type, then runs the opener's callback (kept for a later open).
+void HideThen(const char* type, const std::function<void()>& then) {
+  Click();
+  PanelHelper::Instance().HideWindow(type);
+  if (then) then();
 }
 
 // Once a second while the window is up; the task ends with the window.
@@ -86,7 +81,7 @@ void TollaPushLvWindow::Fill(Node& window) {
   Text* tolla = dialog_kit::Label(top, "TextTolla", {0.5f, 0.2f}, {560, 70}, 46, {1, 1, 1, 1});
   tolla->SetOutline(true, dialog_kit::kDark, 4);
   ui::MakeImage(ui, "ImageBox", "art/level_ui/start_box_gift03.svg", {0.5f, 0.32f}, {220, 200})->SetRaycastTarget(false);
-  Paragraph(ui, "TextDesc", {0.5f, 0.56f}, {580, 300});
+  dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.56f}, {580, 300});
   Node* bottom = ui::MakeNode(ui, "Bottom", {0.5f, 0.88f}, {680, 200});
   dialog_kit::TextButton(bottom, "ButtonContinue", {0.5f, 0.5f}, {320, 110});
   window.AddComponent<TollaPushLvWindow>();
@@ -194,9 +189,7 @@ void PushLvTipWindow_1::OnEnable() {
 }
 
 void PushLvTipWindow_1::OnPlayClick() {
-  Click();
-  PanelHelper::Instance().HideWindow(kType);
-  if (play_) play_();
+  HideThen(kType, play_);
 }
 
 void PushLvTipWindow_1::OnCloseClick() { dialog_kit::CloseAnimated(mUI, mBG, kType); }
@@ -207,7 +200,7 @@ void PushLvTipWindow_2::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {600, 680});
   Title(ui);
   CountDown(ui, {0.5f, 0.24f});
-  Paragraph(ui, "Text_1", {0.5f, 0.5f}, {520, 220});
+  dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.5f}, {520, 220});
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.85f}, {320, 110});
   window.AddComponent<PushLvTipWindow_2>();
 }
@@ -246,9 +239,7 @@ void PushLvTipWindow_2::OnEnable() {
 }
 
 void PushLvTipWindow_2::OnContinueClick() {
-  Click();
-  PanelHelper::Instance().HideWindow(kType);
-  if (continue_) continue_();
+  HideThen(kType, continue_);
 }
 
 // ---- yes or no ----
@@ -256,7 +247,7 @@ void PushLvTipWindow_2::OnContinueClick() {
 void PushLvTipWindow_3::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {600, 520});
   Title(ui);
-  Paragraph(ui, "Text_1", {0.5f, 0.4f}, {520, 180});
+  dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.4f}, {520, 180});
   dialog_kit::TextButton(ui, "ButtonYes", {0.28f, 0.82f}, {240, 100});
   dialog_kit::TextButton(ui, "ButtonNo", {0.72f, 0.82f}, {240, 100}, "art/ui/button_red.svg");
   window.AddComponent<PushLvTipWindow_3>();
@@ -289,9 +280,7 @@ void PushLvTipWindow_3::OnEnable() {
 }
 
 void PushLvTipWindow_3::OnYesClick() {
-  Click();
-  PanelHelper::Instance().HideWindow(kType);
-  if (yes_) yes_();
+  HideThen(kType, yes_);
 }
 
 void PushLvTipWindow_3::OnNoClick() { dialog_kit::CloseAnimated(mUI, mBG, kType); }

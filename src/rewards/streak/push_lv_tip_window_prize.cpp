@@ -45,9 +45,7 @@ PushLvTipWindow_Prize::StageLook PushLvTipWindow_Prize::LookFor(int winCount) {
 
 void PushLvTipWindow_Prize::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 820});
-  Text* title = dialog_kit::Label(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50, {1, 1, 1, 1});
-  title->SetOutline(true, dialog_kit::kDark, 4);
-  title->SetBestFit(true, 24);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50);
   ui::MakeImage(ui, "ImageBox", "art/level_ui/start_box_gift03.svg", {0.5f, 0.175f}, {120, 110})->SetRaycastTarget(false);
 
   // The three stages: a plain and a lit plate each, with the stage's crown.
@@ -70,9 +68,7 @@ void PushLvTipWindow_Prize::Fill(Node& window) {
     ui::MakeNode(bar, "Pos" + std::to_string(i), {0.f, 0.5f}, {10, 10})->Rect()->SetAnchoredPosition({kMarks[i] * kBarWidth, 0});
   ui::MakeImage(bar, "Sign", Art("marker.svg"), {0.f, 0.5f}, {56, 72})->SetRaycastTarget(false);
 
-  Text* desc = dialog_kit::Label(ui, "Text_1", {0.5f, 0.6f}, {540, 180}, 32);
-  desc->SetWrap(true);
-  desc->SetBestFit(true, 18);
+  dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.6f}, {540, 180});
   dialog_kit::TextButton(ui, "ButtonPlay", {0.5f, 0.84f}, {320, 110});
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.84f}, {320, 110});
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
