@@ -5,13 +5,9 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/audio/audio_manager.hpp"
-#include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
-#include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/dialog_layout.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
@@ -30,7 +26,6 @@ namespace pf {
 namespace {
 
 GiftBoxInGameToCoinWindow* gInstance = nullptr;
-constexpr const char* kClickSound = "qox_sound_button_clicked";
 
 void SendMilestone(const char* name) {
   const std::string& token = Platform().Analytics().TokenFor(name);
@@ -78,9 +73,7 @@ void GiftBoxInGameToCoinWindow::Awake() {
   mTextGet = FindText(w, "TextGet");
   mButtonGet = FindButton(w, "ButtonGet");
   mButtonClose = FindButton(w, "ButtonClose");
-  if (mButtonGet) mButtonGet->OnClick([this] { Get_Click(); });
-  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
-  mAc_ESC = [this](Node*) { Close_Click(); };
+  BindClicks();
   // One payout per offer: a late or repeated delivery finds nothing awaiting it.
   Platform().Dispatch().Register(RewardedVideoPlacement::giftBoxInGame_Coin, [] {
     GiftBoxInGameToCoinWindow* w = Instance();
@@ -91,8 +84,7 @@ void GiftBoxInGameToCoinWindow::Awake() {
 }
 
 void GiftBoxInGameToCoinWindow::Start() {
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
+  VideoOfferWindow::Start();
   Platform().AdFunnel().TrackAdShowButton(RewardedVideoPlacement::giftBoxInGame_Coin);
 }
 
@@ -102,27 +94,15 @@ void GiftBoxInGameToCoinWindow::OnDestroy() {
   Platform().Dispatch().Unregister(RewardedVideoPlacement::giftBoxInGame_Coin);
 }
 
-void GiftBoxInGameToCoinWindow::ApplyTexts() {
-  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "FreeGifts");
-  if (mText_1) cover_layout::ApplyText(*mText_1, "WatchVideoToGetOtherRewards");
-  if (mTextGet) cover_layout::ApplyText(*mTextGet, "Open");
-}
-
 void GiftBoxInGameToCoinWindow::OnEnable() {
-  WindowBase::OnEnable();
-  shown_ = true;
-  paid_ = closing_ = false;
+  VideoOfferWindow::OnEnable();
   InsertScreenAdsManager::Instance().CountTrigger();
   SendMilestone("2_gamefinished_videogift_imp");
-  if (mUI && mUI->Rect()) mUI->Rect()->SetAnchoredPosition({0, mUI->Rect()->AnchoredPosition().y});
-  UIHelper::UI_Open(mUI, mBG);
+  PlayOpening();
 }
 
-void GiftBoxInGameToCoinWindow::OnDisable() { shown_ = false; }
-
 void GiftBoxInGameToCoinWindow::Get_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (!AwaitingVideo() || closing_) return;
+  if (!ClickGet()) return;
   SendMilestone("2_gamefinished_videogift_ad_click");
   GameInterfaceManager& videos = Platform().Receiver();
   videos.SetCurrentPlacement(RewardedVideoPlacement::giftBoxInGame_Coin);
@@ -130,9 +110,7 @@ void GiftBoxInGameToCoinWindow::Get_Click() {
 }
 
 void GiftBoxInGameToCoinWindow::Close_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (closing_ || !shown_) return;
-  closing_ = true;
+  if (!ClickClose()) return;
   PlayerDataManager& data = PlayerDataManager::Instance();
   if (!data.blShowAdGameOver) {
     data.blShowGifDlgInGame = true;

@@ -5,11 +5,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/audio/audio_manager.hpp"
-#include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -65,9 +62,7 @@ void GiftBox_Lv_Window::Awake() {
   mButtonGet = home_ui::FindButton(w, "ButtonGet");
   mButtonClose = home_ui::FindButton(w, "ButtonClose");
   if (mButtonGet) mTextGet = home_ui::FindText(mButtonGet->GetNode(), "Text");
-  if (mButtonGet) mButtonGet->OnClick([this] { Get_Click(); });
-  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
-  mAc_ESC = [this](Node*) { Close_Click(); };
+  BindClicks();
   // One payout per showing: a late or repeated delivery finds nothing awaiting it.
   Platform().Dispatch().Register(RewardedVideoPlacement::giftBox_Lv, [] {
     GiftBox_Lv_Window* w = Instance();
@@ -78,8 +73,7 @@ void GiftBox_Lv_Window::Awake() {
 }
 
 void GiftBox_Lv_Window::Start() {
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
+  VideoOfferWindow::Start();
   Platform().AdFunnel().TrackAdShowButton(RewardedVideoPlacement::giftBox_Lv);
 }
 
@@ -89,26 +83,14 @@ void GiftBox_Lv_Window::OnDestroy() {
   Platform().Dispatch().Unregister(RewardedVideoPlacement::giftBox_Lv);
 }
 
-void GiftBox_Lv_Window::ApplyTexts() {
-  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "FreeCoins");
-  if (mText_1) cover_layout::ApplyText(*mText_1, "WatchTheVideo");
-  if (mTextGet) cover_layout::ApplyText(*mTextGet, "Open");
-}
-
 void GiftBox_Lv_Window::OnEnable() {
-  WindowBase::OnEnable();
-  shown_ = true;
-  paid_ = closing_ = false;
+  VideoOfferWindow::OnEnable();
   SendMilestone("2_returnmain_videogift_imp");
-  if (mUI && mUI->Rect()) mUI->Rect()->SetAnchoredPosition({0, mUI->Rect()->AnchoredPosition().y});
-  UIHelper::UI_Open(mUI, mBG);
+  PlayOpening();
 }
-
-void GiftBox_Lv_Window::OnDisable() { shown_ = false; }
 
 void GiftBox_Lv_Window::Get_Click() {
-  AudioManager::Instance().PlaySound(home_ui::kClickSound);
-  if (!AwaitingVideo() || closing_) return;
+  if (!ClickGet()) return;
   SendMilestone("2_returnmain_videogift_ad_click");
   GameInterfaceManager& videos = Platform().Receiver();
   videos.SetCurrentPlacement(RewardedVideoPlacement::giftBox_Lv);
@@ -116,9 +98,7 @@ void GiftBox_Lv_Window::Get_Click() {
 }
 
 void GiftBox_Lv_Window::Close_Click() {
-  AudioManager::Instance().PlaySound(home_ui::kClickSound);
-  if (closing_ || !shown_) return;
-  closing_ = true;
+  if (!ClickClose()) return;
   UIHelper::UI_Close(mUI, mBG, [this] {
     PanelHelper::Instance().HideWindow(kType);
     if (auto next = TakeCloseCallback()) next();

@@ -27,6 +27,20 @@ std::size_t SequenceLength(unsigned char c) {
 
 }  // namespace
 
+void SetOwnIdentity(RankingEntry& own, const LeaderboardSources& s) {
+  if (s.LoggedIn()) {
+    own.Id = LeaderboardSources::Ask(s.facebookId);
+    own.Name = LeaderboardSources::Ask(s.facebookName);
+    own.Avatar.clear();
+    own.DisplayName.clear();
+  } else {
+    const std::string me = LeaderboardSources::Ask(s.meText);
+    if (!me.empty()) own.Name = own.DisplayName = me;
+    own.Id = LeaderboardSources::Ask(s.deviceId);
+    own.Avatar = std::string(ActivityBoard::kAvatarPrefix) + "0";
+  }
+}
+
 std::string CleanName(const std::string& name) {
   if (!IsValidUtf8(name)) return {};
   std::size_t pos = 0, chars = 0;
@@ -115,17 +129,7 @@ void ActivityBoard::BuildMyEntry(int place) {
   if (!my_) my_.emplace();
   const LeaderboardSources& s = Leaderboards();
   my_->Rank = place;
-  if (s.LoggedIn()) {
-    my_->Id = LeaderboardSources::Ask(s.facebookId);
-    my_->Name = LeaderboardSources::Ask(s.facebookName);
-    my_->Avatar.clear();
-    my_->DisplayName.clear();
-  } else {
-    const std::string me = LeaderboardSources::Ask(s.meText);
-    if (!me.empty()) my_->Name = my_->DisplayName = me;
-    my_->Id = LeaderboardSources::Ask(s.deviceId);
-    my_->Avatar = std::string(kAvatarPrefix) + "0";
-  }
+  SetOwnIdentity(*my_, s);
   // Follows the login of this answer, so a player who logged in no longer shows "Me".
   if (config_.marksMe) my_->IsMe = !s.LoggedIn();
   my_->Score = Progress();

@@ -11,6 +11,8 @@
 
 namespace pf {
 
+struct LeaderboardSources;
+
 // What the star and bell boards share: the server's rows merged with the player's own row,
 // kept in the ranking files between runs. The star board also makes its rows look alive: shown
 // scores climb towards the real ones each time it hears from the server.
@@ -86,6 +88,9 @@ std::vector<RankField> CleanServerRows(const std::vector<RankField>& rows, const
                                        std::size_t cap);
 // Device ids (32 or 36 characters) and rows the server sent without an id are strangers.
 bool IsAnonymousId(const std::string& id);
+// The own row as the login shows it: the Facebook id and name, else the device id with "Me"
+// (when the language has it) and the first random avatar.
+void SetOwnIdentity(RankingEntry& own, const LeaderboardSources& s);
 // A name as a row shows it: valid UTF-8, at most kMaxNameChars characters.
 std::string CleanName(const std::string& name);
 inline constexpr std::size_t kMaxNameChars = 20;

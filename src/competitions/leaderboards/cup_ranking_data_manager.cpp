@@ -76,17 +76,7 @@ void CupRankingDataManager::SetRanking(const std::vector<CupRankingRow>& rows, i
   // The server counts places from 1 (0: it does not know the player); rows count from 0.
   my_->Rank = place >= 1 ? place - 1 : -1;
   my_->ServerPlace = -1;
-  if (s.LoggedIn()) {
-    my_->Id = LeaderboardSources::Ask(s.facebookId);
-    my_->Name = LeaderboardSources::Ask(s.facebookName);
-    my_->Avatar.clear();
-    my_->DisplayName.clear();
-  } else {
-    const std::string me = LeaderboardSources::Ask(s.meText);
-    if (!me.empty()) my_->Name = my_->DisplayName = me;
-    my_->Id = LeaderboardSources::Ask(s.deviceId);
-    my_->Avatar = std::string(ActivityBoard::kAvatarPrefix) + "0";
-  }
+  SetOwnIdentity(*my_, s);
   my_index_ = -1;
   MergeMyEntry();
   Changed.Emit();
