@@ -123,8 +123,8 @@ void RankLvElement::SetEntries(const LevelRankingEntry& entry, const LevelRankin
   Show(mRanking_1, entry.rankIndex == 0);
   Show(mRanking_2, entry.rankIndex == 1);
   Show(mRanking_3, entry.rankIndex == 2);
-  const bool numbered = entry.rankIndex < 0 || entry.rankIndex >= kMedals;
-  const std::string place = numbered ? std::to_string(entry.rankIndex + 1) : std::string();
+  const std::string place =
+      rankings_art::HasMedal(entry.rankIndex) ? std::string() : rankings_art::PlaceText(entry.rankIndex);
   SetText(mTextRanking_1, mine ? std::string() : place);
   SetText(mTextRanking_2, mine ? place : std::string());
   Show(mTextRanking_1, !mine);
@@ -152,10 +152,7 @@ void RankLvElement::SetEntries(const LevelRankingEntry& entry, const LevelRankin
 void RankLvElement::ShowIcon() {
   if (!mIcon) return;
   // Only ids of digits ever reach the picture host; any other row keeps the silhouette.
-  AvatarPictures& pictures = AvatarPictures::Instance();
-  std::string picture = pictures.PathFor(shown_id_);
-  if (picture.empty()) pictures.Request(shown_id_);
-  mIcon->SetOverrideSprite(picture);
+  mIcon->SetOverrideSprite(AvatarPictures::Instance().PathOrRequest(shown_id_, ""));
 }
 
 std::string RankLvElement::IconSprite() const { return mIcon ? mIcon->ActiveSprite() : std::string(); }

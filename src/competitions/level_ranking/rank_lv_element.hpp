@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.hpp"
 #include "platform/social/rankings/level_ranking_entry.hpp"
+#include "platform/social/rankings/rankings_art.hpp"
 
 namespace pf {
 
@@ -15,7 +16,7 @@ class Text;
 class RankLvElement : public Component {
  public:
   static constexpr float kWidth = 600, kHeight = 125;
-  static constexpr int kMedals = 3;
+  static constexpr int kMedals = rankings_art::kMedals;
 
   // A row object with its parts and this component, under `parent`.
   static Node* BuildRow(Node* parent, const std::string& name);

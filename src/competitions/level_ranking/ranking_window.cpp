@@ -7,7 +7,6 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -22,6 +21,7 @@
 #include "platform/platform_bridge.hpp"
 #include "platform/social/rankings/level_ranking_data_manager.hpp"
 #include "platform/social/rankings/rankings_art.hpp"
+#include "platform/social/rankings/rankings_frame.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -32,15 +32,11 @@ namespace {
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 using rankings_art::kDark;
-constexpr Vec2 kPanelSize{680, 1120};
-constexpr float kListTop = 180, kListHeight = 900, kListWidth = RankLvElement::kWidth;
-constexpr float kLoadingTurnPerSecond = -360;
-
-Node* TopNode(Node* parent, const char* name, float y, Vec2 size) {
-  Node* n = ui::MakeNode(parent, name, {0.5f, 0}, size);
-  n->Rect()->SetAnchoredPosition({0, y});
-  return n;
-}
+using rankings_frame::kListHeight;
+using rankings_frame::kListTop;
+using rankings_frame::TopNode;
+using rankings_frame::kPanelSize;
+constexpr float kListWidth = RankLvElement::kWidth;
 
 // A label on a node of its own placed at `y`; the placing node is "<name>Box".
 Text* Label(Node* parent, const char* name, float y, Vec2 size, float font, Color colour) {
@@ -196,45 +192,16 @@ void RankingUnLogInWidget::OnOtherLogInClick() {
 void RankingWindow::RegisterWindows() { PanelHelper::RegisterWindow(kType, Fill); }
 
 void RankingWindow::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.8f});
-  dim->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* root = &panel->GetNode();
-
-  Node* title = TopNode(root, "Title", -36, {520, 120});
-  title->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kRibbon));
-  Node* title_text = ui::MakeNode(title, "TitleText", {0.5f, 0.5f}, {400, 70});
-  title_text->Rect()->SetAnchoredPosition({0, -8});
-  Text* t = rankings_art::MakeLabel(title_text, "TextTitle", 46, {1, 1, 1, 1});
-  t->SetBold(true);
-  t->SetOutline(true, kDark, 4);
-
-  Button* close = ui::MakeButton(root, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
-  close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
-  close->GetNode().Rect()->SetAnchoredPosition({-34, 34});
+  Node* root = rankings_frame::MakeFrame(window, kSortingOrder, "TitleText", "TextTitle");
+  rankings_frame::MakeCloseButton(root);
 
   // Logged in: the list, its rows made by the recycling list as they scroll into view.
   Node* list = TopNode(root, "RankingLevelWidget", 0, {kPanelSize.x, kPanelSize.y});
   list->Rect()->SetPivot({0.5f, 0});
   Node* view = TopNode(list, "ScrollView", kListTop, {kListWidth, kListHeight});
   view->Rect()->SetPivot({0.5f, 0});
-  auto* hit = view->AddComponent<Image>();  // catches drags between rows
-  hit->SetColor({1, 1, 1, 0});
-  view->AddComponent<Mask>();
-  Node* content = view->AddChild("Content");
-  auto* content_rect = content->AddComponent<RectTransform>();
-  auto* scroll = view->AddComponent<ScrollView>();
-  scroll->SetContent(content_rect);
-  scroll->SetVertical(true);
-  scroll->SetHorizontal(false);
-  auto* warp = view->AddComponent<UIWarpContent>();
-  warp->itemHeight = RankLvElement::kHeight;
-  warp->makeItem = [](Node& parent) { return RankLvElement::BuildRow(&parent, "Row"); };
+  rankings_frame::MakeRowList(view, RankLvElement::kHeight,
+                              [](Node& parent) { return RankLvElement::BuildRow(&parent, "Row"); });
   Node* pinned = RankLvElement::BuildRow(list, "SelfElement");
   pinned->Rect()->SetPivot({0.5f, 1});
   pinned->Rect()->SetAnchoredPosition({0, kListTop + kListHeight});
@@ -338,8 +305,7 @@ RankingWindow::~RankingWindow() {
 }
 
 void RankingWindow::Update(const FrameClock& clock) {
-  if (mLoading && mLoading->ActiveSelf())
-    mLoading->SetRotation(mLoading->Rotation() + kLoadingTurnPerSecond * static_cast<float>(clock.Delta()));
+  rankings_frame::SpinLoading(mLoading, clock.Delta());
 }
 
 void RankingWindow::ShowLoading(bool on) {

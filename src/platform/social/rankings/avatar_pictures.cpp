@@ -76,4 +76,11 @@ void AvatarPictures::OnFetched(const std::string& fbid, std::string bytes) {
   Loaded.Emit(fbid);
 }
 
+std::string AvatarPictures::PathOrRequest(const std::string& fbid, const std::string& fallback) {
+  std::string picture = PathFor(fbid);
+  if (!picture.empty()) return picture;
+  Request(fbid);  // nothing for an empty or malformed id
+  return fallback;
+}
+
 }  // namespace pf

@@ -29,6 +29,8 @@ class AvatarPictures : public Singleton<AvatarPictures> {
   // Starts a fetch unless the picture is there, one is running or the last one failed less than
   // a minute ago. Nothing for an invalid id.
   void Request(const std::string& fbid);
+  // The picture's path; while there is none, asks for it and gives `fallback`.
+  std::string PathOrRequest(const std::string& fbid, const std::string& fallback);
   // Where pictures come from: the server client unless replaced.
   void SetFetch(Fetch fetch) { fetch_ = std::move(fetch); }
   int FetchesStarted() const { return fetches_started_; }

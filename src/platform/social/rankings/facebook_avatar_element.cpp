@@ -65,12 +65,12 @@ void FacebookAvatarElement::SetEntries(const LevelRankingEntry& entry, const Lev
   if (!avatar_) Awake();
   const bool own = self && (&entry == self || (!entry.id.empty() && entry.id == self->id));
   if (bg_) bg_->SetSprite(rankings_art::Path(own ? rankings_art::kRowSelf : rankings_art::kRow));
-  const bool medal = entry.rankIndex >= 0 && entry.rankIndex < kMedals;
+  const bool medal = rankings_art::HasMedal(entry.rankIndex);
   if (medal_) {
     medal_->GetNode().SetActive(medal);
     if (medal) medal_->SetSprite(rankings_art::Medal(entry.rankIndex));
   }
-  if (rank_) rank_->SetText(std::to_string(entry.rankIndex + 1));
+  if (rank_) rank_->SetText(rankings_art::PlaceText(entry.rankIndex));
   if (name_) name_->SetText(entry.name);
   if (level_) level_->SetText(std::to_string(ShownLevel(entry)));
   shown_id_ = entry.id;
@@ -79,13 +79,8 @@ void FacebookAvatarElement::SetEntries(const LevelRankingEntry& entry, const Lev
 
 void FacebookAvatarElement::ShowAvatar() {
   if (!avatar_) return;
-  AvatarPictures& pictures = AvatarPictures::Instance();
-  std::string picture = pictures.PathFor(shown_id_);
-  if (picture.empty()) {
-    pictures.Request(shown_id_);  // nothing for an empty or malformed id
-    picture = mDefaultAvatar;     // empty: the row's own picture shows
-  }
-  avatar_->SetOverrideSprite(picture);
+  // An empty default lets the row's own picture show.
+  avatar_->SetOverrideSprite(AvatarPictures::Instance().PathOrRequest(shown_id_, mDefaultAvatar));
 }
 
 std::string FacebookAvatarElement::AvatarSprite() const { return avatar_ ? avatar_->ActiveSprite() : std::string(); }

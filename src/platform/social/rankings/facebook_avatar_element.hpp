@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.hpp"
 #include "platform/social/rankings/level_ranking_entry.hpp"
+#include "platform/social/rankings/rankings_art.hpp"
 
 namespace pf {
 
@@ -16,7 +17,7 @@ class Text;
 class FacebookAvatarElement : public Component {
  public:
   static constexpr float kWidth = 600, kHeight = 140;
-  static constexpr int kMedals = 3;
+  static constexpr int kMedals = rankings_art::kMedals;
 
   // A row object with its parts and this component, under `parent`.
   static Node* BuildRow(Node* parent, const std::string& name);

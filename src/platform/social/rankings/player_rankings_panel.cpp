@@ -5,7 +5,6 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -23,6 +22,7 @@
 #include "platform/social/rankings/facebook_avatar_element.hpp"
 #include "platform/social/rankings/level_ranking_data_manager.hpp"
 #include "platform/social/rankings/rankings_art.hpp"
+#include "platform/social/rankings/rankings_frame.hpp"
 #include "player/progress_manager.hpp"
 
 namespace pf {
@@ -33,15 +33,10 @@ namespace {
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 using rankings_art::kDark;
-constexpr Vec2 kPanelSize{680, 1120};
-constexpr float kListTop = 180, kListHeight = 900, kListWidth = FacebookAvatarElement::kWidth;
-constexpr float kLoadingTurnPerSecond = -360;
-
-Node* TopNode(Node* parent, const char* name, float y, Vec2 size) {
-  Node* n = ui::MakeNode(parent, name, {0.5f, 0}, size);
-  n->Rect()->SetAnchoredPosition({0, y});
-  return n;
-}
+using rankings_frame::kListHeight;
+using rankings_frame::kListTop;
+using rankings_frame::TopNode;
+constexpr float kListWidth = FacebookAvatarElement::kWidth;
 
 }  // namespace
 
@@ -51,43 +46,14 @@ void PlayerRankingsPanel::RegisterWindows() {
 }
 
 void PlayerRankingsPanel::Fill(Node& window) {
-  cover_layout::MakeWindowCanvas(window, kSortingOrder);
-  Node* bg = ui::MakeStretched(&window, "BG");
-  auto* dim = bg->AddComponent<Image>();
-  dim->SetColor({0, 0, 0, 0.8f});
-  dim->SetRaycastTarget(true);
-  Image* panel = ui::MakeImage(&window, "UI", "art/ui/panel_frame.svg", {0.5f, 0.5f}, kPanelSize);
-  panel->SetSlice({56, 56, 56, 56});
-  panel->SetRaycastTarget(true);
-  Node* root = &panel->GetNode();
-
-  Node* title = TopNode(root, "Title", -36, {520, 120});
-  title->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kRibbon));
-  Node* title_text = ui::MakeNode(title, "Text_1", {0.5f, 0.5f}, {400, 70});
-  title_text->Rect()->SetAnchoredPosition({0, -8});
-  Text* t1 = rankings_art::MakeLabel(title_text, "Text_1Label", 46, {1, 1, 1, 1});
-  t1->SetBold(true);
-  t1->SetOutline(true, kDark, 4);
+  Node* root = rankings_frame::MakeFrame(window, kSortingOrder, "Text_1", "Text_1Label");
   rankings_art::MakeLabel(TopNode(root, "Text_2", 100, {600, 64}), "Text_2Label", 30, kDark);
-
-  Button* close = ui::MakeButton(root, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
-  close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
-  close->GetNode().Rect()->SetAnchoredPosition({-34, 34});
+  rankings_frame::MakeCloseButton(root);
 
   // The list: rows are made by the recycling list as they scroll into view.
   Node* view = ui::MakeNode(root, "ScrollView", {0.5f, 0}, {kListWidth, kListHeight});
-  auto* hit = view->AddComponent<Image>();  // catches drags between rows
-  hit->SetColor({1, 1, 1, 0});
-  view->AddComponent<Mask>();
-  Node* content = view->AddChild("Content");
-  auto* content_rect = content->AddComponent<RectTransform>();
-  auto* scroll = view->AddComponent<ScrollView>();
-  scroll->SetContent(content_rect);
-  scroll->SetVertical(true);
-  scroll->SetHorizontal(false);
-  auto* list = view->AddComponent<UIWarpContent>();
-  list->itemHeight = kRowHeight;
-  list->makeItem = [](Node& parent) { return FacebookAvatarElement::BuildRow(&parent, "Row"); };
+  rankings_frame::MakeRowList(view, kRowHeight,
+                              [](Node& parent) { return FacebookAvatarElement::BuildRow(&parent, "Row"); });
 
   Node* pinned = FacebookAvatarElement::BuildRow(root, "SelfElement_HasLogIn");
   pinned->SetActive(false);
@@ -200,8 +166,7 @@ PlayerRankingsPanel::~PlayerRankingsPanel() {
 }
 
 void PlayerRankingsPanel::Update(const FrameClock& clock) {
-  if (mLoading && mLoading->ActiveSelf())
-    mLoading->SetRotation(mLoading->Rotation() + kLoadingTurnPerSecond * static_cast<float>(clock.Delta()));
+  rankings_frame::SpinLoading(mLoading, clock.Delta());
 }
 
 bool PlayerRankingsPanel::LoggedIn() const { return Platform().Native().HasLoginFacebook(); }

@@ -24,8 +24,13 @@ inline constexpr const char* kFriends = "friends.svg";
 inline constexpr const char* kLoading = "loading.svg";
 
 inline std::string Path(const char* name) { return std::string(kFolder) + name; }
+inline constexpr int kMedals = 3;
 // Gold, silver and bronze for places 0 to 2.
 inline std::string Medal(int rankIndex) { return Path("medal_") + std::to_string(rankIndex + 1) + ".svg"; }
+// Places 0 to 2 show a medal; the rest, and a row without a place (-1), a number.
+inline bool HasMedal(int rankIndex) { return rankIndex >= 0 && rankIndex < kMedals; }
+// The place as players count it, from 1.
+inline std::string PlaceText(int rankIndex) { return std::to_string(rankIndex + 1); }
 
 // A label that fits its text to its node and lets taps through.
 Text* MakeLabel(Node* parent, const char* name, float size, Color colour, TextAlign align = TextAlign::Center);
