@@ -253,17 +253,20 @@ void PetManager::SetPower(int value) {
 void PetManager::PetPowerAdd(int amount) {
   const int cap = GetPowerCap();
   if (mCurPower < cap && mCurPower + amount >= cap) {
-    if (mHasUsePetSkill == 0 && !pet_links::StartBoostersShown() && Prefs().GetInt(kHasGuideSkillKey, 0) == 0 &&
-        pet_links::OpenSkillGuide()) {
-      Prefs().SetInt(kHasGuideSkillKey, 1);
-      Prefs().Save();
-    }
+    if (!pet_links::StartBoostersShown()) OfferSkillGuide();
     const std::string token = PowerFullToken(mCurPetType);
     if (!token.empty()) Platform().Native().TrackMilestone(token);
   }
   mCurPower = std::min(cap, mCurPower + amount);
   pet_links::RefreshPowerBar();
   UpdatePetActorPower();
+}
+
+bool PetManager::OfferSkillGuide() {
+  if (mHasUsePetSkill != 0 || Prefs().GetInt(kHasGuideSkillKey, 0) != 0 || !pet_links::OpenSkillGuide()) return false;
+  Prefs().SetInt(kHasGuideSkillKey, 1);
+  Prefs().Save();
+  return true;
 }
 
 void PetManager::SetHasUsePetSkill(int value) {

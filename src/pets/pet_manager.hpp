@@ -70,6 +70,9 @@ class PetManager : public Singleton<PetManager> {
   int CurPower() const { return mCurPower; }
   void SetPower(int value);
   void PetPowerAdd(int amount);
+  // The pet-skill guide, once per installation to a player who never cast; its key is saved
+  // only when the guide really opened. True when it opened.
+  bool OfferSkillGuide();
   void SetHasUsePetSkill(int value);
   void SetHasGuidePower(int value);
   int HasUsePetSkill() const { return mHasUsePetSkill; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "pass_fixture.hpp"
+#include "frame/services/reward_grant_links.hpp"
 #include "rewards/pass/pass_prize_view.hpp"
 
 namespace pf {
@@ -35,10 +39,16 @@ TEST_F(PassPrizeDisplay, ARowShowsItsLastKindWithItsCount) {
 }
 
 TEST_F(PassPrizeDisplay, APendingFashionIsShownAndPoppedUpAloneWithoutItsCoins) {
+  // The pets' side: the dog's and the cat's second skins, owned once unlocked.
+  std::set<int> owned;
+  GrantLinks().findFashion = [&owned](int id) -> std::optional<FashionPrizeLook> {
+    if (id != 1 && id != 101) return std::nullopt;
+    return FashionPrizeLook{owned.count(id) > 0, id == 1 ? "dog-fashion-2" : "cat-fashion-2", "PetFashion"};
+  };
+  GrantLinks().unlockFashion = [&owned](int id) { owned.insert(id); };
   RunningPass(1218);
   Pass().MarkBought();
   Pass().RefreshFashionRows();
-  // No pets registered: the fashion is looked up in what the pets save.
   const PassPrize& row20 = Pass().PaidRows()[19];
   ASSERT_TRUE(row20.fashionPending);
   EXPECT_EQ(PassPrizeView::GetDisplay(&row20).icon, "cat-fashion-2");

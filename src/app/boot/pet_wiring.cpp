@@ -8,7 +8,6 @@
 #include "app/boot/gameplay_scene.hpp"
 #include "app/driver/command_table.hpp"
 #include "engine/json_text.hpp"
-#include "engine/preferences.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/canvas.hpp"
@@ -198,12 +197,7 @@ bool SimpleGuideShowing() { return Tutorial().simpleGuideShowing && Tutorial().s
 
 void CheckPetSkillGuide() {
   PetManager& pets = PetManager::Instance();
-  if (SimpleGuideShowing() || pets.HasUsePetSkill() != 0 || !pets.IsPowerFull()) return;
-  if (Prefs().GetInt(PetManager::kHasGuideSkillKey, 0) != 0) return;
-  // Saved only once the guide really opened: one that gave way to another guide is due again.
-  if (!pet_links::OpenSkillGuide()) return;
-  Prefs().SetInt(PetManager::kHasGuideSkillKey, 1);
-  Prefs().Save();
+  if (!SimpleGuideShowing() && pets.IsPowerFull()) pets.OfferSkillGuide();
 }
 
 void CheckPetPowerGuide() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/services/reward_grant_links.hpp"
-#include "rewards/common/pet_grant_saves.hpp"
 #include "player/player_data_manager.hpp"
 
 namespace pf {
@@ -53,7 +52,6 @@ void GrantRewards(const std::vector<GrantLine>& lines, CoinGainSource source) {
   for (const GrantLine& line : lines) {
     if (!IsPetFood(line.kind) || line.count == 0) continue;
     if (pets.addPetFood) pets.addPetFood(static_cast<int>(line.kind), line.count);
-    else pet_grant_saves::AddPetFood(line.kind, line.count);
   }
   for (const GrantLine& line : lines)
     if (line.kind == ItemKind::live_Infinite && line.count > 0)
@@ -61,7 +59,6 @@ void GrantRewards(const std::vector<GrantLine>& lines, CoinGainSource source) {
   for (const GrantLine& line : lines) {
     if (line.kind != ItemKind::fashion || line.count <= 0) continue;
     if (pets.unlockFashion) pets.unlockFashion(line.count);
-    else pet_grant_saves::UnlockFashion(line.count);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/reward_grant_links.hpp"
-#include "rewards/common/pet_grant_saves.hpp"
 
 namespace pf {
 
@@ -12,7 +11,7 @@ void PassPrize::RefreshFashion() {
   fashionName.clear();
   if (fashionId < 1) return;
   auto& find = GrantLinks().findFashion;
-  auto fashion = find ? find(fashionId) : pet_grant_saves::FindFashion(fashionId);
+  auto fashion = find ? find(fashionId) : std::nullopt;
   if (!fashion || fashion->owned) return;
   fashionPending = true;
   fashionIcon = fashion->icon;

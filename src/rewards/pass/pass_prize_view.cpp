@@ -2,7 +2,6 @@
 
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/reward_grant_links.hpp"
-#include "rewards/common/pet_grant_saves.hpp"
 
 namespace pf {
 namespace {
@@ -78,7 +77,7 @@ std::vector<RewardItem> PassTotalItems(const PassPrize& total) {
   std::vector<RewardItem> out = CountItems(total);
   auto& find = GrantLinks().findFashion;
   for (int id : total.fashionIds) {
-    auto fashion = find ? find(id) : pet_grant_saves::FindFashion(id);
+    auto fashion = find ? find(id) : std::nullopt;
     if (!fashion) continue;
     std::string name;
     if (auto t = LocalizationManager::Instance().GetText(fashion->nameKey)) name = t->text;
