@@ -129,6 +129,28 @@ TEST_F(DeveloperWindowScenario, PetPowerCapAndDogShotsHoldForTheRun) {
   EXPECT_EQ(pet["dogShots"], 1);
 }
 
+// The gates of the features closed by level: a tap on a row opens its gate (saved, and the
+// driver's `gate` reads the same setting); a second tap closes it; anything but 1 stays closed.
+TEST_F(DeveloperWindowScenario, GatePanelOpensAndClosesEachGate) {
+  PopfallSession& g = *game;
+  EXPECT_EQ(g.Ask("gate"), (json{{"seasonal", false}, {"lucky_draw", false}, {"endless_treasure", false},
+                                 {"week_sign", false}}));
+  g.Do("tap-node ButtonGates");
+  EXPECT_TRUE(ActiveIn(g, "GatesWidget"));
+  g.Do("tap-node ButtonGate_lucky_draw");
+  EXPECT_EQ(Pref(g, "popfall_Gate_lucky_draw"), 1);
+  EXPECT_TRUE(ActiveIn(g, "ButtonGate_lucky_draw/SignOpen"));
+  EXPECT_FALSE(ActiveIn(g, "ButtonGate_seasonal/SignOpen"));
+  EXPECT_EQ(g.Ask("gate open seasonal")["seasonal"], true);
+  g.Do("tap-node ButtonGate_lucky_draw");
+  EXPECT_EQ(g.Ask("gate")["lucky_draw"], false);
+  g.Ask("pref set popfall_Gate_week_sign 2");
+  EXPECT_EQ(g.Ask("gate")["week_sign"], false) << "only 1 opens";
+  g.Do("back");
+  EXPECT_FALSE(ActiveIn(g, "GatesWidget")) << "the back key closes the panel first";
+  EXPECT_TRUE(Has(g.Ask("windows"), kWindow));
+}
+
 TEST_F(DeveloperWindowScenario, FpsDisplaySwitchesOnAndOff) {
   PopfallSession& g = *game;
   g.Ask("native");
