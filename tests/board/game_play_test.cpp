@@ -98,8 +98,8 @@ TEST(GamePlayTest, GroupSizeDecidesMoveAndBooster) {
       EXPECT_EQ(at->kind, EItemType::cube) << c.size;
     } else {
       EXPECT_EQ(at->kind, c.booster) << c.size;
-      if (c.booster == EItemType::colorBall) EXPECT_EQ(at->colour, EColorType::red);
-      if (c.booster == EItemType::rocket) EXPECT_NE(at->rocketDir, ERocketType::randomDir);
+      if (c.booster == EItemType::colorBall) { EXPECT_EQ(at->colour, EColorType::red); }
+      if (c.booster == EItemType::rocket) { EXPECT_NE(at->rocketDir, ERocketType::randomDir); }
     }
   }
 }
@@ -180,7 +180,7 @@ TEST(GamePlayTest, RollDropFollowsTheOpeningMovesThenTheWeights) {
     for (int i = 0; i < 200; ++i) {
       DropEntry d = b.g.RollDrop();
       EXPECT_NE(d.colour, EColorType::purple) << "weight 0 is never drawn";
-      if (move <= 2) EXPECT_NE(d.colour, EColorType::green) << "opening moves use the first three entries";
+      if (move <= 2) { EXPECT_NE(d.colour, EColorType::green) << "opening moves use the first three entries"; }
       greens += d.colour == EColorType::green;
     }
   }
