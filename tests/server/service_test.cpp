@@ -59,7 +59,7 @@ TEST_P(ServiceTest, TextsThatAreNotUtf8OrHoldANulAreRefusedAtTheDoor) {
   // A name SQLite stored before the door checked still leaves the board readable (PostgreSQL
   // never took one).
   if (GetParam() != "sqlite") return;
-  storage_->UpsertCups({"", "bad\xff", "old-device", 3, 0});
+  storage_->UpsertCups({"", "bad\xff", "old-device", 3, 0, ""});
   int status = 0;
   json j = Post("s=Server_Cups.pullCpusRank", {{"devicesid", "d2"}}, &status);
   EXPECT_EQ(status, 200);

@@ -89,7 +89,7 @@ TEST_P(StorageTest, UsersAreAddedOnceAndRankedByProgress) {
 TEST_P(StorageTest, ActivityGroupsKeepTheLargestProgressAndCupsTheLast) {
   db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 5, 0, ""}, "2024-03-22 21:30:00");
   db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 3, 0, ""}, "2024-03-22 21:30:00");
-  db_->UpsertActivity(2024030702, "collectstar", {"7", "B", "dev2", 9, 0}, "x");
+  db_->UpsertActivity(2024030702, "collectstar", {"7", "B", "dev2", 9, 0, ""}, "x");
   db_->UpsertActivity(2024030702, "collectbell", {"", "C", "dev3", 99, 0, ""}, "x");
   db_->UpsertActivity(2024030700, "collectstar", {"", "D", "dev4", 99, 0, ""}, "x");
   auto rows = db_->TopActivity(2024030702, "collectstar", 50);
