@@ -7,7 +7,11 @@ set(POPFALL_TEST_PCH_HEADERS ${POPFALL_PCH_HEADERS} <gtest/gtest.h>)
 if(POPFALL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Precompiled, the standard headers lose their system-header status in GCC, and its std::string
   # false alarms at -O3 (bounds, overflow, overread, overlap) surface as if they were ours.
-  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 inlines std::string's copies at -O3 and then warns of overlaps no call can make.
+  add_compile_options(-Wno-restrict)
 endif()
 
 # pf_library(NAME DIR <dir> [DEPS libs...] [EXCLUDE regex...] [GAME])
@@ -54,8 +58,6 @@ function(pf_test name)
   if(POPFALL_PCH)
     target_precompile_headers(test_${name} PRIVATE ${POPFALL_TEST_PCH_HEADERS})
   endif()
-  # GCC 12 at -O3 reports `"text" + std::string(...)` as an overlapping copy (a known false alarm).
-  target_compile_options(test_${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(A_NEEDS_BINARY)
     add_dependencies(test_${name} popfall)
   endif()

@@ -51,7 +51,7 @@ FontSet::FontSet() {
 
 FontSet::~FontSet() {
   if (!TTF_WasInit()) return;
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
 }
 
 FontFace FontSet::FaceFor(const std::string& language) {
@@ -71,15 +71,21 @@ FontSet::FileFace FontSet::Locate(FontFace face, bool bold) const {
 TTF_Font* FontSet::Get(FontFace face, bool bold, int pixel_size, int outline) {
   pixel_size = std::clamp(pixel_size, kMinPixelSize, kMaxPixelSize);
   outline = std::max(outline, 0);
-  auto key = std::make_tuple(face, bold, pixel_size, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  FileFace file = Locate(face, bold);
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixel_size, file.index);
-  if (!font) throw std::runtime_error("cannot open font " + file.path + ": " + TTF_GetError());
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (outline > 0) TTF_SetFontOutline(font, outline);
-  fonts_.emplace(key, font);
-  return font;
+  // One open face per file face, weight and outline, resized on demand: text that shrinks to
+  // fit asks for many sizes, and an open CJK face costs megabytes.
+  auto key = std::make_tuple(face, bold, outline);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    FileFace file = Locate(face, bold);
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixel_size, file.index);
+    if (!font) throw std::runtime_error("cannot open font " + file.path + ": " + TTF_GetError());
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    it = fonts_.emplace(key, OpenFont{font, pixel_size}).first;
+  } else if (it->second.size != pixel_size) {
+    if (TTF_SetFontSize(it->second.font, pixel_size) == 0) it->second.size = pixel_size;
+  }
+  return it->second.font;
 }
 
 bool FontSet::HasGlyph(const std::string& language, char32_t code_point) {

@@ -12,7 +12,8 @@ namespace pf {
 // language gets its own regional face, since the same code point is drawn differently per region.
 enum class FontFace : std::uint8_t { Sans, CjkSimplified, CjkTraditional, CjkJapanese, CjkKorean };
 
-// Opens the Noto fonts once per face, weight, pixel size and outline width.
+// Opens the Noto fonts once per face, weight and outline width; a font returned is set to the
+// asked pixel size until the next call asks for another.
 class FontSet {
  public:
   // Checks every font file is there and finds the CJK face indices. Throws std::runtime_error
@@ -37,7 +38,11 @@ class FontSet {
 
   std::string sans_regular_, sans_bold_, cjk_regular_, cjk_bold_;
   int cjk_index_[4] = {2, 3, 0, 1};  // SC, TC, JP, KR; replaced by what the file says
-  std::map<std::tuple<FontFace, bool, int, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
+  };
+  std::map<std::tuple<FontFace, bool, int>, OpenFont> fonts_;
 };
 
 }  // namespace pf

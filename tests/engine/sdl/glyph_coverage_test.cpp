@@ -74,5 +74,19 @@ TEST(GlyphCoverage, EachLanguageGetsItsRegionalFace) {
   EXPECT_TRUE(fonts.HasGlyph("zh-Hans", U'关'));
 }
 
+// Text that shrinks to fit asks for many sizes: one open face serves them all, set to each size
+// as it is asked, so the glyphs come out at the size asked for.
+TEST(GlyphCoverage, OneOpenFaceServesEverySize) {
+  FontSet fonts;
+  TTF_Font* small = fonts.Get(FontFace::CjkJapanese, false, 20);
+  const int small_height = TTF_FontHeight(small);
+  TTF_Font* large = fonts.Get(FontFace::CjkJapanese, false, 60);
+  EXPECT_EQ(large, small) << "the same face, resized";
+  EXPECT_GT(TTF_FontHeight(large), 2 * small_height);
+  EXPECT_EQ(TTF_FontHeight(fonts.Get(FontFace::CjkJapanese, false, 20)), small_height);
+  EXPECT_NE(fonts.Get(FontFace::CjkJapanese, false, 20, 2), small) << "an outline is a face of its own";
+  EXPECT_NE(fonts.Get(FontFace::CjkJapanese, true, 20), small);
+}
+
 }  // namespace
 }  // namespace pf
