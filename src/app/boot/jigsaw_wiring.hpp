@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pf {
+
+// The jigsaw collection: its windows, its start-up loads, its map refresh rows and entry check.
+void RegisterJigsawFeature();
+
+}  // namespace pf
