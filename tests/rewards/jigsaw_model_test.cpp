@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/preferences.hpp"
+#include "platform/analytics/analytics_events.hpp"
+#include "platform/analytics/analytics_log.hpp"
 #include "jigsaw_fixture.hpp"
 #include "rewards/jigsaw/puzzle_shapes.hpp"
 
@@ -211,6 +213,22 @@ TEST_F(JigsawModel, OpensFromLevel30Once) {
   Jigsaw().Activate();
   EXPECT_FALSE(Jigsaw().ShouldPopUp()) << "a later entry changes nothing";
   EXPECT_EQ(Prefs().GetInt(PuzzleActivityManager::kPopCountKey), 1);
+}
+
+TEST_F(JigsawModel, FinishedPuzzlesReportTheFirstFourCountsOnly) {
+  Platform().Log().ClearMemory();
+  for (int id : {0, 1, 2, 3, 4}) Jigsaw().GetPuzzle(id)->SetPlaceProgress(64);
+  std::vector<std::string> sent;
+  for (const auto& e : Platform().Log().Events())
+    if (e.value("channel", "") == "design") sent.push_back(e.value("name", ""));
+  const auto& a = Platform().Analytics();
+  const std::string finished = "t_" + a.UnlistedToken("jigsaw_finished");
+  std::vector<std::string> want;
+  for (std::size_t n = 0; n < 5; ++n) {
+    want.push_back(finished);
+    if (n < 4) want.push_back("t_" + a.UnlistedToken("jigsaw_finished_count", n));
+  }
+  EXPECT_EQ(sent, want) << "the fifth sends the finished milestone alone";
 }
 
 TEST_F(JigsawModel, NoticePeriodsOpenStrictlyInsideAndOnce) {

@@ -1,6 +1,7 @@
 #include "app/boot/pet_wiring.hpp"
 #include "app/boot/driver_commands.hpp"
 #include "app/boot/ranking_commands.hpp"
+#include "app/boot/jigsaw_wiring.hpp"
 #include "engine/json_text.hpp"
 
 #include <algorithm>
@@ -444,6 +445,7 @@ void RegisterDriverCommands() {
   RegisterEditorCommands();
   RegisterScreenshotCommands();
   RegisterRankingCommands();
+  RegisterJigsawCommands();
 }
 
 }  // namespace pf

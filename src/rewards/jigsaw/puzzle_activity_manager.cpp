@@ -45,8 +45,8 @@ bool LooksLikeWholePng(const std::string& b) {
 
 }  // namespace
 
-void jigsaw_milestones::Track(const std::string& name) {
-  const std::string& token = Platform().Analytics().TokenFor(name);
+void jigsaw_milestones::Track(const std::string& key, std::size_t index) {
+  const std::string& token = Platform().Analytics().UnlistedToken(key, index);
   if (!token.empty()) Platform().Native().TrackMilestone(token);
 }
 
@@ -129,7 +129,7 @@ void PuzzleActivityManager::Activate() {
   popCount_ = 0;
   Prefs().SetInt(kPopCountKey, 0);
   Prefs().Save();
-  jigsaw_milestones::Track("1_jigsaw_open_act");
+  jigsaw_milestones::Track("jigsaw_open");
 }
 
 bool PuzzleActivityManager::ShouldPopUp() const {
@@ -145,7 +145,7 @@ void PuzzleActivityManager::AddPopCount() {
 void PuzzleActivityManager::TrackCompletedCount() const {
   int done = 0;
   for (const auto& p : puzzles_) done += p->IsComplete() ? 1 : 0;
-  if (done >= 1 && done <= 4) jigsaw_milestones::Track("1_jigsaw_finish" + std::to_string(done) + "_act");
+  if (done >= 1 && done <= 4) jigsaw_milestones::Track("jigsaw_finished_count", std::size_t(done - 1));
 }
 
 }  // namespace pf

@@ -52,8 +52,9 @@ class PuzzleActivityManager {
 };
 
 namespace jigsaw_milestones {
-// The attribution milestone under its readable name; nothing when the table has no token.
-void Track(const std::string& name);
+// The attribution milestone of the jigsaw's token list `key` (position `index`); nothing when
+// the token table has none.
+void Track(const std::string& key, std::size_t index = 0);
 }  // namespace jigsaw_milestones
 
 }  // namespace pf

@@ -146,7 +146,7 @@ void PuzzleState::SetPlaceProgress(int n) {
   Prefs().SetInt(Key("_PlaceProgress"), placeProgress_);
   Prefs().Save();
   if (n == jigsaw_grid::kPieceCount) {
-    jigsaw_milestones::Track("1_jigsaw_finish_act");
+    jigsaw_milestones::Track("jigsaw_finished");
     PuzzleActivityManager::Instance().TrackCompletedCount();
   }
 }
@@ -181,7 +181,7 @@ PuzzleBoxPrizeList PuzzleState::GetBox(int box) {
     if (l.count > 0) lines.push_back(l);
   GrantRewards(lines, CoinGainSource::activity);
   SetPrizeRecord(prizeRecord_ + std::to_string(box) + ",");
-  jigsaw_milestones::Track("1_jigsaw_box" + std::to_string(box) + "_act");
+  jigsaw_milestones::Track("jigsaw_box", std::size_t(box));
   return b;
 }
 
