@@ -223,7 +223,8 @@ def frames():
 
 def boxes():
     def box(lid, glow):
-        g = '<circle cx="64" cy="64" r="60" fill="#FFF0A0" fill-opacity="0.6"/>' if glow else ""
+        g = ('<circle cx="64" cy="64" r="62" fill="#FFD23F" fill-opacity="0.55"/><circle cx="64" cy="64" r="44" fill="#FFF0A0" fill-opacity="0.8"/>'
+             + star5(20, 22, 12, "#FFFFFF") + star5(108, 30, 9, "#FFFFFF")) if glow else ""
         body = (f'<rect x="18" y="56" width="92" height="56" rx="8" fill="#FF8A1F" {S}/>'
                 f'<rect x="56" y="56" width="16" height="56" fill="#FFC21F" {S}/>')
         lidy = 30 if lid else 40

@@ -66,11 +66,14 @@ void PinTuBoxElement::Awake() {
 }
 
 void PinTuBoxElement::SetCanGet(bool can) {
+  // The panel may ask before the box's own start-up ran.
+  if (!mNormal) Awake();
   if (mNormal) mNormal->SetActive(!can);
   if (mCanGetPrize) mCanGetPrize->SetActive(can);
 }
 
 void PinTuPrizeElement::Awake() {
+  if (!mIconList.empty()) return;
   for (int i = 0; i < kLines; ++i) {
     if (Node* n = GetNode().FindDeep("Icon" + std::to_string(i))) mIconList.push_back(n->GetComponent<Image>());
     if (Text* t = FindText(GetNode(), "TextNum" + std::to_string(i))) mTextNumList.push_back(t);
@@ -78,6 +81,7 @@ void PinTuPrizeElement::Awake() {
 }
 
 void PinTuPrizeElement::SetPrizes(const std::vector<PrizeLabelText>& lines) {
+  Awake();
   for (std::size_t i = 0; i < mIconList.size(); ++i) {
     if (!mIconList[i]) continue;
     mIconList[i]->SetSprite(i < lines.size() ? IconContainer::Instance().GetIcon(lines[i].icon) : std::string());

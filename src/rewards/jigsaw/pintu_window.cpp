@@ -512,6 +512,8 @@ void PinTuWindow::OnSwitchUp() {
 void PinTuWindow::CheckComplete() {
   PuzzleState* p = Puzzle();
   if (!p || !p->IsComplete()) return;
+  // The last joins flash over the finished picture (the effects hang on the window).
+  for (int g = 0; g < int(PinTuManager::Instance().Groups().size()); ++g) PlayGroupTips(g);
   Show(mImageDecolor, false);
   Show(mImageNormal, true);
   Show(mContent, false);
