@@ -26,6 +26,22 @@ TEST(JigsawDrop, ADropLandsOnTheNearestCellInsideThePicture) {
   EXPECT_EQ(row, 16) << "the top edge stops at row 17";
 }
 
+TEST(JigsawSnapshot, TheBoardRectangleIsKeptOnTheScreen) {
+  struct Case {
+    RectF board, kept;
+  };
+  const Vec2 screen{720, 1280};
+  for (const Case& c : {Case{{100, 200, 500, 500}, {100, 200, 500, 500}},
+                        Case{{-50, -20, 500, 500}, {0, 0, 450, 480}},
+                        Case{{400, 1000, 500, 500}, {400, 1000, 320, 280}},
+                        Case{{800, 200, 500, 500}, {}},    // right of the screen
+                        Case{{100, -600, 500, 500}, {}},   // above it
+                        Case{{100, 200, 0, 500}, {}},      // no width
+                        Case{{100, 200, 500, -40}, {}}})   // markers upside down
+    EXPECT_EQ(PinTuWindow::ClampToScreen(c.board, screen), c.kept)
+        << c.board.x << "," << c.board.y << " " << c.board.w << "x" << c.board.h;
+}
+
 TEST(JigsawBoxes, ProgressSplitsOverTheThreeBars) {
   struct Case {
     int progress;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/sqlite_preferences.hpp"
 #include "gameplay_session.hpp"
@@ -72,6 +74,18 @@ json LeftmostTrayPiece(const json& board) {
   for (const auto& p : board["pieces"])
     if (p["tray"].get<bool>() && p.contains("x") && (best.is_null() || p["x"] < best["x"])) best = p;
   return best;
+}
+
+// The text of a node in a `tree` answer; empty when the node is not there.
+std::string TextOf(const json& tree, const std::string& name) {
+  const json* n = test::FindNode(tree, name);
+  return n ? n->value("text", "") : "";
+}
+
+json PieceOf(const json& board, int index) {
+  for (const auto& p : board["pieces"])
+    if (p["index"] == index) return p;
+  return json();
 }
 
 const json* Find(const json& tree, const std::string& name) { return test::FindNode(tree, name); }
@@ -186,14 +200,93 @@ TEST(JigsawScenario, OpensAtLevel30AndAPlayerBuysAndPlacesPiecesThatSurviveAKill
     game.Do("tap-node Tile0");
     game.Do("seconds 1");
     const json board = game.Ask("jigsaw");
-    for (const auto& p : board["pieces"])
-      if (p["index"] == placed) EXPECT_EQ(p["cell"], home) << "the piece is back on its cell";
+    EXPECT_EQ(PieceOf(board, placed)["cell"], home) << "the piece is back on its cell";
     // Closing the unfinished board (tapped twice) leaves one snapshot and the list again.
     game.Do("tap-node ButtonClose");
     game.Do("tap-node ButtonClose");
     game.Do("seconds 1");
     EXPECT_EQ(Top(game), "PuzzleListWindow");
     EXPECT_TRUE(std::filesystem::exists(save.Path() + "/puzzle_pic_10.png"));
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+// Saved cells for puzzle 0: each listed piece on `cells` (column, row), the others unplaced.
+void PlacePieces(const SaveDir& save, const std::vector<std::pair<int, std::pair<int, int>>>& cells) {
+  std::vector<std::pair<int, int>> at(64, {-1, -1});
+  for (const auto& [index, cell] : cells) at[std::size_t(index)] = cell;
+  std::string pos, all;
+  for (int i = 0; i < 64; ++i) {
+    pos += std::to_string(at[std::size_t(i)].first) + "," + std::to_string(at[std::size_t(i)].second) + ",";
+    all += std::to_string(i) + ",";
+  }
+  auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
+  prefs->SetString("PuzzleSaveKey_0_HasGet", all);
+  prefs->SetString("PuzzleSaveKey_0_PiecePos", pos);
+  prefs->Save();
+}
+
+// Opens puzzle 0 (the list's third tile) from the home screen.
+json OpenPuzzle0(PopfallSession& game) {
+  game.Do("seconds 6");
+  BackToHome(game, "");
+  game.Do("tap-node ButtonPuzzle");
+  game.Do("seconds 1");
+  game.Do("tap-node Tile2");
+  game.Do("seconds 1.5");
+  return game.Ask("jigsaw");
+}
+
+TEST(JigsawScenario, AGroupIsDraggedAsOneAndTheLastPieceFinishesThePicture) {
+  SaveDir save;
+  Profile(save, 30, true);
+  // Pieces 0 and 1 belong on (10, 10) and (10, 11); lying two cells up and right of them they
+  // still fit each other, so they are one group.
+  PlacePieces(save, {{0, {12, 12}}, {1, {12, 13}}});
+  {
+    PopfallSession game(Headless(save));
+    json board = OpenPuzzle0(game);
+    ASSERT_EQ(board["puzzle"], 0);
+    const json first = PieceOf(board, 0);
+    ASSERT_GE(first["group"].get<int>(), 0);
+    EXPECT_EQ(PieceOf(board, 1)["group"], first["group"]);
+    game.Do("drag " + PiecePoint(first) + " " + CellPoint(board, 10, 10) + " 40");
+    game.Do("seconds 0.5");
+    board = game.Ask("jigsaw");
+    EXPECT_EQ(PieceOf(board, 0)["cell"], json::array({10, 10}));
+    EXPECT_EQ(PieceOf(board, 1)["cell"], json::array({10, 11})) << "its group partner came along";
+    EXPECT_EQ(board["progress"], 2);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // Every piece but the last at home: the last one dropped from the tray finishes the picture.
+  std::vector<std::pair<int, std::pair<int, int>>> homes;
+  for (int i = 0; i < 63; ++i) homes.push_back({i, {10 + i / 8, 10 + i % 8}});
+  PlacePieces(save, homes);
+  {
+    PopfallSession game(Headless(save));
+    json board = OpenPuzzle0(game);
+    EXPECT_FALSE(board["complete"].get<bool>());
+    const json last = PieceOf(board, 63);
+    ASSERT_TRUE(last["tray"].get<bool>());
+    ASSERT_TRUE(last.contains("x"));
+    game.Do("drag " + PiecePoint(last) + " " + CellPoint(board, 17, 17) + " 60");
+    game.Do("seconds 1");
+    board = game.Ask("jigsaw");
+    EXPECT_TRUE(board["complete"].get<bool>());
+    EXPECT_EQ(Pref(game, "PuzzleSaveKey_0_PlaceProgress"), 64);
+    const json tree = game.Ask("tree PinTuWindow");
+    EXPECT_EQ(TextOf(tree, "TextComplete"), "You did it!") << tree.dump();
+    EXPECT_TRUE(test::Active(tree, "ImageNormal")) << "the whole picture shows";
+    EXPECT_FALSE(test::Active(tree, "ButtonSwitch"));
+    EXPECT_EQ(TextOf(tree, "TextProgress2"), "36/36");
+    // A finished board leaves no snapshot: the list shows its picture, full.
+    game.Do("tap-node ButtonClose");
+    game.Do("seconds 1");
+    EXPECT_FALSE(std::filesystem::exists(save.Path() + "/puzzle_pic_0.png"));
+    const json list = game.Ask("tree PuzzleListWindow");
+    const json* tile = Find(list, "Tile2");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(TextOf(*tile, "TextProgress"), "64/64");
     EXPECT_EQ(game.Finish(), 0);
   }
 }
@@ -238,16 +331,34 @@ TEST(JigsawScenario, ABrokenSnapshotShowsThePictureAndABoxPaysOnce) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(JigsawScenario, TheDatedNoticeOpensInsideItsPeriod) {
+TEST(JigsawScenario, TheDatedNoticeOpensOncePerPeriod) {
   SaveDir save;
   Profile(save, 30, true);
+  {
+    PopfallSession game(Headless(save));
+    game.Ask("clock set 2020-06-10T00:00:01");
+    game.Do("seconds 6");
+    EXPECT_EQ(Pref(game, "zvk_KeyIsValid_PuzzleActivityNoticeManager"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyOpenRecord_PuzzleActivityNoticeManager"), "zvk_PuzzleNotice_ID_2020_6_10_to_6_11,");
+    EXPECT_EQ(BackToHome(game, "PuzzleNoticeWindow"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyPopCount_PuzzleActivityNoticeManager"), 1);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // Later in the same period it stays shut; the second period opens once more.
+  struct Visit {
+    const char* clock;
+    int notices;
+  };
+  for (const Visit v : {Visit{"2020-06-11T20:00:00", 0}, Visit{"2020-06-29T09:00:00", 1}}) {
+    PopfallSession game(Headless(save));
+    game.Ask(std::string("clock set ") + v.clock);
+    game.Do("seconds 6");
+    EXPECT_EQ(BackToHome(game, "PuzzleNoticeWindow"), v.notices) << v.clock;
+    EXPECT_EQ(game.Finish(), 0);
+  }
   PopfallSession game(Headless(save));
-  game.Ask("clock set 2020-06-10T00:00:01");
-  game.Do("seconds 6");
-  EXPECT_EQ(Pref(game, "zvk_KeyIsValid_PuzzleActivityNoticeManager"), 1);
-  EXPECT_EQ(Pref(game, "zvk_KeyOpenRecord_PuzzleActivityNoticeManager"), "zvk_PuzzleNotice_ID_2020_6_10_to_6_11,");
-  EXPECT_EQ(BackToHome(game, "PuzzleNoticeWindow"), 1);
-  EXPECT_EQ(Pref(game, "zvk_KeyPopCount_PuzzleActivityNoticeManager"), 1);
+  EXPECT_EQ(Pref(game, "zvk_KeyOpenRecord_PuzzleActivityNoticeManager"),
+            "zvk_PuzzleNotice_ID_2020_6_10_to_6_11,zvk_PuzzleNotice_ID_2020_6_29_to_6_30,");
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/mask.hpp"
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -540,18 +541,15 @@ RectF PinTuWindow::GetRect() const {
   // Screen y grows downwards: the top marker gives the rectangle's top edge.
   const Vec2 lb = mLeftBottom->Rect()->ScreenPosition(), rb = mRightBottom->Rect()->ScreenPosition(),
              lt = mLeftTop->Rect()->ScreenPosition();
-  RectF r{lb.x, lt.y, rb.x - lb.x, lb.y - lt.y};
-  // Kept on the screen (the frame read-back clips the far edges); nothing of size 0.
-  if (r.x < 0) {
-    r.w += r.x;
-    r.x = 0;
-  }
-  if (r.y < 0) {
-    r.h += r.y;
-    r.y = 0;
-  }
-  if (r.w <= 0 || r.h <= 0) return {};
-  return r;
+  return ClampToScreen({lb.x, lt.y, rb.x - lb.x, lb.y - lt.y}, Screen::Size());
+}
+
+RectF PinTuWindow::ClampToScreen(RectF r, Vec2 screen) {
+  const float x0 = std::max(r.x, 0.f), y0 = std::max(r.y, 0.f);
+  const float x1 = std::min(r.x + r.w, screen.x), y1 = std::min(r.y + r.h, screen.y);
+  // Nothing of size 0 (or turned inside out) is ever read back.
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void PinTuWindow::Screenshots() {

@@ -112,6 +112,7 @@ class PinTuWindow : public WindowBase {
   // The screen rectangle of the board between the corner markers, clamped to the frame; empty
   // when none of it lies on the frame.
   RectF GetRect() const;
+  static RectF ClampToScreen(RectF r, Vec2 screen);
   PieceElement* ElementOf(int index) const;
   const std::vector<PieceElement*>& ActivePieces() const { return active_; }
   bool Closing() const { return closing_; }
