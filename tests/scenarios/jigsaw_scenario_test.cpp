@@ -331,6 +331,29 @@ TEST(JigsawScenario, ABrokenSnapshotShowsThePictureAndABoxPaysOnce) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(JigsawScenario, ASnapshotThatCannotBeWrittenIsSkipped) {
+  SaveDir save;
+  Profile(save, 30, true);
+  // A folder where the picture would go: the write fails.
+  std::filesystem::create_directory(save.Path() + "/puzzle_pic_10.png");
+  PopfallSession game(Headless(save));
+  game.Do("seconds 6");
+  BackToHome(game, "");
+  game.Do("tap-node ButtonPuzzle");
+  game.Do("seconds 1");
+  game.Do("tap-node Tile0");
+  game.Do("seconds 1.5");
+  ASSERT_EQ(Top(game), "PinTuWindow");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), "PuzzleListWindow") << "the board closes all the same";
+  const json list = game.Ask("tree PuzzleListWindow");
+  const json* tile = Find(list, "Tile0");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(Find(*tile, "Icon")->value("sprite", ""), "art/app/jigsaw/picture_10_grey.svg");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(JigsawScenario, TheDatedNoticeOpensOncePerPeriod) {
   SaveDir save;
   Profile(save, 30, true);
