@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,7 +243,7 @@ TEST(JigsawScenario, AGroupIsDraggedAsOneAndTheLastPieceFinishesThePicture) {
   Profile(save, 30, true);
   // Pieces 0 and 1 belong on (10, 10) and (10, 11); lying two cells up and right of them they
   // still fit each other, so they are one group.
-  PlacePieces(save, {{0, {12, 12}}, {1, {12, 13}}});
+  PlacePieces(save, {{0, {12, 12}}, {1, {12, 13}}, {40, {16, 15}}});
   {
     PopfallSession game(Headless(save));
     json board = OpenPuzzle0(game);
@@ -256,6 +257,34 @@ TEST(JigsawScenario, AGroupIsDraggedAsOneAndTheLastPieceFinishesThePicture) {
     EXPECT_EQ(PieceOf(board, 0)["cell"], json::array({10, 10}));
     EXPECT_EQ(PieceOf(board, 1)["cell"], json::array({10, 11})) << "its group partner came along";
     EXPECT_EQ(board["progress"], 2);
+
+    // A group dragged over the tray stays on the board, on the nearest cells it can take.
+    const std::string tray = PiecePoint(LeftmostTrayPiece(board));
+    game.Do("drag " + PiecePoint(PieceOf(board, 0)) + " " + tray + " 40");
+    game.Do("seconds 0.5");
+    board = game.Ask("jigsaw");
+    EXPECT_FALSE(PieceOf(board, 0)["tray"].get<bool>());
+    EXPECT_EQ(PieceOf(board, 0)["cell"], json::array({10, 10}));
+    EXPECT_EQ(PieceOf(board, 1)["cell"], json::array({10, 11}));
+    // A loose piece goes back into the tray, and is saved as lying nowhere.
+    game.Do("drag " + PiecePoint(PieceOf(board, 40)) + " " + tray + " 40");
+    game.Do("seconds 0.5");
+    board = game.Ask("jigsaw");
+    EXPECT_TRUE(PieceOf(board, 40)["tray"].get<bool>());
+    EXPECT_EQ(PieceOf(board, 40)["cell"], json::array({-1, -1}));
+    std::vector<int> saved;
+    std::istringstream pos(Pref(game, "PuzzleSaveKey_0_PiecePos").get<std::string>());
+    for (std::string n; std::getline(pos, n, ',');) saved.push_back(std::stoi(n));
+    ASSERT_EQ(saved.size(), 128u);
+    EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 4), (std::vector<int>{10, 10, 10, 11}));
+    EXPECT_EQ(std::vector<int>(saved.begin() + 80, saved.begin() + 82), (std::vector<int>{-1, -1}));
+    // A drag that goes 22 units sideways before 6 up scrolls the tray: the piece is not lifted
+    // though the finger ends well above the tray.
+    const json start = LeftmostTrayPiece(board);
+    const double x = start["x"].get<double>(), y = start["y"].get<double>();
+    game.Do("drag " + PiecePoint(start) + " " + std::to_string(int(x) + 600) + " " + std::to_string(int(y) - 160) + " 80");
+    game.Do("seconds 0.5");
+    EXPECT_TRUE(PieceOf(game.Ask("jigsaw"), start["index"].get<int>())["tray"].get<bool>());
     EXPECT_EQ(game.Finish(), 0);
   }
   // Every piece but the last at home: the last one dropped from the tray finishes the picture.
