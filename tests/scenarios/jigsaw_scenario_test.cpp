@@ -208,6 +208,10 @@ TEST(JigsawScenario, OpensAtLevel30AndAPlayerBuysAndPlacesPiecesThatSurviveAKill
     game.Do("seconds 1");
     EXPECT_EQ(Top(game), "PuzzleListWindow");
     EXPECT_TRUE(std::filesystem::exists(save.Path() + "/puzzle_pic_10.png"));
+    const json list = game.Ask("tree PuzzleListWindow");
+    const std::string icon = Find(*Find(list, "Tile0"), "Icon")->value("sprite", "");
+    EXPECT_FALSE(icon.empty());
+    EXPECT_EQ(icon.find("art/app/jigsaw/"), std::string::npos) << "the snapshot, not the picture: " << icon;
     EXPECT_EQ(game.Finish(), 0);
   }
 }
@@ -357,6 +361,17 @@ TEST(JigsawScenario, ABrokenSnapshotShowsThePictureAndABoxPaysOnce) {
   tree = game.Ask("tree PinTuWindow");
   EXPECT_FALSE(test::Active(tree, "Bar0")) << "a taken box is gone";
   EXPECT_TRUE(test::Active(tree, "Bar1"));
+  // A closed box shows what it holds and pays nothing; a tap beside it closes that.
+  game.Do("tap-node UI/PinTuExpand/1");
+  game.Do("seconds 0.5");
+  tree = game.Ask("tree PinTuWindow");
+  EXPECT_TRUE(test::Active(tree, "PrizeDetail1"));
+  EXPECT_FALSE(TextOf(tree, "TextNum0").empty());
+  EXPECT_EQ(Top(game), "PinTuWindow");
+  EXPECT_EQ(Pref(game, "PuzzleSaveKey_0_HasGetPrize"), "0,");
+  game.Do("tap-node UI/PinTuExpand/Block");
+  game.Do("seconds 0.5");
+  EXPECT_FALSE(test::Active(game.Ask("tree PinTuWindow"), "PrizeDetail1"));
   EXPECT_EQ(game.Finish(), 0);
 }
 
