@@ -300,6 +300,7 @@ void VictoryWindow::RefreshStar(int s) {
   bool piggyCoins = piggyValid && !IsCopyKind(info.kind);
   if (piggyCoins && f.piggyBelowCap && !f.piggyBelowCap()) piggyCoins = false;
   stars_ = Tasks().Start(this, ShowStar(s, p, piggyCoins));
+  if (f.refreshPuzzleStars) f.refreshPuzzleStars();
   switch (info.kind) {
     case LevelKind::thief_copy_level:
       // A thief copy counts all its stars, not only new ones, and changes no progress.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "frame/services/asset_bundle_manager.hpp"
+#include "engine/resources/resources.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/sdk_time_manager.hpp"
@@ -165,6 +166,28 @@ TEST(Icons, TableAndLocalDictionary) {
   EXPECT_EQ(icons.GetLocalIcon("https://pic/1"), "saved/pic1.png");
   icons.LoadTable("art/app/no_table.json");  // logged, nothing changes
   EXPECT_EQ(icons.GetIcon("qox_shopItem_Coin"), "art/items/gold.svg");
+}
+
+// A picture made while the game runs (a board snapshot) is held in memory under a new path each
+// time, so the renderer never shows an older one; bytes that are no picture change nothing.
+TEST(Icons, RuntimePicturesReplaceEachOther) {
+  IconContainer::ResetForTest();
+  auto& icons = IconContainer::Instance();
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03", 24);
+  png += std::string(16, '\0');
+  ASSERT_TRUE(icons.SetRuntimeIcon("puzzle_pic_1", png));
+  const std::string first = icons.GetIcon("puzzle_pic_1");
+  EXPECT_NE(Resources::MemoryImage(first), nullptr);
+  EXPECT_FALSE(icons.SetRuntimeIcon("puzzle_pic_1", "not a picture"));
+  EXPECT_FALSE(icons.SetRuntimeIcon("puzzle_pic_1", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string(8, '\0')))
+      << "a picture of size 0";
+  EXPECT_EQ(icons.GetIcon("puzzle_pic_1"), first);
+  ASSERT_TRUE(icons.SetRuntimeIcon("puzzle_pic_1", png));
+  const std::string second = icons.GetIcon("puzzle_pic_1");
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Resources::MemoryImage(first), nullptr) << "the older picture is let go";
+  icons.SetIcon("puzzle_pic_1", "art/items/gold.svg");
+  EXPECT_EQ(Resources::MemoryImage(second), nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
   for (int i = 0; i < 60; ++i) stars += i ? ",3" : "3";
   EXPECT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
                                                 "\npref set zvk_KeyPushLv_HasTip 1\n"
+                                                "pref set zvk_KeyIsValid_PuzzleActivityManager 1\n"
+                                                "pref set zvk_KeyPopCount_PuzzleActivityManager 1\n"
                                                 // the day's free videos already watched
                                                 "pref set zvk_KeyProgress_FreeRewardManager 3\n"
                                                 "pref set zvk_KeyEndTime_FreeRewardManager 2026-12-31T00:00:09Z string\n")

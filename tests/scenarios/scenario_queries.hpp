@@ -84,6 +84,8 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
   // The win streak's one-time tip is taken as seen; its own tests clear the flag.
   script += "pref set zvk_KeyPushLv_HasTip 1\n";
+  // So is the jigsaw's one announcement; its own tests clear the count.
+  script += "pref set zvk_KeyIsValid_PuzzleActivityManager 1\npref set zvk_KeyPopCount_PuzzleActivityManager 1\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 

@@ -3,6 +3,7 @@
 #include "app/boot/blur_commands.hpp"
 #include "app/boot/gate_commands.hpp"
 #include "app/boot/ranking_commands.hpp"
+#include "app/boot/jigsaw_wiring.hpp"
 #include "engine/json_text.hpp"
 
 #include <algorithm>
@@ -446,6 +447,7 @@ void RegisterDriverCommands() {
   RegisterEditorCommands();
   RegisterScreenshotCommands();
   RegisterRankingCommands();
+  RegisterJigsawCommands();
   RegisterGateCommands();
   RegisterBlurCommands();
 }

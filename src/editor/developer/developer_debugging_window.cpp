@@ -18,6 +18,7 @@
 #include "frame/services/asset_bundle_manager.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/jigsaw_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/pet_links.hpp"
@@ -248,6 +249,7 @@ void DeveloperDebuggingWindow::LevelStar_EndEdit(const std::string& text) {
   if (!n) return;
   // Level n gets three stars, and the level after the last one with stars becomes the current one.
   ProgressManager::Instance().SetStars(*n - 1, ProgressManager::kMaxStars);
+  if (JigsawEntry().recountStars) JigsawEntry().recountStars();
   MoveMapMarker(*n - 1);
 }
 

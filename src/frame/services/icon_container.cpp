@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data_dir.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -35,7 +36,32 @@ std::string IconContainer::GetIcon(std::string_view name) const { return Lookup(
 
 void IconContainer::SetIcon(const std::string& name, const std::string& sprite) {
   if (name.empty()) return;
+  DropRuntime(name);
   icons_[name] = sprite;
+}
+
+void IconContainer::DropRuntime(const std::string& name) {
+  auto it = runtime_.find(name);
+  if (it == runtime_.end()) return;
+  Resources::RemoveImage(it->second);
+  runtime_.erase(it);
+}
+
+bool IconContainer::SetRuntimeIcon(const std::string& name, std::string bytes) {
+  if (name.empty() || bytes.empty()) return false;
+  // A new path each time: the renderer keeps what it drew under a path.
+  const bool svg = bytes.find("<svg") != std::string::npos;
+  const std::string path = "memory/icons/" + std::to_string(++runtimeCount_) + "_" + name + (svg ? ".svg" : ".png");
+  Resources::PutImage(path, std::move(bytes));
+  auto size = Resources::SpriteSize(path);
+  if (!size || size->x <= 0 || size->y <= 0) {
+    Resources::RemoveImage(path);
+    return false;
+  }
+  DropRuntime(name);
+  icons_[name] = path;
+  runtime_[name] = path;
+  return true;
 }
 
 std::string IconContainer::GetLocalIcon(std::string_view name) const {

@@ -18,6 +18,9 @@ class IconContainer : public Singleton<IconContainer> {
   std::string GetIcon(std::string_view name) const;
   // Replaces any sprite under the name; nothing for an empty name.
   void SetIcon(const std::string& name, const std::string& sprite);
+  // Holds an image made at run time (PNG or SVG bytes) as the sprite under the name, replacing
+  // any sprite there; false, and nothing stored, when the bytes are no image of a size above 0.
+  bool SetRuntimeIcon(const std::string& name, std::string bytes);
   std::string GetLocalIcon(std::string_view name) const;
   // Nothing for an empty name or an empty sprite.
   void SetLocalIcon(const std::string& name, const std::string& sprite);
@@ -26,7 +29,9 @@ class IconContainer : public Singleton<IconContainer> {
  private:
   friend class Singleton<IconContainer>;
   IconContainer() = default;
-  std::map<std::string, std::string, std::less<>> icons_, local_;
+  void DropRuntime(const std::string& name);
+  std::map<std::string, std::string, std::less<>> icons_, local_, runtime_;
+  int runtimeCount_ = 0;
 };
 
 }  // namespace pf

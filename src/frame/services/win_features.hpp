@@ -19,6 +19,8 @@ struct WinFeatures {
   // Season pass: stars added; whether every prize has been claimed.
   std::function<void(int)> passAddStars;
   std::function<bool()> passAllClaimed;
+  // Any won level: the jigsaw counts its stars again.
+  std::function<void()> refreshPuzzleStars;
   // A copy level of a seasonal event was won (level index, stars).
   std::function<void(LevelKind, int, int)> onCopyLevelWin;
   // The first win of the player's current level (the new current level, stars): the event

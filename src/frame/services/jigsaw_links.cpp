@@ -1,0 +1,10 @@
+#include "frame/services/jigsaw_links.hpp"
+
+namespace pf {
+
+JigsawLinks& JigsawEntry() {
+  static JigsawLinks links;
+  return links;
+}
+
+}  // namespace pf
