@@ -19,6 +19,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/start_prop_window.hpp"
+#include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "pets/actors/pet_actors.hpp"
 #include "pets/actors/pet_prefabs.hpp"
@@ -27,6 +28,7 @@
 #include "pets/pet_level_hooks.hpp"
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
+#include "pets/screens/pet_screens.hpp"
 
 namespace pf {
 namespace {
@@ -106,6 +108,9 @@ nlohmann::json PetState() {
 }  // namespace
 
 void RegisterPets() {
+  RegisterPetScreens();
+  // The home screen's pet button opens the pet list (it shows from level index 19).
+  MainWindow::SetEntryState("ButtonPet", [] { return true; });
   PetLinks& links = PetLinksOf();
   links.currentPet = [] { return int(PetManager::Instance().CurPetType()); };
   links.power = [] { return PetManager::Instance().CurPower(); };
@@ -161,6 +166,7 @@ void RegisterPets() {
   links.petObject = []() -> Node* { return PetWidget::Instance ? PetWidget::Instance->TakePetObject() : nullptr; };
   links.notifyVictory = [] { PetManager::Instance().NotifyPetActorVictory(); };
   links.notifyContinue = [] { PetManager::Instance().NotifyPetActorOnContinue(); };
+  links.offerAtMapChainEnd = [](std::function<void()> then) { return OfferFoodGuide(std::move(then)); };
   // Prizes of the reward features go through the managers, so their loaded lists and counts
   // stay the ones saved.
   RewardGrantLinks& grants = GrantLinks();

@@ -56,6 +56,9 @@ struct PetLinks {
   std::function<Node*()> petObject;
   std::function<void()> notifyVictory;
   std::function<void()> notifyContinue;  // extra moves were granted on the out-of-moves offer
+  // Map: the last step of the entry pop-ups. True when a pet window opened; `then` runs once
+  // it has gone (the map's pending play of the next level waits for it).
+  std::function<bool(std::function<void()> then)> offerAtMapChainEnd;
 };
 
 PetLinks& PetLinksOf();
@@ -99,6 +102,9 @@ inline void NotifyVictory() {
 }
 inline void NotifyContinue() {
   if (PetLinksOf().notifyContinue) PetLinksOf().notifyContinue();
+}
+inline bool OfferAtMapChainEnd(std::function<void()> then) {
+  return PetLinksOf().offerAtMapChainEnd && PetLinksOf().offerAtMapChainEnd(std::move(then));
 }
 inline int MaxPower() { return PetLinksOf().maxPower ? PetLinksOf().maxPower() : 0; }
 inline int DogShots() { return PetLinksOf().dogShots ? PetLinksOf().dogShots() : 0; }

@@ -1,0 +1,143 @@
+// The pet list as a player meets it on the map: opened from the home screen's pet button, a pet
+// fed and washed with the mouse, care bought for coins, and the one-time feeding guide at the
+// end of the map's entry pop-ups.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "popfall_run.hpp"
+#include "scenario_queries.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::FindNode;
+using test::Headless;
+using test::PopfallSession;
+using test::SaveDir;
+
+const std::string kFood = "Group/Bottom/PageFood/FoodElement_";
+const std::string kSoap = "Group/Bottom/PageShower/SoapElement/";
+
+std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
+std::string Text(PopfallSession& game, const std::string& node) {
+  const json tree = game.Ask("tree PetListWindow");
+  const json* n = FindNode(tree, node);
+  return n ? n->value("text", "") : "";
+}
+
+TEST(PetScreensScenario, APetIsFedWashedAndCaredForFromTheHomeScreen) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 19,
+                               "pref set zvk_KeyPetHappyNum_cat 30 int\n"
+                               "pref set zvk_KeyPopcornNum_PetHappyManager 1 int\n"
+                               "pref set zvk_KeyGold_PlayerDataManager 30 int\n"),
+            0);
+  PopfallSession game(Headless(save));
+  test::DismissEntryPopUps(game);
+  game.Do("seconds 5");
+  game.Do("tap-node ButtonPet");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "PetListWindow");
+  EXPECT_EQ(Text(game, "TextHappyNum"), "30/50");
+
+  // Popcorn: hearts fly and the bar counts up; none left, the row sells one for 30 coins.
+  game.Do("tap-node " + kFood + "0/ButtonUse");
+  game.Do("seconds 4");
+  EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 45);
+  EXPECT_EQ(Text(game, "TextHappyNum"), "45/50");
+  game.Ask("events");
+  game.Do("tap-node " + kFood + "0/ButtonBuy");
+  EXPECT_EQ(Pref(game, "zvk_KeyPopcornNum_PetHappyManager"), 1);
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 0);
+  const json cost = game.Ask("events coin_cost")["events"];
+  ASSERT_EQ(cost.size(), 1u);
+  EXPECT_EQ(cost[0]["properties"]["type"], "props_pet_props");
+  EXPECT_EQ(cost[0]["properties"]["amount"], 30);
+  // Milk, with no coins left once it is gone, opens the shop and spends nothing.
+  game.Do("tap-node " + kFood + "1/ButtonUse");
+  game.Do("seconds 4");
+  EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 60);
+  game.Do("tap-node " + kFood + "1/ButtonBuy");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), "ShopWindow");
+  EXPECT_EQ(Pref(game, "zvk_KeyMilkNum_PetHappyManager"), 0);
+  game.Do("back");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "PetListWindow");
+
+  // A clean, happy pet takes no bath.
+  game.Do("tap-node TabShower");
+  game.Do("tap-node " + kSoap + "ButtonUse");
+  EXPECT_FALSE(test::Active(game.Ask("tree PetListWindow"), "BubbleGroup"));
+  game.Do("back");
+  game.Do("seconds 1");
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "PetListWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PetScreensScenario, ADirtyPetIsWashedWithFoamAndSpongeByDragging) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyPetHappyNum_cat 12 int\npref set zvk_KeyPetDirtyStatus_cat 1 int\n"), 0);
+  PopfallSession game(Headless(save));
+  test::DismissEntryPopUps(game);
+  game.Do("seconds 5");
+  game.Do("open PetListWindow");
+  game.Do("seconds 1");
+  game.Do("tap-node TabShower");
+  game.Do("tap-node " + kSoap + "ButtonUse");
+  // The pet stands at canvas (446, 435): rub the soap over it row by row.
+  for (int y = 290; y < 600; y += 45) game.Do("drag 290 " + std::to_string(y) + " 610 " + std::to_string(y) + " 12");
+  json tree = game.Ask("tree PetListWindow");
+  EXPECT_TRUE(test::Active(tree, "ButtonSponge"));
+  EXPECT_TRUE(test::Active(tree, "TextSpongeTip"));
+  EXPECT_NE(Pref(game, "zvk_KeySoapNum_PetHappyManager"), json(0)) << "the soap goes only with the last bubble";
+  game.Do("tap-node ButtonSponge");
+  for (int y = 230; y < 660; y += 10) game.Do("drag 230 " + std::to_string(y) + " 670 " + std::to_string(y) + " 60");
+  game.Do("seconds 5");
+  EXPECT_FALSE(test::Active(game.Ask("tree PetListWindow"), "BubbleGroup"));
+  EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 42);
+  EXPECT_EQ(Pref(game, "zvk_KeyPetDirtyStatus_cat"), 0);
+  EXPECT_EQ(Pref(game, "zvk_KeySoapNum_PetHappyManager"), 0);
+  EXPECT_EQ(Text(game, "TextHappyNum"), "42/50");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PetScreensScenario, TheFeedingGuideEndsTheEntryPopUpsOnceWithAPopcornToGive) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 25,
+                               "pref set zvk_KeyPetHappyNum_cat 3 int\n"
+                               "pref set zvk_KeyPopcornNum_PetHappyManager 0 int\n"),
+            0);
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 8");
+    if (Top(game) == "GiftPackageWindow") game.Do("back");
+    ASSERT_TRUE(test::WaitForTop(game, "PetListFoodGuideWindow"));
+    EXPECT_EQ(Pref(game, "zvk_KeyHasFoodGuide_PetHappyManager"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyPopcornNum_PetHappyManager"), 1);
+    game.Do("back");  // the guide must be followed
+    EXPECT_EQ(Top(game), "PetListFoodGuideWindow");
+    game.Do("tap-node ButtonUse");
+    game.Do("seconds 4");
+    EXPECT_EQ(Top(game), "PetListWindow");
+    EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 18);
+    EXPECT_EQ(Pref(game, "zvk_KeyPopcornNum_PetHappyManager"), 0);
+    game.Do("back");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // A later entry, the pet still hungry: no guide again.
+  ASSERT_EQ(test::SetUpProfile(save, 25, "pref set zvk_KeyPetHappyNum_cat 3 int\n"), 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 8");
+  test::DismissEntryPopUps(game);
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "PetListWindow"));
+  EXPECT_EQ(Pref(game, "zvk_KeyHasFoodGuide_PetHappyManager"), 1);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
