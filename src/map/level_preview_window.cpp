@@ -17,10 +17,12 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -218,7 +220,10 @@ void LevelPreviewWindow::Awake() {
       }
   for (int i = 0; i < kPetSlots; ++i)
     if (Node* n = w.FindDeep("Pet_" + std::to_string(i)))
-      if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) mPetElementList.push_back(slot);
+      if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) {
+        slot->mAc_Click = [this](int type) { SelectPet(type); };
+        mPetElementList.push_back(slot);
+      }
   mPetObjList.push_back(w.FindDeep("PetObj_0"));
   for (const char* name : {"ActivityEntryWidget", "ActivityEntryWidget_NewYear_2023"})
     if (Node* n = w.FindChild(name)) {
@@ -271,7 +276,7 @@ void LevelPreviewWindow::SetLevel(const LevelInfo& record) {
   levelInfo = record;
   hasLevel_ = true;
   starting_ = false;
-  RefreshPetFigures();  // no pet can be chosen yet, so none stands beside the girl
+  ChooseDefaultPet();
   ReadTargets();
   GrantPetPowerGift();
   BuildPropList();
@@ -412,8 +417,49 @@ void LevelPreviewWindow::RefreshPetElements() {
   Show(mPetGroup, !pets.empty());
 }
 
+int LevelPreviewWindow::CurrentPet() { return pet_links::CurrentPet(); }
+
+void LevelPreviewWindow::ChooseDefaultPet() {
+  std::vector<int> candidates;
+  for (int type : levelInfo.petList) {
+    const auto pet = pet_links::PetSlot(type);
+    if (pet && pet->unlocked && pet->happy >= levelInfo.petHappinessCost) candidates.push_back(type);
+  }
+  auto candidate = [&](int type) { return std::find(candidates.begin(), candidates.end(), type) != candidates.end(); };
+  int chosen = kNoPet;
+  ProgressManager& progress = ProgressManager::Instance();
+  if (candidates.empty()) chosen = kNoPet;
+  else if (levelInfo.levelIndex == progress.CurrentLevel() && progress.GetNewLevelPet() != 0 && candidate(progress.GetNewLevelPet()))
+    chosen = progress.GetNewLevelPet();
+  else if (levelInfo.suggestedPet != kNoPet && candidate(levelInfo.suggestedPet)) chosen = levelInfo.suggestedPet;
+  else if (candidates.size() == 1) chosen = candidates[0];  // no draw: the board's seed comes from the same source
+  else chosen = candidates[std::size_t(AppRandomBelow(int(candidates.size())))];
+  pet_links::SetCurrentPet(chosen);
+  RefreshPetFigures();
+}
+
+void LevelPreviewWindow::SelectPet(int petType) {
+  if (petType == CurrentPet()) {
+    pet_links::SetCurrentPet(kNoPet);
+    for (PropSelectInfo& p : propList)
+      if (p.kind == ItemKind::pet_power) p.chosen = false;
+  } else {
+    pet_links::SetCurrentPet(petType);
+  }
+  RefreshPetElements();
+  RefreshPetFigures();
+  RefreshPropElements();
+}
+
 void LevelPreviewWindow::RefreshPetFigures() {
-  for (int i = 0; i < int(mPetObjList.size()); ++i) Show(mPetObjList[size_t(i)], i == CurrentPet());
+  const int pet = CurrentPet();
+  Node* anchor = mPetObjList.empty() ? nullptr : mPetObjList[0];
+  if (!anchor || pet == mPetFigureType) return;
+  if (mPetFigure) mPetFigure->Destroy();
+  mPetFigure = nullptr;
+  mPetFigureType = pet;
+  // The figure stands by the girl, drawn over the preview's own canvas.
+  if (pet != kNoPet) mPetFigure = pet_links::MakePetFigure(*anchor, pet, kPetFigureScale, kSortingOrder + 5);
 }
 
 void LevelPreviewWindow::ToggleProp(ItemKind kind) {

@@ -139,5 +139,32 @@ TEST(PetScreensScenario, TheFeedingGuideEndsTheEntryPopUpsOnceWithAPopcornToGive
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(PetScreensScenario, ThePreviewChoosesAPetThatCanPlayAndRefusesATiredOne) {
+  SaveDir save;
+  // Level 36 offers the little panda, the flamingo and the cat; the panda lacks the 5 it costs.
+  ASSERT_EQ(test::SetUpProfile(save, 35,
+                               "pref set zvk_KeyPetHappyNum_little_panda 3 int\n"
+                               "pref set zvk_KeyHasFoodGuide_PetHappyManager 1 int\n"),
+            0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 6");
+  test::DismissEntryPopUps(game);
+  for (int i = 0; i < 3 && Top(game) != "MainWindow"; ++i) game.Do("back"), game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
+  EXPECT_EQ(game.Ask("pet")["pet"], "cat");
+  const json tree = game.Ask("tree LevelPreviewWindow");
+  const json* panda = FindNode(tree, "Pet_0");
+  ASSERT_NE(panda, nullptr);
+  EXPECT_TRUE(test::Active(*panda, "Working")) << "the tired mark";
+  game.Do("tap-node UI/PetGroup/Pet_0/BG");
+  EXPECT_EQ(game.Ask("pet")["pet"], "cat") << "a tired pet is not chosen";
+  game.Do("tap-node UI/PetGroup/Pet_2/BG");  // the chosen cat again: no pet
+  EXPECT_EQ(game.Ask("pet")["pet"], "none");
+  game.Do("tap-node UI/PetGroup/Pet_2/BG");
+  EXPECT_EQ(game.Ask("pet")["pet"], "cat");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -7,6 +7,7 @@
 
 #include "app/boot/gameplay_scene.hpp"
 #include "app/driver/command_table.hpp"
+#include "engine/fx/skeleton_animation.hpp"
 #include "engine/json_text.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
@@ -25,6 +26,7 @@
 #include "pets/actors/pet_prefabs.hpp"
 #include "pets/actors/pet_skill_effects.hpp"
 #include "pets/hud/pet_widget.hpp"
+#include "pets/pet_fashion.hpp"
 #include "pets/pet_level_hooks.hpp"
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
@@ -166,6 +168,25 @@ void RegisterPets() {
   links.petObject = []() -> Node* { return PetWidget::Instance ? PetWidget::Instance->TakePetObject() : nullptr; };
   links.notifyVictory = [] { PetManager::Instance().NotifyPetActorVictory(); };
   links.notifyContinue = [] { PetManager::Instance().NotifyPetActorOnContinue(); };
+  links.petSlot = [](int type) -> std::optional<PetSlotLook> {
+    const PetInfo* pet = PetManager::Instance().FindPetByType(PetType(type));
+    if (!pet) return std::nullopt;
+    return PetSlotLook{pet->IsUnlocked(), pet->mHappyNum, pet->mUnlockLevel, pet->mNotAvailable, pet->mIconKey};
+  };
+  links.setCurrentPet = [](int type) {
+    if (type == 0 || IsPlayablePetType(type)) PetManager::Instance().SetCurPetType(PetType(type));
+  };
+  links.makePetFigure = [](Node& parent, int type, float scale, int order) -> Node* {
+    const PetFashionInfo* worn = PetManager::Instance().GetWornFashionOfPet(PetType(type));
+    if (!worn) return nullptr;
+    PetFashion* figure = PetFashion::Make(parent);
+    if (figure->mAnim) {
+      figure->mAnim->SetScale(PetWidget::GetPetScale(PetType(type)) * scale);
+      figure->mAnim->SetSortingOrder(order);
+    }
+    figure->SetFashion(worn);
+    return &figure->GetNode();
+  };
   links.offerAtMapChainEnd = [](std::function<void()> then) { return OfferFoodGuide(std::move(then)); };
   // Prizes of the reward features go through the managers, so their loaded lists and counts
   // stay the ones saved.

@@ -9,6 +9,15 @@ namespace pf {
 
 class Node;
 
+// A pet as the level-start slots show it.
+struct PetSlotLook {
+  bool unlocked = false;
+  int happy = 0;
+  int unlockLevel = 0;
+  bool notAvailable = false;
+  std::string iconKey;
+};
+
 // What the HUD, the board's scene and the victory screen ask of the pets, and what the pets ask
 // of the HUD and the guides, reached without including each other. The pets fill their half
 // when they register, src/app the HUD's; an empty part answers as a game without pets does.
@@ -59,6 +68,11 @@ struct PetLinks {
   // Map: the last step of the entry pop-ups. True when a pet window opened; `then` runs once
   // it has gone (the map's pending play of the next level waits for it).
   std::function<bool(std::function<void()> then)> offerAtMapChainEnd;
+  // Level-start screens: a pet type's record (none without one), choosing the next level's pet
+  // (0: none), and its figure in its worn skin under `parent`, drawn at `sortingOrder`.
+  std::function<std::optional<PetSlotLook>(int type)> petSlot;
+  std::function<void(int type)> setCurrentPet;
+  std::function<Node*(Node& parent, int type, float scale, int sortingOrder)> makePetFigure;
 };
 
 PetLinks& PetLinksOf();
@@ -105,6 +119,15 @@ inline void NotifyContinue() {
 }
 inline bool OfferAtMapChainEnd(std::function<void()> then) {
   return PetLinksOf().offerAtMapChainEnd && PetLinksOf().offerAtMapChainEnd(std::move(then));
+}
+inline std::optional<PetSlotLook> PetSlot(int type) {
+  return PetLinksOf().petSlot ? PetLinksOf().petSlot(type) : std::nullopt;
+}
+inline void SetCurrentPet(int type) {
+  if (PetLinksOf().setCurrentPet) PetLinksOf().setCurrentPet(type);
+}
+inline Node* MakePetFigure(Node& parent, int type, float scale, int sortingOrder) {
+  return PetLinksOf().makePetFigure ? PetLinksOf().makePetFigure(parent, type, scale, sortingOrder) : nullptr;
 }
 inline int MaxPower() { return PetLinksOf().maxPower ? PetLinksOf().maxPower() : 0; }
 inline int DogShots() { return PetLinksOf().dogShots ? PetLinksOf().dogShots() : 0; }
