@@ -17,7 +17,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -420,21 +419,7 @@ void LevelPreviewWindow::RefreshPetElements() {
 int LevelPreviewWindow::CurrentPet() { return pet_links::CurrentPet(); }
 
 void LevelPreviewWindow::ChooseDefaultPet() {
-  std::vector<int> candidates;
-  for (int type : levelInfo.petList) {
-    const auto pet = pet_links::PetSlot(type);
-    if (pet && pet->unlocked && pet->happy >= levelInfo.petHappinessCost) candidates.push_back(type);
-  }
-  auto candidate = [&](int type) { return std::find(candidates.begin(), candidates.end(), type) != candidates.end(); };
-  int chosen = kNoPet;
-  ProgressManager& progress = ProgressManager::Instance();
-  if (candidates.empty()) chosen = kNoPet;
-  else if (levelInfo.levelIndex == progress.CurrentLevel() && progress.GetNewLevelPet() != 0 && candidate(progress.GetNewLevelPet()))
-    chosen = progress.GetNewLevelPet();
-  else if (levelInfo.suggestedPet != kNoPet && candidate(levelInfo.suggestedPet)) chosen = levelInfo.suggestedPet;
-  else if (candidates.size() == 1) chosen = candidates[0];  // no draw: the board's seed comes from the same source
-  else chosen = candidates[std::size_t(AppRandomBelow(int(candidates.size())))];
-  pet_links::SetCurrentPet(chosen);
+  ChooseLevelPet(levelInfo);
   RefreshPetFigures();
 }
 

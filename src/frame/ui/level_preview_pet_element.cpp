@@ -1,18 +1,23 @@
 #include "frame/ui/level_preview_pet_element.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/icon_container.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/windows/cover_layout.hpp"
+#include "player/level_info.hpp"
+#include "player/progress_manager.hpp"
 
 namespace pf {
 namespace {
@@ -43,6 +48,26 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 }  // namespace
+
+int ChooseLevelPet(const LevelInfo& level) {
+  std::vector<int> candidates;
+  for (int type : level.petList) {
+    const auto pet = pet_links::PetSlot(type);
+    if (pet && pet->unlocked && pet->happy >= level.petHappinessCost) candidates.push_back(type);
+  }
+  auto candidate = [&](int type) { return std::find(candidates.begin(), candidates.end(), type) != candidates.end(); };
+  ProgressManager& progress = ProgressManager::Instance();
+  const int won = progress.GetNewLevelPet();
+  int chosen = 0;
+  if (candidates.empty()) chosen = 0;
+  else if (level.levelIndex == progress.CurrentLevel() && won != 0 && candidate(won)) chosen = won;
+  else if (level.suggestedPet != 0 && candidate(level.suggestedPet)) chosen = level.suggestedPet;
+  // One candidate takes no draw: the board's seed comes from the same source.
+  else if (candidates.size() == 1) chosen = candidates[0];
+  else chosen = candidates[std::size_t(AppRandomBelow(int(candidates.size())))];
+  pet_links::SetCurrentPet(chosen);
+  return chosen;
+}
 
 LevelPreviewPetElement* LevelPreviewPetElement::Make(Node* parent, const char* name, Vec2 anchor) {
   Node* slot = ui::MakeNode(parent, name, anchor, {120, 120});

@@ -6,6 +6,14 @@
 
 namespace pf {
 
+struct LevelInfo;
+
+// The pet a level starts with on the preview, fail and replay screens, chosen among the
+// level's pets that are unlocked with the happiness it costs: the pet just won for this level,
+// else the recommended one, else one drawn at random; 0 (none) when none can play. It becomes
+// the pets' current pet.
+int ChooseLevelPet(const LevelInfo& level);
+
 class Button;
 class Image;
 class Node;
