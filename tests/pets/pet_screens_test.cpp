@@ -12,6 +12,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -22,6 +23,7 @@
 #include "pets/screens/pet_fashion_widget.hpp"
 #include "pets/screens/pet_list_window.hpp"
 #include "pets/screens/pet_screens.hpp"
+#include "pets/screens/pet_unlock_widget.hpp"
 
 namespace pf::test {
 namespace {
@@ -292,6 +294,37 @@ TEST_F(PetScreens, APetWithOneSkinShowsNoStripAndAnotherPetEndsTheWash) {
   Frames(1);
   for (PetFashionElement* e : w.mFashionWidget->mElementList) EXPECT_FALSE(e->GetNode().ActiveSelf());
   EXPECT_FALSE(w.mFashionWidget->mButtonBuy->GetNode().ActiveSelf());
+}
+
+// The victory screen's way to the next pet, bound as the screen does after a first win.
+TEST_F(PetScreens, TheUnlockPanelCountsTowardsTheNextPetAndCelebratesTheWinThatUnlocksIt) {
+  Scenes().LoadBuilt("level", 5, [](Node&) {}, false);
+  Node* host = Scenes().DefaultParent().AddChild("Victory");
+  Node* panel = PetUnlockWidget::Build(*host);
+  auto* w = panel->GetComponent<PetUnlockWidget>();
+  ReachLevel(28);
+  ASSERT_TRUE(w->BindForWin(27));
+  panel->SetActive(true);
+  EXPECT_EQ(w->mPet->mType, PetType::little_panda);
+  EXPECT_EQ(w->mTextProgress->GetText(), "29/30");
+  EXPECT_FLOAT_EQ(w->mImageProgress->FillAmount(), 29.f / 30.f);
+  EXPECT_TRUE(w->mPetIconList[int(PetType::little_panda) - 1]->ActiveSelf());
+  EXPECT_FALSE(w->mPetIconList[int(PetType::cat) - 1]->ActiveSelf());
+
+  // The win that brings level 30 still shows the panda, now unlocked, and 1 s later its burst.
+  ReachLevel(29);
+  ASSERT_TRUE(w->BindForWin(28));
+  EXPECT_EQ(w->mPet->mType, PetType::little_panda);
+  EXPECT_EQ(w->mTextProgress->GetText(), LocalizationManager::Instance().GetText("Unlocked")->text);
+  EXPECT_FLOAT_EQ(w->mImageProgress->FillAmount(), 1.f);
+  w->PlayDelayedRefresh();
+  Frames(50);
+  EXPECT_EQ(w->mEffectContent->ChildCount(), 0u);
+  Frames(20);
+  EXPECT_EQ(w->mEffectContent->ChildCount(), 1u);
+
+  ReachLevel(300);  // every pet but the flamingo
+  EXPECT_FALSE(w->BindForWin(299));
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   json windows = game.Ask("windows");
   EXPECT_FALSE(Has(windows, "EndRocketWindow"));
   ASSERT_TRUE(Has(windows, "VictoryWindow")) << windows;
+  // The way to the next pet: the little panda joins at level 30.
+  const json victory = game.Ask("tree VictoryWindow");
+  EXPECT_TRUE(test::Active(victory, "PetUnlockWidget"));
+  EXPECT_TRUE(test::Active(victory, "PetIcon_8"));
+  const json* panel = test::FindNode(victory, "PetUnlockWidget");
+  ASSERT_NE(panel, nullptr);
+  const json* progress = test::FindNode(*panel, "TextProgress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->value("text", ""), "2/30");
   json board = game.Ask("board");
   EXPECT_EQ(board["result"], "win");
   EXPECT_EQ(board["moves_allowed"], board["moves_used"]) << "every move left became a missile";

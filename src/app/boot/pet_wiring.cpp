@@ -31,6 +31,7 @@
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
 #include "pets/screens/pet_screens.hpp"
+#include "pets/screens/pet_unlock_widget.hpp"
 
 namespace pf {
 namespace {
@@ -186,6 +187,14 @@ void RegisterPets() {
     }
     figure->SetFashion(worn);
     return &figure->GetNode();
+  };
+  links.buildUnlockPanel = [](Node& parent) { return PetUnlockWidget::Build(parent); };
+  links.bindUnlockPanel = [](Node& panel, int before) {
+    auto* w = panel.GetComponent<PetUnlockWidget>();
+    return w && w->BindForWin(before);
+  };
+  links.playUnlockPanel = [](Node& panel) {
+    if (auto* w = panel.GetComponent<PetUnlockWidget>()) w->PlayDelayedRefresh();
   };
   links.offerAtMapChainEnd = [](std::function<void()> then) { return OfferFoodGuide(std::move(then)); };
   // Prizes of the reward features go through the managers, so their loaded lists and counts

@@ -73,6 +73,11 @@ struct PetLinks {
   std::function<std::optional<PetSlotLook>(int type)> petSlot;
   std::function<void(int type)> setCurrentPet;
   std::function<Node*(Node& parent, int type, float scale, int sortingOrder)> makePetFigure;
+  // Victory screen: the panel of the way to the next pet (built hidden under `parent`); bound
+  // for a win from `levelIndexBefore` (false: no pet left to unlock); its delayed refresh.
+  std::function<Node*(Node& parent)> buildUnlockPanel;
+  std::function<bool(Node& panel, int levelIndexBefore)> bindUnlockPanel;
+  std::function<void(Node& panel)> playUnlockPanel;
 };
 
 PetLinks& PetLinksOf();
@@ -128,6 +133,15 @@ inline void SetCurrentPet(int type) {
 }
 inline Node* MakePetFigure(Node& parent, int type, float scale, int sortingOrder) {
   return PetLinksOf().makePetFigure ? PetLinksOf().makePetFigure(parent, type, scale, sortingOrder) : nullptr;
+}
+inline Node* BuildUnlockPanel(Node& parent) {
+  return PetLinksOf().buildUnlockPanel ? PetLinksOf().buildUnlockPanel(parent) : nullptr;
+}
+inline bool BindUnlockPanel(Node& panel, int levelIndexBefore) {
+  return PetLinksOf().bindUnlockPanel && PetLinksOf().bindUnlockPanel(panel, levelIndexBefore);
+}
+inline void PlayUnlockPanel(Node& panel) {
+  if (PetLinksOf().playUnlockPanel) PetLinksOf().playUnlockPanel(panel);
 }
 inline int MaxPower() { return PetLinksOf().maxPower ? PetLinksOf().maxPower() : 0; }
 inline int DogShots() { return PetLinksOf().dogShots ? PetLinksOf().dogShots() : 0; }
