@@ -166,5 +166,36 @@ TEST(PetScreensScenario, ThePreviewChoosesAPetThatCanPlayAndRefusesATiredOne) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(PetScreensScenario, TheChestAtAPetsUnlockLevelShowsThePetFirstAndGivesPetFood) {
+  SaveDir save;
+  // The next chest milestone is level index 29: level 30 brings the little panda.
+  ASSERT_EQ(test::SetUpProfile(save, 29,
+                               "pref set zvk_KeyHasGetProgressPrize_PlayerDataManager 9 int\n"
+                               "pref set zvk_KeyHasFoodGuide_PetHappyManager 1 int\n"),
+            0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 6");
+  game.Do("open LevelChestWindow");
+  game.Do("seconds 6");
+  const json tree = game.Ask("tree LevelChestWindow");
+  const json* first = FindNode(tree, "TextNum");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->value("text", ""), "Rusty") << "the little panda's name";
+  for (const std::string& offer : test::Names(game.Ask("windows")))
+    if (offer == "GiftPackageWindow" || offer == "ShopPackWindow") game.Do("close " + offer);
+  ASSERT_EQ(Top(game), "LevelChestWindow");
+  game.Do("seconds 2");
+  game.Do("tap-node ButtonClaim");
+  game.Do("seconds 2");
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "LevelChestWindow"));
+  int food = 0;
+  for (const char* key : {"zvk_KeyPopcornNum_PetHappyManager", "zvk_KeyMilkNum_PetHappyManager", "zvk_KeyCakeNum_PetHappyManager"}) {
+    const json v = Pref(game, key);
+    food += v.is_number() ? v.get<int>() : 1;
+  }
+  EXPECT_EQ(food, 4);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -214,6 +214,12 @@ TEST(VictoryScenario, TheLevelChestPaysItsDrawOnceAndItsVideoOnlyOnce) {
     return j["randomPosRocket"].get<int>() + j["randomPosBomb"].get<int>() + j["randomPosBall"].get<int>();
   };
   EXPECT_EQ(boosters(after), boosters(before) + 2);
+  int food = 0;
+  for (const char* key : {"zvk_KeyPopcornNum_PetHappyManager", "zvk_KeyMilkNum_PetHappyManager", "zvk_KeyCakeNum_PetHappyManager"}) {
+    const json v = game.Ask(std::string("pref get ") + key)["value"];
+    food += v.is_number() ? v.get<int>() : 1;  // a new player owns one of each
+  }
+  EXPECT_EQ(food, 3 + 2) << "one pet food a draw";
   EXPECT_EQ(game.Ask("pref get zvk_KeyHasGetProgressPrize_PlayerDataManager")["value"], 9) << "moved once";
   EXPECT_FALSE(Has(game.Ask("windows"), "LevelChestWindow"));
   // A late payout after the chest has gone pays nothing.

@@ -172,8 +172,10 @@ void RegisterPets() {
   links.petSlot = [](int type) -> std::optional<PetSlotLook> {
     const PetInfo* pet = PetManager::Instance().FindPetByType(PetType(type));
     if (!pet) return std::nullopt;
-    return PetSlotLook{pet->IsUnlocked(), pet->mHappyNum, pet->mUnlockLevel, pet->mNotAvailable, pet->mIconKey};
+    return PetSlotLook{pet->IsUnlocked(), pet->mHappyNum, pet->mUnlockLevel, pet->mNotAvailable, pet->mIconKey,
+                       pet->mNameKey};
   };
+  links.petUnlockedAtLevel = [](int level) { return int(PetManager::Instance().GetPetTypeUnlockedAtLevel(level)); };
   links.setCurrentPet = [](int type) {
     if (type == 0 || IsPlayablePetType(type)) PetManager::Instance().SetCurPetType(PetType(type));
   };

@@ -16,6 +16,7 @@ struct PetSlotLook {
   int unlockLevel = 0;
   bool notAvailable = false;
   std::string iconKey;
+  std::string nameKey;
 };
 
 // What the HUD, the board's scene and the victory screen ask of the pets, and what the pets ask
@@ -72,6 +73,8 @@ struct PetLinks {
   // (0: none), and its figure in its worn skin under `parent`, drawn at `sortingOrder`.
   std::function<std::optional<PetSlotLook>(int type)> petSlot;
   std::function<void(int type)> setCurrentPet;
+  // The pet type that joins at this level number (0: none).
+  std::function<int(int levelNumber)> petUnlockedAtLevel;
   std::function<Node*(Node& parent, int type, float scale, int sortingOrder)> makePetFigure;
   // Victory screen: the panel of the way to the next pet (built hidden under `parent`); bound
   // for a win from `levelIndexBefore` (false: no pet left to unlock); its delayed refresh.
@@ -127,6 +130,9 @@ inline bool OfferAtMapChainEnd(std::function<void()> then) {
 }
 inline std::optional<PetSlotLook> PetSlot(int type) {
   return PetLinksOf().petSlot ? PetLinksOf().petSlot(type) : std::nullopt;
+}
+inline int PetUnlockedAtLevel(int levelNumber) {
+  return PetLinksOf().petUnlockedAtLevel ? PetLinksOf().petUnlockedAtLevel(levelNumber) : 0;
 }
 inline void SetCurrentPet(int type) {
   if (PetLinksOf().setCurrentPet) PetLinksOf().setCurrentPet(type);
