@@ -197,5 +197,54 @@ TEST(PetScreensScenario, TheChestAtAPetsUnlockLevelShowsThePetFirstAndGivesPetFo
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(PetScreensScenario, APetSentToWorkFromThePetListBringsItsCoinsBackLater) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyGold_PlayerDataManager 30 int\n"), 0);
+  const std::string kRow = "UI/PetWorkElement_0/";
+  auto row = [](PopfallSession& game) {
+    const json tree = game.Ask("tree PetWorkWindow");
+    const json* r = FindNode(tree, "PetWorkElement_0");
+    return r ? *r : json::object();
+  };
+  {
+    PopfallSession game(Headless(save));
+    test::DismissEntryPopUps(game);
+    game.Do("seconds 5");
+    game.Do("open PetListWindow");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonPetWork");
+    game.Do("seconds 1");
+    ASSERT_EQ(Top(game), "PetWorkWindow");
+    game.Do("tap-node " + kRow + "ButtonStart");
+    game.Do("tap-node " + kRow + "ButtonCancel");  // changed its mind: the happiness comes back
+    EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 50);
+    game.Do("tap-node " + kRow + "ButtonStart");
+    EXPECT_EQ(Pref(game, "zvk_KeyPetIsWorking_cat"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 40);
+    // The server's time is known this run: moving the phone's clock finishes nothing.
+    game.Ask("clock advance 3600");
+    game.Do("seconds 1.5");
+    EXPECT_TRUE(test::Active(row(game), "ButtonCancel"));
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // Back 25 minutes after the start: in the last ten minutes a video skips the rest.
+  PopfallSession game(Headless(save, "--clock 2026-12-30T12:25:00Z"));
+  test::DismissEntryPopUps(game);
+  game.Do("seconds 5");
+  game.Do("open PetWorkWindow");
+  game.Do("seconds 1.5");
+  ASSERT_TRUE(test::Active(row(game), "ButtonSpeedUp"));
+  game.Ask("ads next paid");
+  game.Do("tap-node " + kRow + "ButtonSpeedUp");
+  game.Do("seconds 3");
+  ASSERT_TRUE(test::Active(row(game), "ButtonClaim"));
+  game.Do("tap-node " + kRow + "ButtonClaim");
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 230);
+  EXPECT_EQ(Pref(game, "zvk_KeyPetIsWorking_cat"), 0);
+  EXPECT_FALSE(test::Active(row(game), "ButtonClaim")) << "claimed once";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

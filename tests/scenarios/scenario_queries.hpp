@@ -76,6 +76,12 @@ inline void DismissEntryPopUps(PopfallSession& game) {
   }
 }
 
+// The flamingo offer's one pop of the test day as seen, so a test about something else meets the
+// home screen at the end of the map's entry pop-ups (the offer's own tests clear it).
+inline constexpr const char* kFlamingoPopSeen =
+    "pref set zvk_KeyPopCount_FlamingoManager 1 int\n"
+    "pref set zvk_KeyPopCountResetTime_FlamingoManager 2026-12-30T12:00:00Z\n";
+
 // A profile that has passed `levels` map levels, then whatever else `extra` sets.
 inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extra = "") {
   std::string stars;
@@ -84,6 +90,7 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
   // The win streak's one-time tip is taken as seen; its own tests clear the flag.
   script += "pref set zvk_KeyPushLv_HasTip 1\n";
+  script += kFlamingoPopSeen;
   return RunPopfall(Headless(save), script + extra).status;
 }
 

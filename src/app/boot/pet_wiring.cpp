@@ -22,9 +22,12 @@
 #include "level_ui/start_prop_window.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "pets/actors/pet_actors.hpp"
 #include "pets/actors/pet_prefabs.hpp"
 #include "pets/actors/pet_skill_effects.hpp"
+#include "pets/flamingo/flamingo_manager.hpp"
+#include "pets/flamingo/flamingo_unlock_window.hpp"
 #include "pets/hud/pet_widget.hpp"
 #include "pets/pet_fashion.hpp"
 #include "pets/pet_level_hooks.hpp"
@@ -32,6 +35,7 @@
 #include "pets/pet_manager.hpp"
 #include "pets/screens/pet_screens.hpp"
 #include "pets/screens/pet_unlock_widget.hpp"
+#include "pets/work/pet_work_window.hpp"
 
 namespace pf {
 namespace {
@@ -112,6 +116,10 @@ nlohmann::json PetState() {
 
 void RegisterPets() {
   RegisterPetScreens();
+  RegisterPetWork();
+  RegisterFlamingoOffer();
+  EntryLinks().flamingoShouldShowEntry = [] { return FlamingoManager::Instance().IsEntryVisible(); };
+  MapRefreshTable::Fill(9, [] { FlamingoManager::Instance().ResetDailyPops(); });
   // The home screen's pet button opens the pet list (it shows from level index 19).
   MainWindow::SetEntryState("ButtonPet", [] { return true; });
   PetLinks& links = PetLinksOf();
@@ -198,7 +206,10 @@ void RegisterPets() {
   links.playUnlockPanel = [](Node& panel) {
     if (auto* w = panel.GetComponent<PetUnlockWidget>()) w->PlayDelayedRefresh();
   };
-  links.offerAtMapChainEnd = [](std::function<void()> then) { return OfferFoodGuide(std::move(then)); };
+  // The flamingo's offer comes before the feeding guide.
+  links.offerAtMapChainEnd = [](std::function<void()> then) {
+    return OfferFlamingo(then) || OfferFoodGuide(std::move(then));
+  };
   // Prizes of the reward features go through the managers, so their loaded lists and counts
   // stay the ones saved.
   RewardGrantLinks& grants = GrantLinks();

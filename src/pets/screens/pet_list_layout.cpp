@@ -227,6 +227,9 @@ void FillList(Node& window) {
   Picture(top, "TopBar", "art/pets/screens/top_bar.svg", {0.5f, 0.5f}, {kW, 120});
   dialog_kit::Heading(top, "TextTitle", {0.5f, 0.55f}, {400, 70}, 50);
   ui::MakeButton(top, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.93f, 0.55f});
+  // The pets' jobs open from here.
+  Button* work = ui::MakeButton(top, "ButtonPetWork", "art/pets/screens/work_button.svg", {150, 80}, {0.1f, 0.55f});
+  WhiteLabel(&work->GetNode(), "TextPetWork", {0.5f, 0.45f}, {130, 60}, 30);
 
   PetList(group);
   Node* pet = pet_screen::Centred(ui::MakeNode(group, "PetContent", kPetAnchor, {400, 400}));

@@ -27,6 +27,7 @@
 #include "pets/screens/pet_care_widgets.hpp"
 #include "pets/screens/pet_fashion_widget.hpp"
 #include "pets/screens/pet_screen_kit.hpp"
+#include "pets/work/pet_work_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/player_data_manager.hpp"
@@ -152,6 +153,8 @@ void PetListWindow::Awake() {
   mPetContent = w.FindDeep("PetContent");
   mButtonPet = FindButton(w, "ButtonPet");
   mButtonClose = FindButton(w, "ButtonClose");
+  mButtonPetWork = FindButton(w, "ButtonPetWork");
+  mTextPetWork = FindText(w, "TextPetWork");
   mTextTitle = FindText(w, "TextTitle");
   mTextHappyNum = FindText(w, "TextHappyNum");
   if (Node* fill = w.FindDeep("HappyProgress")) mHappyProgress = fill->GetComponent<Image>();
@@ -179,6 +182,11 @@ void PetListWindow::Awake() {
 void PetListWindow::Start() {
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mButtonPet) mButtonPet->OnClick([this] { PetModel_Click(); });
+  if (mButtonPetWork)
+    mButtonPetWork->OnClick([] {
+      Click();
+      PanelHelper::Instance().OpenWindow(PetWorkWindow::kType);
+    });
   AdjustSafeArea();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] {
     RefreshTexts();
@@ -192,6 +200,7 @@ void PetListWindow::Start() {
 
 void PetListWindow::RefreshTexts() {
   Key(mTextTitle, "PetListTitle");
+  Key(mTextPetWork, "PetWorkEntry");
   static const char* const kTabKeys[] = {"PetTabFood", "PetTabFashion", "PetTabShower"};
   for (PetListTypeElement* e : mTypeElementList)
     for (Node* look : {e->mNormal, e->mSelect})

@@ -135,6 +135,8 @@ class PetListWindow : public WindowBase {
   Node* mTop = nullptr;
   Node* mBottom = nullptr;
   Button* mButtonClose = nullptr;
+  Button* mButtonPetWork = nullptr;
+  Text* mTextPetWork = nullptr;
   std::function<void()> mCloseCallback;
 
  protected:
