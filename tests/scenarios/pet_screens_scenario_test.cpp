@@ -246,5 +246,65 @@ TEST(PetScreensScenario, APetSentToWorkFromThePetListBringsItsCoinsBackLater) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(PetScreensScenario, TheFlamingoCountsDownOnTheFirstDayAndIsTakenOnTheSecond) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyPopCount_FlamingoManager 0 int\n"), 0);
+  auto offer = [](PopfallSession& game) { return game.Ask("tree FlamingoUnlockWindow"); };
+  {
+    PopfallSession game(Headless(save));
+    game.Do("seconds 5");
+    ASSERT_EQ(Top(game), "FlamingoUnlockWindow") << "the end of the entry pop-ups";
+    const json tree = offer(game);
+    EXPECT_TRUE(test::Active(tree, "ButtonClose"));
+    EXPECT_FALSE(test::Active(tree, "ButtonGet"));
+    const json* left = FindNode(tree, "TextCountDown");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->value("text", "").substr(0, 5), "11:59") << "to the end of the first run's day";
+    game.Do("back");
+    game.Do("seconds 1");
+    ASSERT_EQ(Top(game), "MainWindow");
+    // The home screen's entry opens it again, as often as the player likes.
+    game.Do("tap-node ButtonFirstChargeGift");
+    game.Do("seconds 1");
+    EXPECT_EQ(Top(game), "FlamingoUnlockWindow");
+    game.Do("tap-node ButtonClose");
+    game.Do("seconds 1");
+    EXPECT_EQ(Top(game), "MainWindow");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    PopfallSession game(Headless(save, "--clock 2026-12-30T18:00:00Z"));
+    game.Do("seconds 5");
+    EXPECT_EQ(Top(game), "MainWindow") << "once a day";
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    // The second login day: Get, and no way round it.
+    PopfallSession game(Headless(save, "--clock 2026-12-31T09:00:00Z"));
+    game.Do("seconds 5");
+    ASSERT_EQ(Top(game), "FlamingoUnlockWindow");
+    EXPECT_FALSE(test::Active(offer(game), "ButtonClose"));
+    game.Do("back");
+    game.Do("seconds 1");
+    ASSERT_EQ(Top(game), "FlamingoUnlockWindow");
+    game.Do("tap-node ButtonGet");
+    EXPECT_EQ(Pref(game, "zvk_KeyHasUnlock_FlamingoManager"), 1) << "taken before the show";
+    game.Do("seconds 2.5");
+    const json shown = offer(game);
+    EXPECT_TRUE(test::Active(shown, "Element"));
+    ASSERT_TRUE(test::Active(shown, "ButtonClaim"));
+    game.Do("tap-node UnlockObj/ButtonClaim");
+    game.Do("seconds 2");
+    EXPECT_FALSE(test::Has(game.Ask("windows"), "FlamingoUnlockWindow"));
+    EXPECT_FALSE(test::Active(game.Ask("tree MainWindow"), "FirstChargeGift"));
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save, "--clock 2026-12-31T10:00:00Z"));
+  game.Do("seconds 5");
+  test::DismissEntryPopUps(game);
+  EXPECT_EQ(Top(game), "MainWindow") << "taken: it pops no more";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf
