@@ -62,6 +62,7 @@ void BuildClaimPanel(Node& window) {
   card->SetActive(false);
   // The button's own picture sits on a child, so it can pop in without moving the tap area.
   Button* claim = ui::MakeButton(panel, "ButtonClaim", "", {300, 110}, {0.5f, 0.82f});
+  if (auto* area = claim->GetNode().GetComponent<Image>()) area->SetColor({1, 1, 1, 0});
   Image* look = ui::MakeImage(&claim->GetNode(), "Image", "art/ui/button_green.svg", {0.5f, 0.5f}, {300, 110});
   look->SetRaycastTarget(false);
   White(&look->GetNode(), "Text", {0.5f, 0.5f}, {260, 80}, 44);
