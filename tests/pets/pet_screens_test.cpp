@@ -136,7 +136,9 @@ TEST_F(PetScreens, CareRulesSpendOnlyWhatTheyGive) {
     EXPECT_EQ(Happy().mPopcornNum, c.popcornAfter);
     EXPECT_EQ(Happy().mSoapNum, c.soapAfter);
     EXPECT_EQ(Gold(), c.goldAfter);
-    if (c.tap == wash && c.expected == Outcome::done) EXPECT_EQ(cat.mDirtyStatus, 0);
+    if (c.tap == wash && c.expected == Outcome::done) {
+      EXPECT_EQ(cat.mDirtyStatus, 0);
+    }
   }
   EXPECT_EQ(CostEvents("props_pet_props"), 1) << "only the purchase made is reported";
 }

@@ -232,7 +232,7 @@ void PetWorkElement::RefreshStatus() {
   }
   pet_screen::Number(mTextGoldNum, mWork->GetRewardGold());
   if (s == PetWorkState::canSpeedUp && !wasSpeedUp) {
-    const std::string& token = Platform().Analytics().TokenFor("pet_work_speedup_show");
+    const std::string token = PetManager::Instance().WorkToken("speedUpShow");
     if (!token.empty()) Platform().Native().TrackMilestone(token);
   }
 }
@@ -263,6 +263,8 @@ void PetWorkElement::SpeedUp_Click() {
   GameInterfaceManager& videos = Platform().Receiver();
   videos.SetCurrentPlacement(RewardedVideoPlacement(int(RewardedVideoPlacement::petWork_dog) + int(mWork->mPetType) - 1));
   videos.PlayVideoAds(PetWorkInfo::kVideoKey);
+  const std::string token = PetManager::Instance().WorkToken("speedUpClick");
+  if (!token.empty()) Platform().Native().TrackMilestone(token);
 }
 
 void PetWorkElement::Claim_Click() {
@@ -391,7 +393,7 @@ void PetWorkWindow::CreateHappyReduceEffect(Node* at, int amount) {
   if (!at || !mUI) return;
   Text* t = dialog_kit::Label(mUI, "HappyReduce", {0.5f, 0.5f}, {120, 50}, 36, {1, 0.3f, 0.5f, 1});
   t->SetOutline(true, dialog_kit::kDark, 3);
-  t->SetText("-" + std::to_string(amount));
+  t->SetText(std::to_string(-amount));  // the cost as a loss: "-10"
   Node& n = t->GetNode();
   n.SetWorldPosition(at->WorldPosition());
   FadeTo(*t, 0, 1).Run();
