@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
@@ -47,6 +48,8 @@ namespace {
 constexpr Color kInk{0.23f, 0.13f, 0.34f, 1};
 constexpr Vec2 kPanelSize{640, 860};
 constexpr float kCellSize = 124;
+constexpr int kPetSlots = 3;
+constexpr float kPetFigureScale = 0.5f;
 constexpr const char* kEnergyEnable = "ENERGY_ENABLE";
 constexpr int kPetPowerFromLevel = 19;  // from the 20th level on, as on the level preview
 
@@ -267,9 +270,9 @@ void RetryScreen::SetPlayTime(std::function<double()> now) { gPlayTime = std::mo
 bool RetryScreen::IsChoiceUnlocked(ItemKind kind) {
   const int level = ProgressManager::Instance().CurrentLevel();
   if (kind == ItemKind::pet_power) {
-    // Pet power fills a pet's skill: no pet has joined the player yet, so it stays shut.
-    constexpr bool kPetJoined = false;
-    return kPetJoined && Platform().Native().GetRemoteInt(kEnergyEnable) == 1 && level >= kPetPowerFromLevel;
+    // Pet power fills the skill of the pet chosen for the next try.
+    return pet_links::CurrentPet() != 0 && Platform().Native().GetRemoteInt(kEnergyEnable) == 1 &&
+           level >= kPetPowerFromLevel;
   }
   return level >= kStartBoostersFromLevel;
 }
@@ -300,6 +303,11 @@ Node& RetryScreen::FillLayout(Node& window) {
     cell->GetNode().Rect()->SetAnchoredPosition({(float(i) - 1.5f) * (kCellSize + 18), 0});
   }
 
+  Node* pets = ui::MakeNode(ui, "PetGroup", {0.5f, 0.4f}, {420, 130});
+  for (int i = 0; i < kPetSlots; ++i)
+    LevelPreviewPetElement::Make(pets, ("Pet_" + std::to_string(i)).c_str(), {0.17f + 0.33f * float(i), 0.5f});
+  ui::MakeNode(ui, "PetObj", {0.85f, 0.24f}, {10, 10});
+
   Node* row = ui::MakeNode(ui, "ButtonRow", {0.5f, 0.86f}, {kPanelSize.x - 40, 110});
   Button* replay = ui::MakeButton(row, "ButtonReplay", "art/ui/button_green.svg", {260, 104}, {0.5f, 0.5f});
   replay->GetNode().Rect()->SetAnchoredPosition({-140, 0});
@@ -328,6 +336,13 @@ void RetryScreen::Awake() {
   if (Node* props = w.FindDeep("PropList"))
     for (std::size_t i = 0; i < props->ChildCount(); ++i)
       if (auto* cell = props->Child(i)->GetComponent<FailElement>()) mPropList.push_back(cell);
+  for (int i = 0; i < kPetSlots; ++i)
+    if (Node* n = w.FindDeep("Pet_" + std::to_string(i)))
+      if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) {
+        slot->mAc_Click = [this](int type) { OnPetSlotTapped(type); };
+        mPetElementList.push_back(slot);
+      }
+  mPetObj = w.FindDeep("PetObj");
   if (Node* badges = w.FindDeep("HardList"))
     for (std::size_t i = 0; i < badges->ChildCount(); ++i) {
       Node* b = badges->Child(i);
@@ -394,8 +409,47 @@ void RetryScreen::Refresh() {
     mBG->SetColor({0, 0, 0, 0});
     FadeTo(*mBG, kBackdropAlpha, kBackdropFade).Run();
   }
+  PickPet();
   BuildBoosterChoices();
   RefreshButtons(true);
+  RefreshPetSlots();
+}
+
+void RetryScreen::PickPet() {
+  ChooseLevelPet(LevelInPlay());
+  RefreshPetPictures();
+}
+
+void RetryScreen::RefreshPetSlots() {
+  const LevelInfo& level = LevelInPlay();
+  for (int i = 0; i < int(mPetElementList.size()); ++i) {
+    LevelPreviewPetElement* slot = mPetElementList[std::size_t(i)];
+    const bool shown = i < int(level.petList.size());
+    slot->GetNode().SetActive(shown);
+    if (shown) slot->Setup(level.petList[std::size_t(i)], level.suggestedPet, level.petHappinessCost);
+  }
+}
+
+void RetryScreen::RefreshPetPictures() {
+  const int pet = pet_links::CurrentPet();
+  if (!mPetObj || pet == mPetFigureType) return;
+  if (mPetFigure) mPetFigure->Destroy();
+  mPetFigure = nullptr;
+  mPetFigureType = pet;
+  if (pet != 0) mPetFigure = pet_links::MakePetFigure(*mPetObj, pet, kPetFigureScale, kSortingOrder + 5);
+}
+
+void RetryScreen::OnPetSlotTapped(int petType) {
+  if (petType == pet_links::CurrentPet()) {
+    pet_links::SetCurrentPet(0);
+    for (PropSelectInfo& c : choices_)
+      if (c.kind == ItemKind::pet_power) c.selected = false;
+  } else {
+    pet_links::SetCurrentPet(petType);
+  }
+  RefreshPetSlots();
+  RefreshPetPictures();
+  RefreshBoosterCells();
 }
 
 void RetryScreen::BuildBoosterChoices() {

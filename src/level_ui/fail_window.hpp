@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/renderer.hpp"
+#include "frame/ui/level_preview_pet_element.hpp"
 #include "frame/windows/window_base.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
 #include "player/level_info.hpp"
@@ -120,6 +121,11 @@ class RetryScreen : public WindowBase {
   void BuyBooster(ItemKind kind);
   void RefreshHardBadges();
   void RefreshTexts();
+  // The pet for the next try: chosen when the screen shows, changed by its slots.
+  void PickPet();
+  void RefreshPetSlots();
+  void RefreshPetPictures();
+  void OnPetSlotTapped(int petType);
 
   void Close_Click();
   void Ads_Click();
@@ -136,6 +142,10 @@ class RetryScreen : public WindowBase {
   Button* mButtonAds = nullptr;
   Text* mTextAds = nullptr;
   std::vector<FailElement*> mPropList;
+  std::vector<LevelPreviewPetElement*> mPetElementList;
+  Node* mPetObj = nullptr;  // where the chosen pet's figure stands
+  Node* mPetFigure = nullptr;
+  int mPetFigureType = -1;
   std::vector<FailHardWidget> mHardList;
 
  protected:

@@ -16,6 +16,8 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/icon_container.hpp"
+#include "frame/services/pet_links.hpp"
+#include "frame/services/reward_grant_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/box_animation.hpp"
@@ -27,6 +29,7 @@
 #include "platform/platform_bridge.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/player_data_manager.hpp"
+#include "player/progress_manager.hpp"
 
 namespace pf {
 
@@ -72,13 +75,19 @@ void LevelChestElement::Setup(const LevelChestReward& r, int index, int count) {
                            {r.randomPosBomb, "qox_shopItem_Bomb"},   {r.randomPosBall, "qox_shopItem_ColorBall"},
                            {r.hammer, "qox_shopItem_Hammer"},        {r.crossRocket, "qox_shopItem_CrossRocket"},
                            {r.ferrisWheel, "qox_shopItem_FerrisWheel"}, {r.infiniteLifeMinutes, "qox_heart_Infinite", "m"},
-                           {r.freeCoupons, "qox_shopItem_FreeCoupon"}};
+                           {r.freeCoupons, "qox_shopItem_FreeCoupon"}, {r.popcorn, "shopItem_Popcorn"},
+                           {r.milk, "shopItem_Milk"},                {r.cake, "shopItem_Cake"}};
   std::string icon, text;
   for (const Entry& e : entries) {
     if (e.n < 1) continue;
     icon = IconContainer::Instance().GetIcon(e.icon);
     text = "\u00d7" + std::to_string(e.n) + e.unit;
     break;
+  }
+  // The pet that joins shows its face and its name.
+  if (const auto pet = r.petKind ? pet_links::PetSlot(r.petKind) : std::nullopt) {
+    icon = IconContainer::Instance().GetIcon(pet->iconKey);
+    if (auto name = LocalizationManager::Instance().GetText(pet->nameKey)) text = name->text;
   }
   if (mIcon) mIcon->SetOverrideSprite(icon);
   if (mTextNum) mTextNum->SetText(text);
@@ -97,10 +106,13 @@ int LevelChestWindow::ChestCoins(int milestone, int roll) {
   return milestone <= kLowTierUpTo ? kLowTier[r] : kHighTier[r];
 }
 
-std::vector<LevelChestReward> LevelChestWindow::Draw(int milestone, const std::function<int(int)>& roll) {
-  // Coins, then one of the three start boosters. Pet food and pets join the draw once the
-  // pets are in the game.
+std::vector<LevelChestReward> LevelChestWindow::Draw(int milestone, const std::function<int(int)>& roll, int petKind) {
   std::vector<LevelChestReward> out;
+  if (petKind != 0) {
+    LevelChestReward pet;
+    pet.petKind = petKind;
+    out.push_back(pet);
+  }
   LevelChestReward coins;
   coins.coins = ChestCoins(milestone, roll(4));
   out.push_back(coins);
@@ -111,6 +123,13 @@ std::vector<LevelChestReward> LevelChestWindow::Draw(int milestone, const std::f
     default: booster.randomPosBall = 1; break;
   }
   out.push_back(booster);
+  LevelChestReward food;
+  switch (roll(3)) {
+    case 0: food.popcorn = 1; break;
+    case 1: food.milk = 1; break;
+    default: food.cake = 1; break;
+  }
+  out.push_back(food);
   return out;
 }
 
@@ -269,7 +288,10 @@ Task LevelChestWindow::DropChest() {
 }
 
 void LevelChestWindow::BuildRewards() {
-  rewards = Draw(LevelChestMilestones::Instance().GetNextMilestone(), [](int n) { return AppRandomBelow(n); });
+  const int milestone = LevelChestMilestones::Instance().GetNextMilestone();
+  // At a pet's unlock level the chest shows the pet that joins.
+  const int pet = milestone == ProgressManager::Instance().CurrentLevel() ? pet_links::PetUnlockedAtLevel(milestone + 1) : 0;
+  rewards = Draw(milestone, [](int n) { return AppRandomBelow(n); }, pet);
 }
 
 Task LevelChestWindow::ShowElement() {
@@ -360,6 +382,12 @@ void LevelChestWindow::GrantRewards() {
     if (r.crossRocket) inv.SetCrossRocket(inv.crossRocket + r.crossRocket);
     if (r.ferrisWheel) inv.SetFerrisWheel(inv.ferrisWheel + r.ferrisWheel);
     if (r.freeCoupons) inv.SetFreeCoupon(inv.freeCoupon + r.freeCoupons);
+    // The pet itself joins by level: only its food is credited.
+    if (GrantLinks().addPetFood) {
+      if (r.popcorn) GrantLinks().addPetFood(int(ItemKind::petHappy_Popcorn), r.popcorn);
+      if (r.milk) GrantLinks().addPetFood(int(ItemKind::petHappy_Milk), r.milk);
+      if (r.cake) GrantLinks().addPetFood(int(ItemKind::petHappy_Cake), r.cake);
+    }
   }
   if (!prizeLevelMarked) {
     prizeLevelMarked = true;
@@ -381,6 +409,13 @@ void LevelChestWindow::Finish() {
     const float k = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
     const Vec2 p = mCoinStartPos->WorldPosition();
     from = {p.x * k, p.y * k};
+  }
+  // The pet flies from its place in the row to the home screen's pet button.
+  if (!rewards.empty() && rewards[0].petKind != 0 && !mElementList.empty() && mElementList[0].node) {
+    const auto* canvas = GetNode().GetComponent<Canvas>();
+    const float k = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
+    const Vec2 p = mElementList[0].node->WorldPosition();
+    FlyPetToHome(rewards[0].petKind, {p.x * k, p.y * k}, {});
   }
   PanelHelper::Instance().HideWindow(kType);
   if (total > 0) {

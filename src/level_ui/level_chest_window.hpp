@@ -24,6 +24,9 @@ struct LevelChestReward {
   int ferrisWheel = 0;
   int infiniteLifeMinutes = 0;
   int freeCoupons = 0;
+  int popcorn = 0;
+  int milk = 0;
+  int cake = 0;
 };
 
 // One reward item flying out of the chest.
@@ -52,7 +55,9 @@ class LevelChestWindow : public WindowBase {
   // The chest's coins for a milestone: one of four amounts, higher past level index 200.
   static int ChestCoins(int milestone, int roll);
   // A draw for the milestone (the roll source gives 0..n-1).
-  static std::vector<LevelChestReward> Draw(int milestone, const std::function<int(int)>& roll);
+  // The pet that joins at this chest comes first when `petKind` is not 0; then coins, a start
+  // booster and a pet food.
+  static std::vector<LevelChestReward> Draw(int milestone, const std::function<int(int)>& roll, int petKind = 0);
   // The chest's video paid out: taken only while this opening offered it and had not used it.
   static void PayVideo();
 

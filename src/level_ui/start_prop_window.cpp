@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -58,6 +59,9 @@ const char* FigureSprite(EItemType kind) {
     default: return "art/boosters/bomb.svg";
   }
 }
+
+constexpr const char* kPetPowerUseToken = "1_enter_level_useenergy_lv";
+constexpr int kPetPowerStartCharge = 3;
 
 const char* UseToken(EItemType kind) {
   switch (kind) {
@@ -210,6 +214,7 @@ Task StartPropWindow::Sequence() {
   }
   PayAndPick();
   co_await PlaceProp();
+  co_await TryToAddPetPower();
   co_await TryToAddMove_3();
   co_await TryToOpenPushLvBox();
 }
@@ -227,9 +232,23 @@ void StartPropWindow::PayAndPick() {
     bool paid;
   };
   std::vector<Chosen> direct;
+  auto& player = PlayerDataManager::Instance();
+  PlayerInventory inv = player.Inventory();
+  bool spent = false;
   for (const SelectedBooster& b : s.chosenBoosters) {
+    if (ItemKind(b.kind) == ItemKind::pet_power) {
+      // Pet power fills the pet's bar once the boosters are placed.
+      if (!b.isFree) {
+        const std::string& token = Platform().Analytics().TokenFor(kPetPowerUseToken);
+        if (!token.empty()) Platform().Native().TrackMilestone(token);
+        inv.SetPetPower(std::max(0, inv.petPower - 1));
+        spent = true;
+      }
+      HasPetPower = true;
+      continue;
+    }
     const EItemType kind = BoardKind(b.kind);
-    if (kind == EItemType::none) continue;  // pet power waits for the pets; other kinds are not start boosters
+    if (kind == EItemType::none) continue;  // not a start booster
     if (b.fromStreakBox) BoxKinds.push_back(kind);
     else direct.push_back({kind, b.kind, !b.isFree});
   }
@@ -238,9 +257,6 @@ void StartPropWindow::PayAndPick() {
   ChosenCubes = PickCubes(int(StartKinds.size()));
   ChosenCells_ = ChosenCubes;
   // Only the boosters that found a cube are taken from stock; the rest stay with the player.
-  auto& player = PlayerDataManager::Instance();
-  PlayerInventory inv = player.Inventory();
-  bool spent = false;
   for (size_t i = 0; i < direct.size() && i < ChosenCubes.size(); ++i) {
     const Chosen& c = direct[i];
     if (!c.paid) continue;
@@ -267,6 +283,14 @@ Task StartPropWindow::PlaceProp() {
     StartKinds.erase(StartKinds.begin());
     co_await Seconds(kPlaceInterval);
   }
+}
+
+Task StartPropWindow::TryToAddPetPower() {
+  if (!HasPetPower) co_return;
+  pet_links::AddPower(kPetPowerStartCharge);
+  pet_links::ShowPowerArrival();
+  AudioManager::Instance().PlaySound("qox_sound_StarArrival");
+  co_await Seconds(0.5);
 }
 
 Task StartPropWindow::TryToAddMove_3() {

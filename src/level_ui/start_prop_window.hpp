@@ -85,6 +85,7 @@ class StartPropWindow : public WindowBase {
   Task Sequence();
   void PayAndPick();
   Task PlaceProp();
+  Task TryToAddPetPower();
   Task TryToAddMove_3();
   Task TryToOpenPushLvBox();
   void OnStreakItemArrived(GridPos cell, EItemType kind, EColorType colour);

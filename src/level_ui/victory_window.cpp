@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/win_features.hpp"
@@ -137,6 +138,8 @@ void VictoryWindow::Fill(Node& window) {
   gold.Rect()->SetAnchoredPosition({0, 148});
   gold.SetLocalScale(0.8f);  // between the coins and the button
   gold.SetActive(false);
+  // The way to the next pet, beside the bonus level's way.
+  if (Node* pet = pet_links::BuildUnlockPanel(panel->GetNode())) pet->Rect()->SetAnchoredPosition({0, 160});
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
@@ -179,6 +182,7 @@ void VictoryWindow::Awake() {
   }
   mPiggyWidget = mUI->FindChild("PiggyWidget");
   if (Node* gold = mUI->FindChild("GoldLevelWidget")) mGoldLevelWidget = gold->GetComponent<GoldLevelWidget>();
+  mPetUnlockWidget = mUI->FindChild("PetUnlockWidget");
   mPiggyPos = mUI->FindChild("PiggyPos");
   mPiggyCoinGroup = mUI->FindChild("PiggyCoinGroup");
   if (Node* pos = mUI->FindChild("PosList"))
@@ -251,6 +255,7 @@ void VictoryWindow::OnEnable() {
   LayoutWidgets(info);
   // The level's progress was saved when its last goal was met.
   if (mGoldLevelWidget && mGoldLevelWidget->GetNode().ActiveSelf()) mGoldLevelWidget->StartDelayToRefresh();
+  if (mPetUnlockWidget && mPetUnlockWidget->ActiveSelf()) pet_links::PlayUnlockPanel(*mPetUnlockWidget);
   RefreshStar(StarsFor(s.score, s.scoreTarget));
   followUp_ = Tasks().Start(this, FollowUp());
 }
@@ -288,6 +293,19 @@ void VictoryWindow::LayoutWidgets(const LevelInfo& info) {
     const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf());
     mGoldLevelWidget->GetNode().SetActive(gold);
     if (gold) mGoldLevelWidget->Refresh();
+  }
+  // The next pet, after a normal level only, while one is left to unlock.
+  if (!mPetUnlockWidget) return;
+  const bool pet = info.kind == LevelKind::normal &&
+                   pet_links::BindUnlockPanel(*mPetUnlockWidget, GamePlay::mGameStatus.progressBefore);
+  mPetUnlockWidget->SetActive(pet);
+  const bool gold = mGoldLevelWidget && mGoldLevelWidget->GetNode().ActiveSelf();
+  // Side by side when both show.
+  mPetUnlockWidget->Rect()->SetAnchoredPosition({gold ? -190.f : 0.f, 130});
+  mPetUnlockWidget->SetLocalScale(gold ? 0.75f : 0.9f);
+  if (mGoldLevelWidget) {
+    mGoldLevelWidget->GetNode().Rect()->SetAnchoredPosition({pet ? 95.f : 0.f, 148});
+    mGoldLevelWidget->GetNode().SetLocalScale(pet ? 0.6f : 0.8f);
   }
 }
 

@@ -64,6 +64,7 @@ class VictoryWindow : public WindowBase {
   Image* mImageBlack = nullptr;
   Node* mPiggyWidget = nullptr;
   GoldLevelWidget* mGoldLevelWidget = nullptr;
+  Node* mPetUnlockWidget = nullptr;
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

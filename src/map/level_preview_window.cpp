@@ -21,6 +21,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -218,7 +219,10 @@ void LevelPreviewWindow::Awake() {
       }
   for (int i = 0; i < kPetSlots; ++i)
     if (Node* n = w.FindDeep("Pet_" + std::to_string(i)))
-      if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) mPetElementList.push_back(slot);
+      if (auto* slot = n->GetComponent<LevelPreviewPetElement>()) {
+        slot->mAc_Click = [this](int type) { SelectPet(type); };
+        mPetElementList.push_back(slot);
+      }
   mPetObjList.push_back(w.FindDeep("PetObj_0"));
   for (const char* name : {"ActivityEntryWidget", "ActivityEntryWidget_NewYear_2023"})
     if (Node* n = w.FindChild(name)) {
@@ -271,7 +275,7 @@ void LevelPreviewWindow::SetLevel(const LevelInfo& record) {
   levelInfo = record;
   hasLevel_ = true;
   starting_ = false;
-  RefreshPetFigures();  // no pet can be chosen yet, so none stands beside the girl
+  ChooseDefaultPet();
   ReadTargets();
   GrantPetPowerGift();
   BuildPropList();
@@ -412,8 +416,35 @@ void LevelPreviewWindow::RefreshPetElements() {
   Show(mPetGroup, !pets.empty());
 }
 
+int LevelPreviewWindow::CurrentPet() { return pet_links::CurrentPet(); }
+
+void LevelPreviewWindow::ChooseDefaultPet() {
+  ChooseLevelPet(levelInfo);
+  RefreshPetFigures();
+}
+
+void LevelPreviewWindow::SelectPet(int petType) {
+  if (petType == CurrentPet()) {
+    pet_links::SetCurrentPet(kNoPet);
+    for (PropSelectInfo& p : propList)
+      if (p.kind == ItemKind::pet_power) p.chosen = false;
+  } else {
+    pet_links::SetCurrentPet(petType);
+  }
+  RefreshPetElements();
+  RefreshPetFigures();
+  RefreshPropElements();
+}
+
 void LevelPreviewWindow::RefreshPetFigures() {
-  for (int i = 0; i < int(mPetObjList.size()); ++i) Show(mPetObjList[size_t(i)], i == CurrentPet());
+  const int pet = CurrentPet();
+  Node* anchor = mPetObjList.empty() ? nullptr : mPetObjList[0];
+  if (!anchor || pet == mPetFigureType) return;
+  if (mPetFigure) mPetFigure->Destroy();
+  mPetFigure = nullptr;
+  mPetFigureType = pet;
+  // The figure stands by the girl, drawn over the preview's own canvas.
+  if (pet != kNoPet) mPetFigure = pet_links::MakePetFigure(*anchor, pet, kPetFigureScale, kSortingOrder + 5);
 }
 
 void LevelPreviewWindow::ToggleProp(ItemKind kind) {

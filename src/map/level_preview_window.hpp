@@ -31,6 +31,7 @@ class LevelPreviewWindow : public WindowBase {
   static constexpr int kNoPet = 0;
   static constexpr int kPropSlots = 4;
   static constexpr int kPetSlots = 3;
+  static constexpr float kPetFigureScale = 0.55f;
   static constexpr int kDifficulties = 3;
   static constexpr int kTargetSlots = 4;
 
@@ -40,8 +41,8 @@ class LevelPreviewWindow : public WindowBase {
   // Opens the preview and hands it the level to show.
   static void Open(LevelInfo level);
   static void Fill(Node& window);
-  // The pet chosen for the next level; no pet can be chosen before pets come.
-  static int CurrentPet() { return kNoPet; }
+  // The pet chosen for the next level (the pets keep it).
+  static int CurrentPet();
   // Dims (0) or undims (0.8) the veil for an event window opened over the preview.
   static void FadeBlack(float alpha);
 
@@ -74,6 +75,9 @@ class LevelPreviewWindow : public WindowBase {
   std::vector<LevelPreviewElement*> mPropList;
   std::vector<LevelPreviewPetElement*> mPetElementList;
   std::vector<Node*> mPetObjList;
+  // The chosen pet's figure beside the girl, and the pet type it shows.
+  Node* mPetFigure = nullptr;
+  int mPetFigureType = -1;
   std::vector<Node*> mStarList;
   std::vector<Node*> mHardList;
   std::vector<Node*> mTargetList;
@@ -102,6 +106,8 @@ class LevelPreviewWindow : public WindowBase {
   void RefreshCrowns();
   void RefreshPetElements();
   void RefreshPetFigures();
+  void ChooseDefaultPet();
+  void SelectPet(int petType);
   void ReadTargets();
   void RefreshTargets();
   void OnCloseFinished();

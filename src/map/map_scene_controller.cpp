@@ -11,6 +11,7 @@
 #include "frame/services/competition_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/fps_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/services/sdk_time_manager.hpp"
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/windows/loading_window.hpp"
@@ -133,11 +134,15 @@ void TravelgramLoaded::Check_End() {
   chainEnded_ = true;
   MainWindow* home = MainWindow::Instance;
   if (home && home->mBlock) home->mBlock->SetActive(false);
-  GameStatus& status = GamePlay::mGameStatus;
-  if (status.playNextOnMap) {
+  auto playNext = [] {
+    GameStatus& status = GamePlay::mGameStatus;
+    if (!status.playNextOnMap) return;
     status.playNextOnMap = false;
-    if (home) home->PlayCurrentLv();
-  }
+    if (MainWindow::Instance) MainWindow::Instance->PlayCurrentLv();
+  };
+  // The pets' offer or feeding guide comes first; the next level waits until it has gone.
+  if (pet_links::OfferAtMapChainEnd(playNext)) return;
+  playNext();
 }
 
 }  // namespace pf

@@ -172,37 +172,4 @@ void LevelPreviewElement::BG_Click() {
   else mRoot->ToggleProp(propInfo.kind);
 }
 
-LevelPreviewPetElement* LevelPreviewPetElement::Make(Node* parent, const char* name, Vec2 anchor) {
-  Node* slot = ui::MakeNode(parent, name, anchor, {120, 120});
-  Button* bg = ui::MakeButton(slot, "BG", "art/app/preview/pet_slot.svg", {120, 120});
-  Picture(&bg->GetNode(), "Icon", "", {0.5f, 0.5f}, {96, 96})->GetNode().SetActive(false);
-  Picture(&bg->GetNode(), "LockObj", "art/level_ui/booster_lock.svg", {0.5f, 0.45f}, {64, 64});
-  Label(ui::MakeNode(&bg->GetNode(), "Lock", {0.5f, 0.86f}, {116, 36}), "TextLock", 22);
-  Picture(&bg->GetNode(), "Select", "art/level_ui/hud_tick.svg", {0.84f, 0.84f}, {52, 52})->GetNode().SetActive(false);
-  Picture(&bg->GetNode(), "RecommendBG", "art/app/preview/badge_free_time.svg", {0.5f, 0}, {116, 36})
-      ->GetNode()
-      .SetActive(false);
-  return slot->AddComponent<LevelPreviewPetElement>();
-}
-
-void LevelPreviewPetElement::Awake() {
-  Node& n = GetNode();
-  if (Node* bg = n.FindDeep("BG")) mBG = bg->GetComponent<Button>();
-  if (Node* icon = n.FindDeep("Icon")) mIcon = icon->GetComponent<Image>();
-  mLockObj = n.FindDeep("LockObj");
-  if (Node* t = n.FindDeep("TextLock")) mTextLock = t->GetComponent<Text>();
-  mSelect = n.FindDeep("Select");
-  mRecommendBG = n.FindDeep("RecommendBG");
-  if (mBG) mBG->OnClick([this] { BG_Click(); });
-}
-
-void LevelPreviewPetElement::Setup(int p, int r, int c) {
-  petType = p;
-  recommendedPet = r;
-  happinessCost = c;
-  // The pet state records no pets yet, so the slot keeps its template look.
-}
-
-void LevelPreviewPetElement::BG_Click() { AudioManager::Instance().PlaySound(kClickSound); }
-
 }  // namespace pf

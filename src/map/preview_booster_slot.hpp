@@ -3,6 +3,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "frame/ui/level_preview_pet_element.hpp"
 #include "player/prop_select_info.hpp"
 #include "player/reward_item.hpp"
 
@@ -57,33 +58,6 @@ class LevelPreviewElement : public Component {
   PropSelectInfo propInfo;
   int propCount = 0;
   bool bound_ = false;
-};
-
-// A pet slot of the preview. A pet type the pet state has no record of keeps the slot as its
-// template shows it (an empty, locked frame) and a tap only clicks; no pets are recorded yet.
-class LevelPreviewPetElement : public Component {
- public:
-  void Setup(int petType, int recommendedPet, int happinessCost);
-  void BG_Click();
-
-  int PetType() const { return petType; }
-
-  Button* mBG = nullptr;
-  Image* mIcon = nullptr;
-  Node* mLockObj = nullptr;
-  Text* mTextLock = nullptr;
-  Node* mSelect = nullptr;
-  Node* mRecommendBG = nullptr;
-
-  static LevelPreviewPetElement* Make(Node* parent, const char* name, Vec2 anchor);
-
- protected:
-  void Awake() override;
-
- private:
-  int petType = 0;
-  int recommendedPet = 0;
-  int happinessCost = 0;
 };
 
 }  // namespace pf

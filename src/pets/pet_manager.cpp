@@ -45,6 +45,7 @@ bool PetManager::LoadTables(const std::string& tablePath) {
   mFashionList.clear();
   powerFullTokens_.clear();
   skillCastTokens_.clear();
+  workTokens_.clear();
   const auto text = ReadDataFile(tablePath);
   const nlohmann::json doc = text ? ParseJson(*text) : nlohmann::json();
   if (!doc.is_object()) {
@@ -79,6 +80,9 @@ bool PetManager::LoadTables(const std::string& tablePath) {
   if (auto tokens = doc.find("tokens"); tokens != doc.end() && tokens->is_object()) {
     powerFullTokens_ = Tokens(tokens->value("powerFull", nlohmann::json()));
     skillCastTokens_ = Tokens(tokens->value("skillCast", nlohmann::json()));
+    if (auto work = tokens->find("work"); work != tokens->end() && work->is_object())
+      for (const auto& [event, token] : work->items())
+        if (token.is_string()) workTokens_[event] = token.get<std::string>();
   }
   return true;
 }
@@ -281,6 +285,11 @@ void PetManager::SetHasGuidePower(int value) {
   if (value != 1) return;
   Prefs().SetInt(kHasGuidePowerKey, 1);
   Prefs().Save();
+}
+
+std::string PetManager::WorkToken(const std::string& event) const {
+  auto it = workTokens_.find(event);
+  return it != workTokens_.end() ? it->second : std::string();
 }
 
 std::string PetManager::PowerFullToken(PetType type) const {

@@ -106,6 +106,8 @@ class PetManager : public Singleton<PetManager> {
   // The attribution token of a pet type's full bar or cast; empty for the little panda.
   std::string PowerFullToken(PetType type) const;
   std::string SkillCastToken(PetType type) const;
+  // The attribution token of a pet-work event ("speedUpShow", "speedUpClick"); empty when unlisted.
+  std::string WorkToken(const std::string& event) const;
 
  private:
   friend class Singleton<PetManager>;
@@ -125,6 +127,7 @@ class PetManager : public Singleton<PetManager> {
   int mCurPower = 0;
   PetType mCurPetType = PetType::none;
   std::map<PetType, std::string> powerFullTokens_, skillCastTokens_;
+  std::map<std::string, std::string> workTokens_;
 };
 
 }  // namespace pf

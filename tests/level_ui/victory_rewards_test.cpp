@@ -68,14 +68,21 @@ TEST(VictoryChest, CoinsComeFromTheTierOfTheMilestone) {
   }
 }
 
-TEST(VictoryChest, ADrawIsCoinsThenOneStartBooster) {
+TEST(VictoryChest, ADrawIsThePetThatJoinsThenCoinsOneStartBoosterAndOnePetFood) {
   for (int pick = 0; pick < 3; ++pick) {
     auto draw = LevelChestWindow::Draw(9, [pick](int n) { return n == 4 ? 1 : pick; });
-    ASSERT_EQ(draw.size(), 2u);
+    ASSERT_EQ(draw.size(), 3u);
     EXPECT_EQ(draw[0].coins, 80);
     EXPECT_EQ(draw[1].randomPosRocket + draw[1].randomPosBomb + draw[1].randomPosBall, 1);
     EXPECT_EQ(pick == 0 ? draw[1].randomPosRocket : pick == 1 ? draw[1].randomPosBomb : draw[1].randomPosBall, 1);
+    EXPECT_EQ(draw[2].popcorn + draw[2].milk + draw[2].cake, 1);
+    EXPECT_EQ(pick == 0 ? draw[2].popcorn : pick == 1 ? draw[2].milk : draw[2].cake, 1);
   }
+  auto withPet = LevelChestWindow::Draw(29, [](int) { return 0; }, 8);
+  ASSERT_EQ(withPet.size(), 4u);
+  EXPECT_EQ(withPet[0].petKind, 8);
+  EXPECT_EQ(withPet[0].coins, 0);
+  EXPECT_EQ(withPet[1].coins, 50);
 }
 
 TEST(VictoryChest, ItemsLandInARowByTheirCount) {

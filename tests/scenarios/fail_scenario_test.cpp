@@ -147,6 +147,42 @@ TEST(FailScenario, ALostLevelCostsOneLifeAndRetryPlaysItAgainFromTheStart) {
 }
 
 
+TEST(FailScenario, TheFailScreenChoosesThePetForTheNextTryAndOpensItsPowerBooster) {
+  SaveDir save;
+  // Level 33 lets the little panda, the flamingo (locked) or the cat play.
+  ASSERT_EQ(test::SetUpProfile(save, 32,
+                               "pref set zvkland_KeyPetPower_PlayerDataManager 2 int\n"
+                               "pref set zvk_KeyHasFoodGuide_PetHappyManager 1 int\n"),
+            0);
+  PopfallSession game(Headless(save));
+  game.GuidesSeen();
+  game.Do("seconds 6");
+  ASSERT_EQ(game.Ask("level 33")["started"], true);
+  game.SkipGuides();
+  LoseLevel(game);
+  ASSERT_EQ(Top(game), "FailWindow");
+  const std::string pet = game.Ask("pet")["pet"];
+  ASSERT_TRUE(pet == "little_panda" || pet == "cat") << pet;
+  const std::string slot = "UI/PetGroup/Pet_" + std::string(pet == "cat" ? "2" : "0") + "/BG";
+  json tree = game.Ask("tree FailWindow");
+  EXPECT_TRUE(Active(tree, "PetGroup"));
+  EXPECT_FALSE(Active(*FindNode(tree, "Prop3"), "Lock")) << "pet power opens with a pet";
+  // The chosen pet's slot again: no pet, and no pet power.
+  game.Do("tap-node " + slot);
+  EXPECT_EQ(game.Ask("pet")["pet"], "none");
+  EXPECT_TRUE(Active(*FindNode(game.Ask("tree FailWindow"), "Prop3"), "Lock"));
+  game.Do("tap-node " + slot);
+  EXPECT_EQ(game.Ask("pet")["pet"], pet);
+  game.Do("tap-node Prop3");
+  game.Do("tap-node ButtonReplay");
+  game.Do("seconds 6");
+  // The next try brings the pet with its power: the pet-power guide shows once.
+  EXPECT_EQ(game.Ask("pet")["pet"], pet);
+  EXPECT_EQ(PrefInt(game, "zvk_KeyHasGuidePower_PetManager"), 1);
+  EXPECT_TRUE(IsOpen(game, "GuideWindow_Power")) << game.Ask("windows");
+  EXPECT_EQ(game.Ask("player")["inventory"]["petPower"], 1);
+}
+
 // A profile on level 31 (30 levels won) with coins and bombs, and a remote cap of two video
 // buttons a day.
 void MakeLevel31Profile(const SaveDir& save) {
@@ -173,7 +209,8 @@ TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
   ASSERT_TRUE(Active(game.Ask("tree FailWindow"), "ButtonAds")) << "from level 31 with a video ready";
   EXPECT_EQ(PrefInt(game, "zvk_KeyAdsShowCount_ReplayAdsManager"), 1);
   {
-    // Each cell shows the stock, or a buy badge with the price, or a lock (no pet, no pet power).
+    // Each cell shows the stock, or a buy badge with the price; pet power opens for the cat the
+    // screen chose.
     json tree = game.Ask("tree FailWindow");
     const json& bombs = *FindNode(tree, "Prop1");
     EXPECT_EQ(TextOf(bombs, "TextNum"), "3");
@@ -182,7 +219,8 @@ TEST(FailScenario, VideoPrizeAndTheExtraMovesOfferOnTheThirdFailureInARow) {
     const json& balls = *FindNode(tree, "Prop2");
     EXPECT_TRUE(Active(balls, "NumBG_Red"));
     EXPECT_FALSE(TextOf(balls, "TextPrice").empty());
-    EXPECT_TRUE(Active(*FindNode(tree, "Prop3"), "Lock"));
+    EXPECT_EQ(game.Ask("pet")["pet"], "cat");
+    EXPECT_FALSE(Active(*FindNode(tree, "Prop3"), "Lock"));
     EXPECT_FALSE(Active(bombs, "Lock"));
   }
 

@@ -33,7 +33,10 @@ int Gold(PopfallSession& game) {
 
 void Profile(const SaveDir& save) {
   ASSERT_EQ(test::SetUpProfile(save, 30), 0);
-  OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName)->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
+  auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
+  prefs->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
+  // The flamingo was taken: on the later login days here its offer would end every map entry.
+  prefs->SetInt("zvk_KeyHasUnlock_FlamingoManager", 1);
 }
 
 TEST(FreeRewardScenario, TheMapOffersTheLadderOnceARunAndEachVideoPaysItsTierOnce) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 #include "popfall_paths.hpp"
 
 namespace pf {
@@ -23,7 +24,7 @@ std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
   EXPECT_EQ(RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
                                                 "\npref set zvk_KeyPushLv_HasTip 1\n"
                                                 "pref set zvk_KeyIsValid_PuzzleActivityManager 1\n"
-                                                "pref set zvk_KeyPopCount_PuzzleActivityManager 1\n"
+                                                "pref set zvk_KeyPopCount_PuzzleActivityManager 1\n" + test::kFlamingoPopSeen +
                                                 // the day's free videos already watched
                                                 "pref set zvk_KeyProgress_FreeRewardManager 3\n"
                                                 "pref set zvk_KeyEndTime_FreeRewardManager 2026-12-31T00:00:09Z string\n")

@@ -108,6 +108,45 @@ TEST_F(LoginScenario, APayerRestoredOnAFreshDeviceIsStillAPayer) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// A skin bought for the cat reaches the account: owned at once, worn at the next scene switch,
+// and both come back on a fresh device.
+TEST_F(LoginScenario, PetSkinsBoughtOnOneDeviceComeBackOnAFreshOne) {
+  SaveDir first;
+  ASSERT_EQ(test::SetUpProfile(first, 19, "pref set zvk_KeyGold_PlayerDataManager 3000 int\n"), 0);
+  {
+    PopfallSession game(Args(first));
+    test::DismissEntryPopUps(game);
+    LogIn(game, "dora", "pa55word");
+    game.Do("open PetListWindow");
+    game.Do("seconds 1");
+    game.Do("tap-node TabFashion");
+    game.Do("seconds 1");
+    game.Do("tap-node Group/Bottom/PageFashion/Content/FashionElement_1/BG");
+    game.Do("tap-node Group/Bottom/PageFashion/ButtonBuy");
+    game.Ask("cloud-wait");
+    ASSERT_EQ(game.Ask("pref get zvkland_KeyIsUsingPetFashion_PetManager")["value"], "0,101,300,400,500,600,700,");
+    game.Do("back");
+    game.Do("seconds 1");
+    // Into a level and back: the scene switch sends the worn list.
+    ASSERT_TRUE(game.Ask("level 20").value("started", false));
+    ASSERT_EQ(game.Ask("scene")["scene"], "level_GamePlay");
+    game.Ask("cloud-wait");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  SaveDir fresh;
+  PopfallSession game(Args(fresh));
+  game.Do("seconds 2");
+  LogIn(game, "dora", "pa55word");
+  game.Do("tap-node ButtonOK");
+  game.Do("seconds 1");
+  const std::string owned = game.Ask("pref get zvkland_KeyHasGetPetFashion_PetManager")["value"];
+  const std::string worn = game.Ask("pref get zvkland_KeyIsUsingPetFashion_PetManager")["value"];
+  EXPECT_NE(("," + owned).find(",101,"), std::string::npos) << owned;
+  EXPECT_NE(("," + worn).find(",101,"), std::string::npos) << worn;
+  EXPECT_EQ(("," + worn).find(",100,"), std::string::npos) << "the cat wears one skin: " << worn;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 // Orders the operators publish, redeemed through the order window as a player types them.
 TEST_F(LoginScenario, OrdersRedeemedBeforeAReinstallAreNotRedeemedAgain) {
   const json orders = json::array({{{"OrderID", "A1"}, {"GoldCount", 100}}, {{"OrderID", "B2"}, {"GoldCount", 50}}});

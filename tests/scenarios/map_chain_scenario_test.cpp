@@ -87,7 +87,9 @@ TEST(MapChainScenario, DuePopUpsOpenOneAtATimeAndTheMapUnblocksAfterThem) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 20,
                                "pref set zvk_KeyUserTotalCash_PlayerDataManager 10 float\n"
-                               "pref set zvk_KeyTotalLoginDays_FeatureAndStrategyManager 5\n"),
+                               "pref set zvk_KeyTotalLoginDays_FeatureAndStrategyManager 5\n"
+                               // taken: it would end the chain on a later login day
+                               "pref set zvk_KeyHasUnlock_FlamingoManager 1 int\n"),
             0);
   PopfallSession game(Headless(save));
   game.Do("seconds 5");

@@ -76,6 +76,12 @@ inline void DismissEntryPopUps(PopfallSession& game) {
   }
 }
 
+// The flamingo offer's one pop of the test day as seen, so a test about something else meets the
+// home screen at the end of the map's entry pop-ups (the offer's own tests clear it).
+inline constexpr const char* kFlamingoPopSeen =
+    "pref set zvk_KeyPopCount_FlamingoManager 1 int\n"
+    "pref set zvk_KeyPopCountResetTime_FlamingoManager 2026-12-30T12:00:00Z\n";
+
 // A profile that has passed `levels` map levels, then whatever else `extra` sets.
 inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extra = "") {
   std::string stars;
@@ -86,6 +92,7 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   script += "pref set zvk_KeyPushLv_HasTip 1\n";
   // So is the jigsaw's one announcement; its own tests clear the count.
   script += "pref set zvk_KeyIsValid_PuzzleActivityManager 1\npref set zvk_KeyPopCount_PuzzleActivityManager 1\n";
+  script += kFlamingoPopSeen;
   return RunPopfall(Headless(save), script + extra).status;
 }
 

@@ -52,6 +52,15 @@ TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLeve
   json windows = game.Ask("windows");
   EXPECT_FALSE(Has(windows, "EndRocketWindow"));
   ASSERT_TRUE(Has(windows, "VictoryWindow")) << windows;
+  // The way to the next pet: the little panda joins at level 30.
+  const json victory = game.Ask("tree VictoryWindow");
+  EXPECT_TRUE(test::Active(victory, "PetUnlockWidget"));
+  EXPECT_TRUE(test::Active(victory, "PetIcon_8"));
+  const json* panel = test::FindNode(victory, "PetUnlockWidget");
+  ASSERT_NE(panel, nullptr);
+  const json* progress = test::FindNode(*panel, "TextProgress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->value("text", ""), "2/30");
   json board = game.Ask("board");
   EXPECT_EQ(board["result"], "win");
   EXPECT_EQ(board["moves_allowed"], board["moves_used"]) << "every move left became a missile";
@@ -205,6 +214,12 @@ TEST(VictoryScenario, TheLevelChestPaysItsDrawOnceAndItsVideoOnlyOnce) {
     return j["randomPosRocket"].get<int>() + j["randomPosBomb"].get<int>() + j["randomPosBall"].get<int>();
   };
   EXPECT_EQ(boosters(after), boosters(before) + 2);
+  int food = 0;
+  for (const char* key : {"zvk_KeyPopcornNum_PetHappyManager", "zvk_KeyMilkNum_PetHappyManager", "zvk_KeyCakeNum_PetHappyManager"}) {
+    const json v = game.Ask(std::string("pref get ") + key)["value"];
+    food += v.is_number() ? v.get<int>() : 1;  // a new player owns one of each
+  }
+  EXPECT_EQ(food, 3 + 2) << "one pet food a draw";
   EXPECT_EQ(game.Ask("pref get zvk_KeyHasGetProgressPrize_PlayerDataManager")["value"], 9) << "moved once";
   EXPECT_FALSE(Has(game.Ask("windows"), "LevelChestWindow"));
   // A late payout after the chest has gone pays nothing.

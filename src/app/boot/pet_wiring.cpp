@@ -7,6 +7,7 @@
 
 #include "app/boot/gameplay_scene.hpp"
 #include "app/driver/command_table.hpp"
+#include "engine/fx/skeleton_animation.hpp"
 #include "engine/json_text.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/node.hpp"
@@ -20,14 +21,22 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/moves_add_window.hpp"
 #include "level_ui/start_prop_window.hpp"
+#include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "pets/actors/pet_actors.hpp"
 #include "pets/actors/pet_prefabs.hpp"
 #include "pets/actors/pet_skill_effects.hpp"
+#include "pets/flamingo/flamingo_manager.hpp"
+#include "pets/flamingo/flamingo_unlock_window.hpp"
 #include "pets/hud/pet_widget.hpp"
+#include "pets/pet_fashion.hpp"
 #include "pets/pet_level_hooks.hpp"
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
+#include "pets/screens/pet_screens.hpp"
+#include "pets/screens/pet_unlock_widget.hpp"
+#include "pets/work/pet_work_window.hpp"
 
 namespace pf {
 namespace {
@@ -113,6 +122,13 @@ nlohmann::json PetState() {
 }  // namespace
 
 void RegisterPets() {
+  RegisterPetScreens();
+  RegisterPetWork();
+  RegisterFlamingoOffer();
+  EntryLinks().flamingoShouldShowEntry = [] { return FlamingoManager::Instance().IsEntryVisible(); };
+  MapRefreshTable::Fill(9, [] { FlamingoManager::Instance().ResetDailyPops(); });
+  // The home screen's pet button opens the pet list (it shows from level index 19).
+  MainWindow::SetEntryState("ButtonPet", [] { return true; });
   PetLinks& links = PetLinksOf();
   links.currentPet = [] { return int(PetManager::Instance().CurPetType()); };
   links.power = [] { return PetManager::Instance().CurPower(); };
@@ -168,6 +184,39 @@ void RegisterPets() {
   links.petObject = []() -> Node* { return PetWidget::Instance ? PetWidget::Instance->TakePetObject() : nullptr; };
   links.notifyVictory = [] { PetManager::Instance().NotifyPetActorVictory(); };
   links.notifyContinue = [] { PetManager::Instance().NotifyPetActorOnContinue(); };
+  links.petSlot = [](int type) -> std::optional<PetSlotLook> {
+    const PetInfo* pet = PetManager::Instance().FindPetByType(PetType(type));
+    if (!pet) return std::nullopt;
+    return PetSlotLook{pet->IsUnlocked(), pet->mHappyNum, pet->mUnlockLevel, pet->mNotAvailable, pet->mIconKey,
+                       pet->mNameKey};
+  };
+  links.petUnlockedAtLevel = [](int level) { return int(PetManager::Instance().GetPetTypeUnlockedAtLevel(level)); };
+  links.setCurrentPet = [](int type) {
+    if (type == 0 || IsPlayablePetType(type)) PetManager::Instance().SetCurPetType(PetType(type));
+  };
+  links.makePetFigure = [](Node& parent, int type, float scale, int order) -> Node* {
+    const PetFashionInfo* worn = PetManager::Instance().GetWornFashionOfPet(PetType(type));
+    if (!worn) return nullptr;
+    PetFashion* figure = PetFashion::Make(parent);
+    if (figure->mAnim) {
+      figure->mAnim->SetScale(PetWidget::GetPetScale(PetType(type)) * scale);
+      figure->mAnim->SetSortingOrder(order);
+    }
+    figure->SetFashion(worn);
+    return &figure->GetNode();
+  };
+  links.buildUnlockPanel = [](Node& parent) { return PetUnlockWidget::Build(parent); };
+  links.bindUnlockPanel = [](Node& panel, int before) {
+    auto* w = panel.GetComponent<PetUnlockWidget>();
+    return w && w->BindForWin(before);
+  };
+  links.playUnlockPanel = [](Node& panel) {
+    if (auto* w = panel.GetComponent<PetUnlockWidget>()) w->PlayDelayedRefresh();
+  };
+  // The flamingo's offer comes before the feeding guide.
+  links.offerAtMapChainEnd = [](std::function<void()> then) {
+    return OfferFlamingo(then) || OfferFoodGuide(std::move(then));
+  };
   // Prizes of the reward features go through the managers, so their loaded lists and counts
   // stay the ones saved.
   RewardGrantLinks& grants = GrantLinks();

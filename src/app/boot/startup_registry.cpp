@@ -34,6 +34,8 @@
 #include "level_ui/victory_windows.hpp"
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
+#include "pets/flamingo/flamingo_manager.hpp"
+#include "pets/work/pet_work_manager.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -129,6 +131,7 @@ void RegisterStartup() {
   // Pets: PetHappyManager.LoadSaved, PetManager.LoadSaved, PetWorkManager.RefreshWork.
   StartupSteps::Add("PetHappyManager.LoadSaved", [] { PetHappyManager::Instance().LoadSaved(); });
   StartupSteps::Add("PetManager.LoadSaved", [] { PetManager::Instance().LoadSaved(); });
+  StartupSteps::Add("PetWorkManager.RefreshWork", [] { PetWorkManager::Instance().RefreshWork(); });
   StartupSteps::Add("IconContainer.LoadTable pets", [] { IconContainer::Instance().LoadTable("art/pets/icons.json"); });
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });
@@ -142,6 +145,7 @@ void RegisterStartup() {
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
+  StartupSteps::Add("FlamingoManager.LoadSaved", [] { FlamingoManager::Instance().LoadSaved(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.
   StartupSteps::Add("LevelManager.SwitchStarted", [] {

@@ -9,6 +9,16 @@ namespace pf {
 
 class Node;
 
+// A pet as the level-start slots show it.
+struct PetSlotLook {
+  bool unlocked = false;
+  int happy = 0;
+  int unlockLevel = 0;
+  bool notAvailable = false;
+  std::string iconKey;
+  std::string nameKey;
+};
+
 // What the HUD, the board's scene and the victory screen ask of the pets, and what the pets ask
 // of the HUD and the guides, reached without including each other. The pets fill their half
 // when they register, src/app the HUD's; an empty part answers as a game without pets does.
@@ -56,6 +66,21 @@ struct PetLinks {
   std::function<Node*()> petObject;
   std::function<void()> notifyVictory;
   std::function<void()> notifyContinue;  // extra moves were granted on the out-of-moves offer
+  // Map: the last step of the entry pop-ups. True when a pet window opened; `then` runs once
+  // it has gone (the map's pending play of the next level waits for it).
+  std::function<bool(std::function<void()> then)> offerAtMapChainEnd;
+  // Level-start screens: a pet type's record (none without one), choosing the next level's pet
+  // (0: none), and its figure in its worn skin under `parent`, drawn at `sortingOrder`.
+  std::function<std::optional<PetSlotLook>(int type)> petSlot;
+  std::function<void(int type)> setCurrentPet;
+  // The pet type that joins at this level number (0: none).
+  std::function<int(int levelNumber)> petUnlockedAtLevel;
+  std::function<Node*(Node& parent, int type, float scale, int sortingOrder)> makePetFigure;
+  // Victory screen: the panel of the way to the next pet (built hidden under `parent`); bound
+  // for a win from `levelIndexBefore` (false: no pet left to unlock); its delayed refresh.
+  std::function<Node*(Node& parent)> buildUnlockPanel;
+  std::function<bool(Node& panel, int levelIndexBefore)> bindUnlockPanel;
+  std::function<void(Node& panel)> playUnlockPanel;
 };
 
 PetLinks& PetLinksOf();
@@ -99,6 +124,30 @@ inline void NotifyVictory() {
 }
 inline void NotifyContinue() {
   if (PetLinksOf().notifyContinue) PetLinksOf().notifyContinue();
+}
+inline bool OfferAtMapChainEnd(std::function<void()> then) {
+  return PetLinksOf().offerAtMapChainEnd && PetLinksOf().offerAtMapChainEnd(std::move(then));
+}
+inline std::optional<PetSlotLook> PetSlot(int type) {
+  return PetLinksOf().petSlot ? PetLinksOf().petSlot(type) : std::nullopt;
+}
+inline int PetUnlockedAtLevel(int levelNumber) {
+  return PetLinksOf().petUnlockedAtLevel ? PetLinksOf().petUnlockedAtLevel(levelNumber) : 0;
+}
+inline void SetCurrentPet(int type) {
+  if (PetLinksOf().setCurrentPet) PetLinksOf().setCurrentPet(type);
+}
+inline Node* MakePetFigure(Node& parent, int type, float scale, int sortingOrder) {
+  return PetLinksOf().makePetFigure ? PetLinksOf().makePetFigure(parent, type, scale, sortingOrder) : nullptr;
+}
+inline Node* BuildUnlockPanel(Node& parent) {
+  return PetLinksOf().buildUnlockPanel ? PetLinksOf().buildUnlockPanel(parent) : nullptr;
+}
+inline bool BindUnlockPanel(Node& panel, int levelIndexBefore) {
+  return PetLinksOf().bindUnlockPanel && PetLinksOf().bindUnlockPanel(panel, levelIndexBefore);
+}
+inline void PlayUnlockPanel(Node& panel) {
+  if (PetLinksOf().playUnlockPanel) PetLinksOf().playUnlockPanel(panel);
 }
 inline int MaxPower() { return PetLinksOf().maxPower ? PetLinksOf().maxPower() : 0; }
 inline int DogShots() { return PetLinksOf().dogShots ? PetLinksOf().dogShots() : 0; }
