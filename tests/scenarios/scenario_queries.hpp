@@ -84,6 +84,8 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
   // The win streak's one-time tip is taken as seen; its own tests clear the flag.
   script += "pref set zvk_KeyPushLv_HasTip 1\n";
+  // The daily bonus waits (a last claim far ahead holds it back); its own tests clear the date.
+  script += "pref set zvk_KeyLastPrizeTime 2100-01-01T00:00:00Z string\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 
