@@ -17,6 +17,7 @@
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/sign_in_wiring.hpp"
+#include "app/boot/return_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -162,6 +163,7 @@ void RegisterGameContent() {
   RegisterWinStreak();
   RegisterFreeRewardFeature();
   RegisterSignInFeature();
+  RegisterReturnReward();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();
