@@ -134,7 +134,8 @@ bool SevenDayManager::Claim(int multiplier) {
   }
   rates_[size_t(day)] = multiplier;
   SavePrizeRates();
-  const RewardItem& prize = prizes_.empty() ? BuildPrizes()[size_t(day)] : prizes_[size_t(day)];
+  if (prizes_.empty()) prizes_ = BuildPrizes();
+  const RewardItem& prize = prizes_[size_t(day)];
   GrantRewards({{prize.Kind, prize.Count * multiplier}}, CoinGainSource::dailybonus);
   lastPrizeTime_ = now;
   reward_dates::Write(kLastPrizeTimeKey, now);
