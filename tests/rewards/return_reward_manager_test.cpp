@@ -33,11 +33,14 @@ class ReturnReward : public PlayerFixture {
 
 TEST_F(ReturnReward, AGrantCarriesTheWholeMinutesLeftIntoANewWindowFromNow) {
   struct Case {
-    int firstMinutes, secondsPassed, secondMinutes, expectedMinutes;
+    int firstMinutes;
+    double secondsPassed;
+    int secondMinutes, expectedMinutes;
   };
   for (const Case c : {Case{30, 0, 30, 60},             // nothing passed: all 30 carry
                        Case{11, 1, 30, 40},             // 10 min 59 s left: 10 carry
-                       Case{30, 1, 5, 34},              // same second, some passed: m1 - 1
+                       Case{30, 0.3, 5, 34},            // same second, a fraction passed: m1 - 1
+                       Case{30, 1, 5, 34},
                        Case{10, 600, 15, 15},           // ended exactly: nothing carries
                        Case{10, 3600, 20, 20}}) {       // long past
     clock->Set(kStart);
@@ -47,7 +50,7 @@ TEST_F(ReturnReward, AGrantCarriesTheWholeMinutesLeftIntoANewWindowFromNow) {
     M().SetItemFreeTime(kBomb, c.firstMinutes);
     clock->Advance(c.secondsPassed);
     M().SetItemFreeTime(kBomb, c.secondMinutes);
-    const UnixSeconds now = static_cast<UnixSeconds>(kStart) + c.secondsPassed;
+    const auto now = static_cast<UnixSeconds>(kStart + c.secondsPassed);
     EXPECT_EQ(SavedDate::Read(kBombStart), now) << c.firstMinutes << "/" << c.secondsPassed;
     EXPECT_EQ(SavedDate::Read(kBombEnd), now + c.expectedMinutes * 60) << c.firstMinutes << "/" << c.secondsPassed;
   }
@@ -62,7 +65,9 @@ TEST_F(ReturnReward, TheAnswerCountsWholeSecondsInsideTheWindowOnly) {
   EXPECT_EQ(M().GetRemainingTime(kBomb), 60);
   clock->Advance(59);
   EXPECT_EQ(M().GetRemainingTime(kBomb), 1);
-  clock->Advance(1);
+  clock->Advance(0.5);
+  EXPECT_EQ(M().GetRemainingTime(kBomb), 0) << "half a second left is no free time";
+  clock->Advance(0.5);
   EXPECT_EQ(M().GetRemainingTime(kBomb), -1) << "at the end time";
   // Kinds without a window, a grant of no minutes, a clock set back before the start.
   EXPECT_EQ(M().GetRemainingTime(ItemKind::prop_hammer), -1);

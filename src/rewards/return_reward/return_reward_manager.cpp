@@ -31,9 +31,10 @@ ReturnRewardEntry::ReturnRewardEntry(ItemKind kind) : kind_(kind) {
 }
 
 int ReturnRewardEntry::GetRemainingSeconds() const {
-  const UnixSeconds now = Now();
-  if (now < start_ || now >= end_) return -1;
-  return static_cast<int>(end_ - now);
+  // Read to the fraction so the last second answers 0 and no longer counts as free.
+  const double now = Wall().NowUtcExact();
+  if (now < static_cast<double>(start_) || now >= static_cast<double>(end_)) return -1;
+  return static_cast<int>(static_cast<double>(end_) - now);
 }
 
 void ReturnRewardEntry::AddFreeTime(int minutes) {

@@ -136,6 +136,10 @@ float SignDoubleWidget::NoThanksDelay() {
 void SignDoubleWidget::Show(const std::vector<RewardItem>& rewards, Done onDouble, Done onNoThanks) {
   double_ = std::move(onDouble);
   noThanks_ = std::move(onNoThanks);
+  // The buttons come only after the cells, on the first showing too.
+  Tasks().StopOwner(this);
+  ::pf::Show(mButtonDouble, false);
+  ::pf::Show(mButtonNoThanks, false);
   int shown = 0;
   for (std::size_t i = 0; i < mElementList.size(); ++i) {
     SignDoubleElement* e = mElementList[i];
