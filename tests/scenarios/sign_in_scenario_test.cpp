@@ -3,6 +3,8 @@
 // a day's prize is paid once, doubled after a video, and a late completion pays nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/prefs/sqlite_preferences.hpp"
@@ -143,6 +145,40 @@ TEST(SignInScenario, ADayIsClaimedOnceAtOnceOrDoubledAndTheCycleGoesOnOverMissed
   EXPECT_EQ(Pref(game, kRates), "1,2,1,0,0,0,0,");
   EXPECT_EQ(Pref(game, "zvk_KeyTotalSignCount_SevenDayPrize"), 3);
   EXPECT_NE(Top(game), kWindow);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(SignInScenario, WithTheNoDoubleFeatureAReadyVideoIsNotOfferedAndTheClaimPaysAtOnce) {
+  SaveDir save;
+  std::filesystem::create_directories(save.Path());
+  // The no-double feature for every player, in either region's table.
+  const std::string table = json::array({{{"id", 2}, {"type", "open_num"}, {"min", 0}, {"max", 100000}}}).dump();
+  std::ofstream(save.Path() + "/remote_config.json")
+      << json{{"online_params", {{"global_featureInfo", table}, {"us_featureInfo", table}}}}.dump();
+  ASSERT_EQ(test::SetUpProfile(save, 10), 0);
+  {
+    auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
+    prefs->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
+    prefs->SetString("zvk_KeyLastPrizeTime", "");
+  }
+  PopfallSession game(Headless(save));
+  game.Ask("clock set 2027-03-01T10:00:00");
+  game.Do("seconds 6");
+  PlayAndQuit(game);
+  ASSERT_TRUE(test::WaitForTop(game, kWindow));
+  // Today's cell is covered until it opens; the days after it stay covered.
+  json tree = game.Ask(std::string("tree ") + kWindow);
+  EXPECT_FALSE(Active(*test::FindNode(tree, "Day0"), "Tick"));
+  EXPECT_TRUE(Active(*test::FindNode(tree, "Day3"), "Cover"));
+  game.Ask("ads next paid");
+  game.Do("seconds 1.6");
+  const int gold = Inventory(game)["gold"].get<int>();
+  game.Do("tap-node ButtonClaim");
+  game.Do("seconds 0.5");
+  EXPECT_FALSE(Active(game.Ask(std::string("tree ") + kWindow), "DoubleWidget"));
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"].get<int>(), gold + 200);
+  EXPECT_EQ(Pref(game, kRates), "1,0,0,0,0,0,0,");
   EXPECT_EQ(game.Finish(), 0);
 }
 
