@@ -88,9 +88,9 @@ void BuildCell(Node* ui, int day) {
   Image* cover = ui::MakeImage(c, "Cover", "art/app/sign_in/day_cover.svg", {0.5f, 0.5f}, {140, 170});
   cover->SetRaycastTarget(false);
   Node* cv = &cover->GetNode();
-  Text* dayName = dialog_kit::Label(cv, "TextDay", {0.5f, 0.5f}, {130, 36}, 26, {1, 1, 1, 1});
+  Text* dayName = dialog_kit::Label(cv, "TextDay", {0.5f, 0.44f}, {130, 36}, 26, {1, 1, 1, 1});
   dayName->SetOutline(true, dialog_kit::kDark, 3);
-  Text* dayNum = dialog_kit::Label(cv, "TextDayNum", {0.5f, 0.75f}, {80, 56}, 48, {1, 1, 1, 1});
+  Text* dayNum = dialog_kit::Label(cv, "TextDayNum", {0.5f, 0.77f}, {80, 56}, 48, {1, 1, 1, 1});
   dayNum->SetOutline(true, dialog_kit::kDark, 4);
   dayNum->SetText(std::to_string(day + 1));
   cv->AddComponent<SevenDayCoverOpen>()->SetEnabled(false);
