@@ -33,6 +33,10 @@ UnixSeconds SystemWallClock::NowUtc() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+double SystemWallClock::NowUtcExact() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 int SystemWallClock::LocalOffsetSeconds() const {
   std::time_t now = std::time(nullptr);
   std::tm local{};

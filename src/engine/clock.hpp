@@ -18,6 +18,8 @@ class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual UnixSeconds NowUtc() const = 0;
+  // The same instant with its fraction of a second, for rules that end inside a second.
+  virtual double NowUtcExact() const { return static_cast<double>(NowUtc()); }
   // Offset of local time from UTC in seconds at the current instant.
   virtual int LocalOffsetSeconds() const = 0;
 
@@ -30,6 +32,7 @@ class WallClock {
 class SystemWallClock final : public WallClock {
  public:
   UnixSeconds NowUtc() const override;
+  double NowUtcExact() const override;
   int LocalOffsetSeconds() const override;
 };
 
@@ -40,6 +43,7 @@ class ManualWallClock final : public WallClock {
   UnixSeconds NowUtc() const override { return static_cast<UnixSeconds>(now_); }
   int LocalOffsetSeconds() const override { return offset_; }
   double NowExact() const { return now_; }
+  double NowUtcExact() const override { return now_; }
   void Set(double utc) { now_ = utc; }
   void Advance(double seconds) { now_ += seconds; }
   void SetLocalOffset(int seconds) { offset_ = seconds; }

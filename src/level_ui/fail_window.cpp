@@ -16,6 +16,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/return_reward_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -154,7 +155,15 @@ FailElement* FailElement::Build(Node& parent, const std::string& name, float siz
   price->Rect()->SetAnchoredPosition({-size * 0.35f, 44});
   ui::MakeImage(price, "Coin", "art/ui/coin.svg", {0.2f, 0.5f}, {34, 34})->SetRaycastTarget(false);
   FailLabel(price, "TextPrice", "", 26, {0.62f, 0.5f}, {size * 0.6f, 36}, false);
+  // A running free time: the unlimited badge with its count-down under the cell.
+  Image* free = ui::MakeImage(cell, "NumBG_Infinite", "art/app/preview/badge_free_time.svg", {0.5f, 1.16f}, {size * 0.9f, 42});
+  free->SetRaycastTarget(false);
+  Text* time = ui::MakeText(free, "TextInfiniteTime", "", 24);
+  time->SetOutline(true, kInk, 3);
+  time->SetRaycastTarget(false);
+  free->GetNode().SetActive(false);
   ui::MakeImage(cell, "Tick", "art/level_ui/hud_tick.svg", {0.85f, 0.85f}, {52, 52})->SetRaycastTarget(false);
+  free->GetNode().SetAsLastSibling();  // the count-down stays readable over the chosen mark
   return cell->AddComponent<FailElement>();
 }
 
@@ -170,6 +179,8 @@ void FailElement::Bind() {
   mNumBG_Yellow = n.FindChild("NumBG_Yellow");
   mNumBG_Red = n.FindChild("NumBG_Red");
   mTextPrice = FailText(n, "TextPrice");
+  mNumBG_Infinite = n.FindChild("NumBG_Infinite");
+  mTextInfiniteTime = FailText(n, "TextInfiniteTime");
   if (Node* t = n.FindChild("Tick")) mTick.push_back(t);
 }
 
@@ -207,15 +218,25 @@ void FailElement::Refresh() {
   auto show = [](Node* n, bool on) {
     if (n) n->SetActive(on);
   };
+  const int freeSeconds = FreeBoosterSeconds(kind);
+  const bool free = freeSeconds > 0;
+  if (free) {
+    count_ = kFreeTimeCount;
+    if (mTextInfiniteTime) mTextInfiniteTime->SetText(UIHelper::FormatTime(freeSeconds));
+  }
   std::string number;
   if (count_ < 1) {
     show(mNumBG_Red, true);
+    show(mNumBG_Yellow, false);
+  } else if (free) {
+    show(mNumBG_Red, false);
     show(mNumBG_Yellow, false);
   } else {
     number = std::to_string(count_);
     show(mNumBG_Yellow, true);
     show(mNumBG_Red, false);
   }
+  show(mNumBG_Infinite, free);
   for (Node* t : mTick) show(t, choice_->selected);
   if (choice_->selected) {
     number.clear();
@@ -231,6 +252,7 @@ void FailElement::Refresh() {
     number.clear();
     show(mNumBG_Yellow, false);
     show(mNumBG_Red, false);
+    show(mNumBG_Infinite, false);
   }
   if (mTextNum) mTextNum->SetText(number);
 }
@@ -238,7 +260,8 @@ void FailElement::Refresh() {
 void FailElement::OnTap() {
   AudioManager::Instance().PlaySound(RetryScreen::kClickSound);
   if (!choice_ || !mRoot || !mRoot->Shown() || !RetryScreen::IsChoiceUnlocked(choice_->kind)) return;
-  if (Stock(choice_->kind) < 1 && !choice_->selected) mRoot->BuyBooster(choice_->kind);
+  // A running free time toggles without buying.
+  if (Stock(choice_->kind) < 1 && !choice_->selected && !IsBoosterFreeNow(choice_->kind)) mRoot->BuyBooster(choice_->kind);
   else mRoot->ToggleBooster(choice_->kind);
 }
 
@@ -453,9 +476,9 @@ void RetryScreen::OnPetSlotTapped(int petType) {
 }
 
 void RetryScreen::BuildBoosterChoices() {
-  // No free start time runs for any kind here, so every choice starts unticked.
+  // A kind with free time running starts ticked.
   choices_.clear();
-  for (ItemKind kind : kChoiceKinds) choices_.push_back({kind, false});
+  for (ItemKind kind : kChoiceKinds) choices_.push_back({kind, FreeBoosterSeconds(kind) > 0});
 }
 
 void RetryScreen::RefreshBoosterCells() {

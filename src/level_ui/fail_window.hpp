@@ -44,6 +44,8 @@ struct PropSelectInfo {
 class FailElement : public Component {
  public:
   static constexpr float kRefreshSeconds = 1;
+  // The count shown for a running free time.
+  static constexpr int kFreeTimeCount = 99999;
   // Builds a cell's nodes (and this component) as child `name` of `parent`.
   static FailElement* Build(Node& parent, const std::string& name, float size);
 
@@ -62,6 +64,8 @@ class FailElement : public Component {
   Node* mNumBG_Yellow = nullptr;
   Node* mNumBG_Red = nullptr;
   Text* mTextPrice = nullptr;
+  Node* mNumBG_Infinite = nullptr;
+  Text* mTextInfiniteTime = nullptr;
   std::vector<Node*> mTick;
 
  protected:

@@ -13,6 +13,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/return_reward_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -29,6 +30,9 @@ NoPetLevelPreviewWindow* gInstance = nullptr;
 constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Color kDark = dialog_layout::kDark;
 constexpr ItemKind kKinds[] = {ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb, ItemKind::prop_RandomPosBall};
+
+// The count shown for a running free time.
+constexpr int kFreeTimeCount = 99999;
 
 int Stock(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
 
@@ -52,8 +56,16 @@ void MakeSlot(Node* parent, int i) {
   Text* price = ui::MakeText(red, "TextPrice", "", 28);
   price->SetRaycastTarget(false);
   price->GetNode().Rect()->SetAnchoredPosition({14, 0});
+  // A running free time: the unlimited badge with its count-down under the slot.
+  Image* free = ui::MakeImage(slot, "NumBG_Infinite", "art/app/preview/badge_free_time.svg", {0.5f, 1.05f}, {130, 48});
+  free->SetRaycastTarget(false);
+  Text* time = ui::MakeText(free, "TextInfiniteTime", "", 26);
+  time->SetOutline(true, kDark, 3);
+  time->SetRaycastTarget(false);
+  free->GetNode().SetActive(false);
   Image* tick = ui::MakeImage(slot, "Tick", "art/app/special/tick.svg", {0.85f, 0.85f}, {56, 56});
   tick->SetRaycastTarget(false);
+  free->GetNode().SetAsLastSibling();  // the count-down stays readable over the chosen mark
   slot->AddComponent<NoPetPropElement>();
 }
 
@@ -76,6 +88,8 @@ void NoPetPropElement::Awake() {
   mTick = n.FindChild("Tick");
   if (Node* c = n.FindDeep("TextNum")) mTextNum = c->GetComponent<Text>();
   if (Node* c = n.FindDeep("TextPrice")) mTextPrice = c->GetComponent<Text>();
+  mNumBG_Infinite = n.FindChild("NumBG_Infinite");
+  if (Node* c = n.FindDeep("TextInfiniteTime")) mTextInfiniteTime = c->GetComponent<Text>();
   if (mBG) mBG->OnClick([this] { OnTap(); });
 }
 
@@ -96,10 +110,17 @@ void NoPetPropElement::Refresh() {
   if (mTextPrice)
     if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(selection_.kind))
       mTextPrice->SetText(std::to_string(row->price));
+  const int freeSeconds = FreeBoosterSeconds(selection_.kind);
+  const bool free = freeSeconds > 0;
+  if (free) {
+    count_ = kFreeTimeCount;
+    if (mTextInfiniteTime) mTextInfiniteTime->SetText(UIHelper::FormatTime(freeSeconds));
+  }
   const bool none = count_ < 1;
-  if (mTextNum) mTextNum->SetText(none ? "" : std::to_string(count_));
+  if (mTextNum) mTextNum->SetText(none || free ? "" : std::to_string(count_));
   if (mNumBG_Red) mNumBG_Red->SetActive(none);
-  if (mNumBG_Yellow) mNumBG_Yellow->SetActive(!none && !selection_.chosen);
+  if (mNumBG_Yellow) mNumBG_Yellow->SetActive(!none && !free && !selection_.chosen);
+  if (mNumBG_Infinite) mNumBG_Infinite->SetActive(free);
   if (mTick) mTick->SetActive(selection_.chosen);
   const bool locked = Locked();
   if (mLock) mLock->SetActive(locked);
@@ -111,6 +132,7 @@ void NoPetPropElement::Refresh() {
   if (locked) {
     if (mNumBG_Yellow) mNumBG_Yellow->SetActive(false);
     if (mNumBG_Red) mNumBG_Red->SetActive(false);
+    if (mNumBG_Infinite) mNumBG_Infinite->SetActive(false);
   }
 }
 
@@ -124,7 +146,7 @@ void NoPetPropElement::Update(const FrameClock& clock) {
 void NoPetPropElement::OnTap() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (Locked()) return;
-  if (Stock(selection_.kind) < 1) {
+  if (Stock(selection_.kind) < 1 && !IsBoosterFreeNow(selection_.kind)) {
     if (buy_) buy_(selection_.kind);
   } else if (toggle_) {
     toggle_(selection_.kind);
@@ -137,7 +159,8 @@ NoPetLevelPreviewWindow* NoPetLevelPreviewWindow::Instance() { return gInstance;
 
 void NoPetBoosterChoice::Reset() {
   selections_.clear();
-  for (ItemKind k : kKinds) selections_.push_back({k, false});
+  // A kind with free time running starts chosen.
+  for (ItemKind k : kKinds) selections_.push_back({k, FreeBoosterSeconds(k) > 0});
   FillSlots();
 }
 
@@ -170,7 +193,8 @@ void NoPetBoosterChoice::StartWith(GameStatus& status) const {
   status.chosenBoosters.clear();
   status.startExtraMoves = 0;
   for (const PropSelectInfo& s : selections_)
-    if (s.chosen && Stock(s.kind) > 0) status.chosenBoosters.push_back({int(s.kind), false, false});
+    if (s.chosen && (Stock(s.kind) > 0 || IsBoosterFreeNow(s.kind)))
+      status.chosenBoosters.push_back({int(s.kind), false, false});
 }
 
 namespace no_pet_layout {

@@ -37,6 +37,8 @@ class NoPetPropElement : public Component {
   Node* mNumBG_Yellow = nullptr;
   Node* mNumBG_Red = nullptr;
   Text* mTextPrice = nullptr;
+  Node* mNumBG_Infinite = nullptr;
+  Text* mTextInfiniteTime = nullptr;
   Node* mTick = nullptr;
 
  protected:

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/pet_links.hpp"
+#include "frame/services/return_reward_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "platform/analytics/analytics_events.hpp"
@@ -262,6 +263,8 @@ void StartPropWindow::PayAndPick() {
     if (!c.paid) continue;
     const std::string& token = Platform().Analytics().TokenFor(UseToken(c.kind));
     if (!token.empty()) Platform().Native().TrackMilestone(token);
+    // A booster whose free time runs is not taken from stock.
+    if (IsBoosterFreeNow(ItemKind(c.itemKind))) continue;
     spent = true;
     switch (ItemKind(c.itemKind)) {
       case ItemKind::prop_RandomPosRocket: inv.SetRandomPosRocket(std::max(0, inv.randomPosRocket - 1)); break;

@@ -22,6 +22,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pet_links.hpp"
+#include "frame/services/return_reward_links.hpp"
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -300,9 +301,9 @@ void LevelPreviewWindow::CheckGuide() {
 }
 
 void LevelPreviewWindow::BuildPropList() {
-  // Free booster time would start a booster chosen; the return rewards that give it are not there.
+  // A booster with free time running starts chosen.
   propList.clear();
-  for (ItemKind kind : kPropKinds) propList.push_back({kind, false});
+  for (ItemKind kind : kPropKinds) propList.push_back({kind, FreeBoosterSeconds(kind) > 0});
 }
 
 void LevelPreviewWindow::RefreshPlayText() {

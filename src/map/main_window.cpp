@@ -23,6 +23,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/free_reward_links.hpp"
 #include "frame/services/pass_links.hpp"
+#include "frame/services/sign_in_links.hpp"
 #include "frame/services/streak_links.hpp"
 #include "board/core/game_play.hpp"
 #include "frame/services/safe_area_manager.hpp"
@@ -473,6 +474,10 @@ void MainWindow::Entry_Click(const Entry& e) {
   if (button == "ButtonNoAds") return NoAds_Click();
   if (button == "ButtonStarPrize") return StarPrize_Click();
   if (button == "ButtonChristmas") return PlayCurrentLv();
+  if (button == "ButtonSign") {
+    if (SignInEntry().homeButton) SignInEntry().homeButton();
+    return;
+  }
   if (button == "ButtonFreeReward") {
     if (FreeRewardEntry().homeButton) FreeRewardEntry().homeButton();
     return;

@@ -10,6 +10,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/return_reward_links.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "map/level_preview_window.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
@@ -79,6 +81,7 @@ LevelPreviewElement* LevelPreviewElement::Make(Node* parent, const char* name, V
   Label(&free->GetNode(), "TextInfiniteTime", 26);
   free->GetNode().SetActive(false);
   Picture(&bg->GetNode(), "Tick", "art/level_ui/hud_tick.svg", {0.84f, 0.84f}, {62, 62});
+  free->GetNode().SetAsLastSibling();  // the count-down stays readable over the chosen mark
   return slot->AddComponent<LevelPreviewElement>();
 }
 
@@ -127,7 +130,11 @@ void LevelPreviewElement::Refresh() {
   if (mIcon) mIcon->GetNode().SetActive(true);
   if (const BoosterRow* row = BoosterCatalogue::Instance().GetBooster(propInfo.kind))
     if (mTextPrice) mTextPrice->SetText(std::to_string(row->price));
-  // Free booster time belongs to the return rewards, which give none yet: counts come from stock.
+  const int freeSeconds = FreeBoosterSeconds(propInfo.kind);
+  if (freeSeconds > 0) {
+    propCount = kFreeTimeCount;
+    if (mTextInfiniteTime) mTextInfiniteTime->SetText(UIHelper::FormatTime(freeSeconds));
+  }
   if (propCount < 1) {
     setNum("");
     show(mNumBG_Yellow, false);
@@ -144,13 +151,13 @@ void LevelPreviewElement::Refresh() {
     show(mNumBG_Red, false);
     show(mNumBG_Infinite, false);
   }
-  // A chosen slot shows only its marks.
+  // A chosen slot shows only its marks, and the count-down of a running free time.
   for (Node* tick : mTick) show(tick, propInfo.chosen);
   if (propInfo.chosen) {
     setNum("");
     show(mNumBG_Yellow, false);
     show(mNumBG_Red, false);
-    show(mNumBG_Infinite, false);
+    show(mNumBG_Infinite, propCount >= kFreeTimeCount);
   }
   const bool unlocked = IsPropUnlocked(propInfo.kind);
   show(mLock, !unlocked);

@@ -93,6 +93,8 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   // So is the jigsaw's one announcement; its own tests clear the count.
   script += "pref set zvk_KeyIsValid_PuzzleActivityManager 1\npref set zvk_KeyPopCount_PuzzleActivityManager 1\n";
   script += kFlamingoPopSeen;
+  // The daily bonus waits (a last claim far ahead holds it back); its own tests clear the date.
+  script += "pref set zvk_KeyLastPrizeTime 2100-01-01T00:00:00Z string\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 

@@ -17,6 +17,8 @@
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/jigsaw_wiring.hpp"
+#include "app/boot/sign_in_wiring.hpp"
+#include "app/boot/return_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -162,6 +164,8 @@ void RegisterGameContent() {
   RegisterWinStreak();
   RegisterFreeRewardFeature();
   RegisterJigsawFeature();
+  RegisterSignInFeature();
+  RegisterReturnReward();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

@@ -51,6 +51,8 @@
 #include "rewards/free_reward/free_reward_entry.hpp"
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
+#include "rewards/signin/seven_day_entry.hpp"
+#include "rewards/signin/seven_day_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
@@ -144,6 +146,8 @@ void RegisterStartup() {
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
+  StartupSteps::Add("SevenDayManager.Load", [] { SevenDayManager::Instance().Load(); });
+  StartupSteps::Add("SevenDayVideo", [] { RegisterSevenDayVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   StartupSteps::Add("FlamingoManager.LoadSaved", [] { FlamingoManager::Instance().LoadSaved(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video

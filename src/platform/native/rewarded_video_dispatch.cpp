@@ -31,7 +31,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   static const std::vector<Pending> rows = {
       {P::levelPreview_FreeToPlay, "map: level preview"},
       {P::turnTableAds, "features: prize wheel"},
-      {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::giftBoxInGame_Coin, "level ui: after-game gift"},
       {P::giftBox_Lv, "level ui: level gift box"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
       {P::free_reward, "rewards: free reward"},
+      {P::signInPrizeDouble, "rewards: seven-day prize"},
   };
   return rows;
 }
