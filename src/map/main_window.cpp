@@ -577,6 +577,13 @@ void MainWindow::PlayPetArrive() {
   PlayCollectEffect(image, 70);
 }
 
+void MainWindow::PlayPiggyArrival() {
+  Node* button = GetNode().FindDeep("ButtonPiggyBank");
+  if (!button) return;
+  ShakeScale(*button, 0.3f, {0.3f, 10, 90, true}).Run();
+  PlayCollectEffect(button, 70);
+}
+
 void MainWindow::PlayCollectEffect(Node* target, float scale) {
   if (!target) return;
   Image* fx = ui::MakeImage(target, "Effect_Collect", Art("collect_sparkle.svg"), {0.5f, 0.5f}, {kEntrySize, kEntrySize});

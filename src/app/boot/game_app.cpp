@@ -13,6 +13,7 @@
 #include "app/boot/driver_commands.hpp"
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
+#include "app/boot/piggy_wiring.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
@@ -160,6 +161,7 @@ void RegisterGameContent() {
   RegisterPets();
   RegisterWinStreak();
   RegisterFreeRewardFeature();
+  RegisterPiggyBankFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();
