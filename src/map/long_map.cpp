@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
@@ -323,6 +324,18 @@ Vec2 LongMap::GetLevelPosition(int levelIndex) const {
   return pos;
 }
 
+ThiefMapOps LongMap::ThiefOps() {
+  ThiefMapOps ops;
+  ops.content = mContent ? &mContent->GetNode() : nullptr;
+  ops.scale = scale_;
+  ops.levelPoint = [this](int levelIndex) {
+    const Vec2 p = GetLevelPosition(levelIndex);
+    return Vec2{p.x, -p.y};
+  };
+  ops.scrollToLevel = [this](int levelIndex, float, ThiefMapOps::Done done) { MoveToPoint_Tween(levelIndex, 0, std::move(done)); };
+  return ops;
+}
+
 Node* LongMap::GetLevelPointObject(int levelIndex) const {
   Node* p = nullptr;
   BlockHolding(levelIndex + ID_Offset, &p);
@@ -589,7 +602,7 @@ void LongMap::PlayCurrentLv() {
   if (!ProgressManager::Instance().GetLevel(c)) return;
   // A still-locked bonus level on the current level is played first.
   if (PlaySpecialLevel(c)) return;
-  LevelPreviewWindow::Open(MapLevelInfo(c));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(c));
 }
 
 void LongMap::RefreshComingSoonText() {

@@ -16,6 +16,7 @@
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/init_loaded.hpp"
@@ -558,7 +559,7 @@ void MainWindow::PlayCurrentLv() {
   const int index = level->levelIndex;
   // A bonus level still to win stands before the level there; its own preview opens.
   if (PlaySpecialLevel(index)) return;
-  LevelPreviewWindow::Open(MapLevelInfo(index));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(index));
 }
 
 Vec2 MainWindow::GetTopBarTargetPosition() const { return mTopBarWidget ? mTopBarWidget->GetTargetPosition() : Vec2{}; }

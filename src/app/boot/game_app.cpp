@@ -14,6 +14,7 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/piggy_wiring.hpp"
+#include "app/boot/thief_wiring.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
@@ -162,6 +163,7 @@ void RegisterGameContent() {
   RegisterWinStreak();
   RegisterFreeRewardFeature();
   RegisterPiggyBankFeature();
+  RegisterThiefFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();
