@@ -5,6 +5,8 @@
 
 #include "board/core/game_play.hpp"
 #include "board/files/map_level_info.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/task_scheduler.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -332,7 +334,15 @@ ThiefMapOps LongMap::ThiefOps() {
     const Vec2 p = GetLevelPosition(levelIndex);
     return Vec2{p.x, -p.y};
   };
-  ops.scrollToLevel = [this](int levelIndex, float, ThiefMapOps::Done done) { MoveToPoint_Tween(levelIndex, 0, std::move(done)); };
+  // Timed rather than told by the tween's end: a drag that kills the tween must not hold the
+  // arrival.
+  ops.scrollToLevel = [this](int levelIndex, float seconds, ThiefMapOps::Done done) {
+    MoveToPoint_Tween(levelIndex, seconds);
+    Tasks().Start(this, [](float wait, ThiefMapOps::Done then) -> Task {
+      co_await Seconds(wait);
+      if (then) then();
+    }(seconds, std::move(done)));
+  };
   return ops;
 }
 

@@ -155,6 +155,10 @@ TEST(ThiefChaseScenario, TheFifteenthCaughtThiefFliesThePiggyTokenHomeAndPaysAFr
   game.Do("tap-node ButtonPiggyBank");
   ASSERT_TRUE(test::WaitForTop(game, "PiggyBankWindow"));
   game.Do("seconds 1");
+  const json window = game.Ask("tree PiggyBankWindow");
+  const json* buy = test::FindNode(window, "ButtonBuy");
+  const json* label = buy ? test::FindNode(*buy, "Text") : nullptr;
+  EXPECT_EQ(label ? label->value("text", "") : "", "Free") << "15 pieces pay a paid row's break";
   const int gold = Inventory(game, "gold");
   game.Do("tap-node ButtonBuy");
   game.Do("seconds 1");
