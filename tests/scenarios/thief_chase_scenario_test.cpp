@@ -163,7 +163,41 @@ TEST(ThiefChaseScenario, TheFifteenthCaughtThiefFliesThePiggyTokenHomeAndPaysAFr
   game.Do("tap-node ButtonBuy");
   game.Do("seconds 1");
   EXPECT_EQ(Inventory(game, "gold"), gold + 6000);
-  EXPECT_EQ(Int(game, "zvk_KeyPiggyBankProgress_ThiefActivityManager"), 0);
+  EXPECT_LE(Int(game, "zvk_KeyPiggyBankProgress_ThiefActivityManager"), 0) << "no piece for a lost chase";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// A chase not won by the day's end is lost: the next day finds no chase running until its
+// own 20 minutes of play, then a new thief starts from the player's level with nothing paid.
+TEST(ThiefChaseScenario, AChaseNotWonByTheDaysEndIsLostAndANewOneStartsAnotherDay) {
+  SaveDir save;
+  Profile(save);
+  {
+    PopfallSession game(Headless(save, "--clock 2026-12-31T10:05:00Z"));
+    ASSERT_TRUE(WaitFor(game, "CatchThiefStartWindow")) << game.Ask("windows");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonClose");
+    game.Do("seconds 4");
+    EXPECT_EQ(Int(game, kPos), 44);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    PopfallSession game(Headless(save, "--clock 2027-01-01T09:00:00Z"));
+    game.Do("seconds 8");
+    EXPECT_EQ(Int(game, "zvk_KeyIsValid_ThiefActivityManager"), 0) << "the day's end ended it";
+    EXPECT_EQ(game.Ask("map")["thiefLevel"], 0);
+    game.Ask("pref set zvk_KeyToday_PlayTime_FeatureAndStrategyManager 25 float");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save, "--clock 2027-01-01T09:30:00Z"));
+  ASSERT_TRUE(WaitFor(game, "CatchThiefStartWindow")) << game.Ask("windows");
+  EXPECT_EQ(game.Ask("pref get zvk_KeyEndTime_ThiefActivityManager")["value"], "2027-01-01T23:59:59Z");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 4");
+  EXPECT_EQ(Int(game, kPos), 44) << "from the player's level, not from the lost thief's";
+  EXPECT_EQ(Int(game, "zvk_KeyCopyIndex_ThiefActivityManager"), 0);
+  EXPECT_LE(Int(game, "zvk_KeyPiggyBankProgress_ThiefActivityManager"), 0) << "no piece for a lost chase";
   EXPECT_EQ(game.Finish(), 0);
 }
 

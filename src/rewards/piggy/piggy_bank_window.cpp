@@ -37,9 +37,6 @@ constexpr int kDay = 86400;
 
 void Click() { AudioManager::Instance().PlaySound(kClickSound); }
 
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
 void Show(Button* b, bool on) {
   if (b) b->GetNode().SetActive(on);
 }
