@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/renderer.hpp"
@@ -38,6 +39,10 @@ struct ThiefLinks {
   std::function<void(const LevelInfo&)> onCopyLevelLeft;
   // HUD: the thief's power bar shows power / max.
   std::function<void(int power, int max)> refreshHudPower;
+  // The developer panel: the chase's numbers as text; each setter returns the value it stored.
+  std::function<std::string()> devInfoText;
+  std::function<int(int)> devSetMaxPower, devSetChainNum, devSetMinutes, devSetCopyIndex;
+  std::function<void(int index, int count)> devSetFailCount;
 };
 
 ThiefLinks& ThiefEntry();

@@ -1,6 +1,8 @@
 #include "rewards/thief/thief_entry.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/files/level_paths.hpp"
@@ -112,6 +114,28 @@ std::optional<LevelInfo> CopyLevelAt(int levelIndex) {
   return *copy;
 }
 
+// The developer panel's text: each line in Chinese, then in English.
+std::string DevInfoText() {
+  const ThiefActivityManager& t = Thief();
+  std::string s;
+  s += "窃贼需求步数：Steps required by thieves:" + std::to_string(ThiefObject::MaxPowerNum) + "\r\n";
+  s += "窃贼绳索数量：Number of thief ropes:" + std::to_string(ThiefObject::ChainNum) + "\r\n";
+  s += "关卡进度：Level progress:" + std::to_string(t.CopyIndex()) + "\r\n";
+  s += "启动窃贼活动需要的时间：Time required to initiate burglary activities:" +
+       std::to_string(ThiefActivityManager::StartPlayMinutes) + "分钟minute\r\n";
+  s += "两次抓窃贼的间隔时间：The interval between two arrests of Thieves:" +
+       std::to_string(ThiefActivityManager::CatchIntervalMinutes) + "分钟minute\r\n";
+  for (const LevelInfo& l : t.GetCopyLevels()) {
+    s += "关卡：Checkpoints:" + std::to_string(l.levelIndex) + " 难度： difficulty:";
+    for (int k : l.variantFailCounts) s += std::to_string(k) + ",";
+    s += " 失败： fail:" + std::to_string(l.failCount) + "\r\n";
+  }
+  return s;
+}
+
+// The panel's numbers: an empty field reads 0 and values below 2 become 1.
+int AtLeastOne(int v) { return v < 2 ? 1 : v; }
+
 void MarkCopyLost(const LevelInfo& info) {
   if (!IsCopy(info)) return;
   Thief().SetCopyStatus(ThiefCopyStatus::fail);
@@ -138,6 +162,17 @@ void RegisterThief() {
     else if (Node* n = slot.FindChild("ThiefObject")) n->SetActive(false);
   };
   links.onCopyLevelLeft = MarkCopyLost;
+  links.devInfoText = DevInfoText;
+  links.devSetMaxPower = [](int v) { return ThiefObject::MaxPowerNum = AtLeastOne(v); };
+  links.devSetChainNum = [](int v) { return ThiefObject::ChainNum = AtLeastOne(v); };
+  links.devSetMinutes = [](int v) {
+    return ThiefActivityManager::StartPlayMinutes = ThiefActivityManager::CatchIntervalMinutes = AtLeastOne(v);
+  };
+  links.devSetCopyIndex = [](int v) {
+    Thief().SetCopyIndex(std::clamp(v, 0, ThiefActivityManager::kCopyLevels));
+    return Thief().CopyIndex();
+  };
+  links.devSetFailCount = [](int index, int count) { Thief().SetCopyFailCount(index, count); };
 }
 
 namespace thief_board {
