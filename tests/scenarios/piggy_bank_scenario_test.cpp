@@ -150,6 +150,25 @@ TEST(PiggyBankScenario, AFullBankOpensOnceAndBreaksFreeOnAFreeRowAndThroughTheSt
   ASSERT_TRUE(test::WaitForTop(game, kWindow));
   game.Do("seconds 1");  // the window has popped in
   EXPECT_EQ(ButtonText(game, kWindow, "ButtonBuy"), "$ 4.99") << "a paid row shows the store's price";
+  // The detail window lists the bank levels with the current one, here the last, lit.
+  game.Do("tap-node ButtonDetail");
+  ASSERT_TRUE(test::WaitForTop(game, "PiggyBankDetailWindow"));
+  game.Do("seconds 1");
+  {
+    const json detail = game.Ask("tree PiggyBankDetailWindow");
+    auto lit = [&detail](int row) {
+      const json* e = test::FindNode(detail, "PiggyBankLevelElement_" + std::to_string(row));
+      return e && test::Active(*e, "BG_Current");
+    };
+    EXPECT_TRUE(lit(17));
+    EXPECT_FALSE(lit(16));
+    EXPECT_EQ(TextOf(game, "PiggyBankDetailWindow", "TextGoldNum"), "150");
+    EXPECT_FALSE(test::Active(game.Ask("tree " + std::string(kWindow)), "ButtonDetail")) << "hidden under the detail";
+  }
+  game.Do("back");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), kWindow);
+  EXPECT_TRUE(test::Active(game.Ask("tree " + std::string(kWindow)), "ButtonDetail"));
   const int gold = Gold(game);
   // The store answers late; the purchase pays what was saved when it started.
   game.Ask("store next pending");
