@@ -8,6 +8,7 @@
 #include "board/files/level_file.hpp"
 #include "board/level_rows.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/scene/scene_fixture.hpp"
 #include "engine/log.hpp"
 #include "frame/app_random.hpp"
 #include "popfall_paths.hpp"
@@ -82,6 +83,36 @@ TEST(ThiefRope, ALandedShotTiesItsCellUnlessTheLevelHasEnded) {
   // A cell the board does not have takes nothing.
   g.Status().levelOver = false;
   EXPECT_TRUE(ThiefFlyIcon::LandRope(&g, {40, 40}));
+}
+
+// The thief charges a move at a time; the settled move that fills it attacks, holding the board
+// busy until the attack is over, unless that move met the level's goals.
+class ThiefAttack : public pf::testing::SceneFixture {};
+
+TEST_F(ThiefAttack, AFullChargeAttacksOnceAndHoldsTheBoardButNotOnTheWinningMove) {
+  for (bool goalsMet : {false, true}) {
+    GamePlay g;
+    Board(g, {"yyy", "ryb"});
+    if (goalsMet)
+      for (TargetData& t : g.Goals().mTargetList()) t.collected = t.required;
+    ThiefObject* thief = ThiefObject::Build(Root());
+    ASSERT_EQ(ThiefObject::ThiefPower, 0) << "a new level starts uncharged";
+    for (int move = 1; move < ThiefObject::MaxPowerNum; ++move) {
+      thief->AddPower(1);
+      thief->TriggerWhenFull();
+    }
+    EXPECT_EQ(ThiefObject::ThiefPower, ThiefObject::MaxPowerNum - 1);
+    EXPECT_FALSE(g.Status().petSkillRunning);
+    thief->AddPower(1);
+    thief->AddPower(1);  // never past the full charge
+    thief->TriggerWhenFull();
+    EXPECT_EQ(ThiefObject::ThiefPower, goalsMet ? ThiefObject::MaxPowerNum : 0) << goalsMet;
+    EXPECT_EQ(g.Status().petSkillRunning, !goalsMet) << goalsMet;
+    Steps(120);  // the attack's two seconds
+    EXPECT_FALSE(g.Status().petSkillRunning) << "the board is free again";
+    Root().FindChild("ThiefObject")->Destroy();
+    Steps(1);
+  }
 }
 
 }  // namespace
