@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
+#include "frame/services/feature_gate.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/piggy_links.hpp"
@@ -54,6 +55,16 @@ void FieldLine(Node* ui, const std::string& field, float y, const std::string& c
   guide_ui::Field(ui, "InputField_" + field, {0.78f, y}, {220, 64});
 }
 
+const char* GateCaptionKey(FeatureGate gate) {
+  switch (gate) {
+    case FeatureGate::Seasonal: return "Dev_GateSeasonal";
+    case FeatureGate::LuckyDraw: return "Dev_GateLuckyDraw";
+    case FeatureGate::EndlessTreasure: return "Dev_GateEndlessTreasure";
+    case FeatureGate::WeekSign: return "Dev_GateWeekSign";
+  }
+  return "Dev_Gates";
+}
+
 std::string DecimalText(double value) {
   std::ostringstream s;
   s << value;
@@ -88,18 +99,19 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   FieldLine(ui, "PetPower", 0.49f, "Dev_PetPower");
   FieldLine(ui, "DogAtkTimes", 0.537f, "Dev_DogAtkTimes");
 
-  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.605f}, kButton, kBlue, "Dev_Fps");
+  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.6f}, kButton, kBlue, "Dev_Fps");
   Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
   sign->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   sign->SetRaycastTarget(false);
-  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.605f}, kButton, kBlue, "Dev_Region");
-  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.665f}, {300, 40}, 24);
+  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.6f}, kButton, kBlue, "Dev_Region");
+  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.655f}, {300, 40}, 24);
   region->SetLanguage("en");
-  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.73f}, kButton, kBlue, "Dev_OnlineParam");
-  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.73f}, kButton, kBlue, "Dev_Strategies");
-  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.81f}, kButton, kBlue, "Dev_AbStatus");
-  guide_ui::TextButton(ui, "ButtonThief", {kRight, 0.81f}, kButton, kBlue, "Dev_Thief");
-  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.91f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
+  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.715f}, kButton, kBlue, "Dev_OnlineParam");
+  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.715f}, kButton, kBlue, "Dev_Strategies");
+  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.79f}, kButton, kBlue, "Dev_AbStatus");
+  guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.79f}, kButton, kBlue, "Dev_Gates");
+  guide_ui::TextButton(ui, "ButtonThief", {kLeft, 0.865f}, kButton, kBlue, "Dev_Thief");
+  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.945f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
   TessarOnlineParamWidget::Build(&window);
@@ -109,6 +121,19 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::CaptionLabel(ab, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_AbStatus");
   developer_ui::InfoText(ab, "TextStatus", {0.5f, 0.5f}, {580, 520}, 20);
   guide_ui::TextButton(ab, "ButtonClose", {0.5f, 0.91f}, {240, 76}, "art/ui/button_grey.svg", "EdGuide_Close");
+  // One row per closed-by-level feature: its name and a tick while its gate is open.
+  Node* gates = developer_ui::SubPanel(&window, "GatesWidget", {640, 760});
+  guide_ui::CaptionLabel(gates, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_Gates");
+  float y = 0.22f;
+  for (const auto& g : AllFeatureGates()) {
+    Button* b = guide_ui::TextButton(gates, std::string("ButtonGate_") + g.name, {0.5f, y}, {440, 84}, kBlue,
+                                     GateCaptionKey(g.gate));
+    Image* tick = ui::MakeImage(&b->GetNode(), "SignOpen", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
+    tick->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+    tick->SetRaycastTarget(false);
+    y += 0.14f;
+  }
+  guide_ui::TextButton(gates, "ButtonClose", {0.5f, 0.91f}, {240, 76}, "art/ui/button_grey.svg", "EdGuide_Close");
   window.AddComponent<DeveloperDebuggingWindow>();
 }
 
@@ -133,6 +158,7 @@ void DeveloperDebuggingWindow::Awake() {
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
   mThiefWidget = w.FindChild("ThiefActivityInfoWidget");
+  mGatesWidget = w.FindChild("GatesWidget");
   if (mUI) {
     mButtonDeleteData = guide_ui::FindButton(*mUI, "ButtonDeleteData");
     mButtonTessarOnlineParam = guide_ui::FindButton(*mUI, "ButtonTessarOnlineParam");
@@ -141,6 +167,7 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
     mButtonThief = guide_ui::FindButton(*mUI, "ButtonThief");
+    mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
   auto wire = [this](Button* b, void (DeveloperDebuggingWindow::*fn)()) {
@@ -156,6 +183,23 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
   wire(mButtonThief, &DeveloperDebuggingWindow::Thief_Click);
+  wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
+  if (mGatesWidget) {
+    for (const auto& g : AllFeatureGates())
+      if (Button* b = guide_ui::FindButton(*mGatesWidget, std::string("ButtonGate_") + g.name)) {
+        const FeatureGate gate = g.gate;
+        b->OnClick([this, gate] {
+          guide_ui::PlayClick();
+          SetGateOpen(gate, !IsGateOpen(gate));
+          RefreshGates();
+        });
+      }
+    if (Button* close = guide_ui::FindButton(*mGatesWidget, "ButtonClose"))
+      close->OnClick([this] {
+        guide_ui::PlayClick();
+        mGatesWidget->SetActive(false);
+      });
+  }
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mAbStatusWidget)
     if (Button* close = guide_ui::FindButton(*mAbStatusWidget, "ButtonClose"))
@@ -274,6 +318,19 @@ void DeveloperDebuggingWindow::Strategies_Click() {
 
 void DeveloperDebuggingWindow::AbStatus_Click() { ShowAbStatus(); }
 
+void DeveloperDebuggingWindow::Gates_Click() {
+  if (!mGatesWidget) return;
+  RefreshGates();
+  mGatesWidget->SetActive(true);
+}
+
+void DeveloperDebuggingWindow::RefreshGates() {
+  if (!mGatesWidget) return;
+  for (const auto& g : AllFeatureGates())
+    if (Node* b = mGatesWidget->FindDeep(std::string("ButtonGate_") + g.name))
+      if (Node* tick = b->FindChild("SignOpen")) tick->SetActive(IsGateOpen(g.gate));
+}
+
 void DeveloperDebuggingWindow::ShowAbStatus() {
   if (!mAbStatusWidget) return;
   std::string status = AssetBundleManager::Instance().StatusText();
@@ -302,8 +359,9 @@ void DeveloperDebuggingWindow::SummerStatus_Click() {
 }
 
 void DeveloperDebuggingWindow::Back() {
-  for (Node* panel : {mAbStatusWidget, mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
-                      mTessarOnlineParamWidget ? &mTessarOnlineParamWidget->GetNode() : nullptr, mThiefWidget})
+  for (Node* panel : {mGatesWidget, mThiefWidget, mAbStatusWidget,
+                      mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
+                      mTessarOnlineParamWidget ? &mTessarOnlineParamWidget->GetNode() : nullptr})
     if (panel && panel->ActiveSelf()) {
       panel->SetActive(false);
       return;
