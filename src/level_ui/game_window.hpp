@@ -92,6 +92,8 @@ class GameWindow : public WindowBase {
   void SetupPowerBar();
   // The pet's or thief's charge changed; a cap of 0 or less shows an empty bar.
   void RefreshPower(int charge, int cap);
+  // The thief's power on a thief copy level: the bar fills to power / max.
+  void RefreshThiefPower(int power, int max);
   static float PowerRatio(int charge, int cap);
   bool PowerBarShown() const;
 

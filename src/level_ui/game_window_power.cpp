@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/pet_links.hpp"
@@ -85,6 +86,7 @@ void GameWindow::SetupPowerBar() {
   if (HasPet()) pet_links::RefreshPowerBar();
   // The slot makes this level's figure (none without a pet).
   if (mPetGroup && mPetGroup->ActiveSelf()) pet_links::RefreshPetSlot(*mPetGroup);
+  if (mPetGroup && ThiefEntry().refreshHudSlot) ThiefEntry().refreshHudSlot(*mPetGroup, ThiefLevel());
 }
 
 void GameWindow::ArrangeBoosterSlots() {
@@ -107,6 +109,10 @@ void GameWindow::RefreshPower(int charge, int cap) {
   if (!mPowerFG) return;
   Tweens().KillOwner(mPowerFG);
   FillTo(*mPowerFG, PowerRatio(charge, cap), 0.5f, Ease::OutSine).Run();
+}
+
+void GameWindow::RefreshThiefPower(int power, int max) {
+  if (ThiefLevel()) RefreshPower(power, max);
 }
 
 void GameWindow::RefreshPowerVideo() {

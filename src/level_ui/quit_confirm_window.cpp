@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -222,6 +223,7 @@ void QuitConfirmWindow::Leave() {
   AudioManager::Instance().FadeOutMusic(kMusicFadeSeconds);
   PanelHelper::Instance().HideWindow(kMovesAddWindow);
   if (thief) {
+    if (ThiefEntry().onCopyLevelLeft) ThiefEntry().onCopyLevelLeft(*level);
     ReplayWindow::TrackLevelExit();
     LevelManager& scenes = LevelManager::Instance();
     scenes.LoadScene(scenes.CurrentScene(), int(SceneId::Main));

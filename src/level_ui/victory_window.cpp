@@ -126,12 +126,12 @@ void VictoryWindow::Fill(Node& window) {
   MakeVictoryLabel(coins, "TextCoins", "+0", 52, {0.62f, 0.5f}, {220, 80});
 
   // The piggy bank's panel and where its coins land; shown only while the piggy bank is open.
-  Image* piggy = ui::MakeImage(panel, "PiggyWidget", "art/app/victory/piggy.svg", {0.5f, 0.5f}, {150, 130});
-  piggy->SetRaycastTarget(false);
-  piggy->GetNode().Rect()->SetAnchoredPosition({0, 190});
-  piggy->GetNode().SetActive(false);
+  Node* piggy = ui::MakeNode(panel, "PiggyWidget", {0.5f, 0.5f}, {380, 120});
+  piggy->Rect()->SetAnchoredPosition({0, 146});
+  if (WinLinks().piggyBuildPanel) WinLinks().piggyBuildPanel(*piggy);
+  piggy->SetActive(false);
   Node* piggyPos = ui::MakeNode(panel, "PiggyPos", {0.5f, 0.5f}, {1, 1});
-  piggyPos->Rect()->SetAnchoredPosition({0, 180});
+  piggyPos->Rect()->SetAnchoredPosition({-106, 146});  // over the pig
   ui::MakeNode(panel, "PiggyCoinGroup", {0.5f, 0.5f}, {1, 1});
   // The way to the next bonus level, where the piggy bank would stand.
   Node& gold = GoldLevelWidget::Make(panel->GetNode())->GetNode();
@@ -316,7 +316,11 @@ void VictoryWindow::RefreshStar(int s) {
   const WinFeatures& f = WinLinks();
   const bool piggyValid = f.piggyValid && f.piggyValid();
   bool piggyCoins = piggyValid && !IsCopyKind(info.kind);
-  if (piggyCoins && f.piggyBelowCap && !f.piggyBelowCap()) piggyCoins = false;
+  if (piggyCoins && f.piggyBelowCap && !f.piggyBelowCap()) {
+    // Already full before this win: the pig shakes instead of taking coins.
+    piggyCoins = false;
+    if (f.piggyShake && mPiggyWidget) f.piggyShake(*mPiggyWidget);
+  }
   stars_ = Tasks().Start(this, ShowStar(s, p, piggyCoins));
   if (f.refreshPuzzleStars) f.refreshPuzzleStars();
   switch (info.kind) {
@@ -420,13 +424,24 @@ void VictoryWindow::CreatePiggyCoins(Node* from) {
     Sequence{}
         .AppendInterval(0.1f * float(i))
         .Call([c] { c->SetActive(true); })
-        .Append(MoveTo(*c, mPiggyPos->WorldPosition(), 0.6f, Ease::InQuad))
-        .Call([c] {
-          AudioManager::Instance().PlaySound("qox_sound_gold_collect");
-          c->Destroy();
+        .Call([this, c] {
+          const WinFeatures& f = WinLinks();
+          if (!f.piggyFlyCoin) return c->Destroy();
+          f.piggyFlyCoin(*c, mPiggyPos->WorldPosition(), [this] { PiggyCoinLanded(); });
         })
         .Run(c);
   }
+}
+
+void VictoryWindow::PiggyCoinLanded() {
+  if (!mPiggyPos || !mPiggyWidget) return;
+  Image* fx = ui::MakeImage(mPiggyPos, "PiggyCoinArrival", "art/app/piggy/coin_arrival.svg", {0.5f, 0.5f}, {100, 100});
+  fx->SetRaycastTarget(false);
+  fx->GetNode().SetLocalScale(kPiggyArrivalScale / 100.f);
+  ScaleTo(fx->GetNode(), kPiggyArrivalScale / 50.f, 0.4f, Ease::OutSine).Run();
+  fx->GetNode().Destroy(0.4f);
+  if (WinLinks().piggyCoinLanded) WinLinks().piggyCoinLanded(*mPiggyWidget);
+  AudioManager::Instance().PlaySound("qox_sound_gold_collect");
 }
 
 Task VictoryWindow::FollowUp() {

@@ -28,6 +28,7 @@ class VictoryWindow : public WindowBase {
   static constexpr int kSortingOrder = 250;
   static constexpr int kPiggyPerStar = 150;
   static constexpr int kPiggyCoins = 5;
+  static constexpr float kPiggyArrivalScale = 30;  // the coin-arrival effect's scale (100 = its own size)
   static constexpr int kRateAgainIn = 10;  // levels after a shown rating prompt
   static constexpr double kFollowUpDelay = 1.5;
 
@@ -91,6 +92,7 @@ class VictoryWindow : public WindowBase {
   Task ShowStar(int newStars, int oldStars, bool piggyCoins);
   void ShowOneStar(int k, bool piggyCoins);
   void CreatePiggyCoins(Node* from);
+  void PiggyCoinLanded();
   Task FollowUp();
   void FinishVictory();
   void PlayNextLevel_Or_ReturnMain();

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -38,7 +39,7 @@ void UnfoldSideButtons() {
 }
 
 void OpenPreview(const LevelInfo& record) {
-  LevelPreviewWindow::Open(record.kind == LevelKind::normal ? MapLevelInfo(record.levelIndex) : record);
+  LevelPreviewWindow::Open(record.kind == LevelKind::normal ? thief_links::PlayLevelInfo(record.levelIndex) : record);
 }
 
 }  // namespace

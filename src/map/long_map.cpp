@@ -5,6 +5,8 @@
 
 #include "board/core/game_play.hpp"
 #include "board/files/map_level_info.hpp"
+#include "engine/motion/task.hpp"
+#include "engine/motion/task_scheduler.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -16,6 +18,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/feature_links.hpp"
@@ -323,6 +326,26 @@ Vec2 LongMap::GetLevelPosition(int levelIndex) const {
   return pos;
 }
 
+ThiefMapOps LongMap::ThiefOps() {
+  ThiefMapOps ops;
+  ops.content = mContent ? &mContent->GetNode() : nullptr;
+  ops.scale = scale_;
+  ops.levelPoint = [this](int levelIndex) {
+    const Vec2 p = GetLevelPosition(levelIndex);
+    return Vec2{p.x, -p.y};
+  };
+  // Timed rather than told by the tween's end: a drag that kills the tween must not hold the
+  // arrival.
+  ops.scrollToLevel = [this](int levelIndex, float seconds, ThiefMapOps::Done done) {
+    MoveToPoint_Tween(levelIndex, seconds);
+    Tasks().Start(this, [](float wait, ThiefMapOps::Done then) -> Task {
+      co_await Seconds(wait);
+      if (then) then();
+    }(seconds, std::move(done)));
+  };
+  return ops;
+}
+
 Node* LongMap::GetLevelPointObject(int levelIndex) const {
   Node* p = nullptr;
   BlockHolding(levelIndex + ID_Offset, &p);
@@ -589,7 +612,7 @@ void LongMap::PlayCurrentLv() {
   if (!ProgressManager::Instance().GetLevel(c)) return;
   // A still-locked bonus level on the current level is played first.
   if (PlaySpecialLevel(c)) return;
-  LevelPreviewWindow::Open(MapLevelInfo(c));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(c));
 }
 
 void LongMap::RefreshComingSoonText() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/services/thief_links.hpp"
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,9 @@ class LongMap final : public Component {
   void MoveToPoint_Tween(int levelIndex, float seconds);
   // Map-space point of the level's point (see the class comment).
   Vec2 GetLevelPosition(int levelIndex) const;
+  // What the thief's steps of the arrival use of the map: its content, scale, level points and
+  // the scroll to a level.
+  ThiefMapOps ThiefOps();
   // Canvas point of the level's point as its visual stands now; zero when no visual shows it.
   Vec2 GetLevelWorldPosition(int levelIndex) const;
   Vec2 GetLevelScreenPosition(int levelIndex) const;

@@ -16,6 +16,7 @@
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/init_loaded.hpp"
@@ -567,7 +568,7 @@ void MainWindow::PlayCurrentLv() {
   const int index = level->levelIndex;
   // A bonus level still to win stands before the level there; its own preview opens.
   if (PlaySpecialLevel(index)) return;
-  LevelPreviewWindow::Open(MapLevelInfo(index));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(index));
 }
 
 Vec2 MainWindow::GetTopBarTargetPosition() const { return mTopBarWidget ? mTopBarWidget->GetTargetPosition() : Vec2{}; }
@@ -584,6 +585,13 @@ void MainWindow::PlayPetArrive() {
   if (!image) image = &mButtonPet->GetNode();
   ShakeScale(*image, 0.3f, {0.3f, 10, 90, true}).Run();
   PlayCollectEffect(image, 70);
+}
+
+void MainWindow::PlayPiggyArrival() {
+  Node* button = GetNode().FindDeep("ButtonPiggyBank");
+  if (!button) return;
+  ShakeScale(*button, 0.3f, {0.3f, 10, 90, true}).Run();
+  PlayCollectEffect(button, 70);
 }
 
 void MainWindow::PlayCollectEffect(Node* target, float scale) {

@@ -63,6 +63,8 @@ class MainWindow : public WindowBase {
   void RefreshTopBar();
   Vec2 GetPetScreenPos() const;
   void PlayPetArrive();
+  // The piggy token has landed on the piggy bank button.
+  void PlayPiggyArrival();
   void PlayCollectEffect(Node* target, float scale);
   // The pass button: open mark, or the stars in the row being filled and its bar, from the
   // pass stars minus those still to fly in; one flown star counts up; where they fly to.

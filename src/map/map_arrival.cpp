@@ -5,6 +5,7 @@
 #include "board/core/game_play.hpp"
 #include "engine/motion/task.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/thief_links.hpp"
 #include "map/first_enter_map_manager.hpp"
 #include "map/long_map.hpp"
 #include "map/main_window.hpp"
@@ -30,6 +31,15 @@ Wait MapCall(const std::function<void(LongMap&, Next)>& call) {
   auto done = std::make_shared<bool>(false);
   if (LongMap* map = LongMap::Instance) call(*map, [done] { *done = true; });
   return Until([done, frames = 0]() mutable { return *done || !LongMap::Instance || ++frames > kMapCallFrames; });
+}
+
+// A step of the thief chase, which may wait on a window the player closes: it ends when the
+// step reports or the map goes, never on a frame count.
+Wait ThiefCall(const std::function<void(const ThiefMapOps&, Next)>& step) {
+  auto done = std::make_shared<bool>(false);
+  if (LongMap* map = LongMap::Instance; map && step) step(map->ThiefOps(), [done] { *done = true; });
+  else *done = true;
+  return Until([done] { return *done || !LongMap::Instance; });
 }
 
 // The pass stars of the last level fly to the home screen's pass button; the wait ends when the
@@ -89,10 +99,14 @@ Task Arrive(Next next) {
     LongMap::TreasureToOpen = -1;
     if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
   }
-  // The day's task, keys, collect items and the thief have no features in the game yet.
+  // The day's task, keys and collect items have no features in the game yet. A new thief
+  // chase starts, and the thief takes its place or runs on.
+  if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.
   const bool walked = status.mapFromLevel < status.mapToLevel;
   if (map) co_await MapCall([](LongMap& m, Next done) { m.MoveAinIcon(std::move(done)); });
+  // A caught thief's window, once the avatar stands on its level.
+  if (map) co_await ThiefCall(ThiefEntry().arrivalCatch);
   status.mapFromLevel = status.mapToLevel;
   if (MainWindow* home = MainWindow::Instance) home->RefreshAll();
   if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();

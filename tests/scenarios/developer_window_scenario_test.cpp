@@ -239,6 +239,33 @@ TEST_F(DeveloperWindowScenario, StrategiesPanelAndAssetBundles) {
   EXPECT_FALSE(Has(g.Ask("windows"), kWindow)) << "the second back key closes the window";
 }
 
+// The piggy field sets the bank's saving; the thief panel shows the chase and edits its numbers.
+TEST_F(DeveloperWindowScenario, PiggyBankSavingAndTheThiefPanel) {
+  PopfallSession& g = *game;
+  TypeInto(g, "InputField_PiggyBank", "700");
+  EXPECT_EQ(Pref(g, "zvk_KeyProgress_PiggyBankManager"), 700);
+  TypeInto(g, "InputField_PiggyBank", "abc");
+  EXPECT_EQ(Pref(g, "zvk_KeyProgress_PiggyBankManager"), 0) << "no number reads 0";
+  EXPECT_EQ(TextOf(g, "InputField_PiggyBank/Text"), "0");
+
+  g.Do("tap-node ButtonThief");
+  ASSERT_TRUE(ActiveIn(g, "ThiefActivityInfoWidget"));
+  const std::string content = "ThiefActivityInfoWidget/ScrollView/Scroll/Content/Text";
+  EXPECT_NE(TextOf(g, content).find("Steps required by thieves:15\r\n"), std::string::npos);
+  TypeInto(g, "InputField_ThiefPower", "1");
+  EXPECT_EQ(TextOf(g, "InputField_ThiefPower/Text"), "1") << "below 2 becomes 1";
+  TypeInto(g, "InputField_CopyIndex", "80");
+  EXPECT_EQ(TextOf(g, "InputField_CopyIndex/Text"), "50");
+  EXPECT_EQ(Pref(g, "zvk_KeyCopyIndex_ThiefActivityManager"), 50);
+  TypeInto(g, "InputField_ID", "2");
+  TypeInto(g, "InputField_FailNum", "6");
+  g.Do("tap-node ButtonModifyFailNum");
+  EXPECT_EQ(Pref(g, "zvk_KeyFailCount_ThiefActivityManager").get<std::string>().substr(0, 6), "0,0,6,");
+  EXPECT_NE(TextOf(g, content).find("Checkpoints:2 难度： difficulty:2,4, 失败： fail:6"), std::string::npos);
+  g.Do("back");
+  EXPECT_FALSE(ActiveIn(g, "ThiefActivityInfoWidget")) << "the back key closes the panel first";
+}
+
 // The wipe closes the game: the next start reads nothing of the old save, and nothing the old
 // managers still held in memory was written back on the way out.
 TEST_F(DeveloperWindowScenario, DeleteDataLeavesDefaultsWithNoStaleWriteBack) {

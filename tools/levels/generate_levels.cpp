@@ -12,6 +12,13 @@
 // one band easier after 3 fails, a very hard one two (after 2 and 4). Below level 451 the B set plays
 // the same boards with the curve a little gentler (a B file is written only where its moves
 // differ). --from/--to regenerate part of the map; the tables always cover every level.
+//
+//   popfall_generate_levels DATA_DIR --thief [--threads T]
+//
+// writes instead the 50 copy levels of the thief chase, "thief_level_0001" to "_0050": very hard
+// boards drawn like the map's at spread-out numbers (so later copies bring later families) but
+// from their own seeds, each with a hard "_2" and a normal "_4" variant, and their table
+// "thief_difficulty_revise_txt.txt".
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,9 +143,10 @@ class Drawer {
  public:
   // What a level is (shape, colours, families) follows its number alone; a new attempt redraws
   // only the amounts and places.
-  Drawer(int n, int attempt)
-      : n_(n), rng_(uint32_t(n) * 7919u + uint32_t(attempt) * 104729u), design_(uint32_t(n) * 2654435761u),
-        attempt_(attempt) {}
+  // A salt gives another board for the same number (the thief's copies of map numbers).
+  Drawer(int n, int attempt, uint32_t salt = 0)
+      : n_(n), rng_(uint32_t(n) * 7919u + uint32_t(attempt) * 104729u + salt * 15485863u),
+        design_(uint32_t(n) * 2654435761u + salt * 40503u), attempt_(attempt) {}
 
   json Draw(Band band) {
     Draft d;
@@ -480,15 +489,15 @@ struct Tuned {
   std::string error;
 };
 
-Tuned Generate(int n) {
+Tuned Generate(int n, std::optional<Band> forced = std::nullopt, std::string name = "", uint32_t salt = 0) {
   Tuned t;
   t.number = n;
-  t.band = DesignedBand(n);
-  const std::string name = LevelPaths::MapLevelName(n - 1);
+  t.band = forced ? *forced : DesignedBand(n);
+  if (name.empty()) name = LevelPaths::MapLevelName(n - 1);
   const LevelInfo info = LevelSimulator::InfoForFile(name);
   Tuned best;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    Drawer drawer(n, attempt);
+    Drawer drawer(n, attempt, salt);
     json desc = drawer.Draw(t.band);
     // A first build with placeholder counts tells how many of each obstacle the board holds.
     json probeSpec = desc;
@@ -516,7 +525,7 @@ Tuned Generate(int n) {
     }
     if (!variantsOk) continue;
     int movesB = 0;
-    if (n <= kBSetLast) {
+    if (n <= kBSetLast && salt == 0) {
       movesB = MovesForRate(needed, TargetRate(n, t.band, true), Inner(t.band), moves, kMovesCap);
       if (movesB == moves) movesB = 0;
     }
@@ -604,6 +613,39 @@ std::vector<int> PetsFor(int n) {
   return out;
 }
 
+constexpr int kThiefCopies = 50;
+// The map number a thief copy is drawn like: spread over the map from level 100 on.
+int ThiefDesignNumber(int copy) { return 100 + (copy - 1) * 71; }
+
+int GenerateThiefCopies(const std::string& dataDir, int threads) {
+  const std::string dirA = dataDir + "/LevelData";
+  std::vector<Tuned> copies(kThiefCopies);
+  std::mutex out;
+  ParallelFor(kThiefCopies, threads, [&](int i) {
+    const std::string name = LevelPaths::ThiefLevelName(i);
+    Tuned t = Generate(ThiefDesignNumber(i + 1), Band::veryHard, name, uint32_t(i + 1));
+    std::lock_guard<std::mutex> lock(out);
+    if (!t.ok) {
+      std::cerr << name << ": " << t.error << "\n";
+    } else {
+      WriteLevel(dirA + "/" + name + LevelPaths::kExtension, t.file, t.moves);
+      for (auto [fails, moves] : t.variants)
+        WriteLevel(dirA + "/" + name + "_" + std::to_string(fails) + LevelPaths::kExtension, t.file, moves);
+      std::printf("%s very_hard moves %d win_rate %.3f\n", name.c_str(), t.moves, t.rate);
+    }
+    copies[size_t(i)] = std::move(t);
+  });
+  int failed = 0;
+  std::string table = "\xEF\xBB\xBF";
+  for (int i = 0; i < kThiefCopies; ++i) {
+    failed += !copies[size_t(i)].ok;
+    for (auto [fails, moves] : copies[size_t(i)].variants) table += std::to_string(i + 1) + "," + std::to_string(fails) + "\r\n";
+  }
+  WriteText(dirA + "/thief_difficulty_revise_txt.txt", table);
+  std::printf("%d thief copy levels, %d failed\n", kThiefCopies, failed);
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -613,8 +655,15 @@ int main(int argc, char** argv) {
   }
   std::string dataDir = argv[1];
   int from = kAuthoredLevels + 1, to = kMapLevels, threads = 6;
-  for (int i = 2; i + 1 < argc; i += 2) {
+  bool thief = false;
+  for (int i = 2; i < argc; i += 2) {
     std::string a = argv[i];
+    if (a == "--thief") {
+      thief = true;
+      --i;
+      continue;
+    }
+    if (i + 1 >= argc) break;
     int v = std::atoi(argv[i + 1]);
     if (a == "--from") from = std::max(kAuthoredLevels + 1, v);
     else if (a == "--to") to = std::min(kMapLevels, v);
@@ -626,6 +675,7 @@ int main(int argc, char** argv) {
   }
   Log::SetMinimumLevel(LogLevel::Error);
   (void)KindRules::Get(EItemType::cube);  // the rule table registers once, before the threads start
+  if (thief) return GenerateThiefCopies(dataDir, threads);
   const std::string dirA = dataDir + "/LevelData";
   const std::string dirB = dataDir + "/LevelData_B";
   fs::create_directories(dirB);

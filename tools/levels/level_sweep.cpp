@@ -6,7 +6,8 @@
 // The files are every map level of LevelData (1-3649), the "_K" variants the difficulty table
 // names (each one band easier than the one before: a hard level's first variant is normal, a
 // very hard level's first is hard and its second normal) and the B set in LevelData_B. --sample
-// takes levels 1-60 and a fixed spread of the rest. --csv writes one row a file; --compare
+// takes levels 1-60 and a fixed spread of the rest. The full sweep also plays the thief chase's
+// 50 copy levels (very hard) and the variants its own table names. --csv writes one row a file; --compare
 // fails on any row that differs from the kept results (a rule change that moves a level shows
 // there). Exit status 1 when a file is refused, falls outside its band or differs.
 #include <algorithm>
@@ -37,7 +38,8 @@ namespace {
 
 constexpr int kMapLevels = 3649;
 constexpr int kSampleAuthored = 60;
-constexpr int kSampleStep = 61;  // 61, 122, ... every 61st level after the authored ones
+constexpr int kSampleStep = 61;
+constexpr int kThiefCopies = 50;  // 61, 122, ... every 61st level after the authored ones
 
 struct Entry {
   std::string relative;  // "LevelData/zvkland_level_0065_3.bytes"
@@ -123,6 +125,21 @@ int main(int argc, char** argv) {
       add(folderA + name + "_" + std::to_string(ks[i]) + LevelPaths::kExtension, n, bandOf(std::max(0, mark - int(i) - 1)));
     const std::string b = folderB + name + LevelPaths::kExtension;
     if (n <= FeatureUnlockConfig::kGroupLevelLimit && fs::exists(data + "/" + b)) add(b, n, bandOf(marksB.count(n) ? marksB[n] : 0));
+  }
+
+  // The thief chase's copy levels: very hard, their variants a band easier each.
+  if (!sample) {
+    std::map<int, std::vector<int>> thiefVariants;
+    for (auto [n, k] : level_tables::ParsePairs(ReadText(data + "/" + folderA + "thief_difficulty_revise_txt.txt")))
+      thiefVariants[n].push_back(k);
+    for (int n = 1; n <= kThiefCopies; ++n) {
+      const std::string name = LevelPaths::ThiefLevelName(n - 1);
+      add(folderA + name + LevelPaths::kExtension, n, Band::veryHard);
+      auto ks = thiefVariants[n];
+      std::sort(ks.begin(), ks.end());
+      for (size_t i = 0; i < ks.size(); ++i)
+        add(folderA + name + "_" + std::to_string(ks[i]) + LevelPaths::kExtension, n, bandOf(std::max(0, 2 - int(i) - 1)));
+    }
   }
 
   // Files no table or rule plays: a variant the correction table does not name, a B file at or

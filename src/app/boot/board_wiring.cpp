@@ -23,6 +23,7 @@
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 #include "player/reward_item.hpp"
+#include "rewards/thief/thief_entry.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
 namespace pf {
@@ -72,12 +73,25 @@ BoardHooks BoardWiring::Hooks() {
       if (info.kind != LevelKind::normal) return std::string();
       return LevelFilePaths::LevelFilePath(EditorLevelInfo::LevelName(info.levelIndex + 1, info.variant));
     };
-  h.onLevelStart = [this](const LevelInfo& info) { OnLevelStart(info); };
+  h.onLevelStart = [this](const LevelInfo& info) {
+    OnLevelStart(info);
+    thief_board::OnLevelStart(info);
+  };
+  h.onMoveMade = [] { thief_board::OnMoveMade(); };
   h.onGoalDialogClosed = [](const LevelInfo& info) { pet_level::OnGoalDialogClosed(info); };
-  h.onMoveSettled = [] { PetManager::Instance().UpdatePetActorPower(); };
-  h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) { OnGoalsMet(info, s); };
+  h.onMoveSettled = [] {
+    PetManager::Instance().UpdatePetActorPower();
+    thief_board::OnMoveSettled();
+  };
+  h.onGoalsMet = [](const LevelInfo& info, GameStatus& s) {
+    OnGoalsMet(info, s);
+    thief_board::OnGoalsMet(info);
+  };
   h.onLevelWon = [this](const LevelInfo& info, const GameStatus& s) { OnLevelWon(info, s); };
-  h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) { OnLevelLost(info, s); };
+  h.onLevelLost = [this](const LevelInfo& info, const GameStatus& s) {
+    OnLevelLost(info, s);
+    thief_board::OnLevelLost(info);
+  };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
   h.giftBoxEnabled = [] { return GiftBoxInGameManager::Instance().IsEnabled(); };
   h.onGiftBoxShown = [] { GiftBoxInGameManager::Instance().SaveLastPopTime(); };

@@ -20,6 +20,7 @@
 #include "app/boot/gameplay_commands.hpp"
 #include "app/driver/command_table.hpp"
 #include "app/driver/script_runner.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "map/long_map.hpp"
 #include "map/side_buttons_widget.hpp"
@@ -268,6 +269,7 @@ void RegisterDriverCommands() {
                             {"liveBlocks", map->LiveBlockCount()},
                             {"pointObjects", map->PointObjectCount()},
                             {"avatarLevel", LongMap::ShownLevel() + 1},
+                            {"thiefLevel", ThiefEntry().thiefLevel ? ThiefEntry().thiefLevel() + 1 : 0},
                             {"sideButtons", SideButtonsState()}});
               }});
   t.Register({"back", "back", "press the back key", [](const ScriptArgs& a, std::ostream&) {

@@ -13,6 +13,8 @@
 #include "app/boot/driver_commands.hpp"
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
+#include "app/boot/piggy_wiring.hpp"
+#include "app/boot/thief_wiring.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
@@ -166,6 +168,8 @@ void RegisterGameContent() {
   RegisterJigsawFeature();
   RegisterSignInFeature();
   RegisterReturnReward();
+  RegisterPiggyBankFeature();
+  RegisterThiefFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

@@ -7,6 +7,7 @@
 #include "editor/developer/feature_and_strategy_widget.hpp"
 #include "editor/developer/fps_window.hpp"
 #include "editor/developer/tessar_online_param_widget.hpp"
+#include "editor/developer/thief_activity_info_widget.hpp"
 #include "editor/editor_guide_ui.hpp"
 #include "editor/editor_input_field.hpp"
 #include "engine/scene/node.hpp"
@@ -20,6 +21,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/jigsaw_links.hpp"
 #include "frame/services/pass_links.hpp"
+#include "frame/services/piggy_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/services/sdk_time_manager.hpp"
@@ -90,29 +92,32 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
     t->SetLanguage("en");
   }
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
-  FieldLine(ui, "LevelStar", 0.26f, "Dev_LevelStar");
-  FieldLine(ui, "Pos", 0.315f, "Dev_MapPos");
-  FieldLine(ui, "GameConfig", 0.37f, "Dev_AbGroup");
-  FieldLine(ui, "Star", 0.425f, "Dev_PassStar");
-  FieldLine(ui, "PetPower", 0.48f, "Dev_PetPower");
-  FieldLine(ui, "DogAtkTimes", 0.535f, "Dev_DogAtkTimes");
+  FieldLine(ui, "LevelStar", 0.255f, "Dev_LevelStar");
+  FieldLine(ui, "Pos", 0.302f, "Dev_MapPos");
+  FieldLine(ui, "GameConfig", 0.349f, "Dev_AbGroup");
+  FieldLine(ui, "Star", 0.396f, "Dev_PassStar");
+  FieldLine(ui, "PiggyBank", 0.443f, "Dev_PiggyBank");
+  FieldLine(ui, "PetPower", 0.49f, "Dev_PetPower");
+  FieldLine(ui, "DogAtkTimes", 0.537f, "Dev_DogAtkTimes");
 
-  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.605f}, kButton, kBlue, "Dev_Fps");
+  Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.6f}, kButton, kBlue, "Dev_Fps");
   Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
   sign->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   sign->SetRaycastTarget(false);
-  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.605f}, kButton, kBlue, "Dev_Region");
-  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.665f}, {300, 40}, 24);
+  guide_ui::TextButton(ui, "ButtonSummerStatus", {kRight, 0.6f}, kButton, kBlue, "Dev_Region");
+  Text* region = guide_ui::Label(ui, "TextSummerStatus", {kRight, 0.655f}, {300, 40}, 24);
   region->SetLanguage("en");
-  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.73f}, kButton, kBlue, "Dev_OnlineParam");
-  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.73f}, kButton, kBlue, "Dev_Strategies");
-  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.81f}, kButton, kBlue, "Dev_AbStatus");
-  guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.81f}, kButton, kBlue, "Dev_Gates");
-  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.91f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
+  guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.715f}, kButton, kBlue, "Dev_OnlineParam");
+  guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.715f}, kButton, kBlue, "Dev_Strategies");
+  guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.79f}, kButton, kBlue, "Dev_AbStatus");
+  guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.79f}, kButton, kBlue, "Dev_Gates");
+  guide_ui::TextButton(ui, "ButtonThief", {kLeft, 0.865f}, kButton, kBlue, "Dev_Thief");
+  guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.945f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
   TessarOnlineParamWidget::Build(&window);
   FeatureAndStrategyWidget::Build(&window);
+  ThiefActivityInfoWidget::Build(&window);
   Node* ab = developer_ui::SubPanel(&window, "AbStatusWidget", {640, 760});
   guide_ui::CaptionLabel(ab, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_AbStatus");
   developer_ui::InfoText(ab, "TextStatus", {0.5f, 0.5f}, {580, 520}, 20);
@@ -147,11 +152,13 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
   mInputField_GameConfig = guide_ui::FindField(w, "InputField_GameConfig");
   mInputField_Star = guide_ui::FindField(w, "InputField_Star");
+  mInputField_PiggyBank = guide_ui::FindField(w, "InputField_PiggyBank");
   mInputField_PetPower = guide_ui::FindField(w, "InputField_PetPower");
   mInputField_DogAtkTimes = guide_ui::FindField(w, "InputField_DogAtkTimes");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
+  mThiefWidget = w.FindChild("ThiefActivityInfoWidget");
   mGatesWidget = w.FindChild("GatesWidget");
   if (mUI) {
     mButtonDeleteData = guide_ui::FindButton(*mUI, "ButtonDeleteData");
@@ -160,6 +167,7 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonSummerStatus = guide_ui::FindButton(*mUI, "ButtonSummerStatus");
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
+    mButtonThief = guide_ui::FindButton(*mUI, "ButtonThief");
     mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
@@ -175,6 +183,7 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonSummerStatus, &DeveloperDebuggingWindow::SummerStatus_Click);
   wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
+  wire(mButtonThief, &DeveloperDebuggingWindow::Thief_Click);
   wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
   if (mGatesWidget) {
     for (const auto& g : AllFeatureGates())
@@ -203,6 +212,7 @@ void DeveloperDebuggingWindow::Awake() {
   if (mInputField_Pos) mInputField_Pos->OnEndEdit([this](const std::string& t) { Pos_EndEdit(t); });
   if (mInputField_GameConfig) mInputField_GameConfig->OnEndEdit([this](const std::string& t) { GameConfig_EndEdit(t); });
   if (mInputField_Star) mInputField_Star->OnEndEdit([this](const std::string& t) { Star_EndEdit(t); });
+  if (mInputField_PiggyBank) mInputField_PiggyBank->OnEndEdit([this](const std::string& t) { Piggy_EndEdit(t); });
   if (mInputField_PetPower) mInputField_PetPower->OnEndEdit([this](const std::string& t) { PetPower_EndEdit(t); });
   if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->OnEndEdit([this](const std::string& t) { DogAtkTimes_EndEdit(t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
@@ -229,6 +239,7 @@ void DeveloperDebuggingWindow::RefreshDisplays() {
   if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->SetText(std::to_string(pet_links::DogShots()));
   if (mSignFPS) mSignFPS->SetActive(FPSManager::Instance().IsShown());
   if (mInputField_Star && PassEntry().stars) mInputField_Star->SetText(std::to_string(PassEntry().stars()));
+  if (mInputField_PiggyBank && PiggyEntry().progress) mInputField_PiggyBank->SetText(std::to_string(PiggyEntry().progress()));
   if (mTextOrder) mTextOrder->SetText(Caption("Dev_OrderQuantity") + std::to_string(GrantedOrderCount()));
   if (mTextTodayPlayTime)
     mTextTodayPlayTime->SetText(Caption("Dev_TodayPlayTime") +
@@ -273,6 +284,17 @@ void DeveloperDebuggingWindow::Star_EndEdit(const std::string& text) {
   if (!n || !PassEntry().setStars) return;
   PassEntry().setStars(*n);
   if (mInputField_Star) mInputField_Star->SetText(std::to_string(*n));
+}
+
+// The piggy bank's saving; an empty field or one that is no number is 0.
+void DeveloperDebuggingWindow::Piggy_EndEdit(const std::string& text) {
+  const int n = guide_ui::ReadWholeNumber(text, 0).value_or(0);
+  if (PiggyEntry().setProgress) PiggyEntry().setProgress(n);
+  if (mInputField_PiggyBank) mInputField_PiggyBank->SetText(std::to_string(n));
+}
+
+void DeveloperDebuggingWindow::Thief_Click() {
+  if (mThiefWidget) mThiefWidget->SetActive(true);
 }
 
 // Both pet values hold for this run only; a value below 2 becomes 1.
@@ -339,7 +361,8 @@ void DeveloperDebuggingWindow::SummerStatus_Click() {
 }
 
 void DeveloperDebuggingWindow::Back() {
-  for (Node* panel : {mGatesWidget, mAbStatusWidget, mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
+  for (Node* panel : {mGatesWidget, mThiefWidget, mAbStatusWidget,
+                      mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
                       mTessarOnlineParamWidget ? &mTessarOnlineParamWidget->GetNode() : nullptr})
     if (panel && panel->ActiveSelf()) {
       panel->SetActive(false);

@@ -25,6 +25,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   // Every field acts when its edit ends, with the text typed.
   void LevelStar_EndEdit(const std::string& text);
   void Star_EndEdit(const std::string& text);
+  void Piggy_EndEdit(const std::string& text);
+  void Thief_Click();
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
   void PetPower_EndEdit(const std::string& text);
@@ -53,6 +55,9 @@ class DeveloperDebuggingWindow : public WindowBase {
   EditorInputField* mInputField_Pos = nullptr;
   EditorInputField* mInputField_GameConfig = nullptr;
   EditorInputField* mInputField_Star = nullptr;
+  EditorInputField* mInputField_PiggyBank = nullptr;
+  Node* mThiefWidget = nullptr;
+  Button* mButtonThief = nullptr;
   EditorInputField* mInputField_PetPower = nullptr;
   EditorInputField* mInputField_DogAtkTimes = nullptr;
   Button* mButtonDeleteData = nullptr;

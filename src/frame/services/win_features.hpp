@@ -2,9 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/renderer.hpp"
 #include "player/level_info.hpp"
 
 namespace pf {
+
+class Node;
 
 // What a won level means for the features around it, reached without including them: the
 // feature that owns an entry fills it when it registers. An empty entry is a closed feature:
@@ -14,6 +17,12 @@ struct WinFeatures {
   std::function<bool()> piggyValid;
   std::function<bool()> piggyBelowCap;
   std::function<void(int)> piggyAddProgress;
+  // Its panel on the victory screen: built into the screen's piggy node; a coin of the win
+  // flown to a world point (then `landed`); a landed coin counted; the full bank's shake.
+  std::function<void(Node&)> piggyBuildPanel;
+  std::function<void(Node& coin, Vec2 target, std::function<void()> landed)> piggyFlyCoin;
+  std::function<void(Node&)> piggyCoinLanded;
+  std::function<void(Node&)> piggyShake;
   // The star competitions (star collect activity, novice star competition): stars added.
   std::function<void(int)> addCompetitionStars;
   // Season pass: stars added; whether every prize has been claimed.

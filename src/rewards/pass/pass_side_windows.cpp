@@ -16,6 +16,7 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/dialog_kit.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "rewards/common/reward_texts.hpp"
 #include "rewards/pass/pass_manager.hpp"
 
 namespace pf {
@@ -40,13 +41,6 @@ Text* Paragraph(Node* ui, const char* name, Vec2 anchor, Vec2 size, float fontSi
   t->SetWrap(true);
   t->SetBestFit(true, 18);
   return t;
-}
-
-std::string Replace55(std::string text, int n) {
-  const std::string value = std::to_string(n);
-  for (std::size_t at = text.find("55"); at != std::string::npos; at = text.find("55", at + value.size()))
-    text.replace(at, 2, value);
-  return text;
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ void PassBuyStarWindow::RefreshTexts() {
   Key(mTextBuy, "Buy");
   if (mTextDesc)
     if (auto t = LocalizationManager::Instance().GetText("BuyStarToUnlockToken")) {
-      mTextDesc->SetText(Replace55(t->text, stars_));
+      mTextDesc->SetText(reward_texts::Replace55(t->text, stars_));
       dialog_kit::ApplyLanguageStyle(mTextDesc);
     }
   if (mTextGoldNum) mTextGoldNum->SetText(std::to_string(stars_ * PassManager::kCoinsPerStar));

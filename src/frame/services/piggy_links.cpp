@@ -1,0 +1,10 @@
+#include "frame/services/piggy_links.hpp"
+
+namespace pf {
+
+PiggyLinks& PiggyEntry() {
+  static PiggyLinks links;
+  return links;
+}
+
+}  // namespace pf
