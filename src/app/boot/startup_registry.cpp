@@ -50,6 +50,8 @@
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
+#include "rewards/wheels/turn_table_manager.hpp"
+#include "rewards/wheels/wheel_entry.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
@@ -141,6 +143,8 @@ void RegisterStartup() {
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
+  StartupSteps::Add("TurnTableManager.Load", [] { TurnTableManager::Instance().Load(); });
+  StartupSteps::Add("TurnTableVideo", [] { RegisterTurnTableVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

@@ -30,7 +30,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::turnTableAds, "features: prize wheel"},
       {P::signInPrizeDouble, "features: seven-day prize"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::giftBoxInGame_Coin, "level ui: after-game gift"},
@@ -65,6 +64,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::missionTarget_ads, "level ui: goal dialog"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
       {P::failFreeProp, "level ui: fail window"},
+      {P::turnTableAds, "features: prize wheel"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
