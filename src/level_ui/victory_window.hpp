@@ -9,6 +9,7 @@
 namespace pf {
 
 class GoldLevelWidget;
+class VictoryLuckDrawWidget;
 
 class Button;
 class CanvasGroup;
@@ -64,6 +65,7 @@ class VictoryWindow : public WindowBase {
   Image* mImageBlack = nullptr;
   Node* mPiggyWidget = nullptr;
   GoldLevelWidget* mGoldLevelWidget = nullptr;
+  VictoryLuckDrawWidget* mLuckDrawWidget = nullptr;
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

@@ -2,7 +2,8 @@
 
 namespace pf {
 
-// The prize wheel: its window, its video, its home entry and its row of the map's refresh.
+// The prize wheel and the lucky draw: their windows, home entries, rows of the map's refresh,
+// pop-up checks and the level results they follow.
 void RegisterWheelsFeature();
 
 }  // namespace pf

@@ -50,7 +50,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::petWork_littlePanda, "pets: pet work"},
       {P::gold_level_double, "level ui: gold level victory"},
       {P::mini_game_double, "minigame: win window"},
-      {P::luckDraw_Ads, "features: lucky draw"},
       {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
@@ -65,6 +64,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::adsToPower_InGame, "level ui: HUD power video"},
       {P::failFreeProp, "level ui: fail window"},
       {P::turnTableAds, "features: prize wheel"},
+      {P::luckDraw_Ads, "features: lucky draw"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
