@@ -50,6 +50,7 @@
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
+#include "rewards/chest/chest_entry.hpp"
 #include "rewards/wheels/luck_draw_entry.hpp"
 #include "rewards/wheels/luck_draw_manager.hpp"
 #include "rewards/wheels/turn_table_manager.hpp"
@@ -150,6 +151,7 @@ void RegisterStartup() {
   StartupSteps::Add("LuckDrawManager.Load", [] { LuckDrawManager::Instance().Load(); });
   StartupSteps::Add("LuckDrawNoticeManager.Load", [] { LuckDrawNoticeManager::Instance().Load(); });
   StartupSteps::Add("LuckDrawVideo", [] { RegisterLuckDrawVideo(Platform().Dispatch()); });
+  StartupSteps::Add("TreasureChestVideo", [] { RegisterChestVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.
