@@ -82,6 +82,8 @@ void VictoryLuckDrawWidget::Start() {
 }
 
 void VictoryLuckDrawWidget::OnEnable() {
+  // The current values until the victory screen hands in those from before the win.
+  Refresh();
   if (mTextBigWinner)
     if (auto t = LocalizationManager::Instance().GetText("BigWinner")) mTextBigWinner->SetText(t->text);
 }

@@ -141,8 +141,8 @@ void VictoryWindow::Fill(Node& window) {
   gold.SetActive(false);
   // The lucky draw's tickets, in that same place; shown only while the draw runs.
   Node& luck = VictoryLuckDrawWidget::Make(panel->GetNode())->GetNode();
-  luck.Rect()->SetAnchoredPosition({0, 160});
-  luck.SetLocalScale(0.8f);
+  luck.Rect()->SetAnchoredPosition({0, 138});
+  luck.SetLocalScale(0.72f);
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
