@@ -40,32 +40,38 @@ VictoryLuckDrawWidget::~VictoryLuckDrawWidget() {
 VictoryLuckDrawWidget* VictoryLuckDrawWidget::Make(Node& parent) {
   Button* panel = ui::MakeButton(&parent, "LuckDrawWidget", "art/ui/panel_frame.svg", {460, 120}, {0.5f, 0.5f});
   Node* n = &panel->GetNode();
-  Text* caption = dialog_kit::Label(n, "TextBigWinner", {0.38f, 0.2f}, {300, 36}, 26, {1, 0.87f, 0.28f, 1});
+  Text* caption = dialog_kit::Label(n, "TextBigWinner", {0.2f, 0.2f}, {260, 36}, 26, {1, 0.87f, 0.28f, 1});
   caption->SetOutline(true, dialog_kit::kDark, 3);
-  ui::MakeImage(n, "Frame", "art/ui/progress_frame.svg", {0.38f, 0.62f}, {300, 40})->SetRaycastTarget(false);
-  Image* fill = ui::MakeImage(n, "ImageProgress", "art/ui/progress_fill.svg", {0.38f, 0.62f}, {290, 30});
+  ui::MakeImage(n, "Frame", "art/ui/progress_frame.svg", {0.2f, 0.62f}, {260, 40})->SetRaycastTarget(false);
+  Image* fill = ui::MakeImage(n, "ImageProgress", "art/ui/progress_fill.svg", {0.2f, 0.62f}, {250, 30});
   fill->SetRaycastTarget(false);
   fill->SetFill(FillMethod::Horizontal);
-  Text* progress = dialog_kit::Label(n, "TextProgress", {0.38f, 0.62f}, {200, 36}, 26, {1, 1, 1, 1});
+  Text* progress = dialog_kit::Label(n, "TextProgress", {0.2f, 0.62f}, {260, 36}, 26, {1, 1, 1, 1});
   progress->SetOutline(true, dialog_kit::kDark, 3);
   // The counter the ticket flies into.
-  Node* counter = ui::MakeNode(n, "TicketCounter", {0.86f, 0.5f}, {100, 80});
+  Node* counter = ui::MakeNode(n, "TicketCounter", {0.92f, 0.5f}, {100, 80});
   ui::MakeImage(counter, "Ticket", "art/app/wheels/ticket.svg", {0.5f, 0.45f}, {84, 56})->SetRaycastTarget(false);
   Text* num = dialog_kit::Label(counter, "TextTicketNum", {0.8f, 0.85f}, {60, 36}, 28, {1, 1, 1, 1});
   num->SetOutline(true, dialog_kit::kDark, 3);
   // The path of a won ticket: from the right, over the bar, down into the counter.
   Node* path = ui::MakeNode(n, "PosList", {0.5f, 0.5f}, {1, 1});
-  const Vec2 points[3] = {{240, -70}, {200, -40}, {166, 0}};
+  const Vec2 points[3] = {{230, -70}, {190, -40}, {151, 0}};
   for (int i = 0; i < 3; ++i)
     ui::MakeNode(path, "Pos" + std::to_string(i), {0.5f, 0.5f}, {1, 1})->GetComponent<RectTransform>()->SetAnchoredPosition(points[i]);
   Image* ticket = ui::MakeImage(n, "TicketObj", "art/app/wheels/ticket.svg", {0.5f, 0.5f}, {84, 56});
   ticket->SetRaycastTarget(false);
   ticket->GetNode().SetActive(false);
   n->SetActive(false);
-  return n->AddComponent<VictoryLuckDrawWidget>();
+  // Bound now: the victory screen fills the panel in its own OnEnable, before its children wake.
+  auto* w = n->AddComponent<VictoryLuckDrawWidget>();
+  w->Bind();
+  return w;
 }
 
-void VictoryLuckDrawWidget::Awake() {
+void VictoryLuckDrawWidget::Awake() { Bind(); }
+
+void VictoryLuckDrawWidget::Bind() {
+  if (mTextProgress) return;
   Node& n = GetNode();
   mT_Shake = n.FindChild("TicketCounter");
   mTextBigWinner = FindText(n, "TextBigWinner");
@@ -82,8 +88,6 @@ void VictoryLuckDrawWidget::Start() {
 }
 
 void VictoryLuckDrawWidget::OnEnable() {
-  // The current values until the victory screen hands in those from before the win.
-  Refresh();
   if (mTextBigWinner)
     if (auto t = LocalizationManager::Instance().GetText("BigWinner")) mTextBigWinner->SetText(t->text);
 }

@@ -46,6 +46,7 @@ class VictoryLuckDrawWidget : public Component {
   void OnEnable() override;
 
  private:
+  void Bind();
   void FillTo(float amount, std::function<void()> then);
   void OnTicketArrived();
   void PlayCollectEffect(Node* parent);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
 
@@ -152,6 +154,105 @@ TEST(LuckDrawScenario, TheGatedDrawRunsOnItsDatesAndEveryDrawIsPaidAtOnce) {
     EXPECT_EQ(after, paid);
     EXPECT_EQ(next.Finish(), 0);
   }
+}
+
+bool WaitForBoard(PopfallSession& game) {
+  for (int i = 0; i < 40; ++i) {
+    if (game.Ask("scene")["scene"] == "level_GamePlay" && game.Ask("board").value("result", "") == "playing" &&
+        Top(game) == "GameWindow")
+      return true;
+    game.Do("seconds 0.5");
+  }
+  return false;
+}
+// Starts the previewed level, declining the offers a start may bring first.
+bool PlayFromPreview(PopfallSession& game) {
+  game.Do("seconds 0.5");
+  game.Do("tap-node ButtonPlay");
+  for (int i = 0; i < 3; ++i) {
+    game.Do("seconds 1");
+    const std::string top = Top(game);
+    if (top == "ShopPackWindow_Item_1" || top == "FreeBoosterBeforeWindow") game.Do("back");
+  }
+  return WaitForBoard(game);
+}
+void PlayFromHome(PopfallSession& game) {
+  test::DismissEntryPopUps(game);
+  if (Top(game) == kWindow) {  // the map's once-per-event pop-up
+    game.Do("tap-node ButtonContinue");
+    game.Do("seconds 2");
+  }
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(test::WaitForTop(game, "LevelPreviewWindow"));
+  ASSERT_TRUE(PlayFromPreview(game));
+}
+// The fifth win in a row earns a ticket: the victory's panel fills the bar, flies the ticket in
+// and then shows the new count; a level the game ends inside throws the count back.
+TEST(LuckDrawScenario, TheVictoryPanelCountsWinsIntoTicketsAndAKilledLevelResetsTheCount) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 20, "gate open lucky_draw\n"), 0);
+  {
+    PopfallSession game(Headless(save));  // the draw starts
+    game.Ask("clock set 2021-12-26T12:00:00");
+    game.Do("seconds 8");
+    ASSERT_EQ(Pref(game, "zvk_KeyIsValid_LuckDrawManager"), 1);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  ASSERT_EQ(test::RunPopfall(Headless(save), "clock set 2021-12-26T12:20:00\nseconds 2\npref set zvk_KeyProgress_LuckDrawManager 4\n").status, 0);
+  {
+    PopfallSession game(Headless(save));
+    game.Ask("clock set 2021-12-26T12:30:00");
+    game.Do("seconds 8");
+    PlayFromHome(game);
+    ASSERT_EQ(test::PlayOut(game, true)["result"], "win");
+    // A gift box the taps opened on the board is declined.
+    for (int i = 0; i < 80 && Top(game) != "VictoryWindow"; ++i) {
+      if (Top(game) == "GiftBoxInGameToCoinWindow") game.Do("back");
+      game.Do("seconds 0.5");
+    }
+    ASSERT_EQ(Top(game), "VictoryWindow");
+    EXPECT_EQ(Pref(game, "zvk_KeyTicketNum_LuckDrawManager"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyProgress_LuckDrawManager"), 0);
+    const json tree = game.Ask("tree VictoryWindow");
+    const json* gold = Find(tree, "GoldLevelWidget");
+    EXPECT_FALSE(gold && gold->value("active", false)) << "one panel stands in that place";
+    // The panel starts from the count before the win, fills the bar, then the ticket lands and
+    // the new stage's progress and count show.
+    const auto panel = [&game](const std::string& name) {
+      const json t = game.Ask("tree VictoryWindow");
+      const json* p = Find(t, "LuckDrawWidget");
+      const json* n = p ? Find(*p, name) : nullptr;
+      return std::pair<bool, std::string>{p && p->value("active", false) && n && n->value("active", false),
+                                          n ? n->value("text", "") : ""};
+    };
+    EXPECT_EQ(panel("TextTicketNum"), std::pair(true, std::string("0")));
+    EXPECT_EQ(panel("TextProgress").second, "4/5");
+    EXPECT_TRUE(panel("TicketObj").first) << "the won ticket waits to fly in";
+    game.Do("seconds 1");
+    EXPECT_EQ(panel("TextProgress").second, "5/5");
+    EXPECT_EQ(panel("TextTicketNum").second, "0");
+    game.Do("seconds 2.5");
+    EXPECT_EQ(panel("TextTicketNum").second, "1");
+    EXPECT_EQ(panel("TextProgress").second, "0/5");
+    EXPECT_FALSE(panel("TicketObj").first);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // Two wins counted; the game ends inside the next level.
+  ASSERT_EQ(test::RunPopfall(Headless(save), "clock set 2021-12-26T12:50:00\nseconds 2\npref set zvk_KeyProgress_LuckDrawManager 2\n").status, 0);
+  {
+    PopfallSession game(Headless(save));
+    game.Ask("clock set 2021-12-26T13:00:00");
+    game.Do("seconds 8");
+    PlayFromHome(game);
+    game.Kill();
+    game.Finish();
+  }
+  PopfallSession game(Headless(save));
+  game.Ask("clock set 2021-12-26T13:10:00");
+  game.Do("seconds 8");
+  EXPECT_EQ(Pref(game, "zvk_KeyProgress_LuckDrawManager"), 0);
+  EXPECT_EQ(Pref(game, "zvk_KeyTicketNum_LuckDrawManager"), 1);
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 TEST(LuckDrawScenario, AClosedGateOpensNothingOnTheDrawsDates) {

@@ -173,5 +173,32 @@ TEST(WheelScenario, VideoSpinsFollowTheOfferGapAndCountOncePerVideo) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// Strategy A spins for 1000 and always offers the video; anything but an exact "A" or "B" is C,
+// whose video follows the remote cap (0: never).
+TEST(WheelScenario, TheRemoteStrategySetsThePriceAndTheVideoOffer) {
+  struct Case {
+    const char* strategy;
+    int price;
+    bool video;
+  };
+  for (const Case c : {Case{"A", 1000, true}, Case{"a", 300, false}}) {
+    SCOPED_TRACE(c.strategy);
+    SaveDir save;
+    ASSERT_EQ(test::SetUpProfile(save, 20, "pref set zvk_KeyGold_PlayerDataManager 3000\n"), 0);
+    Remote(save, {{"S_WHEELRV_STRATEGY", c.strategy}, {"I_WHEELRV_MAXTIME", 0}});
+    PopfallSession game(Headless(save));
+    game.Ask("clock set 2027-03-01T10:00:00");
+    game.Do("seconds 7");
+    OpenWheel(game);
+    EXPECT_EQ(Active(game.Ask(std::string("tree ") + kWindow), "ButtonTurn_Ads"), c.video);
+    CoinCosts(game);
+    game.Do("tap-node ButtonTurn_Gold");
+    FinishSpin(game);
+    EXPECT_EQ(CoinCosts(game), (std::vector<int>{c.price}));
+    EXPECT_EQ(Int(game, kCoinSpins), 1);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pf
