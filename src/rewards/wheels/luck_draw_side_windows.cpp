@@ -104,9 +104,9 @@ void LuckDrawNoticeWindow::Fill(Node& window) {
   dialog_kit::Label(ui, "TextBiggest", {0.5f, 0.68f}, {500, 40}, 30);
   Node* gold = ui::MakeNode(ui, "Gold", {0.5f, 0.75f}, {520, 60});
   ui::MakeImage(gold, "Coin", "art/items/gold.svg", {0.05f, 0.5f}, {52, 52})->SetRaycastTarget(false);
-  Text* g1 = dialog_kit::Label(gold, "TextGold_1", {0.3f, 0.5f}, {200, 56}, 38, {1, 0.87f, 0.28f, 1});
+  Text* g1 = dialog_kit::Label(gold, "TextGold_1", {0.22f, 0.5f}, {200, 56}, 38, {1, 0.87f, 0.28f, 1});
   g1->SetOutline(true, dialog_kit::kDark, 4);
-  Text* g2 = dialog_kit::Label(gold, "TextGold_2", {0.76f, 0.5f}, {240, 56}, 32, {1, 1, 1, 1});
+  Text* g2 = dialog_kit::Label(gold, "TextGold_2", {0.95f, 0.5f}, {220, 56}, 32, {1, 1, 1, 1});
   g2->SetOutline(true, dialog_kit::kDark, 3);
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.9f}, {300, 100});
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
