@@ -41,7 +41,7 @@ void TreasureChestElement::SetData(const ShopRewardItem& prize) {
   if (mIcon) mIcon->SetOverrideSprite(IconContainer::Instance().GetIcon(prize.spriteName));
   if (mTextNum) mTextNum->SetText(ShopRewardCountText(prize));
   if (mTextFreeGold) {
-    mTextFreeGold->SetText("+" + std::to_string(TreasureChestWindow::FreeGoldNum));
+    mTextFreeGold->SetText(std::string("+").append(std::to_string(TreasureChestWindow::FreeGoldNum)));
     dialog_kit::ApplyLanguageStyle(mTextFreeGold);
     if (Node* badge = mTextFreeGold->GetNode().Parent()) badge->SetActive(false);
   }

@@ -55,7 +55,9 @@ std::string CountText(const LuckDrawPrize& p) {
   if (p.kind == ItemKind::live_Infinite) {
     // Minutes as hours: 120 reads 2H, 90 reads 1.5H.
     const int tenths = p.count * 10 / 60;
-    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + "H";
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10) text.append(".").append(std::to_string(tenths % 10));
+    return text.append("H");
   }
   return "\u00d7" + std::to_string(p.count);
 }
