@@ -92,6 +92,11 @@ void VictoryLuckDrawWidget::OnEnable() {
     if (auto t = LocalizationManager::Instance().GetText("BigWinner")) mTextBigWinner->SetText(t->text);
 }
 
+void VictoryLuckDrawWidget::OnDisable() {
+  // A flight cut short by the screen closing leaves no ticket standing for the next win.
+  if (mTicketObj) mTicketObj->SetActive(false);
+}
+
 void VictoryLuckDrawWidget::SetProgress(int n) {
   const int goal = Goal();
   if (mTextProgress) mTextProgress->SetText(std::to_string(n) + "/" + std::to_string(goal));

@@ -44,6 +44,7 @@ class VictoryLuckDrawWidget : public Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Bind();
