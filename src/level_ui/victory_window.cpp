@@ -7,6 +7,8 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/scene/node.hpp"
+#include "frame/services/luck_draw_links.hpp"
+#include "level_ui/victory_luck_draw_widget.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -140,6 +142,10 @@ void VictoryWindow::Fill(Node& window) {
   gold.SetActive(false);
   // The way to the next pet, beside the bonus level's way.
   if (Node* pet = pet_links::BuildUnlockPanel(panel->GetNode())) pet->Rect()->SetAnchoredPosition({0, 160});
+  // The lucky draw's tickets, in that same place; shown only while the draw runs.
+  Node& luck = VictoryLuckDrawWidget::Make(panel->GetNode())->GetNode();
+  luck.Rect()->SetAnchoredPosition({0, 138});
+  luck.SetLocalScale(0.72f);
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
@@ -183,6 +189,7 @@ void VictoryWindow::Awake() {
   mPiggyWidget = mUI->FindChild("PiggyWidget");
   if (Node* gold = mUI->FindChild("GoldLevelWidget")) mGoldLevelWidget = gold->GetComponent<GoldLevelWidget>();
   mPetUnlockWidget = mUI->FindChild("PetUnlockWidget");
+  if (Node* luck = mUI->FindChild("LuckDrawWidget")) mLuckDrawWidget = luck->GetComponent<VictoryLuckDrawWidget>();
   mPiggyPos = mUI->FindChild("PiggyPos");
   mPiggyCoinGroup = mUI->FindChild("PiggyCoinGroup");
   if (Node* pos = mUI->FindChild("PosList"))
@@ -288,9 +295,12 @@ void VictoryWindow::LayoutWidgets(const LevelInfo& info) {
   const WinFeatures& f = WinLinks();
   const bool piggy = f.piggyValid && f.piggyValid();
   if (mPiggyWidget) mPiggyWidget->SetActive(!IsCopyKind(info.kind) && piggy);
-  // One panel stands in that place: the bonus level's way while the piggy bank is not shown.
+  if (mLuckDrawWidget) mLuckDrawWidget->GetNode().SetActive(info.kind == LevelKind::normal && luck_draw_links::Valid());
+  // One panel stands in that place: the bonus level's way while neither the piggy bank nor the
+  // lucky draw is shown.
   if (mGoldLevelWidget) {
-    const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf());
+    const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf()) &&
+                      !(mLuckDrawWidget && mLuckDrawWidget->GetNode().ActiveSelf());
     mGoldLevelWidget->GetNode().SetActive(gold);
     if (gold) mGoldLevelWidget->Refresh();
   }
@@ -357,11 +367,22 @@ void VictoryWindow::MainLevelBookkeeping(const LevelInfo& info, GameStatus& stat
     g = n;
   }
   status.passStarsGained = f.passAllClaimed && f.passAllClaimed() ? 0 : g;
+  // The lucky-draw panel starts from the values before this win.
+  LuckDrawLinks& luck = LuckDrawEntry();
+  if (mLuckDrawWidget) {
+    mLuckDrawWidget->SetProgress(luck_draw_links::Value(luck.progress));
+    mLuckDrawWidget->SetTickets(luck_draw_links::Value(luck.tickets));
+  }
   if (after > before) {
     native.SetRankValue(after + 1, 0);
     native.UploadProgress(after, player.Inventory().collectStars, progress.GetTotalStars());
     for (const auto& hook : f.onFirstWin)
       if (hook) hook(after, s);
+    const bool ticket = luck.addWinProgress && luck.addWinProgress();
+    if (mLuckDrawWidget) {
+      if (ticket) mLuckDrawWidget->GetOneTicket();
+      else mLuckDrawWidget->ProgressAdd();
+    }
   }
   native.SetUmengWin(info.levelIndex + 1, 1);
   // The rating prompt: on a first win past the rate-tip level; three stars ask, fewer wait a level.

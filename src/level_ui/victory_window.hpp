@@ -9,6 +9,7 @@
 namespace pf {
 
 class GoldLevelWidget;
+class VictoryLuckDrawWidget;
 
 class Button;
 class CanvasGroup;
@@ -66,6 +67,7 @@ class VictoryWindow : public WindowBase {
   Node* mPiggyWidget = nullptr;
   GoldLevelWidget* mGoldLevelWidget = nullptr;
   Node* mPetUnlockWidget = nullptr;
+  VictoryLuckDrawWidget* mLuckDrawWidget = nullptr;
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

@@ -6,6 +6,7 @@
 #include "editor/editor_level_info.hpp"
 #include "editor/level_file_paths.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
@@ -182,6 +183,7 @@ void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
   a.TrackProgressionEvent(ProgressionStatus::Fail, LevelId(info), s.score);
   PlayerDataManager::Instance().SetPlayerInGame(false);
   PushLevelManager::Instance().ResetWinCount();
+  luck_draw_links::ResetProgress();
   auto& progress = ProgressManager::Instance();
   if (IsMapLevel(info) && progress.CurrentLevel() == info.levelIndex) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();

@@ -21,6 +21,7 @@
 #include "app/boot/jigsaw_wiring.hpp"
 #include "app/boot/sign_in_wiring.hpp"
 #include "app/boot/return_reward_wiring.hpp"
+#include "app/boot/wheels_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -170,6 +171,7 @@ void RegisterGameContent() {
   RegisterReturnReward();
   RegisterPiggyBankFeature();
   RegisterThiefFeature();
+  RegisterWheelsFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

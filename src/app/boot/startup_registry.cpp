@@ -54,6 +54,11 @@
 #include "rewards/signin/seven_day_entry.hpp"
 #include "rewards/signin/seven_day_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
+#include "rewards/chest/chest_entry.hpp"
+#include "rewards/wheels/luck_draw_entry.hpp"
+#include "rewards/wheels/luck_draw_manager.hpp"
+#include "rewards/wheels/turn_table_manager.hpp"
+#include "rewards/wheels/wheel_entry.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
@@ -148,6 +153,12 @@ void RegisterStartup() {
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
   StartupSteps::Add("SevenDayManager.Load", [] { SevenDayManager::Instance().Load(); });
   StartupSteps::Add("SevenDayVideo", [] { RegisterSevenDayVideo(Platform().Dispatch()); });
+  StartupSteps::Add("TurnTableManager.Load", [] { TurnTableManager::Instance().Load(); });
+  StartupSteps::Add("TurnTableVideo", [] { RegisterTurnTableVideo(Platform().Dispatch()); });
+  StartupSteps::Add("LuckDrawManager.Load", [] { LuckDrawManager::Instance().Load(); });
+  StartupSteps::Add("LuckDrawNoticeManager.Load", [] { LuckDrawNoticeManager::Instance().Load(); });
+  StartupSteps::Add("LuckDrawVideo", [] { RegisterLuckDrawVideo(Platform().Dispatch()); });
+  StartupSteps::Add("TreasureChestVideo", [] { RegisterChestVideo(Platform().Dispatch()); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   StartupSteps::Add("FlamingoManager.LoadSaved", [] { FlamingoManager::Instance().LoadSaved(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video

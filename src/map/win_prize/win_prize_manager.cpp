@@ -52,19 +52,18 @@ std::vector<ShopRewardItem> WinPrizeManager::GetRandomPrizes() {
   return items;
 }
 
-std::string WinPrizeManager::CountText(const ShopRewardItem& item) {
-  if (item.kind != ItemKind::live_Infinite) return std::to_string(item.count);
-  if (item.hours <= 1) return std::to_string(static_cast<int>(item.hours * 60)) + "m";
-  std::string hours = std::to_string(item.hours);
-  hours.erase(hours.find_last_not_of('0') + 1);
-  if (!hours.empty() && hours.back() == '.') hours.pop_back();
-  return hours + "h";
-}
+std::string WinPrizeManager::CountText(const ShopRewardItem& item) { return ShopRewardCountText(item); }
 
 std::vector<WinPrizeShowItem> WinPrizeManager::BuildShowList(const std::vector<ShopRewardItem>& items) {
   std::vector<WinPrizeShowItem> list;
   for (const ShopRewardItem& item : items)
     list.push_back({static_cast<int>(item.kind), item.count, item.spriteName, item.name, CountText(item)});
+  return list;
+}
+
+std::vector<PresentItem> WinPrizeManager::BuildPresentList(const std::vector<ShopRewardItem>& items) {
+  std::vector<PresentItem> list;
+  for (const ShopRewardItem& item : items) list.push_back({item.kind, item.count, item.spriteName, item.name, CountText(item)});
   return list;
 }
 

@@ -5,20 +5,9 @@
 
 #include "frame/singleton.hpp"
 #include "player/reward_item.hpp"
+#include "player/shop_reward_item.hpp"
 
 namespace pf {
-
-// One prize of the win prize (and of the treasure chests): what, how many, the hours of an
-// unlimited-lives prize, its icon and its analytics name.
-struct ShopRewardItem {
-  ShopRewardItem(ItemKind kind, int count, std::string spriteName, std::string name, float hours = 0)
-      : kind(kind), count(count), hours(hours), spriteName(std::move(spriteName)), name(std::move(name)) {}
-  ItemKind kind;
-  int count;
-  float hours;
-  std::string spriteName;
-  std::string name;
-};
 
 // A claimed prize as the player is shown it: "10m" for ten minutes of unlimited lives.
 struct WinPrizeShowItem {
@@ -50,6 +39,8 @@ class WinPrizeManager : public Singleton<WinPrizeManager> {
   static std::vector<ShopRewardItem> GetRandomPrizes();
   static std::vector<WinPrizeShowItem> BuildShowList(const std::vector<ShopRewardItem>& items);
   static std::string CountText(const ShopRewardItem& item);
+  // The prizes as the present window shows them, after they were granted.
+  static std::vector<PresentItem> BuildPresentList(const std::vector<ShopRewardItem>& items);
 
   int winCount = 0;
   int prizeCount = 0;

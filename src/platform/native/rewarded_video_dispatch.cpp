@@ -30,11 +30,9 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::turnTableAds, "features: prize wheel"},
       {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
       {P::giftBoxInGame_Coin, "level ui: after-game gift"},
       {P::giftBox_Lv, "level ui: level gift box"},
-      {P::treasureBoxAds, "features: treasure chest"},
       {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
@@ -50,7 +48,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::petWork_littlePanda, "pets: pet work"},
       {P::gold_level_double, "level ui: gold level victory"},
       {P::mini_game_double, "minigame: win window"},
-      {P::luckDraw_Ads, "features: lucky draw"},
       {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
@@ -64,6 +61,9 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::missionTarget_ads, "level ui: goal dialog"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
       {P::failFreeProp, "level ui: fail window"},
+      {P::turnTableAds, "features: prize wheel"},
+      {P::luckDraw_Ads, "features: lucky draw"},
+      {P::treasureBoxAds, "features: treasure chest"},
       {P::replayWatchAd, "level ui: replay window"},
       {P::fail_3_ads, "level ui: extra moves on retry"},
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},

@@ -1,0 +1,10 @@
+#include "frame/services/chest_links.hpp"
+
+namespace pf {
+
+ChestLinks& ChestEntry() {
+  static ChestLinks links;
+  return links;
+}
+
+}  // namespace pf
