@@ -14,6 +14,7 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
+#include "app/boot/periphery_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
@@ -160,6 +161,7 @@ void RegisterGameContent() {
   RegisterPets();
   RegisterWinStreak();
   RegisterFreeRewardFeature();
+  RegisterPeripheryFeatures();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

@@ -46,6 +46,7 @@
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/endless_treasure/endless_treasure_pro_manager.hpp"
 #include "rewards/free_reward/free_reward_entry.hpp"
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
@@ -141,6 +142,7 @@ void RegisterStartup() {
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
+  StartupSteps::Add("EndlessTreasureProManager.Load", [] { EndlessTreasureProManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
   // offer ends with it: a video finished afterwards pays nothing.

@@ -1,0 +1,132 @@
+// The gated weekend chain played over scripted days: opened only through its gate, paid steps
+// bought through the store stand-in and granted once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay_session.hpp"
+#include "popfall_run.hpp"
+#include "scenario_queries.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PopfallSession;
+using test::SaveDir;
+
+constexpr const char* kEndless = "EndlessTreasureProWindow";
+
+std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
+int Int(PopfallSession& game, const std::string& key) {
+  const json v = Pref(game, key);
+  return v.is_number() ? v.get<int>() : 0;
+}
+json Inventory(PopfallSession& game) { return game.Ask("player")["inventory"]; }
+// The tracking events of that name since the last look.
+std::vector<json> Events(PopfallSession& game, const std::string& name) {
+  std::vector<json> out;
+  const json reply = game.Ask("events " + name);
+  for (const json& e : reply.value("events", json::array()))
+    if (e.value("name", "") == name) out.push_back(e.value("properties", json::object()));
+  return out;
+}
+std::string Cell(int k, const char* button) {
+  return std::string("CenterGroup/Element") + std::to_string(k) + "/Group/" + button;
+}
+// The node at `path` ("A/B/C": A anywhere in the window, then children) and all above it shown.
+bool ActiveIn(PopfallSession& game, const std::string& window, const std::string& path) {
+  const json tree = game.Ask("tree " + window);
+  std::vector<std::string> parts;
+  for (std::size_t at = 0, slash; at <= path.size(); at = slash + 1) {
+    slash = path.find('/', at);
+    if (slash == std::string::npos) slash = path.size();
+    parts.push_back(path.substr(at, slash - at));
+  }
+  const json* n = test::FindNode(tree, parts[0]);
+  for (std::size_t i = 1; n && i < parts.size(); ++i) {
+    if (!n->value("active", false)) return false;
+    const json* next = nullptr;
+    if (n->contains("children"))
+      for (const json& c : n->at("children"))
+        if (c.value("name", "") == parts[i]) next = &c;
+    n = next;
+  }
+  return n && n->value("active", false);
+}
+
+// A profile past 12 levels with the named gates open.
+void Profile(const SaveDir& save, const std::string& gates) {
+  std::string script;
+  for (const std::string g : {"endless_treasure", "week_sign"})
+    if (gates.find(g) != std::string::npos) script += "gate open " + g + "\n";
+  ASSERT_EQ(test::SetUpProfile(save, 12, script), 0);
+}
+
+void Enter(PopfallSession& game, const std::string& when) {
+  game.Ask("clock set " + when);
+  game.Do("seconds 7");
+}
+
+TEST(WeeklyRewardsScenario, TheWeekendChainOpensOnFridayAndPaysItsStepsOnce) {
+  SaveDir save;
+  Profile(save, "endless_treasure");
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-07T10:00:00");  // a Thursday
+    EXPECT_EQ(Int(game, "qmr_KeyIsValid_EndlessTreasureProManager"), 0);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-08T10:00:00");
+  ASSERT_EQ(Int(game, "qmr_KeyIsValid_EndlessTreasureProManager"), 1);
+  EXPECT_EQ(Pref(game, "qmr_KeyEndTime_EndlessTreasureProManager").get<std::string>().substr(0, 16), "2027-01-10T23:59");
+  game.Do("tap-node ButtonEndlessTreasurePro");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), kEndless);
+  const int hammers = Inventory(game)["hammer"].get<int>();
+  Events(game, "endless_treasure_claim");
+  game.Do("tap-node " + Cell(0, "ButtonFree"));
+  EXPECT_FALSE(ActiveIn(game, kEndless, Cell(0, "ButtonFree"))) << "no second tap on a claimed step";
+  game.Do("seconds 2.5");
+  EXPECT_EQ(Inventory(game)["hammer"], hammers + 1);
+  auto claims = Events(game, "endless_treasure_claim");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]["endless_treasure_reward_id"], 0);
+  EXPECT_EQ(claims[0]["endless_treasure_days"], 1);
+  for (int k : {1, 2}) {
+    game.Do("tap-node " + Cell(k, "ButtonFree"));
+    game.Do("seconds 2.5");
+  }
+  // The paid step through the store stand-in: granted once, and its price counts.
+  const int gold = Inventory(game)["gold"].get<int>();
+  Events(game, "endless_treasure_claim");
+  game.Ask("store next success");
+  game.Do("tap-node " + Cell(3, "ButtonCash"));
+  game.Do("seconds 2.5");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 300);
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_EndlessTreasureProManager"), 4);
+  claims = Events(game, "endless_treasure_claim");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]["endless_treasure_reward_id"], 3);
+  EXPECT_EQ(claims[0]["endless_treasure_pay_amount"], 3);
+  // Another completion of that product, or one of a later step's, claims nothing now.
+  for (const char* buy : {"buy 34 EndlessTreasureProWindow", "buy 35", "buy 36"}) game.Ask(buy);
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 300);
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_EndlessTreasureProManager"), 4);
+  EXPECT_TRUE(Events(game, "endless_treasure_claim").empty());
+  game.Do("back");
+  game.Do("seconds 1");
+  const auto closes = Events(game, "endless_treasure_close");
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0]["endless_treasure_open_reason"], "volunteer");
+  EXPECT_EQ(closes[0]["endless_treasure_stages"], 4);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
