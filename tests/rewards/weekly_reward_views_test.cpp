@@ -4,6 +4,8 @@
 
 #include "rewards/endless_treasure/endless_treasure_effects.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_window.hpp"
+#include "rewards/week_sign/month_sign_day.hpp"
+#include "rewards/week_sign/month_sign_window.hpp"
 
 namespace pf {
 namespace {
@@ -37,6 +39,50 @@ TEST(EndlessTreasureViews, TheLockFliesUpRightThenFalls) {
   for (int i = 0; i <= 900; ++i) highest = std::max(highest, EndlessTreasureLockDrop::CurvePoint(p0, i / 900.f).y);
   EXPECT_NEAR(highest, 88.9f, 0.1f);
   EXPECT_NEAR(EndlessTreasureLockDrop::Duration(), 0.918f, 0.001f);
+}
+
+TEST(MonthSignViews, RowItemsAndRewardRecordsNameTheirCounts) {
+  WeekSignPrize p;
+  p.infiniteMinutes = 30;
+  auto items = MonthSignDay::ListItems(p);
+  ASSERT_EQ(items.texts.size(), 1u);
+  EXPECT_EQ(items.icons[0], "qox_heart_Infinite");
+  EXPECT_EQ(items.texts[0], "\u00d730m");
+  p.infiniteMinutes = 1440;
+  EXPECT_EQ(MonthSignDay::ListItems(p).texts[0], "\u00d724h");
+  auto records = MonthSignWindow::PrizeItems(p);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].Text, "1D");
+
+  struct Minutes {
+    int minutes, count;
+    const char* text;
+  };
+  for (const Minutes m : {Minutes{45, 45, "45m"}, Minutes{60, 1, "1H"}, Minutes{1439, 23, "23H"}, Minutes{2880, 2, "2D"}}) {
+    WeekSignPrize q;
+    q.infiniteMinutes = m.minutes;
+    const auto r = MonthSignWindow::PrizeItems(q);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Count, m.count) << m.minutes;
+    EXPECT_EQ(r[0].Text, m.text) << m.minutes;
+  }
+  WeekSignPrize paid;
+  paid.coins = paid.extraCoins = 75;
+  const auto coins = MonthSignWindow::PrizeItems(paid);
+  ASSERT_EQ(coins.size(), 2u) << "two coin records of 75";
+  EXPECT_EQ(coins[1].Count, 75);
+  EXPECT_TRUE(MonthSignWindow::PrizeItems(WeekSignPrize{}).empty());
+  MonthSignDay day;
+  day.day = 2;
+  EXPECT_EQ(day.GetDayTextKey(), "MonthSignDayText_3");
+}
+
+TEST(MonthSignViews, DaysLeftRoundUp) {
+  struct Case {
+    int seconds, days;
+  };
+  for (const Case c : {Case{-1, 0}, Case{1, 1}, Case{86400, 1}, Case{86401, 2}, Case{static_cast<int>(1.2 * 86400), 2}})
+    EXPECT_EQ(MonthSignWindow::DaysLeft(c.seconds), c.days) << c.seconds;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The gated weekend chain played over scripted days: opened only through its gate, paid steps
-// bought through the store stand-in and granted once.
+// The gated weekend chain and week sign-in played over scripted days: opened only through their
+// gates, paid steps and the week gift bought through the store stand-in (each granted once, also
+// both on one day).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ using test::PopfallSession;
 using test::SaveDir;
 
 constexpr const char* kEndless = "EndlessTreasureProWindow";
+constexpr const char* kWeek = "MonthSignWindow";
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
@@ -125,6 +127,99 @@ TEST(WeeklyRewardsScenario, TheWeekendChainOpensOnFridayAndPaysItsStepsOnce) {
   ASSERT_EQ(closes.size(), 1u);
   EXPECT_EQ(closes[0]["endless_treasure_open_reason"], "volunteer");
   EXPECT_EQ(closes[0]["endless_treasure_stages"], 4);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(WeeklyRewardsScenario, TheWeekSignsOneDayPerCalendarDayAndClosesWithItsLeftovers) {
+  SaveDir save;
+  Profile(save, "week_sign");
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-06T10:00:00");  // a Wednesday
+    EXPECT_EQ(Int(game, "zvk_KeyIsValid_WeekSignManager"), 1);
+    EXPECT_EQ(Pref(game, "zvk_KeyEndTime_WeekSignManager"), "2027-01-10T23:59:59Z");
+    EXPECT_EQ(Int(game, "zvk_KeySignProgress_WeekSignManager"), 1);
+    EXPECT_EQ(Top(game), kWeek) << "the first visit of a sign day shows the week";
+    EXPECT_TRUE(ActiveIn(game, kWeek, "ButtonBuy"));
+    game.Do("back");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-06T18:00:00");
+    EXPECT_EQ(Int(game, "zvk_KeySignProgress_WeekSignManager"), 1);
+    EXPECT_NE(Top(game), kWeek);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  int rockets = 0;
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-07T09:00:00");
+    EXPECT_EQ(Int(game, "zvk_KeySignProgress_WeekSignManager"), 2);
+    ASSERT_EQ(Top(game), kWeek);
+    const int lives = Inventory(game)["lives"].get<int>();
+    game.Do("tap-node ScrollRect/Content/MonthSignDay_0/Free/ButtonGetFree");
+    game.Do("seconds 1");
+    EXPECT_EQ(Inventory(game)["lives"], lives + 3);
+    EXPECT_EQ(Pref(game, "zvk_KeyGetPrize_Free_WeekSignManager"), "1,0,0,0,0,");
+    rockets = Inventory(game)["randomPosRocket"].get<int>();
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // After the week: the rocket day left over is claimed, the next week starts and the shop opens.
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-11T10:00:00");
+  EXPECT_EQ(Inventory(game)["randomPosRocket"], rockets + 2);
+  EXPECT_EQ(Pref(game, "zvk_KeyEndTime_WeekSignManager"), "2027-01-17T23:59:59Z");
+  EXPECT_EQ(Int(game, "zvk_KeySignProgress_WeekSignManager"), 1);
+  EXPECT_EQ(Top(game), "MultiItemGetWindow");
+  game.Do("back");
+  game.Do("seconds 1");
+  EXPECT_EQ(Top(game), "ShopWindow");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(WeeklyRewardsScenario, TheWeekGiftAndAPaidStepBoughtOnOneDayEachGrantOnce) {
+  SaveDir save;
+  Profile(save, "endless_treasure week_sign");
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-08T10:00:00");
+  ASSERT_EQ(Top(game), kWeek);
+  game.Ask("store next success");
+  game.Do("tap-node ButtonBuy");
+  game.Do("seconds 1");
+  EXPECT_EQ(Int(game, "zvk_KeyHasBuy_WeekSignManager"), 1);
+  EXPECT_EQ(Top(game), "PurchaseResultWindow");
+  EXPECT_FALSE(ActiveIn(game, kWeek, "ButtonBuy")) << "the open window drops its buy button at once";
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_EndlessTreasureProManager"), 0) << "the gift is not a step";
+  game.Do("back");
+  game.Do("seconds 1");
+  const int gold = Inventory(game)["gold"].get<int>();
+  game.Do("tap-node ScrollRect/Content/MonthSignDay_0/Cash/ButtonGetCash");
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 75);
+  for (int i = 0; i < 4 && Top(game) != "MainWindow"; ++i) {  // the reward pop-ups, then the week
+    game.Do("back");
+    game.Do("seconds 1");
+  }
+  ASSERT_EQ(Top(game), "MainWindow");
+  game.Do("tap-node ButtonEndlessTreasurePro");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), kEndless);
+  for (int k : {0, 1, 2}) {
+    game.Do("tap-node " + Cell(k, "ButtonFree"));
+    game.Do("seconds 2.5");
+  }
+  const int freeGold = 20;
+  game.Ask("store next success");
+  game.Do("tap-node " + Cell(3, "ButtonCash"));
+  game.Do("seconds 2.5");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 75 + freeGold + 300);
+  EXPECT_EQ(Int(game, "zvk_KeyHasBuy_WeekSignManager"), 1);
+  // A completion of product 34 that nobody is waiting for pays nothing more.
+  game.Ask("buy 34");
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 75 + freeGold + 300);
+  EXPECT_EQ(Inventory(game)["payCount"], 2);
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/scene/node.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "map/entry_popup_chain.hpp"
+#include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -9,30 +13,47 @@
 #include "rewards/endless_treasure/endless_treasure_entry.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_manager.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_window.hpp"
+#include "rewards/week_sign/month_sign_window.hpp"
+#include "rewards/week_sign/week_sign_entry.hpp"
+#include "rewards/week_sign/week_sign_manager.hpp"
+#include "shop/purchase_result_window.hpp"
+#include "shop/shop_window.hpp"
 
 namespace pf {
 namespace {
 
-constexpr int kEndlessTreasureRow = 38;
+constexpr int kWeekSignRow = 30, kEndlessTreasureRow = 38;
+constexpr int kWeekSignStep = 10;
 
-enum class Buyer { none, endlessTreasure };
+enum class Buyer { none, endlessTreasure, weekGift };
 
 bool IsSharedProduct(int id) {
   return id >= EndlessTreasureProManager::kFirstProduct && id <= EndlessTreasureProManager::kLastProduct;
 }
 
-// Whose purchase of a shared product completes: a paid step is claimed only by its own
-// product, by the window that started it or a purchase with no owner (a store retry), and
-// nothing pays twice.
+// Whose purchase of a shared product completes: the window that started it; a purchase with no
+// owner (a store retry) goes to the chain when its current step is that product's, else to the
+// gift. A paid step is claimed only by its own product, and nothing pays twice.
 Buyer BuyerOf(int id) {
   const std::string& owner = Platform().Receiver().GrantingPurchaseOwner();
-  if (!owner.empty() && owner != EndlessTreasureProWindow::kType) return Buyer::none;
-  return EndlessTreasureAcceptsPurchase(id) ? Buyer::endlessTreasure : Buyer::none;
+  const bool endless = EndlessTreasureAcceptsPurchase(id);
+  const bool gift = id == WeekSignManager::kGiftProduct && WeekGiftOnSale();
+  if (owner == EndlessTreasureProWindow::kType) return endless ? Buyer::endlessTreasure : Buyer::none;
+  if (owner == MonthSignWindow::kType) return gift ? Buyer::weekGift : Buyer::none;
+  if (endless) return Buyer::endlessTreasure;
+  return gift ? Buyer::weekGift : Buyer::none;
 }
 
 // Set between the grant of a shared product and the recording of its price.
 Buyer gCompleting = Buyer::none;
 int gCompletingProduct = -1;
+
+void WeekGiftBought() {
+  BuyWeekGift();
+  PanelHelper::Instance().OpenWindow(PurchaseResultWindow::kType, [](Node* w) {
+    if (auto* r = w ? w->GetComponent<PurchaseResultWindow>() : nullptr) r->ShowMonthSignSuccess();
+  });
+}
 
 void WirePurchases() {
   auto& services = Services();
@@ -58,6 +79,7 @@ void WirePurchases() {
     gCompleting = Buyer::none;
     gCompletingProduct = -1;
     if (buyer == Buyer::endlessTreasure) CompleteEndlessTreasurePurchase(product, price);
+    else if (buyer == Buyer::weekGift) WeekGiftBought();
     if (earlierRecorded) earlierRecorded(paid, price);
   };
 }
@@ -66,7 +88,13 @@ void WirePurchases() {
 
 void RegisterPeripheryFeatures() {
   RegisterEndlessTreasure();
+  RegisterWeekSign();
+  MapRefreshTable::Fill(kWeekSignRow, [] { RefreshWeekSign(); });
   MapRefreshTable::Fill(kEndlessTreasureRow, [] { RefreshEndlessTreasure(); });
+  EntryPopupChain::SetCheck(kWeekSignStep, [](EntryPopupChain::Next next) {
+    return CheckWeekSign(std::move(next), [](std::function<void()> after) { ShopWindow::Open("", std::move(after)); });
+  });
+  MainWindow::SetEntryState("ButtonWeekSign", [] { return WeekSignManager::Instance().GetRemainingSeconds() >= 0; });
   WirePurchases();
 }
 

@@ -51,6 +51,7 @@
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
 #include "rewards/pass/travel_pass_pop_manager.hpp"
+#include "rewards/week_sign/week_sign_manager.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
@@ -142,6 +143,7 @@ void RegisterStartup() {
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
+  StartupSteps::Add("WeekSignManager.Load", [] { WeekSignManager::Instance().Load(); });
   StartupSteps::Add("EndlessTreasureProManager.Load", [] { EndlessTreasureProManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video
