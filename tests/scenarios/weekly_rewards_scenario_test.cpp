@@ -1,6 +1,6 @@
-// The gated weekend chain and week sign-in played over scripted days: opened only through their
-// gates, paid steps and the week gift bought through the store stand-in (each granted once, also
-// both on one day).
+// The gated weekend chain and week sign-in, and the flower farm, played over scripted days:
+// opened only through their gates, paid steps and the week gift bought through the store
+// stand-in (each granted once, also both on one day), flowers grown over the clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,6 +220,34 @@ TEST(WeeklyRewardsScenario, TheWeekGiftAndAPaidStepBoughtOnOneDayEachGrantOnce) 
   game.Do("seconds 1");
   EXPECT_EQ(Inventory(game)["gold"], gold + 75 + freeGold + 300);
   EXPECT_EQ(Inventory(game)["payCount"], 2);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(WeeklyRewardsScenario, AFlowerGrowsOverTheClockAndPaysOnceWhenCollected) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 10), 0);
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-06T10:00:00");
+  EXPECT_EQ(Pref(game, "zvk_key_flower_end_time_0"), "2027-01-06T10:10:00Z");
+  EXPECT_EQ(Pref(game, "zvk_key_flower_end_time_1"), "2027-01-06T10:20:00Z");
+  EXPECT_TRUE(Pref(game, "zvk_key_flower_end_time_2").is_null()) << "still locked";
+  test::DismissEntryPopUps(game);
+  game.Do("tap-node ButtonFlowerFarm");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "FlowerFarmWindow");
+  EXPECT_FALSE(ActiveIn(game, "FlowerFarmWindow", "UI/Element0/ButtonReceive"));
+  game.Ask("clock advance 600");
+  game.Do("seconds 1.5");
+  ASSERT_TRUE(ActiveIn(game, "FlowerFarmWindow", "UI/Element0/ButtonReceive"));
+  const int gold = Inventory(game)["gold"].get<int>();
+  game.Do("tap-node UI/Element0/ButtonReceive");
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 500);
+  EXPECT_EQ(Top(game), "MultiItemGetWindow");
+  game.Do("back");
+  game.Do("seconds 1");
+  EXPECT_FALSE(ActiveIn(game, "FlowerFarmWindow", "UI/Element0/ButtonReceive")) << "planted again";
+  EXPECT_EQ(Inventory(game)["gold"], gold + 500);
   EXPECT_EQ(game.Finish(), 0);
 }
 

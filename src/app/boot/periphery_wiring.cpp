@@ -13,6 +13,7 @@
 #include "rewards/endless_treasure/endless_treasure_entry.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_manager.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_window.hpp"
+#include "rewards/flower_farm/flower_farm_entry.hpp"
 #include "rewards/week_sign/month_sign_window.hpp"
 #include "rewards/week_sign/week_sign_entry.hpp"
 #include "rewards/week_sign/week_sign_manager.hpp"
@@ -22,7 +23,7 @@
 namespace pf {
 namespace {
 
-constexpr int kWeekSignRow = 30, kEndlessTreasureRow = 38;
+constexpr int kWeekSignRow = 30, kFlowerFarmRow = 32, kEndlessTreasureRow = 38;
 constexpr int kWeekSignStep = 10;
 
 enum class Buyer { none, endlessTreasure, weekGift };
@@ -89,11 +90,14 @@ void WirePurchases() {
 void RegisterPeripheryFeatures() {
   RegisterEndlessTreasure();
   RegisterWeekSign();
+  RegisterFlowerFarm();
   MapRefreshTable::Fill(kWeekSignRow, [] { RefreshWeekSign(); });
+  MapRefreshTable::Fill(kFlowerFarmRow, [] { RefreshFlowerFarm(); });
   MapRefreshTable::Fill(kEndlessTreasureRow, [] { RefreshEndlessTreasure(); });
   EntryPopupChain::SetCheck(kWeekSignStep, [](EntryPopupChain::Next next) {
     return CheckWeekSign(std::move(next), [](std::function<void()> after) { ShopWindow::Open("", std::move(after)); });
   });
+  MainWindow::SetEntryState("ButtonFlowerFarm", [] { return FlowerFarmEntryShown(); });
   MainWindow::SetEntryState("ButtonWeekSign", [] { return WeekSignManager::Instance().GetRemainingSeconds() >= 0; });
   WirePurchases();
 }

@@ -47,6 +47,7 @@
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
 #include "rewards/endless_treasure/endless_treasure_pro_manager.hpp"
+#include "rewards/flower_farm/flower_farm_manager.hpp"
 #include "rewards/free_reward/free_reward_entry.hpp"
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
@@ -143,6 +144,7 @@ void RegisterStartup() {
   StartupSteps::Add("PassManager.Load", [] { PassManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardManager.Load", [] { FreeRewardManager::Instance().Load(); });
   StartupSteps::Add("FreeRewardVideo", [] { RegisterFreeRewardVideo(Platform().Dispatch()); });
+  StartupSteps::Add("FlowerFarmManager.Load", [] { FlowerFarmManager::Instance().Load(); });
   StartupSteps::Add("WeekSignManager.Load", [] { WeekSignManager::Instance().Load(); });
   StartupSteps::Add("EndlessTreasureProManager.Load", [] { EndlessTreasureProManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
