@@ -40,7 +40,7 @@ Image* Picture(Node* parent, const char* name, const std::string& sprite, Vec2 a
 
 void BuildRow(Node* ui, int i) {
   Node* row = ui::MakeNode(ui, "Element" + std::to_string(i), {0.5f, 0}, {620, 136});
-  row->Rect()->SetAnchoredPosition({0, 200 + static_cast<float>(i) * kRowPitch});
+  row->Rect()->SetAnchoredPosition({0, 225 + static_cast<float>(i) * kRowPitch});
   Picture(row, "Plate", Art("row_plate.svg"), {0.5f, 0.5f}, {620, 136})->SetSlice({40, 40, 40, 40});
   Picture(row, "Pot", Art("pot.svg"), {0.12f, 0.62f}, {110, 80});
   Node* ready = ui::MakeNode(row, "HasReady", {0.12f, 0.4f}, {110, 110});
@@ -160,7 +160,7 @@ FlowerFarmWindow::~FlowerFarmWindow() {
 void FlowerFarmWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {680, 1160});
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.06f}, {520, 70}, 50);
-  dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.13f}, {600, 70}, 28);
+  dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.135f}, {600, 80}, 28);
   for (int i = 0; i < kRows; ++i) BuildRow(ui, i);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.03f});
   window.AddComponent<FlowerFarmWindow>();
