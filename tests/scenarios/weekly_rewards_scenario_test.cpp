@@ -130,6 +130,45 @@ TEST(WeeklyRewardsScenario, TheWeekendChainOpensOnFridayAndPaysItsStepsOnce) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// Late in the chain the column stops sliding: from step 15 on the last six stay in view.
+TEST(WeeklyRewardsScenario, TheColumnShowsSixStepsAndKeepsTheLastSixFromStepFifteen) {
+  SaveDir save;
+  Profile(save, "endless_treasure");
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-08T10:00:00");
+    ASSERT_EQ(Int(game, "qmr_KeyIsValid_EndlessTreasureProManager"), 1);
+    game.Ask("pref set qmr_KeyProgress_EndlessTreasureProManager 14 int");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-08T11:00:00");
+  game.Do("tap-node ButtonEndlessTreasurePro");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), kEndless);
+  auto shown = [&game](int k) { return ActiveIn(game, kEndless, std::string("CenterGroup/Element") + std::to_string(k) + "/Group"); };
+  for (int k = 0; k < 21; ++k) EXPECT_EQ(shown(k), k >= 14 && k <= 19) << "cell " << k;
+  EXPECT_TRUE(ActiveIn(game, kEndless, Cell(14, "ButtonFree")));
+  EXPECT_TRUE(ActiveIn(game, kEndless, Cell(15, "ButtonCash/LockCash"))) << "the next step stays locked";
+  game.Do("tap-node " + Cell(14, "ButtonFree"));
+  game.Do("seconds 2.5");
+  EXPECT_TRUE(shown(20)) << "the last step pops in";
+  EXPECT_TRUE(ActiveIn(game, kEndless, Cell(14, "Tick")));
+  EXPECT_FALSE(ActiveIn(game, kEndless, Cell(15, "ButtonCash/LockCash"))) << "its lock has dropped";
+  game.Ask("store next success");
+  game.Do("tap-node " + Cell(15, "ButtonCash"));
+  game.Do("seconds 2.5");
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_EndlessTreasureProManager"), 16);
+  EXPECT_TRUE(shown(15)) << "a claimed step from 15 on stays in view";
+  EXPECT_TRUE(ActiveIn(game, kEndless, Cell(15, "Tick")));
+  game.Do("back");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonEndlessTreasurePro");
+  game.Do("seconds 1");
+  for (int k = 0; k < 21; ++k) EXPECT_EQ(shown(k), k >= 15) << "reopened, cell " << k;
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(WeeklyRewardsScenario, TheWeekSignsOneDayPerCalendarDayAndClosesWithItsLeftovers) {
   SaveDir save;
   Profile(save, "week_sign");
