@@ -75,15 +75,25 @@ struct TextDraw {
   friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
+// A blur of everything drawn so far, at this point of the list: `radius` canvas pixels, box-blurred
+// `passes` times (three passes come close to a Gaussian), then mixed over the sharp frame by `mix`.
+struct BlurDraw {
+  float radius = 0;
+  int passes = 1;
+  float mix = 1;
+  friend bool operator==(const BlurDraw&, const BlurDraw&) = default;
+};
+
 // One entry of the frame's draw list, already in sorting order.
 struct DrawCommand {
-  enum class Kind : std::uint8_t { Sprite, Text, PushClip, PopClip } kind = Kind::Sprite;
+  enum class Kind : std::uint8_t { Sprite, Text, PushClip, PopClip, Blur } kind = Kind::Sprite;
   RectF local{0, 0, 1, 1};  // the quad in the node's local pixels before the transform
   Affine transform;         // local pixels to canvas pixels
   float alpha = 1;          // canvas-group alpha multiplied in
   SpriteDraw sprite;
   TextDraw text;
   RectF clip;  // PushClip: canvas-space rectangle intersected with the current clip
+  BlurDraw blur;
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

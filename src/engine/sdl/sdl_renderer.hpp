@@ -51,6 +51,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   };
   void DrawSprite(const DrawCommand& cmd);
   void DrawText(const DrawCommand& cmd);
+  // Blurs what the frame holds so far and mixes the blur over it.
+  void DrawBlur(const BlurDraw& blur);
   void PushClip(const RectF& rect);
   void PopClip();
   void ApplyClip();
@@ -74,6 +76,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   DrawList last_;
   bool stale_ = true;
   bool last_changed_ = true;
+  SDL_Texture* blur_texture_ = nullptr;  // the blurred frame, reused while its size holds
+  int blur_w_ = 0, blur_h_ = 0;
 };
 
 }  // namespace pf
