@@ -117,6 +117,8 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonChristmas",            "Christmas",            Side::Right,  "icon_event.svg",    nullptr,          nullptr},
     {"ButtonSmallGame",            "SmallGame",            Side::Right,  "icon_event.svg",    "MiniGame",       "SmallGamePreviewWindow"},
     {"ButtonHomeLevel",            "HomeLevel",            Side::Right,  "icon_win_prize.svg", nullptr,         "RootWindow"},
+    {"ButtonFlowerFarm",           "FlowerFarm",           Side::Right,  "icon_flower_farm.svg", nullptr,       "FlowerFarmWindow"},
+    {"ButtonWeekSign",             "WeekSign",             Side::Right,  "icon_week_sign.svg", nullptr,         "MonthSignWindow"},
     {"ButtonPet",                  nullptr,                Side::Bottom, "icon_pet.svg",      "Pet",            "PetListWindow"},
     {"ButtonPetWork",              nullptr,                Side::Bottom, "icon_event.svg",    nullptr,          nullptr},
     {"ButtonPuzzle",               nullptr,                Side::Bottom, "icon_event.svg",    "Jigsaw",         entry_status::kPuzzleWindow},

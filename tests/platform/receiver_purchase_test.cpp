@@ -265,5 +265,25 @@ TEST_F(PurchaseTest, UnknownOrOversizedCallbacksChangeNothing) {
   EXPECT_FALSE(game.pricesSet);
 }
 
+// Two features sell one product: each success is granted as the purchase of the one that
+// started it, oldest first, and a cancel ends the latest with its owner.
+TEST_F(PurchaseTest, ASuccessIsGrantedAsThePurchaseOfTheOwnerThatStartedIt) {
+  auto& receiver = bridge->Receiver();
+  std::vector<std::string> owners;
+  bridge->Host().buyShopItem = [&](int) { owners.push_back(receiver.GrantingPurchaseOwner()); };
+  for (const char* owner : {"A", "B", "", "C"}) {
+    PlatformCommands::StoreNext(*bridge, {"next", "pending"});
+    receiver.BuyProductByIndex(3, owner);
+  }
+  bridge->Pump();
+  EXPECT_TRUE(receiver.IsPurchasePendingFor(3, "B"));
+  EXPECT_FALSE(receiver.IsPurchasePendingFor(3, "D"));
+  receiver.BuyCoinsCancel("");
+  EXPECT_FALSE(receiver.IsPurchasePendingFor(3, "C"));
+  for (int i = 0; i < 4; ++i) receiver.BuyCoinsOk_CallBack("3");
+  EXPECT_EQ(owners, (std::vector<std::string>{"A", "B", ""}));
+  EXPECT_EQ(receiver.GrantingPurchaseOwner(), "") << "only while granting";
+}
+
 }  // namespace
 }  // namespace pf::test

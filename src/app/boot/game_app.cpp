@@ -16,6 +16,7 @@
 #include "app/boot/piggy_wiring.hpp"
 #include "app/boot/thief_wiring.hpp"
 #include "app/boot/pass_wiring.hpp"
+#include "app/boot/periphery_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/jigsaw_wiring.hpp"
@@ -172,6 +173,7 @@ void RegisterGameContent() {
   RegisterPiggyBankFeature();
   RegisterThiefFeature();
   RegisterWheelsFeature();
+  RegisterPeripheryFeatures();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

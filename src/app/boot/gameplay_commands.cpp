@@ -295,12 +295,14 @@ void RegisterGameplayCommands() {
                 Frames(1);
                 Print(out, {{"video", a[0]}, {"pending", receiver.PendingVideo().has_value()}});
               }});
-  t.Register({"buy", "buy INDEX", "start the store purchase of catalogue product INDEX as a shop button does",
+  t.Register({"buy", "buy INDEX [OWNER]",
+              "start the store purchase of catalogue product INDEX as a shop button does; OWNER names the "
+              "window that sells it where two sell one product (EndlessTreasureProWindow, MonthSignWindow)",
               [](const ScriptArgs& a, std::ostream& out) {
-                ExpectArgs(a, 1, 1, "buy INDEX");
+                ExpectArgs(a, 1, 2, "buy INDEX [OWNER]");
                 auto& receiver = Platform().Receiver();
                 const int n = ArgInt(a, 0, "product index");
-                receiver.BuyProductByIndex(n);
+                receiver.BuyProductByIndex(n, a.size() > 1 ? a[1] : std::string());
                 Frames(1);
                 Print(out, {{"buy", a[0]}, {"pending", receiver.IsPurchasePending(n)},
                             {"in_flight", receiver.PendingPurchases()}});

@@ -48,6 +48,8 @@
 #include "player/commodities/pack_table.hpp"
 #include "player/commodities/shop_wiring.hpp"
 #include "platform/social/facebook_prize.hpp"
+#include "rewards/endless_treasure/endless_treasure_pro_manager.hpp"
+#include "rewards/flower_farm/flower_farm_manager.hpp"
 #include "rewards/free_reward/free_reward_entry.hpp"
 #include "rewards/free_reward/free_reward_manager.hpp"
 #include "rewards/pass/pass_manager.hpp"
@@ -59,6 +61,7 @@
 #include "rewards/wheels/luck_draw_manager.hpp"
 #include "rewards/wheels/turn_table_manager.hpp"
 #include "rewards/wheels/wheel_entry.hpp"
+#include "rewards/week_sign/week_sign_manager.hpp"
 #include "shop/shop_windows.hpp"
 #include "tutorial/test_b_guide_manager.hpp"
 
@@ -159,6 +162,9 @@ void RegisterStartup() {
   StartupSteps::Add("LuckDrawNoticeManager.Load", [] { LuckDrawNoticeManager::Instance().Load(); });
   StartupSteps::Add("LuckDrawVideo", [] { RegisterLuckDrawVideo(Platform().Dispatch()); });
   StartupSteps::Add("TreasureChestVideo", [] { RegisterChestVideo(Platform().Dispatch()); });
+  StartupSteps::Add("FlowerFarmManager.Load", [] { FlowerFarmManager::Instance().Load(); });
+  StartupSteps::Add("WeekSignManager.Load", [] { WeekSignManager::Instance().Load(); });
+  StartupSteps::Add("EndlessTreasureProManager.Load", [] { EndlessTreasureProManager::Instance().Load(); });
   StartupSteps::Add("PlayerDataManager.Load", [] { PlayerDataManager::Instance().Load(); });
   StartupSteps::Add("FlamingoManager.LoadSaved", [] { FlamingoManager::Instance().LoadSaved(); });
   // Lists that windows of one scene fill are emptied on every switch, and the scene's video

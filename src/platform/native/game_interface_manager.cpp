@@ -170,11 +170,19 @@ bool GameInterfaceManager::IsPurchasePending(int n) const {
   return std::find(pending_purchases_.begin(), pending_purchases_.end(), n) != pending_purchases_.end();
 }
 
-void GameInterfaceManager::BuyProductByIndex(int n) {
+bool GameInterfaceManager::IsPurchasePendingFor(int n, const std::string& owner) const {
+  for (std::size_t i = 0; i < pending_purchases_.size(); ++i)
+    if (pending_purchases_[i] == n && i < pending_owners_.size() && pending_owners_[i] == owner) return true;
+  return false;
+}
+
+void GameInterfaceManager::BuyProductByIndex(int n, std::string owner) {
   std::string state = bridge_.Host().buildPurchaseState();
   pending_purchases_.push_back(n);  // before the call: a device may answer at once
+  pending_owners_.push_back(std::move(owner));
   if (!bridge_.Native().PurchaseProduct(n, state)) {
     pending_purchases_.pop_back();
+    pending_owners_.pop_back();
     // Nothing was started, so no result will come: drop the blocker ourselves.
     ShowPurchaseError("product not available");
   }
@@ -208,8 +216,12 @@ bool GameInterfaceManager::BuyCoinsOk_CallBack(const std::string& text) {
     if (held_purchases_.size() < kMaxHeldPurchases) held_purchases_.push_back(*i);
     return false;
   }
+  const auto at = it - pending_purchases_.begin();
   pending_purchases_.erase(it);
+  granting_owner_ = at < static_cast<std::ptrdiff_t>(pending_owners_.size()) ? pending_owners_[static_cast<std::size_t>(at)] : "";
+  if (at < static_cast<std::ptrdiff_t>(pending_owners_.size())) pending_owners_.erase(pending_owners_.begin() + at);
   bridge_.Host().buyShopItem(*i);
+  granting_owner_.clear();
   bridge_.Host().hideWindow(kBlocker);
   return true;
 }
@@ -225,6 +237,7 @@ void GameInterfaceManager::EndLatestPurchase(const char* how) {
   if (pending_purchases_.empty()) return;
   Log::Info(std::string("store: purchase of commodity ") + std::to_string(pending_purchases_.back()) + " " + how);
   pending_purchases_.pop_back();
+  if (!pending_owners_.empty()) pending_owners_.pop_back();
 }
 
 void GameInterfaceManager::BuyCoinsCancel(const std::string&) {

@@ -98,10 +98,16 @@ class GameInterfaceManager {
   std::optional<RewardedVideoPlacement> PendingVideo() const { return pending_video_; }
   // A scene switch ends every offer: a completion arriving afterwards pays nothing.
   void CancelPendingVideo() { pending_video_.reset(); }
-  void BuyProductByIndex(int n);
+  // `owner` names the feature that sells the product (one product can be sold by two): the
+  // store hands no tag back, so the owner is kept with the purchase in flight and its success
+  // is granted as that owner's, readable through GrantingPurchaseOwner while it is granted.
+  void BuyProductByIndex(int n, std::string owner = {});
   // The purchases started and not yet answered, oldest first (a product may appear twice).
   const std::vector<int>& PendingPurchases() const { return pending_purchases_; }
   bool IsPurchasePending(int n) const;
+  bool IsPurchasePendingFor(int n, const std::string& owner) const;
+  // Whose purchase is being granted now; empty outside a grant or for a purchase started without one.
+  const std::string& GrantingPurchaseOwner() const { return granting_owner_; }
   // Successes that matched no purchase in flight (never started, or repeated): kept, never granted.
   const std::vector<int>& HeldPurchases() const { return held_purchases_; }
   const std::string& GetFacebookId();
@@ -153,6 +159,8 @@ class GameInterfaceManager {
   RewardedVideoPlacement current_placement_ = RewardedVideoPlacement::autoMax;
   std::optional<RewardedVideoPlacement> pending_video_;
   std::vector<int> pending_purchases_;
+  std::vector<std::string> pending_owners_;  // beside pending_purchases_, one each
+  std::string granting_owner_;
   std::vector<int> held_purchases_;
   std::function<void()> facebook_prize_;
   std::vector<FriendRankEntry> friend_ranks_;
