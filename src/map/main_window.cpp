@@ -16,6 +16,7 @@
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/init_loaded.hpp"
@@ -481,6 +482,10 @@ void MainWindow::Entry_Click(const Entry& e) {
     int gift = -1;
     GiftPackageSecondsLeft(&gift);
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
+    return;
+  }
+  if (button == "ButtonStarCollect") {
+    if (EntryLinks().openStarCollect) EntryLinks().openStarCollect();
     return;
   }
   if (button == "ButtonPuzzle" && CurrentIndex() < entry_status::kPuzzleFromIndex) return;

@@ -26,8 +26,8 @@ TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
   // 497 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
-  // 9 of the shop's, the rating.
-  EXPECT_EQ(all.size(), 497u + 36u + 8u + 4u + 100u + 9u + 1u) << "listed and unlisted tokens never collide";
+  // 9 of the shop's, the rating, the novice competition's 5 places and its more-stars offer's 2.
+  EXPECT_EQ(all.size(), 497u + 36u + 8u + 4u + 100u + 9u + 1u + 5u + 2u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

@@ -84,6 +84,9 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   if (levels > 0) script += "pref set zvkland_KeyGameProgress_ProgressManager " + stars + "\n";
   // The win streak's one-time tip is taken as seen; its own tests clear the flag.
   script += "pref set zvk_KeyPushLv_HasTip 1\n";
+  // So is the once-per-install novice star competition, which would pop up on every profile
+  // between levels 20 and 49; its own tests open it again.
+  script += "pref set zvk_KeyOpenStatus_NoviceStarCompetitionManager NoviceStarCompetition_ID_2021_7_19,\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 

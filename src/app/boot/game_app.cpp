@@ -14,6 +14,7 @@
 #include "board/core/game_play.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
+#include "app/boot/star_competition_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
@@ -162,6 +163,7 @@ void RegisterGameContent() {
   RegisterFreeRewardFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
+  RegisterStarCompetitionFeature();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);

@@ -9,7 +9,13 @@ struct CompetitionLinks {
   // The map scene starts: each leaderboard may ask the server once more, and the boards of the
   // competitions the player is taking part in ask now.
   std::function<void()> mapEntered;
+  // The level preview's black mask fades to `alpha` (the competition windows open over it);
+  // nothing while no preview is open.
+  std::function<void(float alpha)> fadePreviewMask;
 };
+
+// Fades the preview's mask when there is one.
+void FadePreviewMask(float alpha);
 
 CompetitionLinks& CompetitionEntries();
 
