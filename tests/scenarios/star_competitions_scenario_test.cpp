@@ -234,5 +234,43 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
   EXPECT_EQ(game.Finish(), 0);
 }
 
+int CoinCosts(const json& events, int amount) {
+  int n = 0;
+  for (const json& e : events)
+    if (e.value("name", "") == "coin_cost" && e.contains("properties") && e["properties"].value("amount", 0) == amount) ++n;
+  return n;
+}
+
+TEST(StarCompetitionsScenario, TheMoreStarsOfferSendsAShortPlayerToTheShopAndChargesEightHundredOnce) {
+  SaveDir save;
+  ASSERT_EQ(MakePlayer(save, 25), 0);
+  for (int gold : {799, 800}) {
+    ASSERT_EQ(test::RunPopfall(test::Headless(save), "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold)).status, 0);
+    PopfallSession game(test::Headless(save));
+    game.Do("seconds 6");
+    ASSERT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+    BackUntil(game, "MainWindow");
+    game.Ask("events");
+    game.Do("open NoviceStarMoreStarWindow");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonBuy");
+    game.Do("seconds 1");
+    const json events = game.Ask("events")["events"];
+    if (gold == 799) {
+      EXPECT_EQ(Top(game), "ShopWindow");
+      EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 799);
+      EXPECT_EQ(CoinCosts(events, 800), 0);
+      game.Do("back");
+      game.Do("seconds 1");
+      EXPECT_EQ(Top(game), "NoviceStarMoreStarWindow") << "the offer stays open";
+    } else {
+      EXPECT_FALSE(test::Has(game.Ask("windows"), "NoviceStarMoreStarWindow"));
+      EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 0);
+      EXPECT_EQ(CoinCosts(events, 800), 1);
+    }
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pf

@@ -6,10 +6,12 @@
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/stars/novice_star_competition_manager.hpp"
 #include "competitions/stars/novice_star_competition_window.hpp"
+#include "competitions/stars/novice_star_more_star_window.hpp"
 #include "competitions/stars/star_collect_activity_manager.hpp"
 #include "competitions/stars/star_collect_activity_window.hpp"
 #include "competitions/stars/star_ranking_window.hpp"
 #include "engine/scene/node.hpp"
+#include "frame/app_random.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/feature_links.hpp"
@@ -74,6 +76,22 @@ void ScheduleReminder() {
                                                      (forNovice ? n.EndTime : t.EndTime) - kBefore);
 }
 
+// Some wins while the novice run is on offer their new stars five times over.
+constexpr int kMoreStarsChance = 30;  // in 100
+
+bool OfferMoreStars(int newStars, std::function<void()> then) {
+  // Only a win that adds stars is worth the coins: five times nothing is nothing.
+  if (Novice().IsValid != 1 || newStars < 1 || AppRandomBelow(100) >= kMoreStarsChance) return false;
+  NoviceStarMoreStarWindow* offer = nullptr;
+  if (!PanelHelper::Instance().OpenWindow(NoviceStarMoreStarWindow::kType, [&offer](Node* w) {
+        offer = w ? w->GetComponent<NoviceStarMoreStarWindow>() : nullptr;
+      }))
+    return false;
+  if (offer) offer->SetUp(newStars, std::move(then));
+  else if (then) then();
+  return true;
+}
+
 void FillLinks() {
   Links().noviceStarCompetitionValid = [] { return Novice().IsValid == 1; };
   HomeEntryLinks& l = EntryLinks();
@@ -100,6 +118,7 @@ void FillLinks() {
   };
 
   auto entered = CompetitionEntries().mapEntered;
+  CompetitionEntries().offerMoreStars = OfferMoreStars;
   CompetitionEntries().mapEntered = [entered] {
     if (entered) entered();
     ScheduleReminder();
@@ -118,6 +137,7 @@ void RegisterStarCompetitions() {
   PanelHelper::RegisterWindow(StarCollectNoticeWindow::kType, StarCollectNoticeWindow::Fill);
   PanelHelper::RegisterWindow(StarCollectActivityWindow::kType, StarCollectActivityWindow::Fill);
   PanelHelper::RegisterWindow(StarRankingWindow::kType, StarRankingWindow::Fill);
+  PanelHelper::RegisterWindow(NoviceStarMoreStarWindow::kType, NoviceStarMoreStarWindow::Fill);
   FillLinks();
 }
 
@@ -145,7 +165,9 @@ bool CheckNoviceStarCompetition(std::function<void()> next) {
 }
 
 void AddCompetitionStars(int stars, int level) {
-  Novice().AddProgress(stars, level);
+  // The more-stars offer bought for this win counts its stars five times, for this win only.
+  Novice().AddProgress(stars * NoviceStarMoreStarWindow::CurrentRate, level);
+  NoviceStarMoreStarWindow::CurrentRate = 1;
   Tournament().AddProgress(stars, level);
 }
 

@@ -12,6 +12,9 @@ struct CompetitionLinks {
   // The level preview's black mask fades to `alpha` (the competition windows open over it);
   // nothing while no preview is open.
   std::function<void(float alpha)> fadePreviewMask;
+  // After a win that added `newStars`, the competition may offer to count them again: true when
+  // its offer opened, which runs `then` once it goes.
+  std::function<bool(int newStars, std::function<void()> then)> offerMoreStars;
 };
 
 // Fades the preview's mask when there is one.
