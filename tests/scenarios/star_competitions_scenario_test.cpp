@@ -84,7 +84,10 @@ bool WinLevel(PopfallSession& game, int level) {
   if (test::PlayOut(game, true)["result"] != "win") return false;
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     // A level's gift box is offered before the victory screen: left unopened.
-    if (Top(game) == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
+    const std::string top = Top(game);
+    if (top == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
+    // Some novice wins offer their stars five times over first: declined.
+    if (top == "NoviceStarMoreStarWindow") game.Do("tap-node ButtonNo");
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
@@ -123,6 +126,15 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
     EXPECT_EQ(Pref(game, "zvk_KeyEndTime_NoviceStarCompetitionManager").get<std::string>().substr(0, 17),
               "2026-12-29T23:59:");
     EXPECT_TRUE(BackUntil(game, "StarCollectNoticeWindow"));
+    EXPECT_TRUE(BackUntil(game, "MainWindow"));
+    // The preview's entry drops in; before the first star it opens the notice.
+    game.Do("tap-node ButtonPlay");
+    game.Do("seconds 1.5");
+    ASSERT_EQ(Top(game), "LevelPreviewWindow");
+    EXPECT_TRUE(Active(game, "LevelPreviewWindow", "NoviceStarEntryWidget"));
+    game.Do("tap-node ButtonNoviceStar");
+    game.Do("seconds 1");
+    EXPECT_EQ(Top(game), "StarCollectNoticeWindow");
     EXPECT_TRUE(BackUntil(game, "MainWindow"));
     // The tournament stays shut while the novice run is on, whatever the level.
     EXPECT_EQ(Int(game, "zvk_KeyIsValid_StarCollectActivityManager"), 0);

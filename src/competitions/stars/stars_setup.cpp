@@ -6,6 +6,7 @@
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/stars/novice_star_competition_manager.hpp"
 #include "competitions/stars/novice_star_competition_window.hpp"
+#include "competitions/stars/novice_star_entry_widget.hpp"
 #include "competitions/stars/novice_star_more_star_window.hpp"
 #include "competitions/stars/star_collect_activity_manager.hpp"
 #include "competitions/stars/star_collect_activity_window.hpp"
@@ -119,6 +120,10 @@ void FillLinks() {
 
   auto entered = CompetitionEntries().mapEntered;
   CompetitionEntries().offerMoreStars = OfferMoreStars;
+  CompetitionEntries().buildPreviewEntry = NoviceStarEntryWidget::Build;
+  CompetitionEntries().liftPreviewEntry = [] {
+    if (NoviceStarEntryWidget::Instance) NoviceStarEntryWidget::Instance->LiftAway();
+  };
   CompetitionEntries().mapEntered = [entered] {
     if (entered) entered();
     ScheduleReminder();

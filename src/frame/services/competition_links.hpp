@@ -3,6 +3,8 @@
 
 namespace pf {
 
+class Node;
+
 // What the map asks of the competitions, reached without including them; the competitions fill
 // it when they register. Empty: no competitions in the game, nothing runs.
 struct CompetitionLinks {
@@ -15,6 +17,10 @@ struct CompetitionLinks {
   // After a win that added `newStars`, the competition may offer to count them again: true when
   // its offer opened, which runs `then` once it goes.
   std::function<bool(int newStars, std::function<void()> then)> offerMoreStars;
+  // The level preview's novice competition entry: built into the preview's template, and lifted
+  // away as the player closes the preview.
+  std::function<void(Node& preview)> buildPreviewEntry;
+  std::function<void()> liftPreviewEntry;
 };
 
 // Fades the preview's mask when there is one.
