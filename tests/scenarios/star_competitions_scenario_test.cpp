@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <functional>
 #include <string>
 
 #include "local_server.hpp"
@@ -79,7 +80,7 @@ bool BackUntil(PopfallSession& game, const std::string& stop) {
   return false;
 }
 
-bool WinLevel(PopfallSession& game, int level) {
+bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {}) {
   if (game.Ask("level " + std::to_string(level))["started"] != true) return false;
   if (test::PlayOut(game, true)["result"] != "win") return false;
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
@@ -91,6 +92,7 @@ bool WinLevel(PopfallSession& game, int level) {
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
+  if (atVictory) atVictory();
   game.Do("tap-node ButtonNext");
   game.Do("seconds 8");
   return true;
@@ -140,6 +142,17 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
     EXPECT_EQ(Int(game, "zvk_KeyIsValid_StarCollectActivityManager"), 0);
     ASSERT_TRUE(WinLevel(game, 21));
     EXPECT_GE(Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 1);
+    // Back on the map the board asks the server; the next victory (an old level replayed, no new
+    // stars) shows it as a strip.
+    AwaitBoard(game);
+    BackUntil(game, "MainWindow");
+    ASSERT_TRUE(WinLevel(game, 3, [&] {
+      const json tree = game.Ask("tree VictoryWindow");
+      const json* strip = test::FindNode(tree, "NoviceStarListWidget");
+      EXPECT_TRUE(strip && strip->value("active", false)) << "the victory screen shows the star board";
+      const json* last = test::FindNode(tree, "11");
+      EXPECT_TRUE(last && last->value("active", false)) << "one portrait a row";
+    }));
     game.Ask("cloud-wait");
     EXPECT_EQ(game.Finish(), 0);
   }

@@ -132,7 +132,7 @@ void NoviceStarListElement::SetData(const RankingEntry& entry, const RankingEntr
 
 // ---- the strip ----
 
-Node* NoviceStarListWidget::Build(Node* parent, float width) {
+Node* NoviceStarListWidget::Build(Node* parent, float width, bool fillOnShow) {
   Node* strip = ui::MakeNode(parent, "NoviceStarListWidget", {0.5f, 0.5f}, {width, NoviceStarListElement::kHeight + 20});
   Image* deck = ui::MakeImage(strip, "DeckGroup", "art/ui/progress_frame.svg", {0.5f, 0.5f},
                               {width, NoviceStarListElement::kHeight + 20});
@@ -148,7 +148,7 @@ Node* NoviceStarListWidget::Build(Node* parent, float width) {
   scroll->SetVertical(false);
   scroll->SetHorizontal(false);
   NoviceStarListElement::Build(content, "0");
-  strip->AddComponent<NoviceStarListWidget>();
+  strip->AddComponent<NoviceStarListWidget>()->fill_on_show_ = fillOnShow;
   return strip;
 }
 
@@ -168,7 +168,10 @@ void NoviceStarListWidget::Bind() {
   }
 }
 
-void NoviceStarListWidget::OnEnable() { AllowScrolling(false); }
+void NoviceStarListWidget::OnEnable() {
+  AllowScrolling(false);
+  if (fill_on_show_) Fill(false);
+}
 
 void NoviceStarListWidget::OnDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -201,7 +204,9 @@ void NoviceStarListWidget::Fill(bool animate) {
       rows.push_back(NoviceStarListElement::Build(&content, std::to_string(i))->GetComponent<NoviceStarListElement>());
   }
   const auto& entries = Board().Entries();
-  const int shown = static_cast<int>(std::min<std::size_t>(entries.size(), rows.size()));
+  // The star board outlives the novice run (the tournament shares it): its rows show only here.
+  const bool running = NoviceStarCompetitionManager::Instance().IsValid == 1;
+  const int shown = running ? static_cast<int>(std::min<std::size_t>(entries.size(), rows.size())) : 0;
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     Node& row = rows[static_cast<std::size_t>(i)]->GetNode();
     row.SetActive(i < shown);

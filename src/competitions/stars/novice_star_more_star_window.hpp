@@ -47,8 +47,9 @@ class NoviceStarListWidget : public Component {
   static constexpr int kRows = 51;
   static NoviceStarListWidget* Instance;
   ~NoviceStarListWidget() override;
-  // The strip object under `parent`, `width` wide.
-  static Node* Build(Node* parent, float width);
+  // The strip object under `parent`, `width` wide; `fillOnShow`: it fills itself each time it
+  // shows (the victory screen's strip), else its window fills it.
+  static Node* Build(Node* parent, float width, bool fillOnShow = false);
   void Fill(bool animate);
   // Climbs the player's portrait to its new place once the new stars are counted.
   void Animate();
@@ -71,6 +72,7 @@ class NoviceStarListWidget : public Component {
   Task Climb();
   int place_ = 50;
   float view_width_ = 0;
+  bool fill_on_show_ = false;
 };
 
 // Offered after some wins while the novice competition runs: this win's new stars count five

@@ -12,6 +12,7 @@
 #include "competitions/stars/star_collect_activity_window.hpp"
 #include "competitions/stars/star_ranking_window.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "frame/app_random.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/competition_links.hpp"
@@ -121,6 +122,17 @@ void FillLinks() {
   auto entered = CompetitionEntries().mapEntered;
   CompetitionEntries().offerMoreStars = OfferMoreStars;
   CompetitionEntries().buildPreviewEntry = NoviceStarEntryWidget::Build;
+  // Above the victory screen's panel; it shows only while the novice run has rows to show.
+  CompetitionEntries().buildVictoryStrip = [](Node& victory) {
+    Node* strip = NoviceStarListWidget::Build(&victory, 620, true);
+    strip->Rect()->SetAnchoredPosition({0, -515});
+  };
+  CompetitionEntries().animateVictoryStrip = [] {
+    Node* victory = PanelHelper::Instance().GetWindow("VictoryWindow");
+    Node* node = victory ? victory->FindDeep("NoviceStarListWidget") : nullptr;
+    auto* strip = node ? node->GetComponent<NoviceStarListWidget>() : nullptr;
+    if (strip && node->ActiveInHierarchy() && Novice().IsValid == 1) strip->Animate();
+  };
   CompetitionEntries().liftPreviewEntry = [] {
     if (NoviceStarEntryWidget::Instance) NoviceStarEntryWidget::Instance->LiftAway();
   };

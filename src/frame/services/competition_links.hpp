@@ -21,6 +21,10 @@ struct CompetitionLinks {
   // away as the player closes the preview.
   std::function<void(Node& preview)> buildPreviewEntry;
   std::function<void()> liftPreviewEntry;
+  // The victory screen's strip of the star board: built into its template; once the screen has
+  // presented the stars, the player's portrait climbs to its new place.
+  std::function<void(Node& victory)> buildVictoryStrip;
+  std::function<void()> animateVictoryStrip;
 };
 
 // Fades the preview's mask when there is one.
