@@ -523,7 +523,7 @@ void MainWindow::ShowStarRow() {
   if (mImageStarPercent) mImageStarPercent->SetFillAmount(static_cast<float>(starNum) / static_cast<float>(std::max(1, starNeed)));
 }
 
-void MainWindow::AddStarPrizeStar() {
+void MainWindow::OnStarArrived() {
   if (!mButtonStarPrize) return;
   if (!hasStarPrize) {
     ++starNum;
