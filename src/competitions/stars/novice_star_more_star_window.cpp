@@ -322,8 +322,14 @@ void NoviceStarMoreStarWindow::OnEnable() {
   LocalizationManager& loc = LocalizationManager::Instance();
   if (mTextTitle)
     if (auto t = loc.GetText("MoreStarTitle")) {
-      std::string text = t->text;
-      for (std::size_t at = text.find("55"); at != std::string::npos; at = text.find("55", at + 1)) text.replace(at, 2, "5");
+      // Every "55" in the title reads "5".
+      const std::string& from = t->text;
+      std::string text;
+      text.reserve(from.size());
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        text += from[i];
+        if (from[i] == '5' && i + 1 < from.size() && from[i + 1] == '5') ++i;
+      }
       mTextTitle->SetText(text);
       dialog_kit::ApplyLanguageStyle(mTextTitle);
     }
