@@ -71,7 +71,7 @@ class DeveloperWindowScenario : public ::testing::Test {
     ASSERT_TRUE(Has(game->Ask("windows"), kWindow));
   }
   void TearDown() override {
-    if (game) EXPECT_EQ(game->Finish(), 0);
+    if (game) { EXPECT_EQ(game->Finish(), 0); }
   }
   SaveDir save;
   std::unique_ptr<PopfallSession> game;
@@ -127,6 +127,28 @@ TEST_F(DeveloperWindowScenario, PetPowerCapAndDogShotsHoldForTheRun) {
   const json pet = g.Ask("pet");
   EXPECT_EQ(pet["cap"], 8) << "the pig needs one more";
   EXPECT_EQ(pet["dogShots"], 1);
+}
+
+// The gates of the features closed by level: a tap on a row opens its gate (saved, and the
+// driver's `gate` reads the same setting); a second tap closes it; anything but 1 stays closed.
+TEST_F(DeveloperWindowScenario, GatePanelOpensAndClosesEachGate) {
+  PopfallSession& g = *game;
+  EXPECT_EQ(g.Ask("gate"), (json{{"seasonal", false}, {"lucky_draw", false}, {"endless_treasure", false},
+                                 {"week_sign", false}}));
+  g.Do("tap-node ButtonGates");
+  EXPECT_TRUE(ActiveIn(g, "GatesWidget"));
+  g.Do("tap-node ButtonGate_lucky_draw");
+  EXPECT_EQ(Pref(g, "popfall_Gate_lucky_draw"), 1);
+  EXPECT_TRUE(ActiveIn(g, "ButtonGate_lucky_draw/SignOpen"));
+  EXPECT_FALSE(ActiveIn(g, "ButtonGate_seasonal/SignOpen"));
+  EXPECT_EQ(g.Ask("gate open seasonal")["seasonal"], true);
+  g.Do("tap-node ButtonGate_lucky_draw");
+  EXPECT_EQ(g.Ask("gate")["lucky_draw"], false);
+  g.Ask("pref set popfall_Gate_week_sign 2");
+  EXPECT_EQ(g.Ask("gate")["week_sign"], false) << "only 1 opens";
+  g.Do("back");
+  EXPECT_FALSE(ActiveIn(g, "GatesWidget")) << "the back key closes the panel first";
+  EXPECT_TRUE(Has(g.Ask("windows"), kWindow));
 }
 
 TEST_F(DeveloperWindowScenario, FpsDisplaySwitchesOnAndOff) {

@@ -16,6 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
+#include "frame/services/feature_gate.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/fps_manager.hpp"
@@ -50,6 +51,16 @@ Text* FindText(Node& root, const std::string& name) {
 void FieldLine(Node* ui, const std::string& field, float y, const std::string& captionKey) {
   guide_ui::CaptionLabel(ui, "Text" + field, {0.33f, y}, {400, 56}, 26, captionKey);
   guide_ui::Field(ui, "InputField_" + field, {0.78f, y}, {220, 64});
+}
+
+const char* GateCaptionKey(FeatureGate gate) {
+  switch (gate) {
+    case FeatureGate::Seasonal: return "Dev_GateSeasonal";
+    case FeatureGate::LuckyDraw: return "Dev_GateLuckyDraw";
+    case FeatureGate::EndlessTreasure: return "Dev_GateEndlessTreasure";
+    case FeatureGate::WeekSign: return "Dev_GateWeekSign";
+  }
+  return "Dev_Gates";
 }
 
 std::string DecimalText(double value) {
@@ -95,6 +106,7 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::TextButton(ui, "ButtonTessarOnlineParam", {kLeft, 0.73f}, kButton, kBlue, "Dev_OnlineParam");
   guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.73f}, kButton, kBlue, "Dev_Strategies");
   guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.81f}, kButton, kBlue, "Dev_AbStatus");
+  guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.81f}, kButton, kBlue, "Dev_Gates");
   guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.91f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
@@ -104,6 +116,19 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::CaptionLabel(ab, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_AbStatus");
   developer_ui::InfoText(ab, "TextStatus", {0.5f, 0.5f}, {580, 520}, 20);
   guide_ui::TextButton(ab, "ButtonClose", {0.5f, 0.91f}, {240, 76}, "art/ui/button_grey.svg", "EdGuide_Close");
+  // One row per closed-by-level feature: its name and a tick while its gate is open.
+  Node* gates = developer_ui::SubPanel(&window, "GatesWidget", {640, 760});
+  guide_ui::CaptionLabel(gates, "TextTitle", {0.5f, 0.07f}, {520, 56}, 34, "Dev_Gates");
+  float y = 0.22f;
+  for (const auto& g : AllFeatureGates()) {
+    Button* b = guide_ui::TextButton(gates, std::string("ButtonGate_") + g.name, {0.5f, y}, {440, 84}, kBlue,
+                                     GateCaptionKey(g.gate));
+    Image* tick = ui::MakeImage(&b->GetNode(), "SignOpen", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
+    tick->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+    tick->SetRaycastTarget(false);
+    y += 0.14f;
+  }
+  guide_ui::TextButton(gates, "ButtonClose", {0.5f, 0.91f}, {240, 76}, "art/ui/button_grey.svg", "EdGuide_Close");
   window.AddComponent<DeveloperDebuggingWindow>();
 }
 
@@ -126,6 +151,7 @@ void DeveloperDebuggingWindow::Awake() {
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
+  mGatesWidget = w.FindChild("GatesWidget");
   if (mUI) {
     mButtonDeleteData = guide_ui::FindButton(*mUI, "ButtonDeleteData");
     mButtonTessarOnlineParam = guide_ui::FindButton(*mUI, "ButtonTessarOnlineParam");
@@ -133,6 +159,7 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonSummerStatus = guide_ui::FindButton(*mUI, "ButtonSummerStatus");
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
+    mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
   auto wire = [this](Button* b, void (DeveloperDebuggingWindow::*fn)()) {
@@ -147,6 +174,23 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonSummerStatus, &DeveloperDebuggingWindow::SummerStatus_Click);
   wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
+  wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
+  if (mGatesWidget) {
+    for (const auto& g : AllFeatureGates())
+      if (Button* b = guide_ui::FindButton(*mGatesWidget, std::string("ButtonGate_") + g.name)) {
+        const FeatureGate gate = g.gate;
+        b->OnClick([this, gate] {
+          guide_ui::PlayClick();
+          SetGateOpen(gate, !IsGateOpen(gate));
+          RefreshGates();
+        });
+      }
+    if (Button* close = guide_ui::FindButton(*mGatesWidget, "ButtonClose"))
+      close->OnClick([this] {
+        guide_ui::PlayClick();
+        mGatesWidget->SetActive(false);
+      });
+  }
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mAbStatusWidget)
     if (Button* close = guide_ui::FindButton(*mAbStatusWidget, "ButtonClose"))
@@ -252,6 +296,19 @@ void DeveloperDebuggingWindow::Strategies_Click() {
 
 void DeveloperDebuggingWindow::AbStatus_Click() { ShowAbStatus(); }
 
+void DeveloperDebuggingWindow::Gates_Click() {
+  if (!mGatesWidget) return;
+  RefreshGates();
+  mGatesWidget->SetActive(true);
+}
+
+void DeveloperDebuggingWindow::RefreshGates() {
+  if (!mGatesWidget) return;
+  for (const auto& g : AllFeatureGates())
+    if (Node* b = mGatesWidget->FindDeep(std::string("ButtonGate_") + g.name))
+      if (Node* tick = b->FindChild("SignOpen")) tick->SetActive(IsGateOpen(g.gate));
+}
+
 void DeveloperDebuggingWindow::ShowAbStatus() {
   if (!mAbStatusWidget) return;
   std::string status = AssetBundleManager::Instance().StatusText();
@@ -280,7 +337,7 @@ void DeveloperDebuggingWindow::SummerStatus_Click() {
 }
 
 void DeveloperDebuggingWindow::Back() {
-  for (Node* panel : {mAbStatusWidget, mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
+  for (Node* panel : {mGatesWidget, mAbStatusWidget, mStrategiesWidget ? &mStrategiesWidget->GetNode() : nullptr,
                       mTessarOnlineParamWidget ? &mTessarOnlineParamWidget->GetNode() : nullptr})
     if (panel && panel->ActiveSelf()) {
       panel->SetActive(false);

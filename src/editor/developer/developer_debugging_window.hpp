@@ -14,7 +14,7 @@ class Text;
 
 // The tester's window: a few live values, jumps of the level progress and the A/B group, the
 // frames-per-second display, the forced user region, the save wipe, and the remote-parameter,
-// feature-and-strategy and asset-bundle panels on top of it. Developer builds only.
+// feature-and-strategy, asset-bundle and feature-gate panels on top of it. Developer builds only.
 class DeveloperDebuggingWindow : public WindowBase {
  public:
   static constexpr const char* kType = "DeveloperDebuggingWindow";
@@ -33,6 +33,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void TessarOnlineParam_Click();
   void Strategies_Click();
   void AbStatus_Click();
+  // The closed-by-level features' gates: the panel, and one tap opens or closes a gate.
+  void Gates_Click();
   void FPS_Click();
   void SummerStatus_Click();
   void Close_Click();
@@ -63,6 +65,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   TessarOnlineParamWidget* mTessarOnlineParamWidget = nullptr;
   FeatureAndStrategyWidget* mStrategiesWidget = nullptr;
   Node* mAbStatusWidget = nullptr;
+  Node* mGatesWidget = nullptr;
+  Button* mButtonGates = nullptr;
 
  protected:
   void Awake() override;
@@ -74,6 +78,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   // The back key closes the panel on top first, then the window.
   void Back();
   void ShowAbStatus();
+  void RefreshGates();
 };
 
 }  // namespace pf
