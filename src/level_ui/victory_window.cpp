@@ -20,6 +20,7 @@
 #include "frame/services/pet_links.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/win_features.hpp"
 #include "frame/services/editor_mode.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -146,6 +147,9 @@ void VictoryWindow::Fill(Node& window) {
   Node& luck = VictoryLuckDrawWidget::Make(panel->GetNode())->GetNode();
   luck.Rect()->SetAnchoredPosition({0, 138});
   luck.SetLocalScale(0.72f);
+
+  // The novice competition's strip of the star board, when the game has it.
+  if (const auto& strip = CompetitionEntries().buildVictoryStrip) strip(window);
 
   Button* next = ui::MakeButton(panel, "ButtonNext", "art/ui/button_green.svg", {360, 110}, {0.5f, 1});
   next->GetNode().Rect()->SetAnchoredPosition({0, -90});
@@ -404,6 +408,8 @@ Task VictoryWindow::ShowStar(int newStars, int oldStars, bool piggyCoins) {
     if (k > 0) co_await Seconds(0.3);
     ShowOneStar(k, piggyCoins && oldStars < k + 1 && k + 1 <= newStars);
   }
+  // The stars are counted: the competition's strip shows the player's climb.
+  if (const auto& climb = CompetitionEntries().animateVictoryStrip) climb();
 }
 
 void VictoryWindow::ShowOneStar(int k, bool piggyCoins) {

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -178,6 +179,8 @@ void LevelPreviewWindow::Fill(Node& window) {
   // The event entries over the panel's top edge; each shows only while its gate is open.
   ActivityEntryWidget::Build(&window);
   ActivityEntryWidget_NewYear_2023::Build(&window);
+  // The novice competition's entry stands beside the event column.
+  if (const auto& build = CompetitionEntries().buildPreviewEntry) build(window);
 
   Node* black = ui::MakeStretched(&window, "ImageBlack");
   auto* veil = black->AddComponent<Image>();
@@ -474,6 +477,7 @@ void LevelPreviewWindow::Close_Click() {
   closing_ = true;
   if (ActivityEntryWidget::Instance) ActivityEntryWidget::Instance->HideEntries();
   if (ActivityEntryWidget_NewYear_2023::Instance) ActivityEntryWidget_NewYear_2023::Instance->HideEntries();
+  if (const auto& lift = CompetitionEntries().liftPreviewEntry) lift();
   if (mUI) ScaleTo(*mUI, 0.2f, float(kCloseSeconds) * 0.6f).Run();
   if (mBG) FadeTo(*mBG, 0, kCloseFadeSeconds).Run();
   Tasks().Start(this, [](LevelPreviewWindow* self) -> Task {

@@ -17,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/thief_links.hpp"
+#include "frame/services/home_entry_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/init_loaded.hpp"
@@ -495,6 +496,10 @@ void MainWindow::Entry_Click(const Entry& e) {
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
     return;
   }
+  if (button == "ButtonStarCollect") {
+    if (EntryLinks().openStarCollect) EntryLinks().openStarCollect();
+    return;
+  }
   if (button == "ButtonPuzzle" && CurrentIndex() < entry_status::kPuzzleFromIndex) return;
   if (e.window) PanelHelper::Instance().OpenWindow(e.window);
 }
@@ -530,7 +535,7 @@ void MainWindow::ShowStarRow() {
   if (mImageStarPercent) mImageStarPercent->SetFillAmount(static_cast<float>(starNum) / static_cast<float>(std::max(1, starNeed)));
 }
 
-void MainWindow::AddStarPrizeStar() {
+void MainWindow::OnStarArrived() {
   if (!mButtonStarPrize) return;
   if (!hasStarPrize) {
     ++starNum;

@@ -69,7 +69,7 @@ class MainWindow : public WindowBase {
   // The pass button: open mark, or the stars in the row being filled and its bar, from the
   // pass stars minus those still to fly in; one flown star counts up; where they fly to.
   void RefreshStarPrize();
-  void AddStarPrizeStar();
+  void OnStarArrived();
   Vec2 GetStarPrizeScreenPoint() const;
   void RefreshAll();
   void RefreshTexts();

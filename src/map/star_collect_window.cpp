@@ -1,5 +1,6 @@
 #include "map/star_collect_window.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/core/game_play.hpp"
@@ -31,15 +32,15 @@ constexpr Vec2 kSpread[3][3] = {{{0, -50}}, {{-45, -50}, {45, -50}}, {{-90, -50}
 Task Show(StarCollectWindow* w) {
   co_await Seconds(kStartDelay);
   for (Node* s : w->mStarList) s->SetActive(false);
-  Vec2 start{360, 640};
-  if (LongMap::Instance && GamePlay::mLevelInfo) start = LongMap::Instance->GetLevelScreenPosition(GamePlay::mLevelInfo->levelIndex);
-  const Vec2 end = MainWindow::Instance ? MainWindow::Instance->GetStarPrizeScreenPoint() : Vec2{360, 0};
   const int stars = w->Stars();
-  if (stars < 1 || stars > StarCollectWindow::kMaxStars) {
-    // Nothing to fly: the map goes on.
+  if (stars < 1 || !MainWindow::Instance) {
+    // Nothing to fly, or nowhere to land: the map goes on at once.
     w->OnNothingToFly();
     co_return;
   }
+  Vec2 start{360, 640};
+  if (LongMap::Instance && GamePlay::mLevelInfo) start = LongMap::Instance->GetLevelScreenPosition(GamePlay::mLevelInfo->levelIndex);
+  const Vec2 end = MainWindow::Instance->GetStarPrizeScreenPoint();
   for (int n = 0; n < stars; ++n) {
     if (n > 0) co_await Seconds(kLaunchGap);
     Node* star = w->mStarList[static_cast<std::size_t>(n)];
@@ -79,7 +80,7 @@ void StarCollectElement::Fly() {
       .OnComplete([this] {
         GetNode().SetActive(false);
         GetNode().SetLocalScale(1);
-        if (MainWindow::Instance) MainWindow::Instance->AddStarPrizeStar();
+        if (MainWindow::Instance) MainWindow::Instance->OnStarArrived();
         if (mRoot) mRoot->OnStarArrived();
         AudioManager::Instance().PlaySound("qox_sound_StarArrival");
       });
@@ -116,7 +117,8 @@ StarCollectWindow::~StarCollectWindow() {
 }
 
 void StarCollectWindow::SetUp(int stars, std::function<void()> closed) {
-  stars_ = stars;
+  // A level wins at most three stars; more fly as three, so the flight still ends.
+  stars_ = std::min(stars, kMaxStars);
   arrived_ = 0;
   closed_ = std::move(closed);
 }
@@ -126,7 +128,11 @@ void StarCollectWindow::OnEnable() {
   Tasks().Start(this, Show(this));
 }
 
-void StarCollectWindow::OnNothingToFly() { Tasks().Start(this, CloseLater(std::exchange(closed_, nullptr))); }
+void StarCollectWindow::OnNothingToFly() {
+  auto run = std::exchange(closed_, nullptr);
+  PanelHelper::Instance().HideWindow(kType);
+  if (run) run();
+}
 
 void StarCollectWindow::OnDisable() {
   arrived_ = 0;

@@ -27,7 +27,11 @@ std::string PassLevel60WithLevel61Missing(const SaveDir& save) {
                                                 "pref set zvk_KeyPopCount_PuzzleActivityManager 1\n" + test::kFlamingoPopSeen +
                                                 // the day's free videos already watched
                                                 "pref set zvk_KeyProgress_FreeRewardManager 3\n"
-                                                "pref set zvk_KeyEndTime_FreeRewardManager 2026-12-31T00:00:09Z string\n")
+                                                "pref set zvk_KeyEndTime_FreeRewardManager 2026-12-31T00:00:09Z string\n"
+                                                // the star tournament already announced
+                                                "pref set zvk_KeyIsValid_StarCollectActivityManager 1\n"
+                                                "pref set zvk_KeyPopCount_StarCollectActivityManager 1\n"
+                                                "pref set zvk_KeyEndTime_StarCollectActivityManager 2026-12-31T23:59:59Z string\n")
                 .status,
             0);
   const fs::path shipped = fs::path(POPFALL_SOURCE_DIR) / "data";

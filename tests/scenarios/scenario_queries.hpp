@@ -95,6 +95,9 @@ inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extr
   script += kFlamingoPopSeen;
   // The daily bonus waits (a last claim far ahead holds it back); its own tests clear the date.
   script += "pref set zvk_KeyLastPrizeTime 2100-01-01T00:00:00Z string\n";
+  // So is the once-per-install novice star competition, which would pop up on every profile
+  // between levels 20 and 49; its own tests open it again.
+  script += "pref set zvk_KeyOpenStatus_NoviceStarCompetitionManager NoviceStarCompetition_ID_2021_7_19,\n";
   return RunPopfall(Headless(save), script + extra).status;
 }
 

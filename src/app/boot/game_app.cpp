@@ -17,6 +17,7 @@
 #include "app/boot/thief_wiring.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/periphery_wiring.hpp"
+#include "app/boot/star_competition_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/jigsaw_wiring.hpp"
@@ -176,6 +177,7 @@ void RegisterGameContent() {
   RegisterPeripheryFeatures();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
+  RegisterStarCompetitionFeature();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);

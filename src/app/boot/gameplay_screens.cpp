@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/tutorial_links.hpp"
 #include "level_ui/booster_slot.hpp"
 #include "tutorial/simple_guide_window.hpp"
@@ -189,11 +190,30 @@ bool GiftBoxUnopened() {
   const GameWindow* hud = GameWindow::Instance();
   return hud && (hud->GiftState() == GameWindow::Gift::flying || hud->GiftState() == GameWindow::Gift::landed);
 }
+
+// The competition's offer to count this win's new stars again, on a normal level; never on
+// the win right after one that showed it. True when it opened and runs `victory` as it goes.
+bool OfferMoreStarsFirst(std::function<void()> victory) {
+  GameStatus& status = GamePlay::mGameStatus;
+  if (status.moreStarsShownLastWin) {
+    status.moreStarsShownLastWin = false;
+    return false;
+  }
+  const auto& offer = CompetitionEntries().offerMoreStars;
+  if (!offer || !GamePlay::mLevelInfo || GamePlay::mLevelInfo->kind != LevelKind::normal) return false;
+  const int newStars = std::max(0, VictoryWindow::StarsFor(status.score, status.scoreTarget) - status.starsBefore);
+  if (!offer(newStars, std::move(victory))) return false;
+  status.moreStarsShownLastWin = true;
+  return true;
+}
 }  // namespace
 
 void GameplayScreens::OpenVictory() {
   GiftBoxInGameToCoinWindow::OfferThen(GiftBoxUnopened(), [this] {
-    if (!PanelHelper::Instance().OpenWindow(VictoryWindow::kType)) EndWith("GameplayLevelWon");
+    auto victory = [this] {
+      if (!PanelHelper::Instance().OpenWindow(VictoryWindow::kType)) EndWith("GameplayLevelWon");
+    };
+    if (!OfferMoreStarsFirst(victory)) victory();
   });
 }
 

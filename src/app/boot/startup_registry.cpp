@@ -1,5 +1,6 @@
 #include "app/boot/startup_registry.hpp"
 
+#include "competitions/stars/stars_setup.hpp"
 #include "competitions/leaderboards/leaderboards_setup.hpp"
 #include "competitions/names/random_name_manager.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -148,6 +149,7 @@ void RegisterStartup() {
   // Competitions: the opponent names, then the leaderboards' saved rows (the star, bell and cup
   //   boards are loaded by the competitions that use them, which load here).
   StartupSteps::Add("RandomNameManager.Init", [] { RandomNameManager::Instance().Init(); });
+  StartupSteps::Add("StarCompetitions.LoadSaved", [] { LoadStarCompetitions(); });
   StartupSteps::Add("Leaderboards.LoadSaved", [] { LoadLeaderboards(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });

@@ -5,6 +5,7 @@
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/level_ranking/ranking_window.hpp"
 #include "competitions/names/random_name_manager.hpp"
+#include "competitions/stars/star_collect_activity_manager.hpp"
 #include "engine/preferences.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/competition_links.hpp"
@@ -19,9 +20,6 @@
 
 namespace pf {
 namespace {
-
-// The star competition's cup count, kept under its own key.
-constexpr const char* kCupNumKey = "zvk_KeyCupNum_StarCollectActivityManager";
 
 bool NoviceRunning() { return NoviceStarCompetitionValid(); }
 bool StarCollectRunning() { return entry_links::Value(EntryLinks().starCollectValid, 0) == 1; }
@@ -51,8 +49,8 @@ void FillSources() {
   s.currentLevel = [] { return ProgressManager::Instance().CurrentLevel(); };
   s.starProgress = StarProgress;
   s.bellProgress = BellProgress;
-  s.cupCount = [] { return Prefs().GetInt(kCupNumKey, 0); };
-  s.setCupCount = [](int cups) { Prefs().SetInt(kCupNumKey, cups); };
+  s.cupCount = [] { return StarCollectActivityManager::Instance().CupNum; };
+  s.setCupCount = [](int cups) { StarCollectActivityManager::Instance().SetCupNum(cups); };
   s.pullActivity = [](int level, ERankingType type) { CloudData::Instance()->PullActivityData(level, type); };
   s.pullCups = [] { CloudData::Instance()->PullCupsData(); };
 }

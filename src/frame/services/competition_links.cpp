@@ -7,4 +7,8 @@ CompetitionLinks& CompetitionEntries() {
   return links;
 }
 
+void FadePreviewMask(float alpha) {
+  if (CompetitionEntries().fadePreviewMask) CompetitionEntries().fadePreviewMask(alpha);
+}
+
 }  // namespace pf

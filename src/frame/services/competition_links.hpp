@@ -3,13 +3,32 @@
 
 namespace pf {
 
+class Node;
+
 // What the map asks of the competitions, reached without including them; the competitions fill
 // it when they register. Empty: no competitions in the game, nothing runs.
 struct CompetitionLinks {
   // The map scene starts: each leaderboard may ask the server once more, and the boards of the
   // competitions the player is taking part in ask now.
   std::function<void()> mapEntered;
+  // The level preview's black mask fades to `alpha` (the competition windows open over it);
+  // nothing while no preview is open.
+  std::function<void(float alpha)> fadePreviewMask;
+  // After a win that added `newStars`, the competition may offer to count them again: true when
+  // its offer opened, which runs `then` once it goes.
+  std::function<bool(int newStars, std::function<void()> then)> offerMoreStars;
+  // The level preview's novice competition entry: built into the preview's template, and lifted
+  // away as the player closes the preview.
+  std::function<void(Node& preview)> buildPreviewEntry;
+  std::function<void()> liftPreviewEntry;
+  // The victory screen's strip of the star board: built into its template; once the screen has
+  // presented the stars, the player's portrait climbs to its new place.
+  std::function<void(Node& victory)> buildVictoryStrip;
+  std::function<void()> animateVictoryStrip;
 };
+
+// Fades the preview's mask when there is one.
+void FadePreviewMask(float alpha);
 
 CompetitionLinks& CompetitionEntries();
 

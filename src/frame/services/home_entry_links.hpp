@@ -59,6 +59,8 @@ struct HomeEntryLinks {
   std::function<int()> starCollectSecondsLeft;
   std::function<int()> starCollectProgress;
   std::function<int()> starCollectMyRank;
+  // The star collect competition's home button: its notice, result or ranking window.
+  std::function<void()> openStarCollect;
   // Mini-game: the first unlocked story not yet played (-1: none).
   std::function<int()> smallGameFirstUnDone;
   // Jigsaw collection: valid flag.

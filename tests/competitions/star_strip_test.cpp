@@ -1,0 +1,76 @@
+// The star board's strip of portraits, as the victory screen holds it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "competitions/leaderboards/leaderboard_sources.hpp"
+#include "competitions/leaderboards/star_ranking_data_manager.hpp"
+#include "competitions/names/random_name_manager.hpp"
+#include "competitions/stars/novice_star_competition_manager.hpp"
+#include "competitions/stars/novice_star_more_star_window.hpp"
+#include "frame/windows/cover_layout.hpp"
+#include "platform/social/rankings/rankings_fixture.hpp"
+
+namespace pf::test {
+namespace {
+
+struct HostWindow : WindowBase {};
+constexpr const char* kHost = "StripHost";
+
+class StarStrip : public RankingsTest {
+ protected:
+  void SetUp() override {
+    RankingsTest::SetUp();
+    StarRankingDataManager::ResetForTest();
+    NoviceStarCompetitionManager::ResetForTest();
+    RandomNameManager::ResetForTest();
+    LeaderboardSources& s = Leaderboards();
+    s = {};
+    s.deviceId = [] { return std::string(36, 'd'); };
+    s.currentLevel = [] { return 20; };
+    s.starProgress = [] { return NoviceStarCompetitionManager::Instance().Progress; };
+    s.randomBelow = [](int) { return 0; };
+    PanelHelper::RegisterWindow(kHost, [](Node& w) {
+      cover_layout::MakeWindowCanvas(w, 100);
+      NoviceStarListWidget::Build(&w, 620, true);
+      w.AddComponent<HostWindow>();
+    });
+  }
+  void TearDown() override {
+    Leaderboards() = {};
+    RankingsTest::TearDown();
+  }
+  bool On(const char* name) {
+    Node* w = PanelHelper::Instance().GetWindow(kHost);
+    Node* n = w ? w->FindDeep(name) : nullptr;
+    return n && n->ActiveInHierarchy();
+  }
+  void Show() {
+    PanelHelper::Instance().OpenWindow(kHost);
+    Frames(2);
+  }
+};
+
+TEST_F(StarStrip, ShowsTheBoardOnlyWhileTheNoviceRunIsOn) {
+  NoviceStarCompetitionManager& novice = NoviceStarCompetitionManager::Instance();
+  novice.IsValid = 1;
+  novice.Progress = 4;
+  std::vector<RankField> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back({std::to_string(5000 + i), "P", 10 - i, 0});
+  StarRankingDataManager::Instance().OnRankingReceived(rows, 0);
+  Show();
+  EXPECT_TRUE(On("ScrollRect"));
+  EXPECT_TRUE(On("5")) << "a portrait for each of the six rows";
+  EXPECT_FALSE(On("6"));
+  PanelHelper::Instance().HideWindow(kHost);
+  Frames(1);
+  // The run is over; the board stays for the tournament, but the strip is the novice run's.
+  novice.IsValid = 0;
+  Show();
+  EXPECT_FALSE(On("ScrollRect"));
+  EXPECT_FALSE(On("DeckGroup"));
+}
+
+}  // namespace
+}  // namespace pf::test
