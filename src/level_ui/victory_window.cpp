@@ -22,6 +22,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/curtain_cover_window.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/gold_level_widget.hpp"
@@ -284,10 +285,19 @@ void VictoryWindow::LayoutWidgets(const LevelInfo& info) {
   const bool piggy = f.piggyValid && f.piggyValid();
   if (mPiggyWidget) mPiggyWidget->SetActive(!IsCopyKind(info.kind) && piggy);
   // One panel stands in that place: the bonus level's way while the piggy bank is not shown.
+  int shown = mPiggyWidget && mPiggyWidget->ActiveSelf() ? 1 : 0;
   if (mGoldLevelWidget) {
     const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf());
     mGoldLevelWidget->GetNode().SetActive(gold);
     if (gold) mGoldLevelWidget->Refresh();
+    shown += gold ? 1 : 0;
+  }
+  // The day task's panel comes last, while fewer than three panels show; not on copy levels.
+  const DailyEventLinks& daily = DailyEvents();
+  if (!mEveryDayProgressWidget && mUI && daily.buildVictoryPanel) mEveryDayProgressWidget = daily.buildVictoryPanel(*mUI);
+  if (mEveryDayProgressWidget) {
+    const bool allowed = shown < kMaxPanels && !IsCopyKind(info.kind) && daily.showVictoryPanel;
+    if (!allowed || !daily.showVictoryPanel(*mEveryDayProgressWidget)) mEveryDayProgressWidget->SetActive(false);
   }
 }
 

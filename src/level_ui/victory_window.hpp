@@ -29,6 +29,7 @@ class VictoryWindow : public WindowBase {
   static constexpr int kPiggyPerStar = 150;
   static constexpr int kPiggyCoins = 5;
   static constexpr int kRateAgainIn = 10;  // levels after a shown rating prompt
+  static constexpr int kMaxPanels = 3;     // feature panels shown at once
   static constexpr double kFollowUpDelay = 1.5;
 
   static VictoryWindow* Instance() { return sInstance; }
@@ -64,6 +65,7 @@ class VictoryWindow : public WindowBase {
   Image* mImageBlack = nullptr;
   Node* mPiggyWidget = nullptr;
   GoldLevelWidget* mGoldLevelWidget = nullptr;
+  Node* mEveryDayProgressWidget = nullptr;  // built by the day task when it is in the game
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

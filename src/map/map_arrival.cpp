@@ -4,6 +4,7 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/motion/task.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "map/first_enter_map_manager.hpp"
 #include "map/long_map.hpp"
@@ -89,7 +90,17 @@ Task Arrive(Next next) {
     LongMap::TreasureToOpen = -1;
     if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
   }
-  // The day's task, keys, collect items and the thief have no features in the game yet.
+  // What the last level added to the day's task, then a key, flies into its home button; a
+  // stage with nothing to fly passes at once.
+  if (map) {
+    for (const auto* fly : {&DailyEvents().flyEveryDay, &DailyEvents().flyKeys}) {
+      if (!*fly) continue;
+      auto landed = std::make_shared<bool>(false);
+      if (!(*fly)([landed] { *landed = true; })) continue;
+      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+    }
+  }
+  // Collect items and the thief have no features in the game yet.
   // The avatar's walk, then the map settles on the level reached.
   const bool walked = status.mapFromLevel < status.mapToLevel;
   if (map) co_await MapCall([](LongMap& m, Next done) { m.MoveAinIcon(std::move(done)); });

@@ -14,10 +14,10 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
+TEST_F(AnalyticsTest, MilestoneTableHas505UniqueWellFormedTokens) {
   auto doc = nlohmann::json::parse(*ReadDataFile("platform/milestones.json"));
-  ASSERT_EQ(doc["milestones"].size(), 497u);
-  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 497u) << "no row was refused";
+  ASSERT_EQ(doc["milestones"].size(), 505u);
+  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 505u) << "no row was refused";
   std::set<std::string> all;
   for (const auto& row : doc["milestones"]) all.insert(row[0].get<std::string>());
   auto unlisted = nlohmann::json::parse(*ReadDataFile("platform/tokens.json"));
@@ -27,7 +27,7 @@ TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
   }
   // 497 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
   // 9 of the shop's, the rating.
-  EXPECT_EQ(all.size(), 497u + 36u + 8u + 4u + 100u + 9u + 1u) << "listed and unlisted tokens never collide";
+  EXPECT_EQ(all.size(), 505u + 36u + 8u + 4u + 100u + 9u + 1u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

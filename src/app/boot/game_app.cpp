@@ -15,6 +15,7 @@
 #include "app/boot/gameplay_scene.hpp"
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
+#include "app/boot/daily_event_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
@@ -160,6 +161,7 @@ void RegisterGameContent() {
   RegisterPets();
   RegisterWinStreak();
   RegisterFreeRewardFeature();
+  RegisterDailyEvents();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

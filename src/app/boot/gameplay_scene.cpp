@@ -11,6 +11,7 @@
 #include "app/boot/board_input.hpp"
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/services/collect_fly_tip.hpp"
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/moves_use_out_window.hpp"
@@ -105,6 +106,11 @@ GameplayScene::GameplayScene()
     return CellToScreen(cell);
   });
   screens_.SetPlayTime([this] { return playTime_; });
+  CollectTips().worldToScreen = [this](Vec2 world) -> std::optional<Vec2> {
+    Vec2 screen;
+    if (!mGameCamera || !mGameCamera->WorldToScreen(world, screen)) return std::nullopt;
+    return screen;
+  };
   views_.Attach(board_);
   board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
@@ -121,7 +127,10 @@ GameplayScene::GameplayScene()
 }
 
 GameplayScene::~GameplayScene() {
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrent == this) {
+    sCurrent = nullptr;
+    CollectTips().worldToScreen = nullptr;
+  }
   VictoryWindow::SetNextLevelStarter(nullptr);
   ForgetFlightWindows();
 }
