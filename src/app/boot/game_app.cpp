@@ -16,6 +16,7 @@
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/daily_event_wiring.hpp"
+#include "app/boot/seasonal_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
@@ -162,6 +163,7 @@ void RegisterGameContent() {
   RegisterWinStreak();
   RegisterFreeRewardFeature();
   RegisterDailyEvents();
+  RegisterSeasonalFeatures();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

@@ -13,6 +13,7 @@
 #include "frame/scenes/load_scene.hpp"
 #include "frame/services/collect_fly_tip.hpp"
 #include "frame/ui/bg_image_size.hpp"
+#include "frame/ui/seasonal_flags.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
@@ -167,6 +168,10 @@ void GameplayScene::Start() {
   } else {
     if (!GamePlay::mLevelInfo) GamePlay::mLevelInfo = MapLevelInfo(ProgressManager::Instance().CurrentLevel());
     started_ = board_.GameStart(0);
+    // On Christmas and New Year days a level plays the festive tune, except against the clock.
+    if (started_ && seasonal_flags::FestiveMusicOn() && GamePlay::mLevelInfo &&
+        GamePlay::mLevelInfo->kind != LevelKind::time_limited_level)
+      AudioManager::Instance().PlayMusic(seasonal_flags::kLevelMusic, true);
   }
   if (started_) FitCamera();
 }

@@ -1,0 +1,45 @@
+#include "app/boot/seasonal_wiring.hpp"
+
+#include "events/looks/seasonal_looks.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/scenes/startup_steps.hpp"
+#include "frame/ui/seasonal_flags.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "level_ui/fail_window.hpp"
+#include "level_ui/game_window.hpp"
+#include "level_ui/replay_window.hpp"
+#include "level_ui/victory_window.hpp"
+#include "map/main_window.hpp"
+
+namespace pf {
+
+void RegisterSeasonalFeatures() {
+  // The screens' own templates, with their holiday variants added on.
+  PanelHelper::RegisterWindow(MainWindow::kType, [](Node& w) {
+    MainWindow::Fill(w);
+    seasonal_looks::DecorateHomeScreen(w);
+  });
+  PanelHelper::RegisterWindow(VictoryWindow::kType, [](Node& w) {
+    VictoryWindow::Fill(w);
+    seasonal_looks::DecorateVictory(w);
+  });
+  PanelHelper::RegisterWindow(FailWindow::kType, [](Node& w) {
+    FailWindow::Fill(w);
+    seasonal_looks::DecorateRetryScreen(w);
+  });
+  PanelHelper::RegisterWindow(ReplayWindow::kType, [](Node& w) {
+    ReplayWindow::Fill(w);
+    seasonal_looks::DecorateRetryScreen(w);
+  });
+  PanelHelper::RegisterWindow(GameWindow::kType, [](Node& w) {
+    GameWindow::Fill(w);
+    seasonal_looks::DecorateHud(w);
+  });
+  StartupSteps::Add("ChristmasLookState.Init", [] {
+    ChristmasLookState::Instance().Init();
+    // Every scene switch drops what the old scene's snow had subscribed.
+    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int) { ChristmasLookState::Instance().OnLookChanged.Clear(); });
+  });
+}
+
+}  // namespace pf
