@@ -39,5 +39,35 @@ TEST(SeasonalScenario, TheHomeScreenWearsTheLookOfTheDayItOpensOn) {
   }
 }
 
+std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+
+TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOnTheHomeScreen) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 12, "pref set vkt_KeyCanReceive_ChristmasTree2021Manager 1\n"), 0);
+  {
+    PopfallSession game(Headless(save, "--clock 2021-12-31T10:00:00Z"));
+    bool opened = false;
+    for (int i = 0; i < 12 && !opened; ++i) {
+      game.Do("seconds 0.5");
+      opened = Top(game) == "ChristmasTree2021Window";
+    }
+    ASSERT_TRUE(opened);
+    game.Do("seconds 1");
+    EXPECT_FALSE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+    game.Do("tap-node ButtonClaim");
+    game.Do("seconds 2");
+    EXPECT_EQ(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
+    EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree")) << "the tree stands on the home screen";
+    game.Do("screenshot /tmp/pf_tree.png");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // After New Year's Day the right to receive it is gone; the received tree stays.
+  PopfallSession game(Headless(save, "--clock 2022-01-02T10:00:00Z"));
+  game.Do("seconds 5");
+  EXPECT_EQ(game.Ask("pref get vkt_KeyCanReceive_ChristmasTree2021Manager")["value"], 0);
+  EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -37,6 +37,9 @@ struct DailyEventLinks {
   std::function<std::vector<Vec2>()> keyFlyPoints;
   std::function<void(bool animate)> refreshKeyBar;
   std::function<void()> playCurrentLevel;
+
+  // The shop's side: a granted order carried the Christmas tree.
+  std::function<void()> christmasTreeOrdered;
 };
 
 DailyEventLinks& DailyEvents();
