@@ -69,5 +69,36 @@ TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOn
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(SeasonalScenario, TheChristmasPackOpensOnlyThroughTheSeasonalGateOncePerWindowAndPaysItsOwnPack) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 50), 0);
+  {
+    // Closed for players: at level 50 on Christmas Day the offer stays shut.
+    PopfallSession game(Headless(save, "--clock 2019-12-25T10:00:00Z"));
+    game.Do("seconds 6");
+    EXPECT_EQ(game.Ask("pref get zvk_KeyIsValid_ChristmasPackManager")["exists"], false);
+    game.Ask("gate open seasonal");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save, "--clock 2019-12-25T10:00:00Z"));
+  bool opened = false;
+  for (int i = 0; i < 30 && !opened; ++i) {
+    game.Do("seconds 0.5");
+    const std::string top = Top(game);
+    opened = top == "ChristmasPackWindow";
+    if (!opened && top != "MainWindow" && !top.empty()) game.Do("back");
+  }
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyOpenRecord_ChristmasPackManager")["value"], "zvk_ChristmasPack_2019_12_20_1_1,");
+  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonBuy");
+  game.Do("tap-node ButtonBuy");  // the store's answer is still to come
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 1200);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyPopCount_ChristmasPackManager")["value"], 1);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -1,6 +1,7 @@
 #include "app/boot/seasonal_wiring.hpp"
 
 #include "events/christmas/christmas_entry.hpp"
+#include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
 #include "events/looks/seasonal_looks.hpp"
 #include "frame/services/daily_event_links.hpp"
@@ -14,10 +15,12 @@
 #include "level_ui/victory_window.hpp"
 #include "map/entry_popup_chain.hpp"
 #include "map/main_window.hpp"
+#include "map/map_refresh_table.hpp"
 
 namespace pf {
 namespace {
-constexpr int kChristmasTreeStep = 6;
+constexpr int kChristmasTreeStep = 6, kChristmasPackStep = 30;
+constexpr int kChristmasPackRow = 7;
 }  // namespace
 
 void RegisterSeasonalFeatures() {
@@ -47,6 +50,10 @@ void RegisterSeasonalFeatures() {
   StartupSteps::Add("ChristmasTree2021Manager.LoadState", [] { ChristmasTree2021Manager::Instance().LoadState(); });
   EntryPopupChain::SetCheck(kChristmasTreeStep, [](EntryPopupChain::Next next) { return CheckChristmasTree2021(std::move(next)); });
   DailyEvents().christmasTreeOrdered = [] { OnChristmasTreeOrdered(); };
+  RegisterChristmasPack();
+  StartupSteps::Add("ChristmasPackManager.LoadState", [] { ChristmasPackManager::Instance().LoadState(); });
+  MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
+  EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.

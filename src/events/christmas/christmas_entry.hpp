@@ -12,4 +12,9 @@ bool CheckChristmasTree2021(std::function<void()> next);
 // A granted order carried the tree.
 void OnChristmasTreeOrdered();
 
+// The Christmas pack offer: its window, the map's row and pop-up, and the packs it sells.
+void RegisterChristmasPack();
+void RefreshChristmasPackOnMap();
+bool CheckChristmasPack(std::function<void()> next);
+
 }  // namespace pf
