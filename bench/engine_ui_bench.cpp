@@ -53,8 +53,8 @@ void BM_UiFrame2000Nodes(benchmark::State& state) {
   pf::Scene* scene = pf::Scenes().LoadBuilt("bench", 0, BuildUi, false);
   engine.Step(1.0 / 60);
   state.counters["nodes"] = CountNodes(scene->Root());
-  pf::InputQueue tap{{pf::InputEvent::Kind::PointerDown, {360, 640}, 0, {}},
-                     {pf::InputEvent::Kind::PointerUp, {360, 640}, 0, {}}};
+  pf::InputQueue tap{{pf::InputEvent::Kind::PointerDown, {360, 640}},
+                     {pf::InputEvent::Kind::PointerUp, {360, 640}}};
   for (auto _ : state) {
     engine.Step(1.0 / 60, tap);
     benchmark::DoNotOptimize(engine.LastDrawList().commands.size());

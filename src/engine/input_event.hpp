@@ -10,6 +10,9 @@ namespace pf {
 // Positions are canvas coordinates in logical pixels, y down.
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Screenshot, Wheel, Text } kind = Kind::PointerDown;
+  InputEvent() = default;
+  // Most events are a kind and a place; the other fields are set by name where a kind needs them.
+  InputEvent(Kind k, Vec2 p = {}, int pointer = 0) : kind(k), position(p), pointer_id(pointer) {}
   Vec2 position;
   int pointer_id = 0;  // a second finger has id 1; one pointer is enough for the game
   std::string path;    // Screenshot: where to write the PNG

@@ -17,6 +17,7 @@
 #include "frame/services/safe_area_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "level_ui/game_window.hpp"
 #include "level_ui/gold_get_widget.hpp"
 #include "level_ui/victory_label.hpp"
 
@@ -29,7 +30,8 @@ namespace {
 
 constexpr Vec2 kLogoSize{560, 300};
 constexpr Vec2 kMissileSize{64, 64};
-constexpr float kSkipY = -120;  // above the bottom edge
+constexpr float kSkipY = -120;  // above the bottom edge, before the HUD's bar is known
+constexpr float kSkipAboveBar = 50;
 constexpr float kLogoScale = 0.8f;
 
 
@@ -105,6 +107,13 @@ void EndRocketWindow::OnEnable() {
     s.movesLeft = s.movesAllowed - s.movesUsed;
   }
   if (mButtonSkip) mButtonSkip->GetNode().SetActive(false);
+  // The hint sits above the HUD's booster bar, which a banner and the safe area lift.
+  if (mTextSkip) {
+    auto* canvas = GetNode().GetComponent<Canvas>();
+    const float inset = canvas ? canvas->SafeInsets().bottom : 0;
+    const float bar = GameWindow::BottomLift(inset, GameWindow::BannerPossible()) + GameWindow::kBottomHeight;
+    mTextSkip->GetNode().Rect()->SetAnchoredPosition({0, -(bar + kSkipAboveBar)});
+  }
   sequence_ = Tasks().Start(this, ShowAnimation());
 }
 

@@ -16,6 +16,7 @@ struct FakeScreens : BoardScreens {
   bool bread = false, timeLimited = false, balloons = false, balls = false, rockets = false, rocketPower = false;
   int offers = 0, victories = 0, fails = 0, goldVictories = 0, stops = 0;
   bool acceptOffer = false;
+  bool holdOffer = false;  // the offer stays open, undecided
   bool ItemCollectPending() const override { return itemCollect; }
   bool BubbleCannonPending() const override { return bubbleCannon; }
   bool BreadDropPending() const override { return bread; }
@@ -27,6 +28,7 @@ struct FakeScreens : BoardScreens {
   bool TimeUp() const override { return timeUp; }
   void OfferContinue(GamePlay& g) override {
     ++offers;
+    if (holdOffer) return;
     if (acceptOffer) g.AcceptContinue();
     else g.DeclineContinue();
   }
@@ -98,10 +100,36 @@ TEST(GamePlayTest, GroupSizeDecidesMoveAndBooster) {
       EXPECT_EQ(at->kind, EItemType::cube) << c.size;
     } else {
       EXPECT_EQ(at->kind, c.booster) << c.size;
-      if (c.booster == EItemType::colorBall) EXPECT_EQ(at->colour, EColorType::red);
-      if (c.booster == EItemType::rocket) EXPECT_NE(at->rocketDir, ERocketType::randomDir);
+      if (c.booster == EItemType::colorBall) { EXPECT_EQ(at->colour, EColorType::red); }
+      if (c.booster == EItemType::rocket) { EXPECT_NE(at->rocketDir, ERocketType::randomDir); }
     }
   }
+}
+
+// The idle hint lights the largest group after the wait, and never while the level is ending:
+// with no move left (the continue offer open) a lit hint goes and no new one comes.
+TEST(GamePlayTest, IdleHintLightsWhileMovesRemainOnly) {
+  struct HintView : BoardView {
+    bool lit = false;
+    void ShowHighlight(const std::vector<int>& e) override { lit = !e.empty(); }
+    void ClearHighlights() override { lit = false; }
+  };
+  LevelFile f = RedRow(3);
+  f.moves = 2;
+  Board b(f);
+  HintView view;
+  b.g.SetView(&view);
+  b.screens.holdOffer = true;
+  b.g.Update(BoardRules::kIdleHintSeconds + 0.1f);
+  EXPECT_TRUE(view.lit) << "idle with moves left";
+  // Two moves: any groups the board has.
+  for (int y = 0; y < 2 && b.status.movesUsed < 2; ++y)
+    for (int x = 0; x < 12 && b.status.movesUsed < 2; ++x) b.Tap(x, y);
+  ASSERT_EQ(b.status.movesUsed, 2);
+  ASSERT_EQ(b.screens.offers, 1) << "out of moves: the offer is open";
+  for (int i = 0; i < 3; ++i) b.g.Update(BoardRules::kIdleHintSeconds + 0.1f);
+  EXPECT_FALSE(view.lit) << "no hint over the continue offer";
+  b.g.SetView(nullptr);
 }
 
 TEST(GamePlayTest, GravityRunsDownColumnsAcrossGapsAndTeleports) {
@@ -180,7 +208,7 @@ TEST(GamePlayTest, RollDropFollowsTheOpeningMovesThenTheWeights) {
     for (int i = 0; i < 200; ++i) {
       DropEntry d = b.g.RollDrop();
       EXPECT_NE(d.colour, EColorType::purple) << "weight 0 is never drawn";
-      if (move <= 2) EXPECT_NE(d.colour, EColorType::green) << "opening moves use the first three entries";
+      if (move <= 2) { EXPECT_NE(d.colour, EColorType::green) << "opening moves use the first three entries"; }
       greens += d.colour == EColorType::green;
     }
   }

@@ -62,8 +62,9 @@ TEST(LevelPathsTest, NamesOfTheLevelSets) {
 
 TEST(ItemTypesTest, NamesAndValuesAreAFileFormat) {
   for (int v = 0; v < kItemTypeCount; ++v)
-    if (EItemType(v) != EItemType::smallChicken)  // read as cakeBox on purpose
+    if (EItemType(v) != EItemType::smallChicken) {  // read as cakeBox on purpose
       EXPECT_EQ(int(ParseItemType(ItemTypeName(EItemType(v)))), v);
+    }
   struct Pin {
     EItemType kind;
     int value;

@@ -154,7 +154,7 @@ TEST(LevelToolsTest, OutsideFilesNeverAbortTheJsonReport) {
   for (std::string line; std::getline(lines, line); ++reports) {
     auto j = nlohmann::json::parse(line, nullptr, false);
     ASSERT_TRUE(j.is_object()) << line;
-    if (j["file"] == "zvkland_level_0002.bytes") EXPECT_NE(j["errors"].dump().find("too large"), std::string::npos) << line;
+    if (j["file"] == "zvkland_level_0002.bytes") { EXPECT_NE(j["errors"].dump().find("too large"), std::string::npos) << line; }
   }
   EXPECT_EQ(reports, 3);
   EXPECT_EQ(RunCli({"check", odd, "--json"}, &out), RunCli({"check", odd}));

@@ -130,7 +130,7 @@ TEST(LevelValidatorTest, CubeCellsCountWhatTheStartRefillFills) {
     LevelReport r = LevelValidator::Check(f, "x");
     const bool warned = HasMessage(r.warnings, "cube cells");
     EXPECT_EQ(warned, c.warning != nullptr) << c.name;
-    if (c.warning) EXPECT_TRUE(HasMessage(r.warnings, c.warning)) << c.name;
+    if (c.warning) { EXPECT_TRUE(HasMessage(r.warnings, c.warning)) << c.name; }
   }
   // A big element's footprint is not refilled.
   LevelFile big = test::MakeLevel({"...", "...", "..."}, "cube,red,1,\n", "cube,red,1,100,\n");

@@ -98,7 +98,7 @@ TEST(BoardLooks, GalleryCellsShowEachKindApartFromThePlainBoardEveryCubeAndEachO
       return std::pair{e.kind, e.colour};
     });
     const BoardPicture drawn = Picture(g.b.views);
-    if (colour == EColorType::blue) EXPECT_TRUE(test::KeepScreenshot(g.b.views, "gallery"));
+    if (colour == EColorType::blue) { EXPECT_TRUE(test::KeepScreenshot(g.b.views, "gallery")); }
     for (size_t i = 0; i < g.kinds.size(); ++i) {
       const GridPos cell = g.Cell(i);
       const std::string_view name = ItemTypeName(g.kinds[i]);

@@ -85,11 +85,11 @@ TEST(DeviceOverlays, RulesOwnedBasketShowsItsBallsOnlyWhenTheirFlightsLand) {
   ASSERT_EQ(CountKind(b.board, EItemType::ball), 2);
   EXPECT_EQ(b.views.Devices().balls.PendingCount(), 2);
   for (const ElementData& e : b.board.Elements())
-    if (e.alive && e.kind == EItemType::ball) EXPECT_TRUE(b.views.ViewAt(e.index)->hidden);
+    if (e.alive && e.kind == EItemType::ball) { EXPECT_TRUE(b.views.ViewAt(e.index)->hidden); }
   b.RunUntilSettled();
   EXPECT_FALSE(b.views.Devices().AnyPending());
   for (const ElementData& e : b.board.Elements())
-    if (e.alive && e.kind == EItemType::ball) EXPECT_FALSE(b.views.ViewAt(e.index)->hidden);
+    if (e.alive && e.kind == EItemType::ball) { EXPECT_FALSE(b.views.ViewAt(e.index)->hidden); }
   EXPECT_EQ(CountKind(b.board, EItemType::ball), 2);  // nothing placed twice
 }
 

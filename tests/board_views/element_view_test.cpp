@@ -228,7 +228,7 @@ TEST(ElementTemplates, EveryKindWithATemplateGetsLooksWithArt) {
     bool anyShown = false;
     for (const ViewLook& l : v.mLooks) {
       anyShown |= l.shown;
-      if (l.text.empty()) EXPECT_TRUE(DataFileExists(l.sprite)) << l.sprite;
+      if (l.text.empty()) { EXPECT_TRUE(DataFileExists(l.sprite)) << l.sprite; }
     }
     EXPECT_TRUE(anyShown) << ItemTypeName(EItemType(k));
   }

@@ -148,7 +148,7 @@ TEST(JoinedObstacles, ShelfBoardsGoOneByOneAndWallCracksShowTheirLayerOnly) {
     wall->layers = layers;
     wv.Refresh();
     EXPECT_EQ(ShownCount(wv, "cementWall_crack_"), layers > 0 ? 1 : 0);
-    if (layers > 0) EXPECT_TRUE(Shown(wv, "cementWall_crack_" + std::to_string(layers) + ".svg"));
+    if (layers > 0) { EXPECT_TRUE(Shown(wv, "cementWall_crack_" + std::to_string(layers) + ".svg")); }
     EXPECT_EQ(ShownCount(wv, "cementWall_texture_"), 1) << "the texture stays through the damage";
   }
 }

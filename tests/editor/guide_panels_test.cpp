@@ -166,7 +166,7 @@ TEST_F(EditorGuidePanels, VariantListIsSortedAndCappedAndFilesAreMadeMovedAndDel
     add->GetNode().SetActive(true);
     add->mInputField_FailNum->SetText(c.typed);
     add->Create_Click();
-    if (c.tip) EXPECT_EQ(scene.LastTip().rfind(c.tip, 0), 0u) << c.typed << ": " << scene.LastTip();
+    if (c.tip) { EXPECT_EQ(scene.LastTip().rfind(c.tip, 0), 0u) << c.typed << ": " << scene.LastTip(); }
   }
   EXPECT_EQ(folder.Bytes("zvkland_level_0012_2"), level);
   EXPECT_EQ(Rows(*w).size(), 4u) << "the new variant is listed at once";

@@ -41,7 +41,7 @@ TEST(BoosterCatalogue, HoldsTheSevenBoostersInOrderWithTheirPicturesAndPrices) {
   EXPECT_EQ(c.GetBooster(ItemKind::gold), nullptr);
   // Every picture but pet power's has its art; the name with the space is matched as it is.
   for (const BoosterRow& row : c.Rows())
-    if (!row.pictureName.empty()) EXPECT_FALSE(BoosterCatalogue::PictureArt(row.pictureName).empty()) << row.pictureName;
+    if (!row.pictureName.empty()) { EXPECT_FALSE(BoosterCatalogue::PictureArt(row.pictureName).empty()) << row.pictureName; }
   EXPECT_EQ(BoosterCatalogue::PictureArt("vkt_props_pic_ferris_wheel"), "");
 }
 

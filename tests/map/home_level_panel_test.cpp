@@ -136,7 +136,7 @@ TEST_F(HomeLevel, TheCrownsFollowTheStreakAndAWinBackPlaysTheButtonAndItsSounds)
     Seconds(0.4);
     // The button's click, and the crown's star sound only with a crown won.
     EXPECT_EQ(audio->EffectCount() - before, w ? 2 : 1) << w;
-    if (!w) EXPECT_EQ(audio->LastEffect(), "qox_sound_button_clicked");
+    if (!w) { EXPECT_EQ(audio->LastEffect(), "qox_sound_button_clicked"); }
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(GoldPoints, EveryLevelPointHasAGoldPlaceOfItsOwnBesideIt) {
       // point's badge; and inside its piece.
       EXPECT_GE(dist(k), LevelPoint::kSize.x / 2 + GoldLevelMapPoint::kSize.x / 2 - 6) << v.name << " " << k;
       for (std::size_t j = 0; j < v.points.size(); ++j)
-        if (j != k) EXPECT_LT(dist(k), dist(j)) << v.name << " " << k << " vs " << j;
+        if (j != k) { EXPECT_LT(dist(k), dist(j)) << v.name << " " << k << " vs " << j; }
       EXPECT_LE(std::fabs(v.goldPoints[k].x) + GoldLevelMapPoint::kSize.x / 2, LongMap::kDesignWidth / 2);
       EXPECT_GE(v.goldPoints[k].y, GoldLevelMapPoint::kSize.y / 2);
       EXPECT_LE(v.goldPoints[k].y + GoldLevelMapPoint::kSize.y / 2, v.height);

@@ -139,7 +139,7 @@ TEST_F(LivesWindow, RefillSpendsAThousandCoinsOnlyWhenThereAreAThousand) {
     EXPECT_EQ(Data().Inventory().gold, c.goldAfter);
     EXPECT_EQ(Data().Inventory().lives, c.livesAfter);
     EXPECT_EQ(shopPlaces, (c.shop ? std::vector<std::string>{"L0", "L0"} : std::vector<std::string>{}));
-    if (!c.shop) EXPECT_TRUE(w->mButtonContinue->GetNode().ActiveSelf()) << "lives are full now";
+    if (!c.shop) { EXPECT_TRUE(w->mButtonContinue->GetNode().ActiveSelf()) << "lives are full now"; }
     PanelHelper::Instance().HideWindow(BuyLiveWindow::kType);
     Frames(1);
   }

@@ -58,7 +58,7 @@ TEST_F(AdOverlaysTest, EachOverlayOpensByNameAndCloseTapsWorkWithoutADesktopDevi
   };
   const Case cases[] = {
       {StandInVideoWindow::kType, {"ButtonClose", "TextCountdown", "TextTitle"}, "ButtonClose"},
-      {StandInStoreWindow::kType, {"ButtonBuy", "ButtonCancel", "ButtonFail", "TextProduct", "TextPrice"}, "ButtonFail"},
+      {StandInStoreWindow::kType, {"ButtonBuy", "ButtonCancel", "TextProduct", "TextPrice"}, "ButtonCancel"},
       {kInterstitial, {"TextCountdown", "TextTitle"}, nullptr},
       {kBanner, {"Strip", "TextAdvert"}, nullptr},
   };
@@ -82,9 +82,9 @@ TEST(StandInTexts, OverlayTextsAndEveryCatalogueProductNameHaveAllLanguages) {
   ASSERT_TRUE(json && table.AddJson(*json, "platform.json"));
   std::vector<std::string> keys = {"StandInVideoTitle", "StandInVideoCountdown", "StandInInterstitialCountdown",
                                    "StandInAdvert",     "StandInStoreTitle",     "StandInBuy",
-                                   "StandInCancel",     "StandInFail"};
+                                   "StandInCancel"};
   for (const auto& p : LoadStandInCatalog()) keys.push_back(StandInStoreWindow::ProductNameKey(p.id));
-  ASSERT_GT(keys.size(), 8u) << "the catalogue loaded";
+  ASSERT_GT(keys.size(), 7u) << "the catalogue loaded";
   for (const auto& key : keys)
     for (int l = 0; l < kLanguageCount; ++l)
       EXPECT_NE(table.Find(key, static_cast<LanguageType>(l)), nullptr) << key << " in language " << l;

@@ -71,7 +71,13 @@ TEST_F(StoreOverlayTest, EveryOtherEndGrantsNothingAndShowsItsResult) {
   };
   const Case cases[] = {
       {"cancel", [](StoreOverlayTest& t) { t.Tap(kStore, "ButtonCancel"); }, 3},
-      {"fail", [](StoreOverlayTest& t) { t.Tap(kStore, "ButtonFail"); }, 4},
+      // The sheet offers no failure (a store's own fault): the device's failed answer, as a script gives it.
+      {"fail",
+       [](StoreOverlayTest& t) {
+         t.device->ReportPurchase(StandInPurchaseOutcome::fail);
+         PanelHelper::Instance().HideWindow(kStore);
+       },
+       4},
       {"back key", [](StoreOverlayTest& t) { t.BackKey(); }, 3},
       {"hidden without a choice", [](StoreOverlayTest& t) { PanelHelper::Instance().HideWindow(kStore); }, 3},
   };

@@ -71,7 +71,7 @@ class DeveloperWindowScenario : public ::testing::Test {
     ASSERT_TRUE(Has(game->Ask("windows"), kWindow));
   }
   void TearDown() override {
-    if (game) EXPECT_EQ(game->Finish(), 0);
+    if (game) { EXPECT_EQ(game->Finish(), 0); }
   }
   SaveDir save;
   std::unique_ptr<PopfallSession> game;

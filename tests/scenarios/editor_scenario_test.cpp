@@ -122,7 +122,7 @@ TEST(EditorScenario, RefusesToTestPlayALevelWithoutARecordAndKeepsTheEditorOpen)
   ASSERT_EQ(states.size(), 1u) << r.out;
   EXPECT_NE(states[0]["tip"].get<std::string>().find("cannot be played"), std::string::npos) << states[0]["tip"];
   for (const json& j : r.Json())
-    if (j.contains("scene")) EXPECT_EQ(j["index"], 7);
+    if (j.contains("scene")) { EXPECT_EQ(j["index"], 7); }
 }
 
 // A cell far off screen scrolls the editor for one frame; when a test play started by an

@@ -59,7 +59,7 @@ TEST_P(ServiceTest, TextsThatAreNotUtf8OrHoldANulAreRefusedAtTheDoor) {
   // A name SQLite stored before the door checked still leaves the board readable (PostgreSQL
   // never took one).
   if (GetParam() != "sqlite") return;
-  storage_->UpsertCups({"", "bad\xff", "old-device", 3, 0});
+  storage_->UpsertCups({"", "bad\xff", "old-device", 3, 0, ""});
   int status = 0;
   json j = Post("s=Server_Cups.pullCpusRank", {{"devicesid", "d2"}}, &status);
   EXPECT_EQ(status, 200);
@@ -185,7 +185,7 @@ TEST_P(ServiceTest, AccountNamesAreTrimmedAndMayNotHideCharacters) {
   const Case cases[] = {
       {"alice ", 200},         {" alice\xe2\x80\x83", 200},  // an em space
       {"   ", 400},            {"a\tb", 400},
-      {"ali\xe2\x80\xaeecila", 400},  // right-to-left override
+      {"ali\xe2\x80\xae" "ecila", 400},  // right-to-left override
       {"al\xe2\x81\xa6ice", 400},     // left-to-right isolate
       {"al\xc2\x85ice", 400},         // a C1 control
   };
@@ -193,7 +193,7 @@ TEST_P(ServiceTest, AccountNamesAreTrimmedAndMayNotHideCharacters) {
     int status = 0;
     json j = Post("s=Server_Login.login", {{"name", c.name}, {"password", "pw"}}, &status);
     EXPECT_EQ(status, c.status) << c.name;
-    if (c.status == 200) EXPECT_EQ(j.value("fbid", ""), alice.first) << c.name;
+    if (c.status == 200) { EXPECT_EQ(j.value("fbid", ""), alice.first) << c.name; }
   }
 }
 

@@ -124,9 +124,9 @@ TEST(ServerSoakTest, ManyClientsForAMinute) {
     EXPECT_EQ(record["GoldCount"].get<int>(), r.lastGold);
     EXPECT_EQ(record["Level_StarCount"].size(), static_cast<std::size_t>(r.levels));
     for (const auto& row : activity)
-      if (row.devicesid == r.device) EXPECT_EQ(row.score, r.lastProgress);
+      if (row.devicesid == r.device) { EXPECT_EQ(row.score, r.lastProgress); }
     for (const auto& row : cups)
-      if (row.devicesid == r.device) EXPECT_EQ(row.score, r.lastCups);
+      if (row.devicesid == r.device) { EXPECT_EQ(row.score, r.lastCups); }
   }
   // Paced clients: about kRequestsPerSecond each, never more.
   const double cap = kClients * (kRequestsPerSecond * seconds + 3);

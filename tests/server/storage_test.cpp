@@ -62,7 +62,7 @@ TEST_P(StorageTest, AccountsAndTokens) {
 TEST_P(StorageTest, TextsWithANulAreRefused) {
   const std::string a("dev\0a", 5), b("dev\0b", 5);
   EXPECT_THROW(db_->InsertDevice(a, {"t", ""}), StorageError);
-  EXPECT_THROW(db_->UpsertCups({"", "x", b, 1, 0}), StorageError);
+  EXPECT_THROW(db_->UpsertCups({"", "x", b, 1, 0, ""}), StorageError);
   EXPECT_THROW(db_->AccountByName(a), StorageError);
   EXPECT_FALSE(db_->Device("dev"));
   EXPECT_TRUE(db_->TopCups(10).empty());
@@ -87,11 +87,11 @@ TEST_P(StorageTest, UsersAreAddedOnceAndRankedByProgress) {
 }
 
 TEST_P(StorageTest, ActivityGroupsKeepTheLargestProgressAndCupsTheLast) {
-  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 5, 0}, "2024-03-22 21:30:00");
-  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 3, 0}, "2024-03-22 21:30:00");
-  db_->UpsertActivity(2024030702, "collectstar", {"7", "B", "dev2", 9, 0}, "x");
-  db_->UpsertActivity(2024030702, "collectbell", {"", "C", "dev3", 99, 0}, "x");
-  db_->UpsertActivity(2024030700, "collectstar", {"", "D", "dev4", 99, 0}, "x");
+  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 5, 0, ""}, "2024-03-22 21:30:00");
+  db_->UpsertActivity(2024030702, "collectstar", {"", "A", "dev1", 3, 0, ""}, "2024-03-22 21:30:00");
+  db_->UpsertActivity(2024030702, "collectstar", {"7", "B", "dev2", 9, 0, ""}, "x");
+  db_->UpsertActivity(2024030702, "collectbell", {"", "C", "dev3", 99, 0, ""}, "x");
+  db_->UpsertActivity(2024030700, "collectstar", {"", "D", "dev4", 99, 0, ""}, "x");
   auto rows = db_->TopActivity(2024030702, "collectstar", 50);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].devicesid, "dev2");
@@ -99,9 +99,9 @@ TEST_P(StorageTest, ActivityGroupsKeepTheLargestProgressAndCupsTheLast) {
   EXPECT_EQ(db_->ActivityRank(2024030702, "collectstar", "dev1"), 2);
   EXPECT_EQ(db_->ActivityRank(2024030702, "collectstar", "dev3"), 0);
 
-  db_->UpsertCups({"", "A", "dev1", 4, 0});
-  db_->UpsertCups({"", "A", "dev1", 2, 0});
-  db_->UpsertCups({"", "B", "dev2", 3, 0});
+  db_->UpsertCups({"", "A", "dev1", 4, 0, ""});
+  db_->UpsertCups({"", "A", "dev1", 2, 0, ""});
+  db_->UpsertCups({"", "B", "dev2", 3, 0, ""});
   EXPECT_EQ(db_->TopCups(50).front().devicesid, "dev2");
   EXPECT_EQ(db_->CupRank("dev1"), 2);
 }
@@ -137,10 +137,10 @@ TEST_P(StorageTest, ConcurrentUpdatesLoseNothing) {
 
 // A database filled before its boards were counted gets its counts when it is opened.
 TEST_P(StorageTest, PlacesOfBoardsFilledBeforeTheyWereCounted) {
-  db_->UpsertCups({"", "A", "dev1", 4, 0});
-  db_->UpsertCups({"", "B", "dev2", 9, 0});
-  db_->UpsertActivity(1, "collectstar", {"", "A", "dev1", 5, 0}, "x");
-  db_->UpsertActivity(1, "collectstar", {"", "B", "dev2", 2, 0}, "x");
+  db_->UpsertCups({"", "A", "dev1", 4, 0, ""});
+  db_->UpsertCups({"", "B", "dev2", 9, 0, ""});
+  db_->UpsertActivity(1, "collectstar", {"", "A", "dev1", 5, 0, ""}, "x");
+  db_->UpsertActivity(1, "collectstar", {"", "B", "dev2", 2, 0, ""}, "x");
   db_->InsertUser({"1", "A", 10, 0, "{}"});
   db_->InsertUser({"2", "B", 20, 0, "{}"});
   db_.reset();
@@ -169,7 +169,7 @@ TEST_P(StorageTest, ReadsDoNotWaitForAnOpenWrite) {
   db_->UpdateUser("1", [&](UserRow& row) {
     auto reader = std::async(std::launch::async, [&] { return db_->TopUsers(5).size() + db_->UserRank("1"); });
     read_done = reader.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    if (read_done) EXPECT_EQ(reader.get(), 2u);
+    if (read_done) { EXPECT_EQ(reader.get(), 2u); }
     row.progress = 4;
   });
   EXPECT_TRUE(read_done);

@@ -58,7 +58,7 @@ TEST(ShopLayout, RowsStandWhereTheNovicePackPaymentsExpansionAndGiftPutThem) {
       EXPECT_NEAR(e.delay, r.delay, 1e-5);
     }
     EXPECT_EQ(layout.button.show, c.button_y != 0);
-    if (c.button_y != 0) EXPECT_FLOAT_EQ(layout.button.destPos.y, c.button_y);
+    if (c.button_y != 0) { EXPECT_FLOAT_EQ(layout.button.destPos.y, c.button_y); }
     EXPECT_FLOAT_EQ(layout.contentHeight, c.height);
     EXPECT_EQ(layout.giftShown, c.gift);
   }

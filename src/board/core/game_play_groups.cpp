@@ -154,6 +154,13 @@ std::vector<int> GamePlay::LargestGroup() const {
 }
 
 void GamePlay::ShowIdleHint(float dt) {
+  // Nothing to hint once the level is ending (the bonus, the continue offer) or no move is left;
+  // a hint lit before then goes.
+  const bool outOfMoves = levelInfo_.kind != LevelKind::time_limited_level && status_.movesUsed >= status_.movesAllowed;
+  if (status_.levelEndPending || status_.levelOver || outOfMoves) {
+    ClearCubeHints();
+    return;
+  }
   if (outcome_ != Outcome::playing || hintShown_) return;
   idleTime_ += dt;
   if (idleTime_ < BoardRules::kIdleHintSeconds) return;

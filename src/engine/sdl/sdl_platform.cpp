@@ -169,7 +169,7 @@ void SdlPlatform::PollEvents(InputQueue& out) {
         if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE || e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
             e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
           InputEvent t = Event(InputEvent::Kind::Text);
-          t.text = e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ? "\b" : "\n";
+          t.text.assign(1, e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ? '\b' : '\n');
           out.push_back(t);
           break;
         }

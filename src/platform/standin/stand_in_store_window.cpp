@@ -43,7 +43,6 @@ void StandInStoreWindow::Fill(Node& window) {
   MakeLabel(p, "TextPrice", "", 48, kPricePosition, {520, 64}, false);
   MakeTextButton(p, "ButtonBuy", "art/ui/button_green.svg", "Buy", {0, kFirstButtonY}, kButtonSize);
   MakeTextButton(p, "ButtonCancel", "art/ui/button_grey.svg", "Cancel", {0, kFirstButtonY + kButtonStep}, kButtonSize);
-  MakeTextButton(p, "ButtonFail", "art/ui/button_red.svg", "Fail", {0, kFirstButtonY + 2 * kButtonStep}, kButtonSize);
   window.AddComponent<StandInStoreWindow>();
 }
 
@@ -70,7 +69,6 @@ void StandInStoreWindow::Awake() {
   mTextPrice = text("TextPrice");
   mButtonBuy = button("ButtonBuy", StandInPurchaseOutcome::success);
   mButtonCancel = button("ButtonCancel", StandInPurchaseOutcome::cancel);
-  mButtonFail = button("ButtonFail", StandInPurchaseOutcome::fail);
 }
 
 void StandInStoreWindow::Start() {
@@ -113,7 +111,6 @@ void StandInStoreWindow::RefreshTexts() {
   ApplyText(mTextTitle, "StandInStoreTitle");
   ApplyText(stand_in_layout::ButtonLabel(mButtonBuy), "StandInBuy");
   ApplyText(stand_in_layout::ButtonLabel(mButtonCancel), "StandInCancel");
-  ApplyText(stand_in_layout::ButtonLabel(mButtonFail), "StandInFail");
   if (!mTextProduct) return;
   // A product without a name text shows its store id, so a new product is still buyable.
   mTextProduct->SetText(product_id_);

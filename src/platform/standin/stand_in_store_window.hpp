@@ -11,9 +11,10 @@ class Text;
 enum class StandInPurchaseOutcome;
 
 // The desktop stand-in of the store's purchase sheet: the product's name and price from the
-// store catalogue, and Buy, Cancel and Fail. The choice goes to the desktop device, whose
-// answer reaches the game through the callback receiver as a store result would. Dismissed
-// without a choice (the back key, hidden any other way) it counts as cancelled.
+// store catalogue, and Buy and Cancel, as a store offers them. The choice goes to the desktop
+// device, whose answer reaches the game through the callback receiver as a store result would.
+// Dismissed without a choice (the back key, hidden any other way) it counts as cancelled. A
+// store's failure is the script driver's (`store next error`), not the player's.
 class StandInStoreWindow : public WindowBase {
  public:
   static constexpr const char* kType = "StandInStoreWindow";
@@ -31,7 +32,6 @@ class StandInStoreWindow : public WindowBase {
   Text* mTextPrice = nullptr;
   Button* mButtonBuy = nullptr;
   Button* mButtonCancel = nullptr;
-  Button* mButtonFail = nullptr;
 
  protected:
   void Awake() override;

@@ -36,8 +36,8 @@ class SceneFixture : public ::testing::Test {
   Scene* scene_ = nullptr;
 };
 
-inline InputEvent Down(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerDown, p, id, {}}; }
-inline InputEvent Move(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerMove, p, id, {}}; }
-inline InputEvent Up(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerUp, p, id, {}}; }
+inline InputEvent Down(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerDown, p, id}; }
+inline InputEvent Move(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerMove, p, id}; }
+inline InputEvent Up(Vec2 p, int id = 0) { return {InputEvent::Kind::PointerUp, p, id}; }
 
 }  // namespace pf::testing
