@@ -65,7 +65,9 @@ TEST_F(Keys, TheWeekendAndItsLengthFollowTheLevel) {
     M().TryStart();
     const std::string label = std::to_string(c.level) + " @" + std::to_string(c.at);
     EXPECT_EQ(M().IsValid, c.duration >= 0 ? 1 : 0) << label;
-    if (c.duration >= 0) EXPECT_EQ(Prefs().GetInt(KeyActivityManager::kKeyDuration), c.duration) << label;
+    if (c.duration >= 0) {
+      EXPECT_EQ(Prefs().GetInt(KeyActivityManager::kKeyDuration), c.duration) << label;
+    }
   }
   // Each run ends within a minute before the weekend's last second.
   AtLevel(600);

@@ -202,7 +202,9 @@ TEST(DailyEventsScenario, TheKeyRunStartsOnlyOnItsDaysAndEndsWithTheWeekend) {
     PopfallSession game(Headless(save, std::string("--clock ") + c.clock));
     game.Do("seconds 6");
     EXPECT_EQ(Int(game, KeyPref("IsValid")) == 1, c.valid == 1) << c.clock;
-    if (c.valid) EXPECT_EQ(Int(game, KeyPref("Duration")), c.duration) << c.clock;
+    if (c.valid) {
+      EXPECT_EQ(Int(game, KeyPref("Duration")), c.duration) << c.clock;
+    }
     EXPECT_EQ(game.Finish(), 0);
   }
 }
