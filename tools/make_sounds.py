@@ -181,6 +181,11 @@ def build(out_dir):
                                       112, 11)
     sounds["music_loading"] = music_loop([("F3", "A3", "C4"), ("G3", "B3", "D4"), ("E3", "G3", "B3"), ("A3", "C4", "E4")],
                                          96, 12)
+    # The Christmas and New Year days' tunes: the same loops in brighter, jingling keys.
+    sounds["music_loading_christmas"] = music_loop([("G3", "B3", "D4"), ("C4", "E4", "G4"), ("A3", "C4", "E4"),
+                                                    ("D4", "F#4", "A4")], 104, 21)
+    sounds["music_gaming_christmas"] = music_loop([("C4", "E4", "G4"), ("F4", "A4", "C5"), ("G4", "B4", "D5"),
+                                                   ("C4", "E4", "G4")], 120, 22)
     for name, samples in sounds.items():
         write(out_dir, name, samples)
     return sorted(sounds)

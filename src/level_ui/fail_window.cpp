@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/ui/seasonal_flags.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -280,7 +281,9 @@ void FailHardWidget::Refresh(const LevelInfo& level, Screen screen) {
       mTextGuanKa->SetBold(loc.IsNotEnglish() == 1);
     }
   }
-  if (mTextHard && level.difficulty > 0) cover_layout::ApplyText(*mTextHard, level.difficulty >= 2 ? "VeryHard" : "Hard");
+  // On Lover Day the hard levels are labelled with the day's word.
+  const char* hard = LoverDay2024Theme::Instance().IsThemeOn() ? "ValentineDay" : level.difficulty >= 2 ? "VeryHard" : "Hard";
+  if (mTextHard && level.difficulty > 0) cover_layout::ApplyText(*mTextHard, hard);
 }
 
 // ---- RetryScreen ----

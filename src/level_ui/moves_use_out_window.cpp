@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -153,7 +154,11 @@ MovesUseOutWindow::~MovesUseOutWindow() {
   gPackOpen = false;  // the level has gone with its scene, and the pack with it
 }
 
-bool MovesUseOutWindow::HasProgressToLose() { return PushLevelManager::Instance().AtStake(); }
+bool MovesUseOutWindow::HasProgressToLose() {
+  int kind = -1, count = 0;
+  const auto& dayTask = DailyEvents().levelCountAtStake;
+  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count));
+}
 
 void MovesUseOutWindow::RegisterWindows() {
   PanelHelper::RegisterWindow(kType, Fill);

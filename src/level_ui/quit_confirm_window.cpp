@@ -20,6 +20,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/push_level_manager.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -71,6 +72,15 @@ void QuitConfirmWindow::Fill(Node& window) {
                   {0.5f, 0.4f}, {130, 130})
         ->SetRaycastTarget(false);
   FailLabel(crowns, "Text_WinStreak_1", "Win streak", 28, {0.5f, 1.02f}, {260, 44}, true);
+  // The day task's count gathered in this level, which leaving loses.
+  Node* task = ui::MakeNode(page, "EveryDayTask", {0.5f, 0.6f}, {200, 160});
+  for (int k = 0; k < kTaskKinds; ++k) {
+    Image* icon = ui::MakeImage(task, "Achievement" + std::to_string(k), EveryDayKindIcon(k), {0.5f, 0.4f}, {120, 120});
+    icon->SetRaycastTarget(false);
+    icon->GetNode().SetActive(false);
+  }
+  FailLabel(task, "Text_Achievement_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
+  task->SetActive(false);
   page->SetActive(false);
 
   MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.27f, 0.8f});
@@ -128,6 +138,8 @@ void QuitConfirmWindow::Awake() {
   mPushLvObj = w.FindDeep("PushLvObj");
   mImageLiveLose = w.FindDeep("ImageLiveLose");
   for (int i = 0; i < 3; ++i) mCrownList[std::size_t(i)] = w.FindDeep("Crown" + std::to_string(i + 1));
+  mEveryDayTask = w.FindDeep("EveryDayTask");
+  mText_Achievement_Num = text("Text_Achievement_Num");
 }
 
 void QuitConfirmWindow::Start() {
@@ -172,15 +184,30 @@ void QuitConfirmWindow::OnDisable() {
 
 void QuitConfirmWindow::FillPage() {
   const bool streak = streak_ > 0;
-  const char* key = WarningKey(streak, false);
+  int kind = -1, count = 0;
+  const auto& atStake = DailyEvents().levelCountAtStake;
+  const bool task = atStake && atStake(kind, count);
+  const char* key = WarningKey(streak, task);
   for (Text* t : {mText_1, mText_2})
     if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
   for (int i = 0; i < 3; ++i)
     if (Node* c = mCrownList[std::size_t(i)]) c->SetActive(i == crown);
-  if (mImageLiveLose) mImageLiveLose->SetActive(!streak);
-  if (mPushLvObj) mPushLvObj->SetActive(streak);
-  if (mLifePage) mLifePage->SetActive(!streak);
+  if (Node* crowns = mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) crowns->SetActive(streak);
+  if (mEveryDayTask) {
+    mEveryDayTask->SetActive(task);
+    for (int k = 0; k < kTaskKinds; ++k)
+      if (Node* icon = mEveryDayTask->FindChild("Achievement" + std::to_string(k))) icon->SetActive(task && k == kind);
+    // Beside the crowns when both are at stake.
+    if (Node* crowns = mPushLvObj->FindChild("Crowns"))
+      crowns->Rect()->SetAnchor({task ? 0.28f : 0.5f, 0.6f});
+    mEveryDayTask->Rect()->SetAnchor({streak ? 0.72f : 0.5f, 0.6f});
+  }
+  if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
+  const bool page = streak || task;
+  if (mImageLiveLose) mImageLiveLose->SetActive(!page);
+  if (mPushLvObj) mPushLvObj->SetActive(page);
+  if (mLifePage) mLifePage->SetActive(!page);
 }
 
 bool QuitConfirmWindow::EventPageShown() const { return mPushLvObj && mPushLvObj->ActiveSelf(); }

@@ -21,6 +21,7 @@ class QuitConfirmWindow : public WindowBase {
   static constexpr int kSortingOrder = 220;
   static constexpr const char* kNoPetReplayWindow = "NoPetReplayWindow";
   static constexpr float kMusicFadeSeconds = 1;
+  static constexpr int kTaskKinds = 12;
 
   static QuitConfirmWindow* Instance() { return sInstance; }
   static void Fill(Node& window);
@@ -55,6 +56,8 @@ class QuitConfirmWindow : public WindowBase {
   std::array<Node*, 3> mCrownList{};
   Node* mImageLiveLose = nullptr;
   Text* mText_WinStreak_1 = nullptr;
+  Node* mEveryDayTask = nullptr;  // the day task's icon per kind and its count
+  Text* mText_Achievement_Num = nullptr;
 
  protected:
   void Awake() override;

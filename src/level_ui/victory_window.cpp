@@ -26,6 +26,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/curtain_cover_window.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/gold_level_widget.hpp"
@@ -302,11 +303,21 @@ void VictoryWindow::LayoutWidgets(const LevelInfo& info) {
   if (mLuckDrawWidget) mLuckDrawWidget->GetNode().SetActive(info.kind == LevelKind::normal && luck_draw_links::Valid());
   // One panel stands in that place: the bonus level's way while neither the piggy bank nor the
   // lucky draw is shown.
+  int shown = (mPiggyWidget && mPiggyWidget->ActiveSelf() ? 1 : 0) +
+              (mLuckDrawWidget && mLuckDrawWidget->GetNode().ActiveSelf() ? 1 : 0);
   if (mGoldLevelWidget) {
     const bool gold = !(mPiggyWidget && mPiggyWidget->ActiveSelf()) &&
                       !(mLuckDrawWidget && mLuckDrawWidget->GetNode().ActiveSelf());
     mGoldLevelWidget->GetNode().SetActive(gold);
     if (gold) mGoldLevelWidget->Refresh();
+    shown += gold ? 1 : 0;
+  }
+  // The day task's panel comes last, while fewer than three panels show; not on copy levels.
+  const DailyEventLinks& daily = DailyEvents();
+  if (!mEveryDayProgressWidget && mUI && daily.buildVictoryPanel) mEveryDayProgressWidget = daily.buildVictoryPanel(*mUI);
+  if (mEveryDayProgressWidget) {
+    const bool allowed = shown < kMaxPanels && !IsCopyKind(info.kind) && daily.showVictoryPanel;
+    if (!allowed || !daily.showVictoryPanel(*mEveryDayProgressWidget)) mEveryDayProgressWidget->SetActive(false);
   }
   // The next pet, after a normal level only, while one is left to unlock.
   if (!mPetUnlockWidget) return;

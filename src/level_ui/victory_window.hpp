@@ -31,6 +31,7 @@ class VictoryWindow : public WindowBase {
   static constexpr int kPiggyCoins = 5;
   static constexpr float kPiggyArrivalScale = 30;  // the coin-arrival effect's scale (100 = its own size)
   static constexpr int kRateAgainIn = 10;  // levels after a shown rating prompt
+  static constexpr int kMaxPanels = 3;     // feature panels shown at once
   static constexpr double kFollowUpDelay = 1.5;
 
   static VictoryWindow* Instance() { return sInstance; }
@@ -68,6 +69,7 @@ class VictoryWindow : public WindowBase {
   GoldLevelWidget* mGoldLevelWidget = nullptr;
   Node* mPetUnlockWidget = nullptr;
   VictoryLuckDrawWidget* mLuckDrawWidget = nullptr;
+  Node* mEveryDayProgressWidget = nullptr;  // built by the day task when it is in the game
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;

@@ -53,7 +53,14 @@ std::string AchievementTipWindow::GetTemplate(AchievementKind kind) {
   }
 }
 
-void AchievementTipWindow::RegisterWindows() { PanelHelper::RegisterWindow(kType, Fill); }
+void AchievementTipWindow::RegisterWindows() {
+  PanelHelper::RegisterWindow(kType, Fill);
+  CollectTips().showTip = [](const CollectFlyTip& tip) {
+    if (!Instance || !Instance->GetNode().ActiveInHierarchy()) return false;
+    Instance->ShowTipAt(tip);
+    return true;
+  };
+}
 
 void AchievementTipWindow::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);

@@ -2,45 +2,15 @@
 #include <string>
 
 #include "engine/render/renderer.hpp"
+#include "frame/services/collect_fly_tip.hpp"
 #include "frame/windows/window_base.hpp"
 
 namespace pf {
 
 class Node;
 
-// What an in-level "+N" tip shows.
-enum class AchievementKind {
-  none = 0,
-  rocket = 1,
-  bomb = 2,
-  colorBall = 3,
-  doubleBall = 4,
-  mvoes = 5,
-  star_3 = 6,
-  winAtFirst = 7,
-  rocket_Rocket = 8,
-  rocket_Bomb = 9,
-  bomb_Bomb = 10,
-  colorBall_Rocket = 11,
-  colorBall_Bomb = 12,
-  bell = 13,
-  zoo_target = 14,
-  cube_yellow = 15,
-  cube_red = 16,
-  cube_blue = 17,
-  cube_green = 18,
-  cube_purple = 19,
-  cube_orange = 20,
-  new_year_2023 = 21,
-  autoMax = 22,
-};
-
-// One tip a feature hands in: its kind, the number, and the screen point (pixels) where it happened.
-struct CollectFlyTip {
-  AchievementKind kind = AchievementKind::none;
-  int count = 0;
-  float screenPosition[3] = {0, 0, 0};  // z is ignored
-};
+// The tip kinds and record are the frame's, so every board-side collector can build one.
+using AchievementKind = CollectTipKind;
 
 // The see-through overlay of a level on which event features show a "+N" tip where the board
 // produced something they count. The level opens it at its start.
@@ -53,7 +23,7 @@ class AchievementTipWindow : public WindowBase {
   static constexpr int kSortingOrder = 6;
   static constexpr float kTipScale = 0.8f;
   // World units between two board cells: a caller's cell (c, r) stands at (c, r) * this + half of it.
-  static constexpr float kCellSpacing = 0.76f;
+  static constexpr float kCellSpacing = collect_tips::kCellSpacing;
 
   static AchievementTipWindow* Instance;
   static void Fill(Node& window);

@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -47,13 +48,6 @@ const char* const kRoutineEntries[] = {
     "ButtonCollect_NewYear_2023", "ButtonPiggyBank", "ButtonStarCollect",      "ButtonSmallGame",
     "ButtonPetWork",    "ButtonPuzzle",          "ButtonFirstChargeGift",      "ButtonChristmas",
     "ButtonNoAds",      "ButtonEndlessTreasurePro", "ButtonHomeLevel"};
-
-// The task icons of the day task, one per task kind.
-const char* const kTaskSprites[kTaskKinds] = {
-    "art/items/prop_rocket_h.svg", "art/items/prop_bomb.svg",       "art/items/prop_random_pos_ball.svg",
-    "art/items/prop_rocket_v.svg", "art/items/prop_rocket_cross.svg", "art/items/prop_ferris_wheel.svg",
-    "art/items/prop_hammer.svg",   "art/items/gold.svg",            "art/items/live.svg",
-    "art/items/prop_random_pos_rocket.svg", "art/items/prop_random_pos_bomb.svg", "art/items/pet_power.svg"};
 
 int CurrentIndex() { return ProgressManager::Instance().CurrentLevel(); }
 HomeEntryLinks& L() { return EntryLinks(); }
@@ -303,7 +297,7 @@ void BuildParts(Node& window) {
   if (Node* b = button("ButtonEveryDay")) {
     CountDown(b, "TextEveryDayCountDown");
     Node* signs = ui::MakeNode(b, "EveryDaySigns", {0.5f, 0.45f}, {64, 64});
-    for (int i = 0; i < kTaskKinds; ++i) Badge(signs, "EveryDaySign" + std::to_string(i), kTaskSprites[i], {0.5f, 0.5f}, {64, 64});
+    for (int i = 0; i < kTaskKinds; ++i) Badge(signs, "EveryDaySign" + std::to_string(i), EveryDayKindIcon(i), {0.5f, 0.5f}, {64, 64});
     Image* bar = ui::MakeImage(b, "EveryDayProgress", "art/ui/progress_fill.svg", {0.5f, 0.92f}, {100, 14});
     bar->SetFill(FillMethod::Horizontal);
   }

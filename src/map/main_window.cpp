@@ -23,6 +23,7 @@
 #include "frame/scenes/init_loaded.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/services/free_reward_links.hpp"
 #include "frame/services/pass_links.hpp"
 #include "frame/services/sign_in_links.hpp"
@@ -486,6 +487,11 @@ void MainWindow::Entry_Click(const Entry& e) {
     if (FreeRewardEntry().homeButton) FreeRewardEntry().homeButton();
     return;
   }
+  if (button == "ButtonEveryDay" || button == "ButtonKey") {
+    const auto& tap = button == "ButtonEveryDay" ? DailyEvents().everyDayButton : DailyEvents().keyButton;
+    if (tap) tap();
+    return;
+  }
   if (button == "ButtonPushLv") {
     if (StreakEntry().openPrizeTip) StreakEntry().openPrizeTip([] { if (Instance) Instance->PlayCurrentLv(); }, nullptr);
     return;
@@ -549,6 +555,24 @@ Vec2 MainWindow::GetStarPrizeScreenPoint() const {
   if (!mButtonStarPrize) return {};
   Node* star = mButtonStarPrize->GetNode().FindChild("ImageStar");
   return (star ? star : &mButtonStarPrize->GetNode())->WorldPosition();
+}
+
+std::vector<Vec2> MainWindow::GetFlyPoints(const std::string& button) const {
+  Node* b = GetNode().FindDeep(button);
+  if (!b || !b->ActiveInHierarchy()) return {};
+  const Vec2 end = b->WorldPosition();
+  // From Play, which the level was started from, swinging out level with it under the button.
+  const Vec2 start = mButtonPlay ? mButtonPlay->GetNode().WorldPosition() : end;
+  return {start, {end.x, start.y}, end};
+}
+
+void MainWindow::RefreshBar(const char* bar, float fill, bool animate) {
+  Node* node = GetNode().FindDeep(bar);
+  Image* image = node ? node->GetComponent<Image>() : nullptr;
+  if (!image) return;
+  Tweens().KillOwner(node);
+  if (animate) FillTo(*image, fill, kBarSeconds).Run();
+  else image->SetFillAmount(fill);
 }
 
 void MainWindow::NoAds_Click() {

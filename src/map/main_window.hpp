@@ -35,6 +35,7 @@ class MainWindow : public WindowBase {
   static constexpr const char* ENERGY_ENABLE = "ENERGY_ENABLE";
   static constexpr const char* kNoLevelLog = "关卡数据无效，无法进入";
   static constexpr float kSlideDistance = 300, kSlideSeconds = 0.3f;
+  static constexpr float kBarSeconds = 0.3f;
   static constexpr int kMaxLeftEntriesWithNoAds = 6;
   // Entries that need the player this far (current level index).
   static constexpr int kPassFromIndex = 8, kRankingFromIndex = 10, kPetAfterIndex = 18;
@@ -71,6 +72,14 @@ class MainWindow : public WindowBase {
   void RefreshStarPrize();
   void OnStarArrived();
   Vec2 GetStarPrizeScreenPoint() const;
+  // What flies into a feature's button: from Play, bending below the button, into it; empty
+  // while the button is not shown.
+  std::vector<Vec2> GetFlyPoints(const std::string& button) const;
+  std::vector<Vec2> GetEveryDayFlyPoints() const { return GetFlyPoints("ButtonEveryDay"); }
+  std::vector<Vec2> GetKeyFlyPoints() const { return GetFlyPoints("ButtonKey"); }
+  // The day-task and key buttons' bars, filled to `fill` (at once or in 0.3 s).
+  void RefreshEveryDayBar(float fill, bool animate) { RefreshBar("EveryDayProgress", fill, animate); }
+  void RefreshKeyBar(float fill, bool animate) { RefreshBar("KeyProgress", fill, animate); }
   void RefreshAll();
   void RefreshTexts();
   void ApplyLayout();
@@ -141,6 +150,7 @@ class MainWindow : public WindowBase {
   void RefreshEntries();
   bool EntryShown(const Entry& entry, int leftShown) const;
   void PlaceAtAnchors();
+  void RefreshBar(const char* bar, float fill, bool animate);
 };
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 
 #include "board/core/game_play.hpp"
 #include "engine/motion/task.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/thief_links.hpp"
 #include "map/first_enter_map_manager.hpp"
@@ -99,8 +100,18 @@ Task Arrive(Next next) {
     LongMap::TreasureToOpen = -1;
     if (LongMap* m = LongMap::Instance) m->BindVisibleBlocks();
   }
-  // The day's task, keys and collect items have no features in the game yet. A new thief
-  // chase starts, and the thief takes its place or runs on.
+  // What the last level added to the day's task, then a key, flies into its home button; a
+  // stage with nothing to fly passes at once.
+  if (map) {
+    for (const auto* fly : {&DailyEvents().flyEveryDay, &DailyEvents().flyKeys}) {
+      if (!*fly) continue;
+      auto landed = std::make_shared<bool>(false);
+      if (!(*fly)([landed] { *landed = true; })) continue;
+      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+    }
+  }
+  // Collect items have no feature in the game yet. A new thief chase starts, and the thief
+  // takes its place or runs on.
   if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.
   const bool walked = status.mapFromLevel < status.mapToLevel;

@@ -6,6 +6,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "engine/ui/canvas.hpp"
+#include "frame/ui/seasonal_flags.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/competition_links.hpp"
@@ -87,7 +88,8 @@ void TravelgramLoaded::Start() {
   }
   panels.OpenWindow(MainWindow::kType);
   LevelManager::Instance().CloseAllWindows(kBuildIndex);
-  AudioManager::Instance().PlayMusic(kMusic, true);
+  // The Christmas and New Year looks bring their own tune.
+  AudioManager::Instance().PlayMusic(seasonal_flags::FestiveMusicOn() ? seasonal_flags::kMapMusic : kMusic, true);
   MapRefreshTable::RunAll();
   Platform().Native().LoadBanner();
   Tasks().Start(this, TryToShowBanner());

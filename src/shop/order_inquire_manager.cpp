@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/services/daily_event_links.hpp"
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
@@ -211,6 +212,8 @@ OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
     progress.RestoreStars(upTo - 1, o.StarProgress);
   }
   data.RunRefresh();
+  if (o.christmasTree_2021 > 0)
+    if (const auto& tree = DailyEvents().christmasTreeOrdered) tree();
   AddRedeemed(id);
   SaveRedeemed();
   Platform().Native().UploadRedeemedOrders(redeemed_);

@@ -14,10 +14,10 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
+TEST_F(AnalyticsTest, MilestoneTableHas505UniqueWellFormedTokens) {
   auto doc = nlohmann::json::parse(*ReadDataFile("platform/milestones.json"));
-  ASSERT_EQ(doc["milestones"].size(), 497u);
-  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 497u) << "no row was refused";
+  ASSERT_EQ(doc["milestones"].size(), 505u);
+  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 505u) << "no row was refused";
   std::set<std::string> all;
   for (const auto& row : doc["milestones"]) all.insert(row[0].get<std::string>());
   auto unlisted = nlohmann::json::parse(*ReadDataFile("platform/tokens.json"));
@@ -29,7 +29,7 @@ TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
   // 9 of the shop's, the rating, 9 of the jigsaw's, the treasure chest's video offer and click for its two kinds,
   // 4 of the weekend chain and week sign-in and their 21 gift days, the novice competition's 5 places and its
   // more-stars offer's 2.
-  EXPECT_EQ(all.size(), 497u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u)
+  EXPECT_EQ(all.size(), 505u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u)
       << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }

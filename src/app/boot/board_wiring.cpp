@@ -10,6 +10,7 @@
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
+#include "events/daily/every_day_entry.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/gold_get_widget.hpp"
 #include "app/boot/pet_wiring.hpp"
@@ -93,6 +94,7 @@ BoardHooks BoardWiring::Hooks() {
     OnLevelLost(info, s);
     thief_board::OnLevelLost(info);
   };
+  h.onEndBonusStart = [](int movesLeft) { OnEveryDayBonusStart(movesLeft); };
   h.useLife = [] { PlayerDataManager::Instance().UseLife(); };
   h.giftBoxEnabled = [] { return GiftBoxInGameManager::Instance().IsEnabled(); };
   h.onGiftBoxShown = [] { GiftBoxInGameManager::Instance().SaveLastPopTime(); };
@@ -129,6 +131,7 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   Platform().Native().RunGameStart(info.levelIndex + 1, 0);
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
   PetLevelStarted();
+  OnEveryDayLevelStart();
   if (BGImageSize* background = BGImageSize::Instance) background->RefreshBackgroundSprite();
 }
 

@@ -19,6 +19,8 @@
 #include "app/boot/periphery_wiring.hpp"
 #include "app/boot/star_competition_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
+#include "app/boot/daily_event_wiring.hpp"
+#include "app/boot/seasonal_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/jigsaw_wiring.hpp"
 #include "app/boot/sign_in_wiring.hpp"
@@ -175,6 +177,8 @@ void RegisterGameContent() {
   RegisterThiefFeature();
   RegisterWheelsFeature();
   RegisterPeripheryFeatures();
+  RegisterDailyEvents();
+  RegisterSeasonalFeatures();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterStarCompetitionFeature();

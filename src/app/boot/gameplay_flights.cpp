@@ -1,5 +1,6 @@
 #include "app/boot/gameplay_flights.hpp"
 
+#include "events/daily/every_day_entry.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "engine/scene/node.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -44,6 +45,11 @@ void GameplayBoardEvents::OnBoosterFired(EItemType kind, GridPos at, const std::
   GamePlay* board = GamePlay::Instance();
   if (board && board->Result() == GamePlay::Outcome::playing && !board->Status().levelEndPending)
     FlyPetPowerTrail(CellCentre(at));
+}
+
+void GameplayBoardEvents::OnReport(std::string_view name, GridPos at) {
+  BoardViewEvents::OnReport(name, at);
+  OnEveryDayBoardReport(name, at.x, at.y);
 }
 
 bool GameplayBoardEvents::TortoiseHasCharges() { return PetTortoise::Instance && PetTortoise::Instance->HasChargesLeft(); }

@@ -28,6 +28,8 @@ class GameplayBoardEvents final : public BoardViewEvents {
   void OnTrail(int targetIndex, GridPos at) override;
   // A booster going off earns the pet a unit of power, flown from where it went off.
   void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) override;
+  // Boosters made and combinations fired count for the day task.
+  void OnReport(std::string_view name, GridPos at) override;
   // The tortoise's strike gives power back for what it finishes off of an open goal.
   bool TortoiseHasCharges() override;
   void TortoiseUseCharge(GridPos at) override;

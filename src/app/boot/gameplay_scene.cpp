@@ -11,7 +11,9 @@
 #include "app/boot/board_input.hpp"
 #include "app/boot/board_renderer.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/services/collect_fly_tip.hpp"
 #include "frame/ui/bg_image_size.hpp"
+#include "frame/ui/seasonal_flags.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/moves_use_out_window.hpp"
 #include "level_ui/booster_bar_widget.hpp"
@@ -105,6 +107,11 @@ GameplayScene::GameplayScene()
     return CellToScreen(cell);
   });
   screens_.SetPlayTime([this] { return playTime_; });
+  CollectTips().worldToScreen = [this](Vec2 world) -> std::optional<Vec2> {
+    Vec2 screen;
+    if (!mGameCamera || !mGameCamera->WorldToScreen(world, screen)) return std::nullopt;
+    return screen;
+  };
   views_.Attach(board_);
   board_.SetDamageEvents(&boardEvents_);
   board_.SetScreens(&deviceScreens_);
@@ -121,7 +128,10 @@ GameplayScene::GameplayScene()
 }
 
 GameplayScene::~GameplayScene() {
-  if (sCurrent == this) sCurrent = nullptr;
+  if (sCurrent == this) {
+    sCurrent = nullptr;
+    CollectTips().worldToScreen = nullptr;
+  }
   VictoryWindow::SetNextLevelStarter(nullptr);
   ForgetFlightWindows();
 }
@@ -158,6 +168,10 @@ void GameplayScene::Start() {
   } else {
     if (!GamePlay::mLevelInfo) GamePlay::mLevelInfo = MapLevelInfo(ProgressManager::Instance().CurrentLevel());
     started_ = board_.GameStart(0);
+    // On Christmas and New Year days a level plays the festive tune, except against the clock.
+    if (started_ && seasonal_flags::FestiveMusicOn() && GamePlay::mLevelInfo &&
+        GamePlay::mLevelInfo->kind != LevelKind::time_limited_level)
+      AudioManager::Instance().PlayMusic(seasonal_flags::kLevelMusic, true);
   }
   if (started_) FitCamera();
 }

@@ -26,6 +26,8 @@ struct BoardHooks {
   std::function<void(const LevelInfo&, GameStatus&)> onGoalsMet;
   // Win, after the bonus: progress records, push-level win, thief success, pets hook B.
   std::function<void(const LevelInfo&, const GameStatus&)> onLevelWon;
+  // The end-of-level bonus starts with this many moves left (the day task's moves count).
+  std::function<void(int movesLeft)> onEndBonusStart;
   // Loss, wired in this order: level-failed events, SetPlayerInGame(0), thief-copy fail marks,
   // PushLevelManager.ResetWinCount, win/fail streaks, both SeriesPushLvManager.ResetIfUnfinished,
   // LuckDrawManager.ResetProgress, DeepSeaManager.CloseEvent, ProgressManager.AddFailCount,

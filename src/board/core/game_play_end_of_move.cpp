@@ -88,6 +88,7 @@ void GamePlay::EndOfMoveStep() {
     } else {
       SaveWin();
       HideLevelWindows();
+      if (hooks_.onEndBonusStart) hooks_.onEndBonusStart(s.movesAllowed - s.movesUsed);
       screens_->OpenEndRockets([this] { ShowWin(); });
     }
     return;

@@ -5,8 +5,20 @@
 #include "board/core/board_rules.hpp"
 #include "board/core/kind_rules.hpp"
 #include "board/damage/board_damage.hpp"
+#include "board/damage/board_events.hpp"
 
 namespace pf {
+namespace {
+// The report a booster made from a tapped group sends: the day task counts these.
+const char* BoosterReportName(EItemType prop) {
+  switch (prop) {
+    case EItemType::rocket: return "createRocket";
+    case EItemType::bomb: return "createBomb";
+    case EItemType::colorBall: return "createColorBall";
+    default: return "";
+  }
+}
+}  // namespace
 
 // A tap on the board: covers, devices, aimed boosters, boosters and cube groups.
 
@@ -96,8 +108,9 @@ bool GamePlay::ClickOneCube(int elementIndex) {
   effects_->DamageNeighbours(*this, cleared);
   damage_->RunPendingBoosters();
   EItemType prop = BoardRules::BoosterForGroup(groupSize);
-  if (prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0 && !goals_.AreTargetsComplete() &&
-      hooks_.propGuidePending && hooks_.propGuidePending()) {
+  const bool made = prop != EItemType::none && CreatePropElement(prop, colour, at) >= 0;
+  if (made) damage_->Events().OnReport(BoosterReportName(prop), at);
+  if (made && !goals_.AreTargetsComplete() && hooks_.propGuidePending && hooks_.propGuidePending()) {
     if (hooks_.onPropGuideShown) hooks_.onPropGuideShown();
     screens_->OpenPropGuide();
   }

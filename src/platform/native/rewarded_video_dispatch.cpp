@@ -36,7 +36,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
-      {P::everyDayActivityAds, "features: every-day activity"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::watchAdsToAddLive, "map: lives window"},
       {P::free_reward, "rewards: free reward"},
       {P::signInPrizeDouble, "rewards: seven-day prize"},
+      {P::everyDayActivityAds, "events: every-day activity"},
   };
   return rows;
 }

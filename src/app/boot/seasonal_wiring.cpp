@@ -1,0 +1,64 @@
+#include "app/boot/seasonal_wiring.hpp"
+
+#include "events/christmas/christmas_entry.hpp"
+#include "events/christmas/christmas_pack_manager.hpp"
+#include "events/christmas/christmas_tree_2021_manager.hpp"
+#include "events/looks/seasonal_looks.hpp"
+#include "frame/services/daily_event_links.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/scenes/startup_steps.hpp"
+#include "frame/ui/seasonal_flags.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "level_ui/fail_window.hpp"
+#include "level_ui/game_window.hpp"
+#include "level_ui/replay_window.hpp"
+#include "level_ui/victory_window.hpp"
+#include "map/entry_popup_chain.hpp"
+#include "map/main_window.hpp"
+#include "map/map_refresh_table.hpp"
+
+namespace pf {
+namespace {
+constexpr int kChristmasTreeStep = 6, kChristmasPackStep = 30;
+constexpr int kChristmasPackRow = 7;
+}  // namespace
+
+void RegisterSeasonalFeatures() {
+  // The screens' own templates, with their holiday variants added on.
+  PanelHelper::RegisterWindow(MainWindow::kType, [](Node& w) {
+    MainWindow::Fill(w);
+    seasonal_looks::DecorateHomeScreen(w);
+    AddHomeChristmasTree(w);
+  });
+  PanelHelper::RegisterWindow(VictoryWindow::kType, [](Node& w) {
+    VictoryWindow::Fill(w);
+    seasonal_looks::DecorateVictory(w);
+  });
+  PanelHelper::RegisterWindow(FailWindow::kType, [](Node& w) {
+    FailWindow::Fill(w);
+    seasonal_looks::DecorateRetryScreen(w);
+  });
+  PanelHelper::RegisterWindow(ReplayWindow::kType, [](Node& w) {
+    ReplayWindow::Fill(w);
+    seasonal_looks::DecorateRetryScreen(w);
+  });
+  PanelHelper::RegisterWindow(GameWindow::kType, [](Node& w) {
+    GameWindow::Fill(w);
+    seasonal_looks::DecorateHud(w);
+  });
+  RegisterChristmasTree();
+  StartupSteps::Add("ChristmasTree2021Manager.LoadState", [] { ChristmasTree2021Manager::Instance().LoadState(); });
+  EntryPopupChain::SetCheck(kChristmasTreeStep, [](EntryPopupChain::Next next) { return CheckChristmasTree2021(std::move(next)); });
+  DailyEvents().christmasTreeOrdered = [] { OnChristmasTreeOrdered(); };
+  RegisterChristmasPack();
+  StartupSteps::Add("ChristmasPackManager.LoadState", [] { ChristmasPackManager::Instance().LoadState(); });
+  MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
+  EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
+  StartupSteps::Add("ChristmasLookState.Init", [] {
+    ChristmasLookState::Instance().Init();
+    // Every scene switch drops what the old scene's snow had subscribed.
+    LevelManager::Instance().SwitchStarted.ConnectForever([](int, int) { ChristmasLookState::Instance().OnLookChanged.Clear(); });
+  });
+}
+
+}  // namespace pf

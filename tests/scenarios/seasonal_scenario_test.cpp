@@ -1,0 +1,104 @@
+// The holiday looks by the wall clock: the home screen's Play button in its New Year, normal and
+// Christmas looks at the bounds of their windows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "popfall_run.hpp"
+#include "scenario_queries.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PopfallSession;
+using test::SaveDir;
+
+TEST(SeasonalScenario, TheHomeScreenWearsTheLookOfTheDayItOpensOn) {
+  struct Case {
+    const char* clock;
+    const char* shown;
+  };
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 12), 0);
+  for (const Case& c : {Case{"2024-01-01T12:00:00Z", "NewYear_2023"}, Case{"2024-01-03T12:00:00Z", "Normal"},
+                        Case{"2023-12-07T23:59:50Z", "Normal"}, Case{"2023-12-08T00:00:02Z", "Chrismas_2022"}}) {
+    PopfallSession game(Headless(save, std::string("--clock ") + c.clock));
+    game.Do("seconds 5");
+    const json tree = game.Ask("tree MainWindow");
+    const json* skin = test::FindNode(tree, "SeasonalSkin");
+    ASSERT_NE(skin, nullptr);
+    for (const char* part : {"Normal", "Chrismas_2022", "NewYear_2023"}) {
+      const json* n = test::FindNode(*skin, part);
+      ASSERT_NE(n, nullptr);
+      EXPECT_EQ(n->value("active", false), std::string(part) == c.shown) << c.clock << " " << part;
+    }
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
+
+TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOnTheHomeScreen) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 12, "pref set vkt_KeyCanReceive_ChristmasTree2021Manager 1\n"), 0);
+  {
+    PopfallSession game(Headless(save, "--clock 2021-12-31T10:00:00Z"));
+    bool opened = false;
+    for (int i = 0; i < 12 && !opened; ++i) {
+      game.Do("seconds 0.5");
+      opened = Top(game) == "ChristmasTree2021Window";
+    }
+    ASSERT_TRUE(opened);
+    game.Do("seconds 1");
+    EXPECT_FALSE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+    game.Do("tap-node ButtonClaim");
+    game.Do("seconds 2");
+    EXPECT_EQ(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
+    EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree")) << "the tree stands on the home screen";
+    game.Do("screenshot /tmp/pf_tree.png");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // After New Year's Day the right to receive it is gone; the received tree stays.
+  PopfallSession game(Headless(save, "--clock 2022-01-02T10:00:00Z"));
+  game.Do("seconds 5");
+  EXPECT_EQ(game.Ask("pref get vkt_KeyCanReceive_ChristmasTree2021Manager")["value"], 0);
+  EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(SeasonalScenario, TheChristmasPackOpensOnlyThroughTheSeasonalGateOncePerWindowAndPaysItsOwnPack) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 50), 0);
+  {
+    // Closed for players: at level 50 on Christmas Day the offer stays shut.
+    PopfallSession game(Headless(save, "--clock 2019-12-25T10:00:00Z"));
+    game.Do("seconds 6");
+    EXPECT_EQ(game.Ask("pref get zvk_KeyIsValid_ChristmasPackManager")["exists"], false);
+    game.Ask("gate open seasonal");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save, "--clock 2019-12-25T10:00:00Z"));
+  bool opened = false;
+  for (int i = 0; i < 30 && !opened; ++i) {
+    game.Do("seconds 0.5");
+    const std::string top = Top(game);
+    opened = top == "ChristmasPackWindow";
+    if (!opened && top != "MainWindow" && !top.empty()) game.Do("back");
+  }
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyOpenRecord_ChristmasPackManager")["value"], "zvk_ChristmasPack_2019_12_20_1_1,");
+  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonBuy");
+  game.Do("tap-node ButtonBuy");  // the store's answer is still to come
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 1200);
+  EXPECT_EQ(game.Ask("pref get zvk_KeyPopCount_ChristmasPackManager")["value"], 1);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
