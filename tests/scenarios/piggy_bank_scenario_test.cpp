@@ -51,7 +51,7 @@ void Profile(const SaveDir& save) {
   std::string stars = "1";  // the first level replayed below
   for (int i = 1; i < 34; ++i) stars += ",3";
   ASSERT_EQ(test::RunPopfall(Headless(save), "seconds 2\npref set zvkland_KeyGameProgress_ProgressManager " + stars +
-                                                  "\npref set zvk_KeyPushLv_HasTip 1\n")
+                                                  "\npref set zvk_KeyPushLv_HasTip 1\n" + test::kFlamingoTaken)
                 .status,
             0);
 }

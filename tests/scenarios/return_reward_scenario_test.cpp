@@ -33,7 +33,7 @@ TEST(ReturnRewardScenario, FreeBombTimeShowsUnlimitedOnTheScreensAndSpendsNoStoc
                               "pref set zvk_KeyRandomPosBombNum_PlayerDataManager 2\n"
                               "pref set KeyStartTime_ReturnRewardManagerprop_RandomPosBomb 2027-03-01T09:59:00Z string\n"
                               "pref set KeyEndTime_ReturnRewardManagerprop_RandomPosBomb 2027-03-01T10:10:00Z string\n"
-                              "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"),
+                              "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n" + std::string(test::kFlamingoTaken)),
             0);
   PopfallSession game(Headless(save));
   game.Ask("clock set 2027-03-01T10:00:00");

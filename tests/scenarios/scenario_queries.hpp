@@ -80,7 +80,11 @@ inline void DismissEntryPopUps(PopfallSession& game) {
 // home screen at the end of the map's entry pop-ups (the offer's own tests clear it).
 inline constexpr const char* kFlamingoPopSeen =
     "pref set zvk_KeyPopCount_FlamingoManager 1 int\n"
-    "pref set zvk_KeyPopCountResetTime_FlamingoManager 2026-12-30T12:00:00Z\n";
+    "pref set zvk_KeyPopCountResetTime_FlamingoManager 2100-01-01T00:00:00Z\n";
+
+// From a second login day past level index 18 the flamingo offer pops at every map entry until it
+// is taken: a test that runs over several days and is about something else takes it first.
+inline constexpr const char* kFlamingoTaken = "pref set zvk_KeyHasUnlock_FlamingoManager 1 int\n";
 
 // A profile that has passed `levels` map levels, then whatever else `extra` sets.
 inline int SetUpProfile(const SaveDir& save, int levels, const std::string& extra = "") {

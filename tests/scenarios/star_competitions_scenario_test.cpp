@@ -50,10 +50,10 @@ std::string Args(const SaveDir& save, const std::string& clock, const LocalServe
   return "--headless --seed 7 --clock " + clock + " --save-dir '" + save.Path() + "' --server " + server.Url();
 }
 
-int MakePlayer(const SaveDir& save, int levels) {
+int MakePlayer(const SaveDir& save, int levels, const std::string& extra = "") {
   return test::SetUpProfile(save, levels,
                             "pref set StarRankId " + std::to_string(kRankId) + " int\npref set UserUniqueID " + kDevice +
-                                "\npref set zvk_KeyOpenStatus_NoviceStarCompetitionManager \"\" string\n" + test::kGuidesSeen);
+                                "\npref set zvk_KeyOpenStatus_NoviceStarCompetitionManager \"\" string\n" + test::kGuidesSeen + extra);
 }
 
 json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
@@ -187,7 +187,7 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
   if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
   ASSERT_TRUE(UploadStrangers(server, 11));
   SaveDir save;
-  ASSERT_EQ(MakePlayer(save, 50), 0);
+  ASSERT_EQ(MakePlayer(save, 50, test::kFlamingoTaken), 0);
   {
     // Friday 10:00:30 at level 50: the run lasts to Sunday's last minute.
     PopfallSession game(Args(save, "2027-01-01T10:00:30Z", server));

@@ -51,7 +51,7 @@ void RunAt(const SaveDir& save, const std::string& clock, const std::string& scr
 
 // First run on 2026-12-30 at level index 40; the next day 25 minutes have been played.
 void Profile(const SaveDir& save) {
-  ASSERT_EQ(test::SetUpProfile(save, 40), 0);
+  ASSERT_EQ(test::SetUpProfile(save, 40, test::kFlamingoTaken), 0);
   RunAt(save, "2026-12-31T10:00:00Z", "seconds 6\npref set zvk_KeyToday_PlayTime_FeatureAndStrategyManager 25 float\n");
 }
 
@@ -59,7 +59,7 @@ TEST(ThiefChaseScenario, AChaseStartsRunsAheadAndALeftCopyLevelLetsTheThiefRunOn
   SaveDir save;
   {
     // The first run's day: no chase, however long played.
-    ASSERT_EQ(test::SetUpProfile(save, 40), 0);
+    ASSERT_EQ(test::SetUpProfile(save, 40, test::kFlamingoTaken), 0);
     RunAt(save, "2026-12-30T13:00:00Z", "seconds 6\npref set zvk_KeyToday_PlayTime_FeatureAndStrategyManager 25 float\n");
     PopfallSession game(Headless(save, "--clock 2026-12-30T13:05:00Z"));
     game.Do("seconds 8");

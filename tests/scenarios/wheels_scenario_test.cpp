@@ -81,7 +81,7 @@ void FinishSpin(PopfallSession& game) {
 
 TEST(WheelScenario, CoinSpinsPayTheStrategyPriceAndAKilledSpinKeepsItsPrize) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 20, "pref set zvk_KeyGold_PlayerDataManager 20000\n"), 0);
+  ASSERT_EQ(test::SetUpProfile(save, 20, std::string("pref set zvk_KeyGold_PlayerDataManager 20000\n") + test::kFlamingoTaken), 0);
   Remote(save, {{"S_WHEELRV_STRATEGY", "B"}});
   {
     PopfallSession game(Headless(save));
@@ -131,7 +131,7 @@ TEST(WheelScenario, CoinSpinsPayTheStrategyPriceAndAKilledSpinKeepsItsPrize) {
 
 TEST(WheelScenario, VideoSpinsFollowTheOfferGapAndCountOncePerVideo) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 20), 0);
+  ASSERT_EQ(test::SetUpProfile(save, 20, test::kFlamingoTaken), 0);
   Remote(save, {{"I_WHEELRV_FREQUENCY", 600}});
   PopfallSession game(Headless(save));
   game.Ask("clock set 2027-03-01T10:00:00");
@@ -184,7 +184,7 @@ TEST(WheelScenario, TheRemoteStrategySetsThePriceAndTheVideoOffer) {
   for (const Case c : {Case{"A", 1000, true}, Case{"a", 300, false}}) {
     SCOPED_TRACE(c.strategy);
     SaveDir save;
-    ASSERT_EQ(test::SetUpProfile(save, 20, "pref set zvk_KeyGold_PlayerDataManager 3000\n"), 0);
+    ASSERT_EQ(test::SetUpProfile(save, 20, std::string("pref set zvk_KeyGold_PlayerDataManager 3000\n") + test::kFlamingoTaken), 0);
     Remote(save, {{"S_WHEELRV_STRATEGY", c.strategy}, {"I_WHEELRV_MAXTIME", 0}});
     PopfallSession game(Headless(save));
     game.Ask("clock set 2027-03-01T10:00:00");
