@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/services/chest_links.hpp"
+#include "frame/services/feature_links.hpp"
 #include "rewards/chest/chest_card_reveal.hpp"
 #include "rewards/chest/treasure_chest_window.hpp"
 
@@ -61,6 +62,22 @@ TEST(TreasureChestAccounting, StarsAreTakenClampedAndTheMilestoneMovesOnUnlessNo
     EXPECT_EQ(inv.progressPrizeLevel, c.milestoneAfter) << c.milestone;
   }
   ChestEntry().nextMilestone = nullptr;
+}
+
+// A box shown over another keeps the blur on until the last of them has gone.
+TEST(TreasureChestBlur, TheBlurFollowsTheFirstBoxShownAndTheLastHidden) {
+  std::vector<bool> calls;
+  Links().blurBehindPresentation = [&calls](bool on) { calls.push_back(on); };
+  chest_card_reveal::BlurBehind(true);
+  chest_card_reveal::BlurBehind(true);
+  chest_card_reveal::BlurBehind(false);
+  EXPECT_EQ(calls, std::vector<bool>({true}));
+  chest_card_reveal::BlurBehind(false);
+  chest_card_reveal::BlurBehind(false);  // an extra hide never goes below none
+  chest_card_reveal::BlurBehind(true);
+  EXPECT_EQ(calls, std::vector<bool>({true, false, true}));
+  chest_card_reveal::BlurBehind(false);
+  Links().blurBehindPresentation = nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The treasure chest and the present window, opened by type as their openers would: the back
 // key swallowed, two cards a draw, the OnceMore video granting the first draw and dropping a
 // second chest, the chest's milestone taken once per opening and kept past the last one, stray
-// video completions ignored, and a present that grants nothing.
+// video completions ignored, a present that grants nothing, and the home screen blurred behind
+// either box only while it is shown.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -32,6 +33,11 @@ const json* Find(const json& node, const std::string& name) {
   return nullptr;
 }
 json Inventory(PopfallSession& game) { return game.Ask("player")["inventory"]; }
+// The blur in use behind a box presentation is switched on.
+bool Blurred(PopfallSession& game) {
+  const json b = game.Ask("blur");
+  return b["scene"].get<bool>() && b["effects"][b["type"].get<int>()]["on"].get<bool>();
+}
 
 struct Cards {
   int shown = 0;
@@ -71,9 +77,11 @@ TEST(ChestScenario, AVideoPaysTheFirstDrawAndTheChestCountsOncePerOpening) {
   game.Do("seconds 7");
   test::DismissEntryPopUps(game);
   const json start = Inventory(game);
+  EXPECT_FALSE(Blurred(game));
   game.Do(std::string("open ") + kChest);
   game.Do("seconds 1.5");
   ASSERT_TRUE(Active(game, kChest, "ButtonOpen"));
+  EXPECT_TRUE(Blurred(game));
   game.Do("back");
   game.Do("seconds 0.5");
   EXPECT_EQ(Top(game), kChest) << "the back key is swallowed";
@@ -102,6 +110,7 @@ TEST(ChestScenario, AVideoPaysTheFirstDrawAndTheChestCountsOncePerOpening) {
   EXPECT_EQ(second.shown, 2);
   EXPECT_TRUE(Active(game, kChest, "ButtonClaim"));
   EXPECT_FALSE(Active(game, kChest, "ButtonAds")) << "once per opening";
+  EXPECT_TRUE(Blurred(game)) << "the second chest drops behind the same blur";
   const json paidOnce = Inventory(game);
   game.Do("tap-node ButtonClaim");
   game.Do("tap-node ButtonClaim");  // a second tap claims nothing more
@@ -111,6 +120,7 @@ TEST(ChestScenario, AVideoPaysTheFirstDrawAndTheChestCountsOncePerOpening) {
   EXPECT_EQ(BoosterCount(inv, second.booster), BoosterCount(paidOnce, second.booster) + 1);
   EXPECT_EQ(inv["progressPrizeLevel"], 9) << "the milestone is taken once per opening";
   EXPECT_NE(Top(game), kChest);
+  EXPECT_FALSE(Blurred(game));
   // A late completion after Claim changes nothing.
   game.Ask("ads next paid");
   game.Ask("video treasureBoxAds");
@@ -138,6 +148,7 @@ TEST(ChestScenario, PastTheLastMilestoneTheMarkStaysAndThePresentGrantsNothing) 
   game.Do("open PresentItemWindow");
   game.Do("seconds 1");
   ASSERT_TRUE(Active(game, "PresentItemWindow", "ButtonOpen"));
+  EXPECT_TRUE(Blurred(game));
   game.Do("back");
   game.Do("seconds 0.3");
   EXPECT_EQ(Top(game), "PresentItemWindow");
@@ -147,6 +158,7 @@ TEST(ChestScenario, PastTheLastMilestoneTheMarkStaysAndThePresentGrantsNothing) 
   game.Do("tap-node ButtonClaim");
   game.Do("seconds 1");
   EXPECT_NE(Top(game), "PresentItemWindow");
+  EXPECT_FALSE(Blurred(game));
   EXPECT_EQ(Inventory(game), before);
   EXPECT_EQ(game.Finish(), 0);
 }

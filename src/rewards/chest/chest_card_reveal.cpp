@@ -1,16 +1,19 @@
 #include "rewards/chest/chest_card_reveal.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/fx/skeleton_animation.hpp"
 #include "engine/motion/sequence.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/feature_links.hpp"
 #include "frame/windows/dialog_kit.hpp"
 
 namespace pf::chest_card_reveal {
@@ -22,6 +25,8 @@ constexpr const char* kBox = "art/app/chest/box.json";
 void Show(Node* n, bool on) {
   if (n) n->SetActive(on);
 }
+
+int boxesShown = 0;
 
 }  // namespace
 
@@ -125,6 +130,45 @@ Task Reveal(std::vector<Node*> cards, std::vector<Vec2> places, Vec2 start, Skel
   }
   co_await Seconds(kAfterLastSeconds);
   if (allOut) allOut();
+}
+
+void PopIn(Node* image) {
+  if (!image) return;
+  image->SetLocalScale(0.2f);
+  Sequence seq;
+  seq.Append(ScaleTo(*image, 1.04f, 0.15f, Ease::OutSine))
+      .Append(ScaleTo(*image, 0.96f, 0.16f, Ease::InOutSine))
+      .Append(ScaleTo(*image, 1.f, 0.16f, Ease::OutQuad));
+  seq.Run(image);
+}
+
+Task ShrinkAway(std::vector<Node*> cards, SkeletonAnimation* box, std::function<void()> gone) {
+  float delay = 0.2f;
+  for (Node* card : cards) {
+    Sequence s;
+    s.AppendInterval(delay).Append(ScaleTo(*card, 0.f, 0.2f, Ease::InBack));
+    s.Run(card);
+    delay += 0.1f;
+  }
+  co_await Seconds(delay);
+  if (box) ScaleTo(box->GetNode(), 0.f, 0.2f, Ease::InBack).Run();
+  co_await Seconds(0.2);
+  if (gone) gone();
+}
+
+Vec2 ScreenPoint(const Node& window, Node* at) {
+  if (!at) return {0, 0};
+  const auto* canvas = window.GetComponent<Canvas>();
+  const float k = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
+  const Vec2 p = at->WorldPosition();
+  return {p.x * k, p.y * k};
+}
+
+void BlurBehind(bool on) {
+  const int before = boxesShown;
+  boxesShown = on ? boxesShown + 1 : std::max(0, boxesShown - 1);
+  const bool change = on ? before == 0 : before == 1;
+  if (change && Links().blurBehindPresentation) Links().blurBehindPresentation(on);
 }
 
 }  // namespace pf::chest_card_reveal

@@ -32,6 +32,16 @@ Task Reveal(std::vector<Node*> cards, std::vector<Vec2> places, Vec2 start, Skel
             std::function<void(int)> landed, std::function<void()> allOut);
 // Card state between openings: hidden, face down, unscaled.
 void ResetCard(Node* card);
+// A button's inner "Image" pops in from small.
+void PopIn(Node* image);
+// Claimed: card i shrinks away 0.2 s + 0.1 s x i in, the box after the last card, and `gone`
+// runs once the box has shrunk.
+Task ShrinkAway(std::vector<Node*> cards, SkeletonAnimation* box, std::function<void()> gone);
+// Where `at` stands on the screen, for a coin flight from there.
+Vec2 ScreenPoint(const Node& window, Node* at);
+// The home screen blurs behind a box while one is shown: on as a box window shows, off as it
+// hides; the blur ends only when the last box shown has gone.
+void BlurBehind(bool on);
 
 }  // namespace chest_card_reveal
 }  // namespace pf

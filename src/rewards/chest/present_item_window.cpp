@@ -131,6 +131,7 @@ void PresentItemWindow::Setup(std::vector<PresentItem> prizes, float bgAlpha, Pr
 
 void PresentItemWindow::OnEnable() {
   WindowBase::OnEnable();
+  chest_card_reveal::BlurBehind(true);
   claimed_ = false;
   if (mContent) mBox = chest_card_reveal::MakeBox(mContent, 1.f);
   Tasks().Start(this, [](PresentItemWindow* w) -> Task {
@@ -140,6 +141,7 @@ void PresentItemWindow::OnEnable() {
 }
 
 void PresentItemWindow::OnDisable() {
+  chest_card_reveal::BlurBehind(false);
   if (Image* img = mButtonClaim ? mButtonClaim->GetNode().GetComponent<Image>() : nullptr) img->SetRaycastTarget(true);
   for (Button* b : {mBG_Open, mBG_Claim, mButtonOpen, mButtonClaim}) Show(NodeOf(b), false);
   for (Node* card : mCardList) chest_card_reveal::ResetCard(card);
@@ -164,14 +166,7 @@ void PresentItemWindow::ShowClaimBG() {
     return;
   }
   Show(NodeOf(mButtonClaim), true);
-  if (Node* img = mButtonClaim ? mButtonClaim->GetNode().FindChild("Image") : nullptr) {
-    img->SetLocalScale(0.2f);
-    Sequence seq;
-    seq.Append(ScaleTo(*img, 1.04f, 0.15f, Ease::OutSine))
-        .Append(ScaleTo(*img, 0.96f, 0.16f, Ease::InOutSine))
-        .Append(ScaleTo(*img, 1.f, 0.16f, Ease::OutQuad));
-    seq.Run(img);
-  }
+  chest_card_reveal::PopIn(mButtonClaim ? mButtonClaim->GetNode().FindChild("Image") : nullptr);
 }
 
 void PresentItemWindow::Claim_Click() {
@@ -183,29 +178,11 @@ void PresentItemWindow::Claim_Click() {
     if (Image* img = mButtonClaim->GetNode().GetComponent<Image>()) img->SetRaycastTarget(false);
     if (Node* img = mButtonClaim->GetNode().FindChild("Image")) ScaleTo(*img, 0.f, 0.2f, Ease::Linear).Run();
   }
-  float delay = 0.2f;
-  for (Node* card : mCardList) {
-    Sequence s;
-    s.AppendInterval(delay).Append(ScaleTo(*card, 0.f, 0.2f, Ease::InBack));
-    s.Run(card);
-    delay += 0.1f;
-  }
-  Tasks().Start(this, [](PresentItemWindow* w, float delay) -> Task {
-    co_await Seconds(delay);
-    if (w->mBox) ScaleTo(w->mBox->GetNode(), 0.f, 0.2f, Ease::InBack).Run();
-    co_await Seconds(0.2);
-    w->FinishClose();
-  }(this, delay));
+  Tasks().Start(this, chest_card_reveal::ShrinkAway(mCardList, mBox, [this] { FinishClose(); }));
 }
 
 void PresentItemWindow::FinishClose() {
-  Vec2 from{0, 0};
-  if (mCoinStartPos) {
-    const auto* canvas = GetNode().GetComponent<Canvas>();
-    const float k = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
-    const Vec2 p = mCoinStartPos->WorldPosition();
-    from = {p.x * k, p.y * k};
-  }
+  const Vec2 from = chest_card_reveal::ScreenPoint(GetNode(), mCoinStartPos);
   // Each coin prize flies on its own; the window goes while they fly.
   for (const PresentItem& p : mPrizeList)
     if (p.kind == ItemKind::gold) FlyCoins(from.x, from.y, p.count / kCoinsPerIcon, nullptr);

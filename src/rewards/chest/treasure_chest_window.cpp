@@ -60,17 +60,7 @@ void SetClickable(Button* b, bool on) {
   if (Image* img = b->GetNode().GetComponent<Image>()) img->SetRaycastTarget(on);
 }
 
-// A button's inner "Image" pops in from small.
-void Pop(Button* b) {
-  Node* img = b ? b->GetNode().FindChild("Image") : nullptr;
-  if (!img) return;
-  img->SetLocalScale(0.2f);
-  Sequence seq;
-  seq.Append(ScaleTo(*img, 1.04f, 0.15f, Ease::OutSine))
-      .Append(ScaleTo(*img, 0.96f, 0.16f, Ease::InOutSine))
-      .Append(ScaleTo(*img, 1.f, 0.16f, Ease::OutQuad));
-  seq.Run(img);
-}
+void Pop(Button* b) { chest_card_reveal::PopIn(b ? b->GetNode().FindChild("Image") : nullptr); }
 
 void Place(Button* b, Vec2 at) {
   if (RectTransform* r = b ? b->GetNode().Rect() : nullptr) r->SetAnchoredPosition(at);
@@ -87,14 +77,6 @@ Button* ChestButton(Node* ui, const char* name, const char* sprite, Vec2 at) {
   t->SetOutline(true, dialog_kit::kDark, 4);
   b->GetNode().SetActive(false);
   return b;
-}
-
-Vec2 ScreenPoint(const Node& window, Node* at) {
-  if (!at) return {0, 0};
-  const auto* canvas = window.GetComponent<Canvas>();
-  const float k = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
-  const Vec2 p = at->WorldPosition();
-  return {p.x * k, p.y * k};
 }
 
 }  // namespace
@@ -216,6 +198,7 @@ void TreasureChestWindow::DropBox(float scale) {
 
 void TreasureChestWindow::OnEnable() {
   WindowBase::OnEnable();
+  chest_card_reveal::BlurBehind(true);
   if (mImageBG) {
     mImageBG->SetColor({1, 1, 1, 0});
     FadeTo(*mImageBG, 0.3f, 0.3f).Run();
@@ -229,6 +212,7 @@ void TreasureChestWindow::OnEnable() {
 }
 
 void TreasureChestWindow::OnDisable() {
+  chest_card_reveal::BlurBehind(false);
   if (mImageBG) mImageBG->SetColor({1, 1, 1, 0});
   for (Button* b : {mButtonOpen, mButtonClaim, mButtonAds}) Show(NodeOf(b), false);
   Show(mEffectBoxGlow, false);
@@ -348,19 +332,7 @@ void TreasureChestWindow::Claim_Click() {
   SetClickable(mButtonAds, false);
   for (Button* b : {mButtonClaim, mButtonAds})
     if (Node* img = b ? b->GetNode().FindChild("Image") : nullptr) ScaleTo(*img, 0.f, 0.2f, Ease::Linear).Run();
-  float delay = 0.2f;
-  for (Node* card : mCardList) {
-    Sequence s;
-    s.AppendInterval(delay).Append(ScaleTo(*card, 0.f, 0.2f, Ease::InBack));
-    s.Run(card);
-    delay += 0.1f;
-  }
-  flow_ = Tasks().Start(this, [](TreasureChestWindow* w, float delay) -> Task {
-    co_await Seconds(delay);
-    if (w->mBox) ScaleTo(w->mBox->GetNode(), 0.f, 0.2f, Ease::InBack).Run();
-    co_await Seconds(0.2);
-    w->FinishClose();
-  }(this, delay));
+  flow_ = Tasks().Start(this, chest_card_reveal::ShrinkAway(mCardList, mBox, [this] { FinishClose(); }));
 }
 
 void TreasureChestWindow::FinishClose() {
@@ -376,7 +348,7 @@ void TreasureChestWindow::FlyCoins() {
   std::function<void()> collected = std::move(mAc_Collected);
   mAc_Collected = nullptr;
   if (sum > 0) {
-    const Vec2 from = ScreenPoint(GetNode(), mCoinStartPos);
+    const Vec2 from = chest_card_reveal::ScreenPoint(GetNode(), mCoinStartPos);
     pf::FlyCoins(from.x, from.y, sum / kCoinsPerIcon, std::move(collected));
   } else if (collected) {
     collected();

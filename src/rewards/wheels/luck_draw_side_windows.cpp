@@ -96,9 +96,9 @@ void LuckDrawDetailWindow::Close() {
 
 void LuckDrawNoticeWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 860});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {500, 70}, 54);
-  ui::MakeImage(ui, "Wheel", "art/app/wheels/luck_draw_table.svg", {0.5f, 0.27f}, {210, 210})->SetRaycastTarget(false);
-  ui::MakeImage(ui, "Pointer", "art/app/wheels/wheel_pointer.svg", {0.5f, 0.15f}, {40, 50})->SetRaycastTarget(false);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.065f}, {500, 70}, 54);
+  ui::MakeImage(ui, "Wheel", "art/app/wheels/luck_draw_table.svg", {0.5f, 0.275f}, {210, 210})->SetRaycastTarget(false);
+  ui::MakeImage(ui, "Pointer", "art/app/wheels/wheel_pointer.svg", {0.5f, 0.158f}, {40, 50})->SetRaycastTarget(false);
   dialog_kit::Label(ui, "TextTime", {0.5f, 0.47f}, {300, 44}, 34);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.58f}, {560, 110}, 28);
   dialog_kit::Label(ui, "TextBiggest", {0.5f, 0.68f}, {500, 40}, 30);

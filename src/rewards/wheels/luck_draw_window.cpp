@@ -90,10 +90,10 @@ LuckDrawWindow::~LuckDrawWindow() {
 
 void LuckDrawWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {680, 1120});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.05f}, {480, 70}, 54);
-  LuckDrawTipWidget::Make(ui, "TipWidget", 600)->GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.125f});
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.032f}, {480, 70}, 54);
+  LuckDrawTipWidget::Make(ui, "TipWidget", 600)->GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.12f});
   // The jackpot's coins, counted up or down after a draw moved them.
-  Node* jackpot = ui::MakeNode(ui, "Jackpot", {0.5f, 0.18f}, {360, 60});
+  Node* jackpot = ui::MakeNode(ui, "Jackpot", {0.5f, 0.168f}, {360, 60});
   ui::MakeImage(jackpot, "Coin", "art/items/gold.svg", {0.12f, 0.5f}, {56, 56})->SetRaycastTarget(false);
   Text* gold = dialog_kit::Label(jackpot, "TextGoldNum", {0.58f, 0.5f}, {280, 56}, 44, {1, 0.87f, 0.28f, 1});
   gold->SetOutline(true, dialog_kit::kDark, 4);
@@ -106,7 +106,7 @@ void LuckDrawWindow::Fill(Node& window) {
   table->SetRaycastTarget(false);
   wheel_art::BuildSlots(&table->GetNode(), LuckDrawManager::kSlotCount, 185, [](int s) { return GoalDegrees(s); });
   ui::MakeImage(ui, "Hub", "art/app/wheels/wheel_hub.svg", {0.5f, 0.46f}, {110, 110})->SetRaycastTarget(false);
-  ui::MakeImage(ui, "Pointer", "art/app/wheels/wheel_pointer.svg", {0.5f, 0.225f}, {72, 90})->SetRaycastTarget(false);
+  ui::MakeImage(ui, "Pointer", "art/app/wheels/wheel_pointer.svg", {0.5f, 0.236f}, {72, 90})->SetRaycastTarget(false);
   LuckDrawProgressWidget::Make(ui, "ProgressWidget")->GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.735f});
   dialog_kit::Label(ui, "TextTicketNum", {0.5f, 0.79f}, {400, 44}, 32);
   // The ticket button stands in the middle alone, or on the left beside the video or coin button.
