@@ -26,6 +26,7 @@
 #include "platform/native/rewarded_video_availability.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/number_text.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -315,7 +316,6 @@ void PetWorkWindow::Awake() {
         mElementList.push_back(e);
       }
   mAc_ESC = [this](Node*) { Close_Click(); };
-  RegisterVideos();
 }
 
 void PetWorkWindow::Start() {
@@ -382,7 +382,7 @@ void PetWorkWindow::Claim_Click() {
     coins.Kind = ItemKind::gold;
     coins.Count = total;
     coins.IconName = "qox_shopItem_Coin";
-    coins.Text = std::to_string(total);
+    coins.Text = GroupThousands(total);
     ShowRewards({coins});
   }
   RefreshRows();
@@ -402,9 +402,9 @@ void PetWorkWindow::CreateHappyReduceEffect(Node* at, int amount) {
 
 void RegisterPetWork() { PanelHelper::RegisterWindow(PetWorkWindow::kType, PetWorkWindow::Fill); }
 
-void PetWorkWindow::RegisterVideos() {
+void RegisterPetWorkVideos(RewardedVideoDispatch& dispatch) {
   for (int p = int(RewardedVideoPlacement::petWork_dog); p <= int(RewardedVideoPlacement::petWork_littlePanda); ++p)
-    Platform().Dispatch().Register(RewardedVideoPlacement(p), [p] {
+    dispatch.Register(RewardedVideoPlacement(p), [p] {
       PetWorkManager::Instance().OnSpeedUpVideoRewarded(p);
       if (PetWorkWindow::Instance && PetWorkWindow::Instance->GetNode().ActiveInHierarchy())
         PetWorkWindow::Instance->RefreshRows();
