@@ -39,7 +39,8 @@ namespace {
 constexpr Color kLockColor{0.35f, 0.35f, 0.35f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Vec2 kPanel{680, 1160};
-constexpr float kRowHeight = 132, kRowGap = 8;
+// Seven rows between the title and the claim-all button, which must not cover the last one.
+constexpr float kRowHeight = 124, kRowGap = 4, kFirstRowY = 118;
 constexpr int kHappyScale = 50;
 
 Node* NodeOf(Button* b) { return b ? &b->GetNode() : nullptr; }
@@ -68,7 +69,7 @@ std::string MinutesText(long long minutes) {
 Node* PetWorkElement::Build(Node& parent, int index) {
   Node* row = ui::MakeNode(&parent, "PetWorkElement_" + std::to_string(index), {0.5f, 0}, {620, kRowHeight});
   row->Rect()->SetPivot({0.5f, 0});
-  row->Rect()->SetAnchoredPosition({0, 150 + (kRowHeight + kRowGap) * float(index)});
+  row->Rect()->SetAnchoredPosition({0, kFirstRowY + (kRowHeight + kRowGap) * float(index)});
   auto bg = [&](const char* name, const char* art) {
     Image* i = ui::MakeImage(row, name, art, {0.5f, 0.5f}, {620, kRowHeight});
     i->SetRaycastTarget(false);
@@ -294,7 +295,7 @@ void PetWorkWindow::Fill(Node& window) {
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.05f}, {500, 70}, 48);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.96f, 0.03f});
   for (int i = 0; i < kRows; ++i) PetWorkElement::Build(*ui, i);
-  pet_screen::RenameLabel(dialog_kit::TextButton(ui, "ButtonClaim", {0.5f, 0.95f}, {280, 96}), "TextClaim");
+  pet_screen::RenameLabel(dialog_kit::TextButton(ui, "ButtonClaim", {0.5f, 0.96f}, {280, 90}), "TextClaim");
   window.AddComponent<PetWorkWindow>();
 }
 
