@@ -30,20 +30,8 @@ constexpr Vec2 kSlotSize{132, 132};
 
 int OwnedCount(ItemKind kind) { return PlayerDataManager::Instance().Inventory().StartBoosterCount(kind); }
 
-Text* Label(Node* parent, const char* name, float size) {
-  Text* t = ui::MakeText(parent, name, "", size);
-  t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
-  t->SetWrap(false);  // long words shrink to fit rather than break
-  t->SetBestFit(true, size / 2);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-Image* Picture(Node* parent, const char* name, const char* art, Vec2 anchor, Vec2 size) {
-  Image* i = ui::MakeImage(parent, name, art, anchor, size);
-  i->SetRaycastTarget(false);
-  return i;
-}
+using preview_slot::Label;
+using preview_slot::Picture;
 
 Task RefreshEverySecond(LevelPreviewElement* slot) {
   while (true) {

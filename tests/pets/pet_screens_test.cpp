@@ -185,6 +185,32 @@ TEST_F(PetScreens, FeedingCountsTheBarUpOneStepPerHeartAndHoldsTapsMeanwhile) {
   ASSERT_EQ(tips.size(), 1u);
 }
 
+TEST_F(PetScreens, TheFeedingGuideChoosesTheFirstHungryPetAndFeedsItOnePopcornOnce) {
+  ReachLevel(25);
+  Pet(PetType::little_panda).SetHappyNum(3);
+  Pet(PetType::dog).SetHappyNum(2);
+  Happy().SetPopcornNum(0);
+  int closed = 0;
+  ASSERT_TRUE(OfferFoodGuide([&] { ++closed; }));
+  Frames(2);
+  PetListWindow& w = *PetListWindow::Instance;
+  EXPECT_EQ(w.CurPet()->mType, PetType::little_panda) << "first in list order, not the lowest";
+  EXPECT_EQ(w.CurTab(), PetCareTab::food);
+  EXPECT_EQ(Happy().mPopcornNum, 1) << "a popcorn to give";
+  ASSERT_TRUE(PanelHelper::Instance().IsOpen(PetListFoodGuideWindow::kType));
+  Node* guide = PanelHelper::Instance().GetWindow(PetListFoodGuideWindow::kType);
+  auto* use = guide->GetComponent<PetListFoodGuideWindow>();
+  use->Use_Click();
+  use->Use_Click();
+  EXPECT_FALSE(PanelHelper::Instance().IsOpen(PetListFoodGuideWindow::kType));
+  EXPECT_EQ(Pet(PetType::little_panda).mHappyNum, 18);
+  EXPECT_EQ(Happy().mPopcornNum, 0);
+  EXPECT_FALSE(OfferFoodGuide([] {})) << "once";
+  w.Close_Click();
+  Frames(30);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(PetScreens, FoamIsLaidOnlyNearThePetAndTheSpongeComesWithTheThirtyFirstBubble) {
   Pet(PetType::cat).SetHappyNum(40);
   Open();

@@ -4,7 +4,10 @@
 
 #include "frame/services/sdk_time_manager.hpp"
 #include "pets/work/pet_work_manager.hpp"
+#include "pets/work/pet_work_window.hpp"
+#include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
+#include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
 
 namespace pf::test {
@@ -84,6 +87,25 @@ TEST_F(PetWork, AWorkFinishesOnTimeAndPaysOnceAndTheVideoSkipsItsLastTenMinutes)
   EXPECT_EQ(Pet(PetType::cat).mHappyNum, cost) << "the happiness spent stays spent";
   EXPECT_EQ(cat.GetState(), PetWorkState::isFree);
   EXPECT_FALSE(PetWorkManager::Instance().OnSpeedUpVideoRewarded(int(RewardedVideoPlacement::petWork_cat)));
+}
+
+TEST_F(PetWork, TheSpeedUpVideosArePaidFromStartUpToTheWorkingPetOnly) {
+  PlatformBridge bridge(nullptr);
+  RegisterPetWorkVideos(bridge.Dispatch());
+  int rows = 0;
+  for (const auto& row : RewardedVideoDispatch::RegisteredByFeatures()) {
+    if (std::string(row.feature) != "pets: pet work") continue;
+    ++rows;
+    EXPECT_TRUE(bridge.Dispatch().HasHandler(row.placement)) << PlacementName(row.placement);
+  }
+  EXPECT_EQ(rows, 8);
+  ReachLevel(60);
+  ASSERT_TRUE(Work(PetType::pig).Start());
+  Pass(5 * 60);
+  EXPECT_TRUE(bridge.Dispatch().Dispatch(RewardedVideoPlacement::petWork_pig));
+  EXPECT_EQ(Work(PetType::pig).GetState(), PetWorkState::canGetPrize) << "15 minutes less 10 is behind it";
+  EXPECT_TRUE(bridge.Dispatch().Dispatch(RewardedVideoPlacement::petWork_cat));
+  EXPECT_EQ(Work(PetType::cat).mHasSpeedUp, 0) << "the cat is not working";
 }
 
 TEST_F(PetWork, TheClaimAllButtonWaitsForLevelIndexTwentyFive) {

@@ -79,6 +79,56 @@ TEST(PetScreensScenario, APetIsFedWashedAndCaredForFromTheHomeScreen) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(PetScreensScenario, ASkinIsTriedOnThenBoughtWithCoinsAndWorn) {
+  SaveDir save;
+  const std::string kTile = "Group/Bottom/PageFashion/Content/FashionElement_1/BG";
+  const std::string kBuy = "Group/Bottom/PageFashion/ButtonBuy";
+  auto tryOn = [&](PopfallSession& game) {
+    test::DismissEntryPopUps(game);
+    game.Do("seconds 5");
+    game.Do("tap-node ButtonPet");
+    game.Do("seconds 1");
+    game.Do("tap-node TabFashion");
+    game.Do("tap-node " + kTile);
+    const json tree = game.Ask("tree PetListWindow");
+    const json* page = FindNode(tree, "PageFashion");
+    if (page)
+      for (const json& c : (*page)["children"])
+        if (c.value("name", "") == "ButtonBuy" && c.value("active", false)) return FindNode(c, "TextPrice_Gold")->value("text", "");
+    return std::string();
+  };
+  auto owned = [](PopfallSession& game, const char* key, const std::string& id) {
+    const json v = Pref(game, key);
+    return v.is_string() && ("," + v.get<std::string>()).find("," + id + ",") != std::string::npos;
+  };
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyGold_PlayerDataManager 2999 int\n"), 0);
+  {
+    // One coin short: the shop, and nothing bought.
+    PopfallSession game(Headless(save));
+    EXPECT_EQ(tryOn(game), "3000") << "the tried-on skin's price";
+    game.Do("tap-node " + kBuy);
+    game.Do("seconds 1");
+    EXPECT_EQ(Top(game), "ShopWindow");
+    EXPECT_FALSE(owned(game, "zvkland_KeyHasGetPetFashion_PetManager", "101"));
+    EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 2999);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyGold_PlayerDataManager 3000 int\n"), 0);
+  PopfallSession game(Headless(save));
+  EXPECT_EQ(tryOn(game), "3000");
+  game.Ask("events");
+  game.Do("tap-node " + kBuy);
+  EXPECT_TRUE(owned(game, "zvkland_KeyHasGetPetFashion_PetManager", "101"));
+  EXPECT_TRUE(owned(game, "zvkland_KeyIsUsingPetFashion_PetManager", "101"));
+  EXPECT_FALSE(owned(game, "zvkland_KeyIsUsingPetFashion_PetManager", "100")) << "one worn skin a pet";
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 0);
+  const json cost = game.Ask("events coin_cost")["events"];
+  ASSERT_EQ(cost.size(), 1u);
+  EXPECT_EQ(cost[0]["properties"]["type"], "props_pet_clothes");
+  EXPECT_EQ(cost[0]["properties"]["amount"], 3000);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(PetScreensScenario, ADirtyPetIsWashedWithFoamAndSpongeByDragging) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyPetHappyNum_cat 12 int\npref set zvk_KeyPetDirtyStatus_cat 1 int\n"), 0);
@@ -243,6 +293,34 @@ TEST(PetScreensScenario, APetSentToWorkFromThePetListBringsItsCoinsBackLater) {
   EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 230);
   EXPECT_EQ(Pref(game, "zvk_KeyPetIsWorking_cat"), 0);
   EXPECT_FALSE(test::Active(row(game), "ButtonClaim")) << "claimed once";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PetScreensScenario, AWorkEndsWhenItsTimeHasPassedAndPaysItsCoinsOnce) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 19, "pref set zvk_KeyPetHappyNum_cat 10 int\npref set zvk_KeyGold_PlayerDataManager 30 int\n"), 0);
+  const std::string kRow = "UI/PetWorkElement_0/";
+  PopfallSession game(Headless(save));
+  test::DismissEntryPopUps(game);
+  game.Do("seconds 5");
+  game.Do("open PetWorkWindow");
+  game.Do("seconds 1");
+  game.Do("tap-node " + kRow + "ButtonStart");
+  EXPECT_EQ(Pref(game, "zvk_KeyPetIsWorking_cat"), 1);
+  EXPECT_EQ(Pref(game, "zvk_KeyPetHappyNum_cat"), 0);
+  // Half an hour passes for the phone and the server alike: the cat is back.
+  game.Ask("clock pass 1800");
+  game.Do("seconds 1.5");
+  json tree = game.Ask("tree PetWorkWindow");
+  ASSERT_TRUE(test::Active(*FindNode(tree, "PetWorkElement_0"), "ButtonClaim"));
+  bool claimAll = false;
+  for (const json& c : (*FindNode(tree, "UI"))["children"]) claimAll |= c.value("name", "") == "ButtonClaim" && c.value("active", false);
+  EXPECT_FALSE(claimAll) << "claim-all waits for level index 25";
+  game.Do("tap-node " + kRow + "ButtonClaim");
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 230);
+  EXPECT_EQ(Pref(game, "zvk_KeyPetIsWorking_cat"), 0);
+  EXPECT_FALSE(test::Active(*FindNode(game.Ask("tree PetWorkWindow"), "PetWorkElement_0"), "ButtonClaim")) << "paid once";
   EXPECT_EQ(game.Finish(), 0);
 }
 

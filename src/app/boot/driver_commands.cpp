@@ -22,6 +22,7 @@
 #include "app/driver/script_runner.hpp"
 #include "frame/services/thief_links.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/sdk_time_manager.hpp"
 #include "map/long_map.hpp"
 #include "map/side_buttons_widget.hpp"
 #include "player/progress_manager.hpp"
@@ -66,6 +67,10 @@ ManualWallClock& DriverClock() {
   if (!clock) throw ScriptError("the wall clock is not the driver's");
   return *clock;
 }
+
+// Seconds by which `clock set` and `clock advance` moved the phone's clock away from the time
+// that passed.
+double gPhoneClockMoved = 0;
 
 json Tree(const Node& node) {
   json j;
@@ -132,6 +137,15 @@ GameApp& App() {
 
 void SetDriverApp(GameApp* app) { gApp = app; }
 
+void UseDriverServerClock() {
+  gPhoneClockMoved = 0;
+  if (!dynamic_cast<ManualWallClock*>(&Wall())) return;
+  SDKTimeManager::Instance().SetRealTimeSource([] {
+    const auto* clock = dynamic_cast<const ManualWallClock*>(&Wall());
+    return clock ? clock->NowExact() - gPhoneClockMoved : 0.0;
+  });
+}
+
 void RegisterDriverCommands() {
   static bool done = false;
   if (done) return;
@@ -151,24 +165,30 @@ void RegisterDriverCommands() {
                 if (s < 0 || s > kMaxRunSeconds) throw ScriptError("seconds out of range (0-86400): " + a[0]);
                 App().Step(static_cast<int>(std::lround(s / GameApp::kStepSeconds)));
               }});
-  t.Register({"clock", "clock set ISO8601 | clock advance SECONDS", "set or move the wall clock",
+  t.Register({"clock", "clock set ISO8601 | clock advance SECONDS | clock pass SECONDS",
+              "set or move the wall clock as a player moves the phone's (the server's clock keeps its time), or let "
+              "SECONDS pass for the phone and the server alike",
               [](const ScriptArgs& a, std::ostream& out) {
-                ExpectArgs(a, 2, 2, "clock set ISO8601 | clock advance SECONDS");
+                ExpectArgs(a, 2, 2, "clock set ISO8601 | clock advance SECONDS | clock pass SECONDS");
                 auto& clock = DriverClock();
+                const double was = clock.NowExact();
                 if (a[0] == "set") {
                   UnixSeconds at = 0;
                   if (!ParseIso8601(a[1], at))
                     throw ScriptError("bad time (want a date that exists, e.g. 2026-12-30T12:00:00Z): " + a[1]);
                   clock.Set(static_cast<double>(at));
-                } else if (a[0] == "advance") {
+                  gPhoneClockMoved += clock.NowExact() - was;
+                } else if (a[0] == "advance" || a[0] == "pass") {
                   const double by = ArgDouble(a, 1, "seconds");
+                  if (a[0] == "pass" && by < 0) throw ScriptError("clock pass goes forward only: " + a[1]);
                   // Kept to dates the clock can name, so the whole-second count never overflows.
                   const double to = clock.NowExact() + by;
                   if (!(to >= double(kEarliestClock) && to <= double(kLatestClock)))
-                    throw ScriptError("clock advance " + a[1] + " leaves the years 0000-9999");
+                    throw ScriptError("clock " + a[0] + " " + a[1] + " leaves the years 0000-9999");
                   clock.Set(to);
+                  if (a[0] == "advance") gPhoneClockMoved += by;
                 } else {
-                  throw ScriptError("usage: clock set ISO8601 | clock advance SECONDS");
+                  throw ScriptError("usage: clock set ISO8601 | clock advance SECONDS | clock pass SECONDS");
                 }
                 Print(out, {{"clock", FormatIso8601(clock.NowUtc())}});
               }});

@@ -9,5 +9,8 @@ class GameApp;
 // Safe to call more than once; the commands act on the app given to SetDriverApp.
 void RegisterDriverCommands();
 void SetDriverApp(GameApp* app);
+// On a clock moved by the steps, the server's clock runs with the game's time: frames and
+// `clock pass` move both, while `clock set` and `clock advance` move only the phone's.
+void UseDriverServerClock();
 
 }  // namespace pf

@@ -234,6 +234,7 @@ bool GameApp::SetUp(std::ostream& err) {
   } else if (options_.clock_utc) {
     SetWall(std::make_shared<ManualWallClock>(static_cast<double>(*options_.clock_utc)));
   }
+  UseDriverServerClock();
   if (options_.seed) {
     SeedAppRandom(*options_.seed);
     Tweens().SetSeed(*options_.seed);

@@ -37,6 +37,7 @@
 #include "pets/pet_manager.hpp"
 #include "pets/flamingo/flamingo_manager.hpp"
 #include "pets/work/pet_work_manager.hpp"
+#include "pets/work/pet_work_window.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/platform_bridge.hpp"
@@ -143,6 +144,7 @@ void RegisterStartup() {
   StartupSteps::Add("PetHappyManager.LoadSaved", [] { PetHappyManager::Instance().LoadSaved(); });
   StartupSteps::Add("PetManager.LoadSaved", [] { PetManager::Instance().LoadSaved(); });
   StartupSteps::Add("PetWorkManager.RefreshWork", [] { PetWorkManager::Instance().RefreshWork(); });
+  StartupSteps::Add("PetWorkVideos", [] { RegisterPetWorkVideos(Platform().Dispatch()); });
   StartupSteps::Add("IconContainer.LoadTable pets", [] { IconContainer::Instance().LoadTable("art/pets/icons.json"); });
   StartupSteps::Add("Christmas2023WindowManager.Load", [] { Christmas2023WindowManager::Instance().Load(); });
   StartupSteps::Add("NewYear2024WindowManager.Load", [] { NewYear2024WindowManager::Instance().Load(); });

@@ -20,9 +20,8 @@
 #include "player/progress_manager.hpp"
 
 namespace pf {
-namespace {
-constexpr const char* kClickSound = "qox_sound_button_clicked";
 
+namespace preview_slot {
 Text* Label(Node* parent, const char* name, float size) {
   Text* t = ui::MakeText(parent, name, "", size);
   t->SetOutline(true, {0.23f, 0.13f, 0.34f, 1}, 3);
@@ -37,6 +36,14 @@ Image* Picture(Node* parent, const char* name, const char* art, Vec2 anchor, Vec
   i->SetRaycastTarget(false);
   return i;
 }
+
+}  // namespace preview_slot
+
+namespace {
+constexpr const char* kClickSound = "qox_sound_button_clicked";
+
+using preview_slot::Label;
+using preview_slot::Picture;
 
 void Show(Node* n, bool on) {
   if (n) n->SetActive(on);

@@ -19,6 +19,13 @@ class Image;
 class Node;
 class Text;
 
+// The level-start slots' parts: an outlined label that shrinks to fit, and a picture that lets
+// taps through.
+namespace preview_slot {
+Text* Label(Node* parent, const char* name, float size);
+Image* Picture(Node* parent, const char* name, const char* art, Vec2 anchor, Vec2 size);
+}  // namespace preview_slot
+
 // One pet slot of the level-start screens (the preview, the fail and replay windows): the pet's
 // icon, locked with its level or tired for this level, chosen and recommended marks; a tap on a
 // pet that can play hands its type to the owner, any other tap tells why it cannot.

@@ -546,12 +546,13 @@ void PetListFoodGuideWindow::Use_Click() {
   used_ = true;
   Click();
   PetHappyManager& care = PetHappyManager::Instance();
-  // The guide feeds without the full check: the chain chose a hungry pet.
+  // The guide feeds without the full check: the chain chose a hungry pet. With no pet chosen
+  // the popcorn stays for later.
   if (PetInfo* pet = CurPet()) {
     pet->SetHappyNum(pet->mHappyNum + kFeed);
     if (PetListHappyWidget::Instance) PetListHappyWidget::Instance->PlayFoodFlight(ItemKind::petHappy_Popcorn, kFeed);
+    care.SetPopcornNum(care.mPopcornNum - 1);
   }
-  care.SetPopcornNum(care.mPopcornNum - 1);
   PanelHelper::Instance().HideWindow(kType);
   if (PetListFoodWidget::Instance) PetListFoodWidget::Instance->Refresh();
 }

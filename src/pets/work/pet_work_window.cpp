@@ -26,6 +26,7 @@
 #include "platform/native/rewarded_video_availability.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
 #include "platform/platform_bridge.hpp"
+#include "player/number_text.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -38,7 +39,8 @@ namespace {
 constexpr Color kLockColor{0.35f, 0.35f, 0.35f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Vec2 kPanel{680, 1160};
-constexpr float kRowHeight = 132, kRowGap = 8;
+// Seven rows between the title and the claim-all button, which must not cover the last one.
+constexpr float kRowHeight = 124, kRowGap = 4, kFirstRowY = 118;
 constexpr int kHappyScale = 50;
 
 Node* NodeOf(Button* b) { return b ? &b->GetNode() : nullptr; }
@@ -67,7 +69,7 @@ std::string MinutesText(long long minutes) {
 Node* PetWorkElement::Build(Node& parent, int index) {
   Node* row = ui::MakeNode(&parent, "PetWorkElement_" + std::to_string(index), {0.5f, 0}, {620, kRowHeight});
   row->Rect()->SetPivot({0.5f, 0});
-  row->Rect()->SetAnchoredPosition({0, 150 + (kRowHeight + kRowGap) * float(index)});
+  row->Rect()->SetAnchoredPosition({0, kFirstRowY + (kRowHeight + kRowGap) * float(index)});
   auto bg = [&](const char* name, const char* art) {
     Image* i = ui::MakeImage(row, name, art, {0.5f, 0.5f}, {620, kRowHeight});
     i->SetRaycastTarget(false);
@@ -293,7 +295,7 @@ void PetWorkWindow::Fill(Node& window) {
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.05f}, {500, 70}, 48);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.96f, 0.03f});
   for (int i = 0; i < kRows; ++i) PetWorkElement::Build(*ui, i);
-  pet_screen::RenameLabel(dialog_kit::TextButton(ui, "ButtonClaim", {0.5f, 0.95f}, {280, 96}), "TextClaim");
+  pet_screen::RenameLabel(dialog_kit::TextButton(ui, "ButtonClaim", {0.5f, 0.96f}, {280, 90}), "TextClaim");
   window.AddComponent<PetWorkWindow>();
 }
 
@@ -315,7 +317,6 @@ void PetWorkWindow::Awake() {
         mElementList.push_back(e);
       }
   mAc_ESC = [this](Node*) { Close_Click(); };
-  RegisterVideos();
 }
 
 void PetWorkWindow::Start() {
@@ -382,7 +383,7 @@ void PetWorkWindow::Claim_Click() {
     coins.Kind = ItemKind::gold;
     coins.Count = total;
     coins.IconName = "qox_shopItem_Coin";
-    coins.Text = std::to_string(total);
+    coins.Text = GroupThousands(total);
     ShowRewards({coins});
   }
   RefreshRows();
@@ -402,9 +403,9 @@ void PetWorkWindow::CreateHappyReduceEffect(Node* at, int amount) {
 
 void RegisterPetWork() { PanelHelper::RegisterWindow(PetWorkWindow::kType, PetWorkWindow::Fill); }
 
-void PetWorkWindow::RegisterVideos() {
+void RegisterPetWorkVideos(RewardedVideoDispatch& dispatch) {
   for (int p = int(RewardedVideoPlacement::petWork_dog); p <= int(RewardedVideoPlacement::petWork_littlePanda); ++p)
-    Platform().Dispatch().Register(RewardedVideoPlacement(p), [p] {
+    dispatch.Register(RewardedVideoPlacement(p), [p] {
       PetWorkManager::Instance().OnSpeedUpVideoRewarded(p);
       if (PetWorkWindow::Instance && PetWorkWindow::Instance->GetNode().ActiveInHierarchy())
         PetWorkWindow::Instance->RefreshRows();

@@ -12,6 +12,7 @@ class Image;
 class Node;
 class PetWorkInfo;
 class PetWorkWindow;
+class RewardedVideoDispatch;
 class Text;
 
 // One pet's row of the work window: its happiness, pay and time, and the one button its
@@ -101,12 +102,13 @@ class PetWorkWindow : public WindowBase {
   void OnDisable() override;
 
  private:
-  // A completed speed-up video of a row's pet skips its last ten minutes.
-  static void RegisterVideos();
   bool closing_ = false;
 };
 
 // Registers the window.
 void RegisterPetWork();
+// A completed speed-up video of a working pet (petWork_dog … petWork_littlePanda) skips its last
+// ten minutes and redraws the window when it is shown.
+void RegisterPetWorkVideos(RewardedVideoDispatch& dispatch);
 
 }  // namespace pf
