@@ -134,17 +134,22 @@ class Renderer {
 class NullRenderer final : public Renderer, public TextMeasurer {
  public:
   NullRenderer(int w = 720, int h = 1280) : w_(w), h_(h) {}
-  void Draw(const DrawList& list) override { last_count_ = list.commands.size(); }
+  void Draw(const DrawList& list) override {
+    last_count_ = list.commands.size();
+    ++draws_;
+  }
   bool SaveScreenshot(const std::string&) override { return false; }
   TextMeasurer* Measurer() override { return this; }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Vec2 Measure(const TextDraw& text, float max_width) override;
   std::size_t LastCommandCount() const { return last_count_; }
+  int DrawCount() const { return draws_; }
 
  private:
   int w_, h_;
   std::size_t last_count_ = 0;
+  int draws_ = 0;
 };
 
 }  // namespace pf

@@ -30,6 +30,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   void Draw(const DrawList& list) override;
   // The last Draw changed the canvas.
   bool LastFrameChanged() const { return last_changed_; }
+  // The window shows the canvas now: until the next drawn change there is nothing new to show.
+  void MarkPresented() { last_changed_ = false; }
   // The canvas lost its pixels (render targets reset): the next frame is drawn whatever it holds.
   void Invalidate() { stale_ = true; }
   bool SaveScreenshot(const std::string& path) override;
