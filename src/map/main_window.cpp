@@ -107,7 +107,7 @@ const MainWindow::Entry kEntries[] = {
     {"ButtonPiggyBank",            "PiggyBank",            Side::Left,   "icon_event.svg",    nullptr,          "PiggyBankWindow"},
     {"ButtonGiftPackage",          "GiftPackage",          Side::Left,   "icon_gift.svg",     nullptr,          "GiftPackageWindow"},
     {"ButtonTurnTable",            "TurnTable",            Side::Left,   "icon_event.svg",    nullptr,          "TurnTableWindow"},
-    {"ButtonEndlessTreasurePro",   "EndlessTreasurePro",   Side::Left,   "icon_gift.svg",     nullptr,          "EndlessTreasureProWindow"},
+    {"ButtonEndlessTreasurePro",   "EndlessTreasurePro",   Side::Left,   "icon_endless_treasure.svg", nullptr,  "EndlessTreasureProWindow"},
     {"ButtonFirstChargeGift",      "FirstChargeGift",      Side::Left,   "icon_gift.svg",     nullptr,          "FlamingoUnlockWindow"},
     {"ButtonNoAds",                "NoAds",                Side::Left,   "icon_no_ads.svg",   "NoAds",          nullptr},
     {"ButtonStarPrize",            "StarPrize",            Side::Right,  "icon_pass.svg",     nullptr,          "PassWindow"},

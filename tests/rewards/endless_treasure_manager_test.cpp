@@ -141,6 +141,22 @@ TEST_F(EndlessTreasure, DaysCountFromTheOpeningAndExpiryKeepsTheProgress) {
   EXPECT_EQ(M().Progress(), 0) << "the next weekend starts again";
 }
 
+// The period ends at its end time to the second: a second before it still runs.
+TEST_F(EndlessTreasure, ThePeriodEndsAtItsEndSecond) {
+  At(2026, 1, 2, 10);
+  MapEntry();
+  const UnixSeconds end = M().EndTime();
+  struct Case {
+    int offset, secondsLeft, valid;
+  };
+  for (const Case c : {Case{-2, 2, 1}, Case{-1, 1, 1}, Case{0, -1, 0}}) {
+    clock->Set(static_cast<double>(end + c.offset));
+    EXPECT_EQ(M().GetSecondsLeft(), c.secondsLeft) << c.offset;
+    MapEntry();
+    EXPECT_EQ(M().Valid(), c.valid) << c.offset;
+  }
+}
+
 TEST_F(EndlessTreasure, AnUnreadableEndTimeClosesTheRunningPeriod) {
   At(2026, 1, 2, 10);
   MapEntry();

@@ -40,6 +40,24 @@ TEST_F(WeekSign, TheWeekEndsOnTheComingSundayEvening) {
   }
 }
 
+// Sunday 23:59:58 is still the week's last sign day; at 23:59:59 the week is over.
+TEST_F(WeekSign, TheWeekIsOverFromItsEndSecond) {
+  At(2026, 1, 10, 10);
+  MapEntry();
+  struct Case {
+    int second;
+    bool over;
+    int remaining, progress;
+  };
+  for (const Case c : {Case{57, false, 2, 2}, Case{58, false, 1, 2}, Case{59, true, -1, 2}}) {
+    At(2026, 1, 11, 23, 59, c.second);
+    EXPECT_EQ(M().IsWeekOver(), c.over) << c.second;
+    EXPECT_EQ(M().GetRemainingSeconds(), c.remaining) << c.second;
+    M().SignToday();
+    EXPECT_EQ(M().SignProgress(), c.progress) << c.second;
+  }
+}
+
 TEST_F(WeekSign, AClosedGateStartsSignsAndClaimsNothing) {
   SetGateOpen(FeatureGate::WeekSign, false);
   At(2026, 1, 7, 10);

@@ -169,6 +169,47 @@ TEST(WeeklyRewardsScenario, TheColumnShowsSixStepsAndKeepsTheLastSixFromStepFift
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// A paid step whose purchase completes after the window closed and the weekend ended is still
+// paid for, once, and shown as a pop-up.
+TEST(WeeklyRewardsScenario, APaidStepAnsweredAfterTheWeekendStillPaysOnce) {
+  SaveDir save;
+  Profile(save, "endless_treasure");
+  {
+    PopfallSession game(Headless(save));
+    Enter(game, "2027-01-10T23:00:00");  // Sunday night
+    ASSERT_EQ(Int(game, "qmr_KeyIsValid_EndlessTreasureProManager"), 1);
+    game.Ask("pref set qmr_KeyProgress_EndlessTreasureProManager 3 int");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save));
+  Enter(game, "2027-01-10T23:30:00");
+  game.Do("tap-node ButtonEndlessTreasurePro");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), kEndless);
+  game.Ask("store next pending");
+  game.Do("tap-node " + Cell(3, "ButtonCash"));
+  game.Do("seconds 1");
+  game.Do("back");
+  game.Do("seconds 1");
+  const int gold = Inventory(game)["gold"].get<int>();
+  Events(game, "endless_treasure_claim");
+  game.Ask("clock set 2027-01-11T00:30:00");
+  game.Ask("callback BuyCoinsOk_CallBack 34");
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 300);
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_EndlessTreasureProManager"), 4);
+  EXPECT_EQ(Int(game, "qmr_KeyIsValid_EndlessTreasureProManager"), 0);
+  EXPECT_EQ(Top(game), "MultiItemGetWindow");
+  const auto claims = Events(game, "endless_treasure_claim");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]["endless_treasure_reward_id"], 3);
+  game.Ask("callback BuyCoinsOk_CallBack 34");  // repeated by the store
+  game.Do("seconds 1");
+  EXPECT_EQ(Inventory(game)["gold"], gold + 300);
+  EXPECT_TRUE(Events(game, "endless_treasure_claim").empty());
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(WeeklyRewardsScenario, TheWeekSignsOneDayPerCalendarDayAndClosesWithItsLeftovers) {
   SaveDir save;
   Profile(save, "week_sign");

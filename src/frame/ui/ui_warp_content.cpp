@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/scene/node.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/ui_factory.hpp"
 
 namespace pf {
 
@@ -87,6 +90,29 @@ void UIWarpContent::Layout() {
     visible_[i] = row;
     if (onInitializeItem) onInitializeItem(row, i);
   }
+}
+
+UIWarpContent* UIWarpContent::MakeVerticalList(Node& parent, float width, float top, float bottom, float rowHeight,
+                                               float rowStep, std::function<Node*(Node& content)> makeItem) {
+  Node* view = ui::MakeNode(&parent, "ScrollRect", {0.5f, 0}, {width, 1280 - top - bottom});
+  view->Rect()->SetPivot({0.5f, 0});
+  view->Rect()->SetAnchors({0.5f, 0}, {0.5f, 1});
+  view->Rect()->SetSizeDelta({width, -(top + bottom)});
+  view->Rect()->SetAnchoredPosition({0, top});
+  auto* hit = view->AddComponent<Image>();  // catches drags between rows
+  hit->SetColor({1, 1, 1, 0});
+  view->AddComponent<Mask>();
+  Node* content = view->AddChild("Content");
+  auto* contentRect = content->AddComponent<RectTransform>();
+  auto* scroll = view->AddComponent<ScrollView>();
+  scroll->SetContent(contentRect);
+  scroll->SetVertical(true);
+  scroll->SetHorizontal(false);
+  auto* list = view->AddComponent<UIWarpContent>();
+  list->itemHeight = rowHeight;
+  list->spacing = rowStep - rowHeight;
+  list->makeItem = std::move(makeItem);
+  return list;
 }
 
 }  // namespace pf

@@ -32,6 +32,10 @@ class UIWarpContent : public Component {
   // the position stays); the visible rows are bound again.
   void Refresh(int count, bool toTop);
   int Count() const { return count_; }
+  // A "ScrollRect" under `parent` that fills its height but `top` and `bottom`, masked, with its
+  // "Content" and a recycling list of rows `rowHeight` high, `rowStep` apart.
+  static UIWarpContent* MakeVerticalList(Node& parent, float width, float top, float bottom, float rowHeight,
+                                         float rowStep, std::function<Node*(Node& content)> makeItem);
   // Row objects made so far (visible and pooled).
   int RowObjects() const { return static_cast<int>(visible_.size() + pool_.size()); }
   const std::map<int, Node*>& VisibleRows() const { return visible_; }

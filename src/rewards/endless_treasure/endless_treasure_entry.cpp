@@ -16,21 +16,11 @@ namespace {
 EndlessTreasureProManager& M() { return EndlessTreasureProManager::Instance(); }
 
 std::vector<RewardItem> Items(EndlessTreasureStep step) {
-  const std::pair<ItemKind, int> kinds[] = {{ItemKind::gold, step.coins},
-                                            {ItemKind::prop_RandomPosRocket, step.rocket},
-                                            {ItemKind::prop_RandomPosBomb, step.bomb},
-                                            {ItemKind::prop_RandomPosBall, step.colourBall},
-                                            {ItemKind::prop_hammer, step.hammer},
-                                            {ItemKind::prop_rocket_cross, step.crossRocket},
-                                            {ItemKind::prop_ferrisWheel, step.ferrisWheel}};
-  std::vector<RewardItem> items;
+  const std::vector<GrantLine> lines = step.Lines();
   const auto& texts = step.GetPrizeTexts();
-  std::size_t t = 0;
-  for (const auto& [kind, count] : kinds) {
-    if (count <= 0) continue;
-    items.push_back({0, kind, count, t < texts.size() ? texts[t].icon : std::string(), std::to_string(count), {}});
-    ++t;
-  }
+  std::vector<RewardItem> items;
+  for (std::size_t t = 0; t < lines.size() && t < texts.size(); ++t)
+    items.push_back({0, lines[t].kind, lines[t].count, texts[t].icon, std::to_string(lines[t].count), {}});
   return items;
 }
 

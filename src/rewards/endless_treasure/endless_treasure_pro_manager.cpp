@@ -5,12 +5,12 @@
 
 #include "engine/preferences.hpp"
 #include "frame/services/feature_gate.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "platform/analytics/analytics_events.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
 #include "rewards/common/reward_dates.hpp"
-#include "rewards/common/reward_grant.hpp"
 
 namespace pf {
 namespace {
@@ -51,15 +51,20 @@ bool EndlessTreasureStep::IsEmpty() const {
   return coins == 0 && rocket == 0 && bomb == 0 && colourBall == 0 && hammer == 0 && crossRocket == 0 && ferrisWheel == 0;
 }
 
+std::vector<GrantLine> EndlessTreasureStep::Lines() const {
+  const GrantLine parts[] = {{ItemKind::gold, coins},           {ItemKind::prop_RandomPosRocket, rocket},
+                             {ItemKind::prop_RandomPosBomb, bomb}, {ItemKind::prop_RandomPosBall, colourBall},
+                             {ItemKind::prop_hammer, hammer},    {ItemKind::prop_rocket_cross, crossRocket},
+                             {ItemKind::prop_ferrisWheel, ferrisWheel}};
+  std::vector<GrantLine> lines;
+  for (const GrantLine& l : parts)
+    if (l.count > 0) lines.push_back(l);
+  return lines;
+}
+
 const std::vector<PrizeCountText>& EndlessTreasureStep::GetPrizeTexts() {
   if (!texts_.empty()) return texts_;
-  const std::pair<int, const char*> parts[] = {
-      {coins, "qox_shopItem_Coin"},          {rocket, "qox_shopItem_Rocket"},
-      {bomb, "qox_shopItem_Bomb"},           {colourBall, "qox_shopItem_ColorBall"},
-      {hammer, "qox_shopItem_Hammer"},       {crossRocket, "qox_shopItem_CrossRocket"},
-      {ferrisWheel, "qox_shopItem_FerrisWheel"}};
-  for (const auto& [count, icon] : parts)
-    if (count > 0) texts_.push_back({icon, "\u00d7" + std::to_string(count)});
+  for (const GrantLine& l : Lines()) texts_.push_back({UIHelper::GetShopItemSprite(l.kind), "\u00d7" + std::to_string(l.count)});
   return texts_;
 }
 
@@ -184,17 +189,7 @@ void EndlessTreasureProManager::AddPopCount() {
 EndlessTreasureStep EndlessTreasureProManager::Grant(int index) {
   EndlessTreasureStep step = index >= 0 && index < static_cast<int>(steps_.size()) ? steps_[static_cast<std::size_t>(index)]
                                                                                     : EndlessTreasureStep{};
-  std::vector<GrantLine> lines;
-  const std::pair<ItemKind, int> parts[] = {{ItemKind::gold, step.coins},
-                                            {ItemKind::prop_RandomPosRocket, step.rocket},
-                                            {ItemKind::prop_RandomPosBomb, step.bomb},
-                                            {ItemKind::prop_RandomPosBall, step.colourBall},
-                                            {ItemKind::prop_hammer, step.hammer},
-                                            {ItemKind::prop_rocket_cross, step.crossRocket},
-                                            {ItemKind::prop_ferrisWheel, step.ferrisWheel}};
-  for (const auto& [kind, count] : parts)
-    if (count > 0) lines.push_back({kind, count});
-  GrantRewards(lines, CoinGainSource::activity);
+  GrantRewards(step.Lines(), CoinGainSource::activity);
   return step;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "rewards/common/reward_grant.hpp"
 
 namespace pf {
 
@@ -21,6 +22,9 @@ struct EndlessTreasureStep {
   int product = -1;
 
   bool IsEmpty() const;
+  // The counts above 0, in grant order: coins, rocket, bomb, colour ball, hammer, cross rocket,
+  // ferris wheel.
+  std::vector<GrantLine> Lines() const;
   // The step's prizes with a count above 0, in grant order; built once.
   const std::vector<PrizeCountText>& GetPrizeTexts();
 

@@ -26,12 +26,16 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/commodities/commodity_catalog.hpp"
+#include "rewards/common/reward_view_kit.hpp"
 #include "rewards/endless_treasure/endless_treasure_effects.hpp"
 
 namespace pf {
 namespace {
 
-constexpr const char* kClickSound = "qox_sound_button_clicked";
+using reward_view::Click;
+using reward_view::Show;
+using reward_view::Key;
+using reward_view::Picture;
 constexpr const char* kArt = "art/app/endless_treasure/";
 constexpr int kPrizeCells = 4;
 constexpr float kFadeSeconds = 0.3f;
@@ -41,20 +45,8 @@ constexpr float kColumnTop = 330;
 // The got-prize pops up this far above its cell (UI y points down).
 constexpr float kPrizeLift = 120;
 
-void Click() { AudioManager::Instance().PlaySound(kClickSound); }
 std::string Art(const char* name) { return std::string(kArt) + name; }
 EndlessTreasureProManager& M() { return EndlessTreasureProManager::Instance(); }
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
-Image* Picture(Node* parent, const char* name, const std::string& sprite, Vec2 anchor, Vec2 size) {
-  Image* img = ui::MakeImage(parent, name, sprite, anchor, size);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // One step cell: plate, prizes, button with its lock, tick.
 void BuildCell(Node* column, int k) {
@@ -68,9 +60,10 @@ void BuildCell(Node* column, int k) {
   number->SetOutline(true, dialog_kit::kDark, 3);
   number->SetText(std::to_string(k + 1));
   for (int j = 0; j < kPrizeCells; ++j) {
-    Node* p = ui::MakeNode(group, "Prize" + std::to_string(j), {0.18f + 0.14f * static_cast<float>(j), 0.45f}, {88, 110});
-    Picture(p, "Icon", "art/items/gold.svg", {0.5f, 0.4f}, {70, 70});
-    Text* t = dialog_kit::Label(p, "Text", {0.5f, 0.9f}, {88, 34}, 26);
+    // Four prizes fit between the step's number and its button.
+    Node* p = ui::MakeNode(group, "Prize" + std::to_string(j), {0.163f + 0.1277f * static_cast<float>(j), 0.45f}, {76, 110});
+    Picture(p, "Icon", "art/items/gold.svg", {0.5f, 0.4f}, {62, 62});
+    Text* t = dialog_kit::Label(p, "Text", {0.5f, 0.9f}, {76, 34}, 24);
     t->SetText("");
     p->AddComponent<EndlessTreasurePrizeElement>();
   }
@@ -333,13 +326,7 @@ void EndlessTreasureProWindow::OnEnable() {
     FadeTo(*mCanvasGroup, 1.f, kFadeSeconds, Ease::Linear).Run();
   }
   RefreshElements();
-  Tasks().Start(this, [](EndlessTreasureProWindow* w) -> Task {
-    const Node* node = &w->GetNode();
-    while (node->ActiveInHierarchy()) {
-      w->UpdateCountDown();
-      co_await Seconds(1);
-    }
-  }(this));
+  reward_view::EverySecond(this, GetNode(), [this] { UpdateCountDown(); });
 }
 
 void EndlessTreasureProWindow::OnDisable() {

@@ -16,27 +16,20 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/dialog_kit.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "rewards/common/reward_view_kit.hpp"
 
 namespace pf {
 namespace {
 
+using reward_view::Click;
+using reward_view::Show;
+using reward_view::ShowButton;
+using reward_view::Key;
+using reward_view::Picture;
 constexpr const char* kArt = "art/app/flower_farm/";
 constexpr float kRowPitch = 150;
 
 std::string Art(const std::string& name) { return std::string(kArt) + name; }
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-void ShowButton(Button* b, bool on) { Show(b ? &b->GetNode() : nullptr, on); }
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
-Image* Picture(Node* parent, const char* name, const std::string& sprite, Vec2 anchor, Vec2 size) {
-  Image* img = ui::MakeImage(parent, name, sprite, anchor, size);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 void BuildRow(Node* ui, int i) {
   Node* row = ui::MakeNode(ui, "Element" + std::to_string(i), {0.5f, 0}, {620, 136});
@@ -87,19 +80,12 @@ void FlowerFarmElement::Start() {
   if (mButtonCash)
     mButtonCash->OnClick([] {
       Click();
-      if (auto t = LocalizationManager::Instance().GetText("FlowerFarmCashTip"))
-        if (auto& show = Links().showInfoTip) show(t->text);
+      reward_view::ShowTipText("FlowerFarmCashTip");
     });
 }
 
 void FlowerFarmElement::OnEnable() {
-  Tasks().Start(this, [](FlowerFarmElement* e) -> Task {
-    const Node* node = &e->GetNode();
-    while (node->ActiveInHierarchy()) {
-      e->RefreshStatus();
-      co_await Seconds(1);
-    }
-  }(this));
+  reward_view::EverySecond(this, GetNode(), [this] { RefreshStatus(); });
 }
 
 void FlowerFarmElement::OnDisable() { Tasks().StopOwner(this); }
@@ -180,7 +166,6 @@ void FlowerFarmWindow::Awake() {
 
 void FlowerFarmWindow::Start() {
   if (mButtonClose) mButtonClose->OnClick([this] { Close(); });
-  mAc_ESC = [this](Node*) { Close(); };
   RefreshTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
 }

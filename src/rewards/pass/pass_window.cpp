@@ -9,7 +9,6 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/mask.hpp"
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -97,24 +96,8 @@ void PassWindow::Fill(Node& window) {
   fill->SetRaycastTarget(false);
   Title(&frame->GetNode(), "TextProgress", {0.5f, 0.5f}, {300, 48}, 32);
 
-  Node* view = ui::MakeNode(&window, "ScrollRect", {0.5f, 0}, {kListWidth, 1280 - kTopHeight - kBottomHeight});
-  view->Rect()->SetPivot({0.5f, 0});
-  view->Rect()->SetAnchors({0.5f, 0}, {0.5f, 1});
-  view->Rect()->SetSizeDelta({kListWidth, -(kTopHeight + kBottomHeight)});
-  view->Rect()->SetAnchoredPosition({0, kTopHeight});
-  auto* hit = view->AddComponent<Image>();  // catches drags between rows
-  hit->SetColor({1, 1, 1, 0});
-  view->AddComponent<Mask>();
-  Node* content = view->AddChild("Content");
-  auto* contentRect = content->AddComponent<RectTransform>();
-  auto* scroll = view->AddComponent<ScrollView>();
-  scroll->SetContent(contentRect);
-  scroll->SetVertical(true);
-  scroll->SetHorizontal(false);
-  auto* list = view->AddComponent<UIWarpContent>();
-  list->itemHeight = kRowHeight;
-  list->spacing = PassWindow::kRowStep - kRowHeight;
-  list->makeItem = [](Node& parent) { return PassElement::Build(parent); };
+  UIWarpContent::MakeVerticalList(window, kListWidth, kTopHeight, kBottomHeight, kRowHeight, PassWindow::kRowStep,
+                                  [](Node& parent) { return PassElement::Build(parent); });
 
   Node* bottom = ui::MakeNode(&window, "Bottom", {0.5f, 1}, {720, kBottomHeight});
   bottom->Rect()->SetPivot({0.5f, 1});

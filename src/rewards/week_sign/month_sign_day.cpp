@@ -14,26 +14,19 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/dialog_kit.hpp"
+#include "rewards/common/reward_view_kit.hpp"
 #include "rewards/week_sign/month_sign_window.hpp"
 
 namespace pf {
 namespace {
 
+using reward_view::Click;
+using reward_view::Show;
+using reward_view::ShowButton;
+using reward_view::Key;
+using reward_view::Picture;
 constexpr const char* kArt = "art/app/week_sign/";
 std::string Art(const char* name) { return std::string(kArt) + name; }
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-void ShowButton(Button* b, bool on) { Show(b ? &b->GetNode() : nullptr, on); }
-void Key(Text* t, const std::string& key) {
-  if (t) cover_layout::ApplyText(*t, key.c_str());
-}
-Image* Picture(Node* parent, const char* name, const std::string& sprite, Vec2 anchor, Vec2 size) {
-  Image* img = ui::MakeImage(parent, name, sprite, anchor, size);
-  img->SetRaycastTarget(false);
-  return img;
-}
 void SetIcon(Image* img, const std::string& name) {
   if (img) img->SetOverrideSprite(IconContainer::Instance().GetIcon(name));
 }
@@ -157,19 +150,12 @@ void MonthSignDayElement::Start() {
   if (mCanNotGet_Cash)
     mCanNotGet_Cash->OnClick([] {
       Click();
-      if (auto t = LocalizationManager::Instance().GetText("MonthSignTipText"))
-        if (auto& show = Links().showInfoTip) show(t->text);
+      reward_view::ShowTipText("MonthSignTipText");
     });
 }
 
 void MonthSignDayElement::OnEnable() {
-  Tasks().Start(this, [](MonthSignDayElement* e) -> Task {
-    const Node* node = &e->GetNode();
-    while (node->ActiveInHierarchy()) {
-      e->UpdateOpenCountDown();
-      co_await Seconds(1);
-    }
-  }(this));
+  reward_view::EverySecond(this, GetNode(), [this] { UpdateOpenCountDown(); });
 }
 
 void MonthSignDayElement::OnDisable() { Tasks().StopOwner(this); }

@@ -7,7 +7,6 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -27,22 +26,19 @@
 #include "platform/platform_bridge.hpp"
 #include "platform/saved_date.hpp"
 #include "player/commodities/commodity_catalog.hpp"
+#include "rewards/common/reward_view_kit.hpp"
 
 namespace pf {
 namespace {
 
+using reward_view::Click;
+using reward_view::Show;
+using reward_view::Key;
 constexpr float kTopHeight = 330;
 constexpr float kListWidth = 680;
 constexpr int kDaySeconds = 86400;
 
 WeekSignManager& M() { return WeekSignManager::Instance(); }
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
 
 }  // namespace
 
@@ -61,9 +57,9 @@ void MonthSignWindow::Fill(Node& window) {
   top->Rect()->SetPivot({0.5f, 0});
   ui::MakeImage(top, "Banner", "art/app/week_sign/banner.svg", {0.5f, 0.28f}, {620, 160})->SetRaycastTarget(false);
   dialog_kit::Heading(top, "TextDailyGift", {0.5f, 0.22f}, {460, 70}, 48);
-  dialog_kit::Paragraph(top, "TextBeforeBuy", {0.32f, 0.62f}, {330, 80}, 24)->SetColor({1, 1, 1, 1});
+  dialog_kit::Paragraph(top, "TextBeforeBuy", {0.1f, 0.62f}, {400, 80}, 24)->SetColor({1, 1, 1, 1});
   dialog_kit::Paragraph(top, "TextAfterBuy", {0.5f, 0.62f}, {600, 80}, 26)->SetColor({1, 1, 1, 1});
-  Button* buy = dialog_kit::TextButton(top, "ButtonBuy", {0.8f, 0.62f}, {180, 84});
+  Button* buy = dialog_kit::TextButton(top, "ButtonBuy", {0.9f, 0.62f}, {180, 84});
   buy->GetNode().FindChild("Text")->SetName("TextPrice");
   Image* clockPlate = ui::MakeImage(top, "CountDownPlate", "art/ui/progress_frame.svg", {0.5f, 0.9f}, {220, 50});
   clockPlate->SetRaycastTarget(false);
@@ -71,24 +67,8 @@ void MonthSignWindow::Fill(Node& window) {
   cd->SetOutline(true, dialog_kit::kDark, 3);
   ui::MakeButton(top, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.93f, 0.1f});
 
-  Node* view = ui::MakeNode(&window, "ScrollRect", {0.5f, 0}, {kListWidth, 1280 - kTopHeight});
-  view->Rect()->SetPivot({0.5f, 0});
-  view->Rect()->SetAnchors({0.5f, 0}, {0.5f, 1});
-  view->Rect()->SetSizeDelta({kListWidth, -kTopHeight});
-  view->Rect()->SetAnchoredPosition({0, kTopHeight});
-  auto* hit = view->AddComponent<Image>();  // catches drags between rows
-  hit->SetColor({1, 1, 1, 0});
-  view->AddComponent<Mask>();
-  Node* content = view->AddChild("Content");
-  auto* contentRect = content->AddComponent<RectTransform>();
-  auto* scroll = view->AddComponent<ScrollView>();
-  scroll->SetContent(contentRect);
-  scroll->SetVertical(true);
-  scroll->SetHorizontal(false);
-  auto* list = view->AddComponent<UIWarpContent>();
-  list->itemHeight = MonthSignDayElement::kHeight;
-  list->spacing = kRowStep - MonthSignDayElement::kHeight;
-  list->makeItem = [](Node& parent) { return MonthSignDayElement::Build(parent); };
+  UIWarpContent::MakeVerticalList(window, kListWidth, kTopHeight, 0, MonthSignDayElement::kHeight, kRowStep,
+                                  [](Node& parent) { return MonthSignDayElement::Build(parent); });
 
   window.AddComponent<MonthSignWindow>();
 }
@@ -139,13 +119,7 @@ void MonthSignWindow::OnEnable() {
   M().IncOpenCount();
   BuildRows();
   RefreshBuyState();
-  Tasks().Start(this, [](MonthSignWindow* w) -> Task {
-    const Node* node = &w->GetNode();
-    while (node->ActiveInHierarchy()) {
-      w->UpdateCountDown();
-      co_await Seconds(1);
-    }
-  }(this));
+  reward_view::EverySecond(this, GetNode(), [this] { UpdateCountDown(); });
 }
 
 void MonthSignWindow::OnDisable() {
