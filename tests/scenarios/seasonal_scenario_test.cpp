@@ -41,7 +41,7 @@ TEST(SeasonalScenario, TheHomeScreenWearsTheLookOfTheDayItOpensOn) {
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
-TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOnTheHomeScreen) {
+TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimJumpsTheTreeOntoTheMap) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 12, "pref set vkt_KeyCanReceive_ChristmasTree2021Manager 1\n"), 0);
   {
@@ -54,10 +54,23 @@ TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOn
     ASSERT_TRUE(opened);
     game.Do("seconds 1");
     EXPECT_FALSE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+    json scenes = game.Ask("tree");
+    const json* spot = test::FindInScenes(scenes, "ChristmasTree_2021");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->value("active", true));
     game.Do("tap-node ButtonClaim");
-    game.Do("seconds 2");
+    game.Do("seconds 0.8");
+    // The map has scrolled to the tree's spot and the tree is on its way there.
+    scenes = game.Ask("tree");
+    EXPECT_NE(test::FindInScenes(scenes, "FlyingTree"), nullptr);
+    EXPECT_NE(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
+    game.Do("seconds 1.5");
     EXPECT_EQ(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
     EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree")) << "the tree stands on the home screen";
+    scenes = game.Ask("tree");
+    spot = test::FindInScenes(scenes, "ChristmasTree_2021");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->value("active", false)) << "and at its spot on the map";
     game.Do("screenshot /tmp/pf_tree.png");
     EXPECT_EQ(game.Finish(), 0);
   }

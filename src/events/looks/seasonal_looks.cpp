@@ -74,6 +74,16 @@ void DecorateRetryScreen(Node& window) {
   }
 }
 
+void DecoratePreview(Node& window) {
+  Node* banners = window.FindDeep("HardList");
+  if (!banners) return;
+  for (std::size_t i = 0; i < banners->ChildCount(); ++i)
+    if (Node* tag = banners->Child(i)->FindChild("Tag")) {
+      Festive<LoverDay2024Switch>(tag, "LoverDayTag", "hearts.svg", {0.08f, 0.5f}, {64, 48});
+      tag->FindChild("LoverDayTag")->SetSiblingIndex(0);
+    }
+}
+
 void DecorateHud(Node& window) {
   for (const char* name : {"TextLevelName", "TextMoves", "TextGoal"})
     if (Node* t = window.FindDeep(name)) t->AddComponent<LoverDay2024MainTextColorSwitch>()->Apply();

@@ -40,6 +40,10 @@ struct DailyEventLinks {
 
   // The shop's side: a granted order carried the Christmas tree.
   std::function<void()> christmasTreeOrdered;
+  // The map's side: scrolls to the Christmas tree's spot and then hands its screen point to
+  // `at`; false (and `at` not run) without a map. And the spot re-reads whether the tree stands.
+  std::function<bool(std::function<void(Vec2)> at)> scrollToChristmasTree;
+  std::function<void()> refreshMapChristmasTree;
 };
 
 DailyEventLinks& DailyEvents();
