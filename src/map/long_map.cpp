@@ -62,8 +62,9 @@ constexpr const char* kCrownArt[] = {"art/app/preview/crown_1.svg", "art/app/pre
 constexpr Vec2 kHomingSize{100, 100};
 constexpr Vec2 kComingSoonSize{420, 120};
 constexpr Vec2 kTreeSize{150, 185};
-// The tree stands this far to the side of its level's point, on the side away from the path.
-constexpr float kTreeAside = 190;
+// The tree stands up the map from its level's point, in the open bend of the path beside the
+// next points, clear of the home screen's Play button when the map centres on that level.
+constexpr Vec2 kTreeFromPoint{-60, 360};
 constexpr float kTreeMoveSeconds = 0.5f;
 constexpr int kTreeBack = 30, kTreeFirst = 94;
 constexpr float kBobLow = 70, kBobHigh = 90, kBobSeconds = 1;
@@ -522,7 +523,7 @@ int LongMap::ChristmasTreeLevel(int currentLevel) {
 void LongMap::PlaceChristmasTree() {
   if (!mChristmasTree_2021) return;
   const Vec2 point = GetLevelPosition(ChristmasTreeLevel(CurrentIndex()));
-  Place(mChristmasTree_2021, point + Vec2{(point.x > 0 ? -kTreeAside : kTreeAside) * scale_, 0});
+  Place(mChristmasTree_2021, point + kTreeFromPoint * scale_);
   mChristmasTree_2021->SetLocalScale(scale_);
   mChristmasTree_2021->SetActive(ChristmasTreeShown && ChristmasTreeShown());
 }

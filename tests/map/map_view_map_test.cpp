@@ -385,10 +385,9 @@ TEST_F(MapView, TheChristmasTreeSpotStandsBesideItsLevelAndTheMapScrollsToIt) {
   Seconds(0.6);
   EXPECT_TRUE(arrived);
   EXPECT_NEAR(map.ContentY(), map.CenteredY(218), 0.5f);
-  // Beside the spot's level point, on screen.
+  // Up the map from the spot's level point, on screen.
   const Vec2 tree = map.GetChristmasTreeScreenPosition(), level = map.GetLevelScreenPosition(218);
-  EXPECT_NEAR(tree.y, level.y, 1);
-  EXPECT_GT(std::fabs(tree.x - level.x), 100);
+  EXPECT_LT(tree.y, level.y - 100);
   EXPECT_GT(tree.y, 0);
   EXPECT_LT(tree.y, map.ViewHeight());
   received = true;
