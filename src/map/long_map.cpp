@@ -534,8 +534,11 @@ Vec2 LongMap::GetChristmasTreeScreenPosition() const {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-void LongMap::MoveToChristmasTree(std::function<void()> done) {
-  TweenContent(CenteredY(ChristmasTreeLevel(CurrentIndex())), kTreeMoveSeconds, 0, std::move(done));
+Vec2 LongMap::MoveToChristmasTree() {
+  const float from = ContentY(), to = CenteredY(ChristmasTreeLevel(CurrentIndex()));
+  TweenContent(to, kTreeMoveSeconds, 0, nullptr);
+  // The content rises on screen as its position grows.
+  return GetChristmasTreeScreenPosition() - Vec2{0, to - from};
 }
 
 void LongMap::RefreshCrowns() {

@@ -74,8 +74,8 @@ class LongMap final : public Component {
   // The Christmas tree's spot stands beside this level of the player's stretch of the map.
   static int ChristmasTreeLevel(int currentLevel);
   Vec2 GetChristmasTreeScreenPosition() const;
-  // Scrolls the spot into view in 0.5 s, then runs `done`.
-  void MoveToChristmasTree(std::function<void()> done = nullptr);
+  // Scrolls the spot into view in 0.5 s; gives the screen point where it will then stand.
+  Vec2 MoveToChristmasTree();
   // Stands the tree beside its level, shown while it has been received.
   void PlaceChristmasTree();
   // The treasure box standing on the level's point in view, or none.

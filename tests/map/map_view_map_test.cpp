@@ -380,13 +380,13 @@ TEST_F(MapView, TheChristmasTreeSpotStandsBesideItsLevelAndTheMapScrollsToIt) {
   LongMap& map = BuildMap();
   ASSERT_NE(map.mChristmasTree_2021, nullptr);
   EXPECT_FALSE(map.mChristmasTree_2021->ActiveSelf());
-  bool arrived = false;
-  map.MoveToChristmasTree([&arrived] { arrived = true; });
+  const Vec2 promised = map.MoveToChristmasTree();
   Seconds(0.6);
-  EXPECT_TRUE(arrived);
   EXPECT_NEAR(map.ContentY(), map.CenteredY(218), 0.5f);
-  // Up the map from the spot's level point, on screen.
+  // Up the map from the spot's level point, on screen, where the move said it would be.
   const Vec2 tree = map.GetChristmasTreeScreenPosition(), level = map.GetLevelScreenPosition(218);
+  EXPECT_NEAR(tree.x, promised.x, 1);
+  EXPECT_NEAR(tree.y, promised.y, 1);
   EXPECT_LT(tree.y, level.y - 100);
   EXPECT_GT(tree.y, 0);
   EXPECT_LT(tree.y, map.ViewHeight());

@@ -62,13 +62,9 @@ void RegisterSeasonalFeatures() {
   DailyEventLinks& links = DailyEvents();
   links.christmasTreeOrdered = [] { OnChristmasTreeOrdered(); };
   LongMap::ChristmasTreeShown = [] { return ChristmasTree2021Manager::Instance().HasReceive == 1; };
-  links.scrollToChristmasTree = [](std::function<void(Vec2)> at) {
-    LongMap* map = LongMap::Instance;
-    if (!map) return false;
-    map->MoveToChristmasTree([at = std::move(at)] {
-      if (LongMap::Instance) at(LongMap::Instance->GetChristmasTreeScreenPosition());
-    });
-    return true;
+  links.scrollToChristmasTree = []() -> std::optional<Vec2> {
+    if (!LongMap::Instance) return std::nullopt;
+    return LongMap::Instance->MoveToChristmasTree();
   };
   links.refreshMapChristmasTree = [] {
     if (LongMap::Instance) LongMap::Instance->PlaceChristmasTree();

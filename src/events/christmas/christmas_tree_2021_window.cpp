@@ -1,5 +1,6 @@
 #include "events/christmas/christmas_tree_2021_window.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "engine/motion/sequence.hpp"
@@ -201,22 +202,20 @@ void ChristmasTree2021Window::Claim_Click() {
     land();
     return;
   }
-  // A copy leaves the panel, which hides, for the tree's spot on the map once the map has
-  // scrolled there; without a map, for the home screen's tree.
+  // A copy leaves the panel, which hides, for the tree's spot on the map, which scrolls there
+  // in half the jump's time; without a map, for the home screen's tree.
   Image* flying = ui::MakeImage(&GetNode(), "FlyingTree", kTreeArt, {0.5f, 0.5f}, {300, 370});
   flying->SetRaycastTarget(false);
   flying->GetNode().SetWorldPosition(tree->WorldPosition());
   Show(mUI, false);
   Node* copy = &flying->GetNode();
-  auto jump = [copy, land](Vec2 target) {
-    ChristmasTree2021JumpToMap::ToJump(*copy, target, [copy, land] {
-      copy->Destroy();
-      land();
-    });
-  };
   const auto& scroll = DailyEvents().scrollToChristmasTree;
-  if (scroll && scroll(jump)) return;
-  jump(ChristmasTree2021::Current ? ChristmasTree2021::Current->GetNode().WorldPosition() : copy->WorldPosition());
+  std::optional<Vec2> target = scroll ? scroll() : std::nullopt;
+  if (!target) target = ChristmasTree2021::Current ? ChristmasTree2021::Current->GetNode().WorldPosition() : copy->WorldPosition();
+  ChristmasTree2021JumpToMap::ToJump(*copy, *target, [copy, land] {
+    copy->Destroy();
+    land();
+  });
 }
 
 }  // namespace pf
