@@ -103,12 +103,25 @@ TEST(SeasonalScenario, TheChristmasPackOpensOnlyThroughTheSeasonalGateOncePerWin
   }
   ASSERT_TRUE(opened);
   EXPECT_EQ(game.Ask("pref get zvk_KeyOpenRecord_ChristmasPackManager")["value"], "zvk_ChristmasPack_2019_12_20_1_1,");
-  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  const json before = game.Ask("player")["inventory"];
+  const int gold = before["gold"].get<int>();
   game.Do("seconds 1");
+  // The first row names all it holds, the bomb and the colour ball beside the rocket too.
+  const json window = game.Ask("tree ChristmasPackWindow");
+  const json* row = test::FindNode(window, "Pack0");
+  ASSERT_NE(row, nullptr);
+  for (const char* text : {"Text1", "Text2", "Text3"}) {
+    const json* t = test::FindNode(*row, text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_TRUE(t->value("active", false)) << text;
+    EXPECT_EQ(t->value("text", ""), "x1") << text;
+  }
   game.Do("tap-node ButtonBuy");
   game.Do("tap-node ButtonBuy");  // the store's answer is still to come
   game.Do("seconds 3");
-  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 1200);
+  const json after = game.Ask("player")["inventory"];
+  EXPECT_EQ(after["gold"].get<int>(), gold + 1200);
+  EXPECT_EQ(after["randomPosBomb"].get<int>(), before["randomPosBomb"].get<int>() + 1);
   EXPECT_EQ(game.Ask("pref get zvk_KeyPopCount_ChristmasPackManager")["value"], 1);
   EXPECT_EQ(game.Finish(), 0);
 }
