@@ -20,6 +20,7 @@
 #include "frame/services/competition_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/ui/seasonal_flags.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/pet_links.hpp"
@@ -357,11 +358,12 @@ void LevelPreviewWindow::RefreshDifficultyTags() {
       }
     if (Node* n = entry->FindDeep("TextHard"))
       if (auto* hard = n->GetComponent<Text>())
-        if (auto text = loc.GetText(kHardKeys[d])) {
-          hard->SetText(text->text);
-          hard->SetLanguage(loc.GetFont());
-          hard->SetBold(loc.IsNotEnglish() == 1);
-        }
+        for (const char* key : {kHardKeys[d], LoverDay2024Theme::Instance().IsThemeOn() ? "ValentineDay" : ""})
+          if (auto text = *key ? loc.GetText(key) : std::nullopt) {
+            hard->SetText(text->text);
+            hard->SetLanguage(loc.GetFont());
+            hard->SetBold(loc.IsNotEnglish() == 1);
+          }
   }
 }
 

@@ -44,6 +44,7 @@ namespace pf {
 LongMap* LongMap::Instance = nullptr;
 int LongMap::TreasureToOpen = -1;
 std::function<bool()> LongMap::FirstEntryPending;
+std::function<bool()> LongMap::ChristmasTreeShown;
 
 namespace {
 
@@ -63,6 +64,12 @@ constexpr const char* kCrownArt[] = {"art/app/preview/crown_1.svg", "art/app/pre
                                      "art/app/preview/crown_3.svg"};
 constexpr Vec2 kHomingSize{100, 100};
 constexpr Vec2 kComingSoonSize{420, 120};
+constexpr Vec2 kTreeSize{150, 185};
+// The tree stands up the map from its level's point, in the open bend of the path beside the
+// next points, clear of the home screen's Play button when the map centres on that level.
+constexpr Vec2 kTreeFromPoint{-60, 360};
+constexpr float kTreeMoveSeconds = 0.5f;
+constexpr int kTreeBack = 30, kTreeFirst = 94;
 constexpr float kBobLow = 70, kBobHigh = 90, kBobSeconds = 1;
 constexpr float kPopSeconds = 0.2f, kHomingPopFrom = 0.2f;
 constexpr float kHomingDownY = 45;
@@ -179,6 +186,10 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
     crown->GetNode().SetActive(false);
     crowns.push_back(&crown->GetNode());
   }
+  Node* tree = TopNode(content, "ChristmasTree_2021", kTreeSize);
+  tree->Rect()->SetPivot({0.5f, 0.5f});
+  ui::MakeImage(tree, "Tree", "art/app/looks/christmas_tree.svg", {0.5f, 0.5f}, kTreeSize)->SetRaycastTarget(false);
+  tree->SetActive(false);
   Node* soon = TopNode(content, "CommingSoon", kComingSoonSize);
   ui::MakeImage(soon, "Banner", Art("coming_soon.svg"), {0.5f, 0.5f}, kComingSoonSize)->SetRaycastTarget(false);
   Node* soonText = ui::MakeNode(soon, "Text", {0.5f, 0.5f}, {360, 80});
@@ -211,6 +222,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   map->mButtonHomingDown = down;
   map->mCommingSoon = soon;
   map->mAinIcon = ain;
+  map->mChristmasTree_2021 = tree;
   map->mCrownList = std::move(crowns);
   for (std::size_t v = 0; v < data.visuals.size(); ++v) {
     map->mEntity_List.push_back(content->FindChild("Entity-" + std::to_string(v)));
@@ -522,8 +534,34 @@ void LongMap::Refresh() {
   }
   PlaceAinIcon();
   RefreshCrowns();
+  PlaceChristmasTree();
   OnScroll();
   BindVisibleBlocks();
+}
+
+int LongMap::ChristmasTreeLevel(int currentLevel) {
+  return std::max(kDecorationPeriod * (currentLevel / kDecorationPeriod) - kTreeBack, kTreeFirst);
+}
+
+void LongMap::PlaceChristmasTree() {
+  if (!mChristmasTree_2021) return;
+  const Vec2 point = GetLevelPosition(ChristmasTreeLevel(CurrentIndex()));
+  Place(mChristmasTree_2021, point + kTreeFromPoint * scale_);
+  mChristmasTree_2021->SetLocalScale(scale_);
+  mChristmasTree_2021->SetActive(ChristmasTreeShown && ChristmasTreeShown());
+}
+
+Vec2 LongMap::GetChristmasTreeScreenPosition() const {
+  if (!mChristmasTree_2021 || !mChristmasTree_2021->Rect()) return {};
+  const RectF r = mChristmasTree_2021->Rect()->ScreenBounds();
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+Vec2 LongMap::MoveToChristmasTree() {
+  const float from = ContentY(), to = CenteredY(ChristmasTreeLevel(CurrentIndex()));
+  TweenContent(to, kTreeMoveSeconds, 0, nullptr);
+  // The content rises on screen as its position grows.
+  return GetChristmasTreeScreenPosition() - Vec2{0, to - from};
 }
 
 void LongMap::RefreshCrowns() {

@@ -49,6 +49,8 @@ class LongMap final : public Component {
   // Whether the player has still to make the first map entry; the entry's tour sets it. Unset:
   // the entry has happened.
   static std::function<bool()> FirstEntryPending;
+  // Whether the Christmas tree stands at its spot on the map (unset: it does not).
+  static std::function<bool()> ChristmasTreeShown;
 
   // Builds the map's canvas (under the home screen) into the map scene.
   static LongMap* Build(Node& sceneRoot, const MapBlockData& data);
@@ -73,6 +75,13 @@ class LongMap final : public Component {
   Vec2 GetLevelWorldPosition(int levelIndex) const;
   Vec2 GetLevelScreenPosition(int levelIndex) const;
   Node* GetLevelPointObject(int levelIndex) const;
+  // The Christmas tree's spot stands beside this level of the player's stretch of the map.
+  static int ChristmasTreeLevel(int currentLevel);
+  Vec2 GetChristmasTreeScreenPosition() const;
+  // Scrolls the spot into view in 0.5 s; gives the screen point where it will then stand.
+  Vec2 MoveToChristmasTree();
+  // Stands the tree beside its level, shown while it has been received.
+  void PlaceChristmasTree();
   // The treasure box standing on the level's point in view, or none.
   BoxDropDown* GetTreasureBox(int levelIndex) const;
   void ShowLvPoint(std::function<void()> callback);
@@ -106,6 +115,7 @@ class LongMap final : public Component {
   Button* mButtonHomingDown = nullptr;
   Node* mCommingSoon = nullptr;
   Node* mAinIcon = nullptr;
+  Node* mChristmasTree_2021 = nullptr;
   // The push-level win-streak crowns on the avatar: one, two, three or more wins.
   std::vector<Node*> mCrownList;
   std::vector<Node*> mEntity_List;

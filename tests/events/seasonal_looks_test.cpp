@@ -6,6 +6,8 @@
 #include "engine/clock.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "events/looks/seasonal_looks.hpp"
 #include "events/looks/seasonal_switches.hpp"
 #include "frame/ui/seasonal_flags.hpp"
 
@@ -80,6 +82,24 @@ TEST_F(Looks, SwitchesShowTheirVariantForTheDateTheyWereAppliedOn) {
   christmas->Apply();
   EXPECT_TRUE(christmas->mNormal->ActiveSelf()) << "the start instant itself is outside";
   EXPECT_FALSE(christmas->mFestival->ActiveSelf());
+}
+
+TEST_F(Looks, TheRetryScreensLevelBadgeTakesTheFestivalsOrLoverDaysBadge) {
+  struct Case {
+    const char* at;
+    bool festival, loverDay;
+  };
+  for (const Case c : {Case{"2021-11-01T12:00:00Z", true, false}, Case{"2024-02-10T12:00:00Z", false, true},
+                       Case{"2024-03-01T12:00:00Z", false, false}}) {
+    AtLocal(c.at);
+    auto root = Node::CreateRoot("FailWindow");
+    Node* badges = ui::MakeNode(root.get(), "HardList", {0.5f, 0.5f}, {320, 120});
+    ui::MakeNode(badges, "Hard1", {0.5f, 0.5f}, {320, 84});
+    seasonal_looks::DecorateRetryScreen(*root);
+    Node* badge = badges->FindChild("Hard1");
+    EXPECT_EQ(badge->FindChild("FestivalBadge")->FindChild("Festival")->ActiveSelf(), c.festival) << c.at;
+    EXPECT_EQ(badge->FindChild("LoverDayBadge")->FindChild("Festival")->ActiveSelf(), c.loverDay) << c.at;
+  }
 }
 
 TEST_F(Looks, TheLoverDayOutlineTouchesOnlyTextsThatHaveOne) {

@@ -366,6 +366,36 @@ TEST_F(MapView, DraggingSlidesTheHomeGroupsAwayUnlessAPreviewIsOpen) {
   EXPECT_EQ(home.ShowState(), MainShowState::hide);
 }
 
+TEST_F(MapView, TheChristmasTreeSpotStandsBesideItsLevelAndTheMapScrollsToIt) {
+  struct Case {
+    int current, spot;
+  };
+  for (const Case c : {Case{0, 94}, Case{247, 94}, Case{248, 218}, Case{500, 466}})
+    EXPECT_EQ(LongMap::ChristmasTreeLevel(c.current), c.spot) << c.current;
+
+  bool received = false;
+  LongMap::ChristmasTreeShown = [&received] { return received; };
+  SetLevelIndex(300);
+  SetWalk(300, 300);
+  LongMap& map = BuildMap();
+  ASSERT_NE(map.mChristmasTree_2021, nullptr);
+  EXPECT_FALSE(map.mChristmasTree_2021->ActiveSelf());
+  const Vec2 promised = map.MoveToChristmasTree();
+  Seconds(0.6);
+  EXPECT_NEAR(map.ContentY(), map.CenteredY(218), 0.5f);
+  // Up the map from the spot's level point, on screen, where the move said it would be.
+  const Vec2 tree = map.GetChristmasTreeScreenPosition(), level = map.GetLevelScreenPosition(218);
+  EXPECT_NEAR(tree.x, promised.x, 1);
+  EXPECT_NEAR(tree.y, promised.y, 1);
+  EXPECT_LT(tree.y, level.y - 100);
+  EXPECT_GT(tree.y, 0);
+  EXPECT_LT(tree.y, map.ViewHeight());
+  received = true;
+  map.PlaceChristmasTree();
+  EXPECT_TRUE(map.mChristmasTree_2021->ActiveSelf());
+  LongMap::ChristmasTreeShown = nullptr;
+}
+
 TEST(MapDecorations, CloudsWrap) {
   EXPECT_FLOAT_EQ(CloudMove::Step(-99.5f, 1, 0.5f, -100, 100), 100);
   EXPECT_FLOAT_EQ(CloudMove::Step(0, 10, 1, -100, 100), -10);

@@ -2,6 +2,7 @@
 #include "map/level_preview_window.hpp"
 
 #include "board/files/map_level_info.hpp"
+#include "engine/clock.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -129,6 +130,26 @@ TEST_F(LevelPreview, TitleDifficultyStarsCrownsAndPets) {
   EXPECT_TRUE(w->mPetElementList[1]->GetNode().ActiveSelf());
   EXPECT_FALSE(w->mPetElementList[2]->GetNode().ActiveSelf());
   EXPECT_TRUE(w->mPetElementList[0]->mLockObj->ActiveSelf()) << "no pet is recorded: an empty, locked slot";
+}
+
+TEST_F(LevelPreview, OnLoverDayTheHardTagReadsTheDaysWordAndOnlyThen) {
+  ReachLevel(20);
+  LevelInfo level = MapLevelInfo(12);
+  level.difficulty = 1;
+  auto clock = std::make_shared<ManualWallClock>(0, 0);
+  SetWall(clock);
+  struct Case {
+    const char* at;
+    const char* hard;
+  };
+  for (const Case c : {Case{"2024-02-10T12:00:00Z", "Sweetheart Level"}, Case{"2024-02-25T23:59:59Z", "Hard"}}) {
+    UnixSeconds t = 0;
+    ASSERT_TRUE(ParseIso8601(c.at, t));
+    clock->Set(double(t));
+    LevelPreviewWindow* w = OpenPreview(level);
+    EXPECT_EQ(w->mHardList[1]->FindDeep("TextHard")->GetComponent<Text>()->GetText(), c.hard) << c.at;
+  }
+  SetWall(nullptr);
 }
 
 TEST_F(LevelPreview, PlayWritesTheChosenBoostersAndTheStreakBombsAndSwitchesOnce) {

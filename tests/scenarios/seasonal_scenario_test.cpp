@@ -41,7 +41,7 @@ TEST(SeasonalScenario, TheHomeScreenWearsTheLookOfTheDayItOpensOn) {
 
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
-TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOnTheHomeScreen) {
+TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimJumpsTheTreeOntoTheMap) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 12, "pref set vkt_KeyCanReceive_ChristmasTree2021Manager 1\n"), 0);
   {
@@ -54,10 +54,23 @@ TEST(SeasonalScenario, AStoredTreeRightOpensTheTreeWindowWhoseClaimPutsTheTreeOn
     ASSERT_TRUE(opened);
     game.Do("seconds 1");
     EXPECT_FALSE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree"));
+    json scenes = game.Ask("tree");
+    const json* spot = test::FindInScenes(scenes, "ChristmasTree_2021");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->value("active", true));
     game.Do("tap-node ButtonClaim");
-    game.Do("seconds 2");
+    game.Do("seconds 0.8");
+    // The map has scrolled to the tree's spot and the tree is on its way there.
+    scenes = game.Ask("tree");
+    EXPECT_NE(test::FindInScenes(scenes, "FlyingTree"), nullptr);
+    EXPECT_NE(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
+    game.Do("seconds 1.5");
     EXPECT_EQ(game.Ask("pref get vkt_KeyHasReceive_ChristmasTree2021Manager")["value"], 1);
     EXPECT_TRUE(test::Active(game.Ask("tree MainWindow"), "ChrismasTree")) << "the tree stands on the home screen";
+    scenes = game.Ask("tree");
+    spot = test::FindInScenes(scenes, "ChristmasTree_2021");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->value("active", false)) << "and at its spot on the map";
     game.Do("screenshot /tmp/pf_tree.png");
     EXPECT_EQ(game.Finish(), 0);
   }
@@ -90,12 +103,25 @@ TEST(SeasonalScenario, TheChristmasPackOpensOnlyThroughTheSeasonalGateOncePerWin
   }
   ASSERT_TRUE(opened);
   EXPECT_EQ(game.Ask("pref get zvk_KeyOpenRecord_ChristmasPackManager")["value"], "zvk_ChristmasPack_2019_12_20_1_1,");
-  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  const json before = game.Ask("player")["inventory"];
+  const int gold = before["gold"].get<int>();
   game.Do("seconds 1");
+  // The first row names all it holds, the bomb and the colour ball beside the rocket too.
+  const json window = game.Ask("tree ChristmasPackWindow");
+  const json* row = test::FindNode(window, "Pack0");
+  ASSERT_NE(row, nullptr);
+  for (const char* text : {"Text1", "Text2", "Text3"}) {
+    const json* t = test::FindNode(*row, text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_TRUE(t->value("active", false)) << text;
+    EXPECT_EQ(t->value("text", ""), "x1") << text;
+  }
   game.Do("tap-node ButtonBuy");
   game.Do("tap-node ButtonBuy");  // the store's answer is still to come
   game.Do("seconds 3");
-  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 1200);
+  const json after = game.Ask("player")["inventory"];
+  EXPECT_EQ(after["gold"].get<int>(), gold + 1200);
+  EXPECT_EQ(after["randomPosBomb"].get<int>(), before["randomPosBomb"].get<int>() + 1);
   EXPECT_EQ(game.Ask("pref get zvk_KeyPopCount_ChristmasPackManager")["value"], 1);
   EXPECT_EQ(game.Finish(), 0);
 }

@@ -13,7 +13,9 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/replay_window.hpp"
 #include "level_ui/victory_window.hpp"
+#include "board/core/game_play.hpp"
 #include "map/entry_popup_chain.hpp"
+#include "map/long_map.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
 
@@ -42,14 +44,31 @@ void RegisterSeasonalFeatures() {
     ReplayWindow::Fill(w);
     seasonal_looks::DecorateRetryScreen(w);
   });
+  RegisterPreviewLooks();
   PanelHelper::RegisterWindow(GameWindow::kType, [](Node& w) {
     GameWindow::Fill(w);
     seasonal_looks::DecorateHud(w);
   });
   RegisterChristmasTree();
   StartupSteps::Add("ChristmasTree2021Manager.LoadState", [] { ChristmasTree2021Manager::Instance().LoadState(); });
-  EntryPopupChain::SetCheck(kChristmasTreeStep, [](EntryPopupChain::Next next) { return CheckChristmasTree2021(std::move(next)); });
-  DailyEvents().christmasTreeOrdered = [] { OnChristmasTreeOrdered(); };
+  EntryPopupChain::SetCheck(kChristmasTreeStep, [](EntryPopupChain::Next next) {
+    // After the tree's window the capped pop-ups and the next level's preview wait for another entry.
+    return CheckChristmasTree2021([next = std::move(next)] {
+      EntryPopupChain::SetPopCount(EntryPopupChain::kEndCapped);
+      GamePlay::mGameStatus.playNextOnMap = false;
+      next();
+    });
+  });
+  DailyEventLinks& links = DailyEvents();
+  links.christmasTreeOrdered = [] { OnChristmasTreeOrdered(); };
+  LongMap::ChristmasTreeShown = [] { return ChristmasTree2021Manager::Instance().HasReceive == 1; };
+  links.scrollToChristmasTree = []() -> std::optional<Vec2> {
+    if (!LongMap::Instance) return std::nullopt;
+    return LongMap::Instance->MoveToChristmasTree();
+  };
+  links.refreshMapChristmasTree = [] {
+    if (LongMap::Instance) LongMap::Instance->PlaceChristmasTree();
+  };
   RegisterChristmasPack();
   StartupSteps::Add("ChristmasPackManager.LoadState", [] { ChristmasPackManager::Instance().LoadState(); });
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);

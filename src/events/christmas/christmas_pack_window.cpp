@@ -29,31 +29,41 @@ ChristmasPackWindow* ChristmasPackWindow::Current = nullptr;
 
 namespace {
 
-constexpr int kContents = 6;  // coins, three start boosters as one, hammer, aimed boosters, lives
-constexpr const char* kContentIcons[kContents] = {"qox_shopItem_Coin",   "qox_shopItem_Rocket",      "qox_shopItem_Hammer",
-                                                  "qox_shopItem_CrossRocket", "qox_shopItem_FerrisWheel", "qox_heart_Infinite"};
+constexpr int kContents = 8;  // coins, the three start boosters, hammer, the aimed boosters, lives
+constexpr const char* kContentIcons[kContents] = {
+    "qox_shopItem_Coin",   "qox_shopItem_Rocket",      "qox_shopItem_Bomb",        "qox_shopItem_ColorBall",
+    "qox_shopItem_Hammer", "qox_shopItem_CrossRocket", "qox_shopItem_FerrisWheel", "qox_heart_Infinite"};
 
 struct ContentSpot {
   float x, y, labelOffset, labelWidth;
 };
-constexpr ContentSpot kSpots[kContents] = {{0.1f, 0.32f, 0.13f, 110},  {0.1f, 0.68f, 0.07f, 44},
-                                           {0.24f, 0.68f, 0.07f, 44},  {0.38f, 0.68f, 0.07f, 44},
-                                           {0.52f, 0.68f, 0.07f, 44},  {0.42f, 0.32f, 0.09f, 60}};
+// Coins and lives on the first line, where their longer amounts fit; the start boosters on the
+// second, the aimed boosters on the third.
+constexpr ContentSpot kSpots[kContents] = {{0.12f, 0.24f, 0.13f, 110}, {0.12f, 0.5f, 0.07f, 56},
+                                           {0.3f, 0.5f, 0.07f, 56},    {0.48f, 0.5f, 0.07f, 56},
+                                           {0.12f, 0.76f, 0.07f, 56},  {0.3f, 0.76f, 0.07f, 56},
+                                           {0.48f, 0.76f, 0.07f, 56},  {0.42f, 0.24f, 0.09f, 60}};
 
 void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
 
 std::string Hours(float h) { return h >= 24 ? std::to_string(int(h / 24)) + "D" : std::to_string(int(h)) + "H"; }
 
-// The six amounts a row shows, in the order of its icons.
 std::string Times(int n) {
   std::string s = std::to_string(n);
   s.insert(s.begin(), 'x');
   return s;
 }
 
-std::array<std::string, kContents> Amounts(const PackInfo& p) {
-  return {std::to_string(p.mGold), Times(p.mRandomPosRocket), Times(p.mHammer),
-          Times(p.mCrossRocket),   Times(p.mFerrisWheel),     Hours(p.mInfiniteLifeHours)};
+// The amounts a row shows, in the order of its icons.
+std::array<int, kContents> Counts(const PackInfo& p) {
+  return {p.mGold,   p.mRandomPosRocket, p.mRandomPosBomb, p.mRandomPosBall,
+          p.mHammer, p.mCrossRocket,     p.mFerrisWheel,   int(p.mInfiniteLifeHours)};
+}
+
+std::string Amount(int k, const PackInfo& p, int count) {
+  if (k == 0) return std::to_string(count);
+  if (k == kContents - 1) return Hours(p.mInfiniteLifeHours);
+  return Times(count);
 }
 
 void BuildRow(Node* ui, int i) {
@@ -63,10 +73,9 @@ void BuildRow(Node* ui, int i) {
   plate->SetRaycastTarget(false);
   Node* row = &plate->GetNode();
   for (int k = 0; k < kContents; ++k) {
-    // Coins and lives on the first line, where their longer amounts fit; the four boosters below.
     const ContentSpot& c = kSpots[k];
     Image* icon = ui::MakeImage(row, std::string("Icon") + std::to_string(k), IconContainer::Instance().GetIcon(kContentIcons[k]),
-                                {c.x, c.y}, {44, 44});
+                                {c.x, c.y}, {40, 40});
     icon->SetRaycastTarget(false);
     dialog_kit::Label(row, (std::string("Text") + std::to_string(k)).c_str(), {c.x + c.labelOffset, c.y}, {c.labelWidth, 40}, 22);
   }
@@ -102,15 +111,14 @@ void ChristmasPackElement::SetPack(const PackInfo& pack) {
   if (mTextList.empty()) Awake();
   pack_ = pack;
   hasPack_ = true;
-  const auto amounts = Amounts(pack);
-  const std::array<bool, kContents> held = {pack.mGold > 0,        pack.mRandomPosRocket > 0, pack.mHammer > 0,
-                                            pack.mCrossRocket > 0, pack.mFerrisWheel > 0,     pack.mInfiniteLifeHours > 0};
+  const auto counts = Counts(pack);
   for (int k = 0; k < kContents && k < int(mTextList.size()); ++k) {
     const std::size_t i = std::size_t(k);
-    mTextList[i]->SetText(amounts[i]);
     // What the pack does not hold is left out rather than shown as "x0".
-    mTextList[i]->GetNode().SetActive(held[i]);
-    if (Node* icon = GetNode().FindChild("Icon" + std::to_string(k))) icon->SetActive(held[i]);
+    const bool held = k == kContents - 1 ? pack.mInfiniteLifeHours > 0 : counts[i] > 0;
+    mTextList[i]->SetText(Amount(k, pack, counts[i]));
+    mTextList[i]->GetNode().SetActive(held);
+    if (Node* icon = GetNode().FindChild("Icon" + std::to_string(k))) icon->SetActive(held);
   }
   if (Text* price = FindText(GetNode(), "TextPrice")) {
     const auto info = CommodityCatalog::Instance().GetCommodity(pack.mCommodityId);

@@ -1,8 +1,10 @@
 #include "events/christmas/christmas_tree_2021_window.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "engine/motion/sequence.hpp"
+#include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -17,6 +19,7 @@
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/dialog_kit.hpp"
+#include "frame/services/daily_event_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 
 namespace pf {
@@ -61,8 +64,12 @@ void ChristmasTree2021::Refresh() { Show(mChrismasTree, ChristmasTree2021Manager
 
 void ChristmasTree2021JumpToMap::ToJump(Node& tree, Vec2 target, std::function<void()> landed) {
   Sequence s;
-  // Canvas y grows downwards: the hop goes up with a negative power.
-  s.Append(JumpTo(tree, target, -kHeight, 1, kSeconds)).Join(ScaleTo(tree, kScale, kSeconds));
+  // The target is a screen point, so the hop runs in screen space, where y grows downwards and
+  // "up" is a negative power.
+  Node* n = &tree;
+  s.Append(Jump(n, [n] { return n->WorldPosition(); }, [n](Vec2 p) { n->SetWorldPosition(p); }, target, -kHeight, 1,
+                kSeconds))
+      .Join(ScaleTo(tree, kScale, kSeconds));
   s.OnComplete(std::move(landed));
   std::move(s).Run(&tree);
 }
@@ -183,31 +190,32 @@ void ChristmasTree2021Window::Claim_Click() {
   if (leaving_) return;
   leaving_ = true;
   for (Node* n : {mBG, mSnow}) Show(n, false);
-  // The tree leaves the panel for its place on the home screen.
-  Node* tree = mChrismasTree;
-  const Vec2 target = ChristmasTree2021::Current ? ChristmasTree2021::Current->GetNode().WorldPosition()
-                                                 : (tree ? tree->WorldPosition() : Vec2{});
   auto land = [this] {
     PanelHelper::Instance().HideWindow(kType);
     ChristmasTree2021Manager::Instance().MarkReceived();
     if (ChristmasTree2021::Current) ChristmasTree2021::Current->Refresh();
+    if (const auto& map = DailyEvents().refreshMapChristmasTree) map();
     RunClose();
   };
+  Node* tree = mChrismasTree;
   if (!tree || !mUI) {
     land();
     return;
   }
-  // A copy leaves the panel, which hides, for the home screen.
+  // A copy leaves the panel, which hides, for the tree's spot on the map, which scrolls there
+  // in half the jump's time; without a map, for the home screen's tree.
   Image* flying = ui::MakeImage(&GetNode(), "FlyingTree", kTreeArt, {0.5f, 0.5f}, {300, 370});
   flying->SetRaycastTarget(false);
   flying->GetNode().SetWorldPosition(tree->WorldPosition());
   Show(mUI, false);
   Node* copy = &flying->GetNode();
-  ChristmasTree2021JumpToMap::ToJump(*copy, target, [copy, land] {
+  const auto& scroll = DailyEvents().scrollToChristmasTree;
+  std::optional<Vec2> target = scroll ? scroll() : std::nullopt;
+  if (!target) target = ChristmasTree2021::Current ? ChristmasTree2021::Current->GetNode().WorldPosition() : copy->WorldPosition();
+  ChristmasTree2021JumpToMap::ToJump(*copy, *target, [copy, land] {
     copy->Destroy();
     land();
   });
-  return;
 }
 
 }  // namespace pf

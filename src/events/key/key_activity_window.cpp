@@ -60,9 +60,12 @@ KeyActivityWindow::~KeyActivityWindow() {
 void KeyActivityWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 820});
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {520, 70}, 48);
-  ui::MakeImage(ui, "Chest", "art/app/every_day/key_chest.svg", {0.5f, 0.28f}, {220, 200})->SetRaycastTarget(false);
-  ui::MakeImage(ui, "Coin", "art/items/gold.svg", {0.42f, 0.43f}, {56, 56})->SetRaycastTarget(false);
-  dialog_kit::Label(ui, "TextPrize", {0.58f, 0.43f}, {160, 50}, 34)->SetText(std::to_string(KeyActivityManager::kPrizeGold));
+  ui::MakeImage(ui, "Chest", "art/app/every_day/key_chest.svg", {0.5f, 0.25f}, {200, 180})->SetRaycastTarget(false);
+  // The prize under the chest, light on a dark rim so it reads over the chest's foot too.
+  ui::MakeImage(ui, "Coin", "art/items/gold.svg", {0.4f, 0.435f}, {56, 56})->SetRaycastTarget(false);
+  Text* prize = dialog_kit::Label(ui, "TextPrize", {0.56f, 0.435f}, {160, 50}, 36, {1, 1, 1, 1});
+  prize->SetText(std::to_string(KeyActivityManager::kPrizeGold));
+  prize->SetOutline(true, dialog_kit::kDark, 3);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.55f}, {560, 110}, 28);
   Node* group = ui::MakeNode(ui, "ProgressGroup", {0.5f, 0.69f}, {520, 60});
   ui::MakeImage(group, "Key", kKeyIcon, {0.02f, 0.5f}, {80, 80})->SetRaycastTarget(false);

@@ -64,14 +64,27 @@ void DecorateRetryScreen(Node& window) {
   if (!badges) return;
   for (std::size_t i = 0; i < badges->ChildCount(); ++i) {
     Node* badge = badges->Child(i);
-    // Over the badge's own picture, under its texts.
-    Node* n = ui::MakeNode(badge, "FestivalBadge", {0.5f, 0.5f}, {320, 84});
-    auto* s = n->AddComponent<FestivalSwitch>();
-    s->mNormal = ui::MakeNode(n, "Normal", {0.5f, 0.5f}, {320, 84});
-    s->mFestival = Picture(n, "Festival", "festival_badge.svg", {0.5f, 0.5f}, {320, 84});
-    n->SetSiblingIndex(0);
-    s->Apply();
+    // Over the badge's own picture, under its texts: the festival's badge, and on Lover Day the
+    // same badge with hearts.
+    Festive<FestivalSwitch>(badge, "FestivalBadge", "festival_badge.svg", {0.5f, 0.5f}, {320, 84});
+    Festive<LoverDay2024Switch>(badge, "LoverDayBadge", "festival_badge.svg", {0.5f, 0.5f}, {320, 84});
+    if (Node* lover = badge->FindChild("LoverDayBadge")) {
+      if (Node* festive = lover->FindChild("Festival"))
+        for (float x : {0.08f, 0.92f}) Picture(festive, "Hearts", "hearts.svg", {x, 0.5f}, {64, 48});
+      lover->SetSiblingIndex(0);
+    }
+    if (Node* festival = badge->FindChild("FestivalBadge")) festival->SetSiblingIndex(0);
   }
+}
+
+void DecoratePreview(Node& window) {
+  Node* banners = window.FindDeep("HardList");
+  if (!banners) return;
+  for (std::size_t i = 0; i < banners->ChildCount(); ++i)
+    if (Node* tag = banners->Child(i)->FindChild("Tag")) {
+      Festive<LoverDay2024Switch>(tag, "LoverDayTag", "hearts.svg", {0.08f, 0.5f}, {64, 48});
+      tag->FindChild("LoverDayTag")->SetSiblingIndex(0);
+    }
 }
 
 void DecorateHud(Node& window) {

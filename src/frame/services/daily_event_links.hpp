@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.hpp"
@@ -40,6 +41,10 @@ struct DailyEventLinks {
 
   // The shop's side: a granted order carried the Christmas tree.
   std::function<void()> christmasTreeOrdered;
+  // The map's side: scrolls to the Christmas tree's spot and gives the screen point where the
+  // spot will then stand (none without a map); and the spot re-reads whether the tree stands.
+  std::function<std::optional<Vec2>()> scrollToChristmasTree;
+  std::function<void()> refreshMapChristmasTree;
 };
 
 DailyEventLinks& DailyEvents();
