@@ -231,10 +231,12 @@ void StartPropWindow::PayAndPick() {
     EItemType kind;
     int itemKind;
     bool paid;
+    bool freeTime;
   };
-  std::vector<Chosen> direct;
   auto& player = PlayerDataManager::Instance();
   PlayerInventory inv = player.Inventory();
+  std::vector<Chosen> direct;
+  std::vector<int> left = {inv.randomPosRocket, inv.randomPosBomb, inv.randomPosBall};
   bool spent = false;
   for (const SelectedBooster& b : s.chosenBoosters) {
     if (ItemKind(b.kind) == ItemKind::pet_power) {
@@ -250,8 +252,19 @@ void StartPropWindow::PayAndPick() {
     }
     const EItemType kind = BoardKind(b.kind);
     if (kind == EItemType::none) continue;  // not a start booster
-    if (b.fromStreakBox) BoxKinds.push_back(kind);
-    else direct.push_back({kind, b.kind, !b.isFree});
+    if (b.fromStreakBox) {
+      BoxKinds.push_back(kind);
+      continue;
+    }
+    const bool freeTime = !b.isFree && IsBoosterFreeNow(ItemKind(b.kind));
+    if (!b.isFree && !freeTime) {
+      // Chosen while its free time ran, which ended before the start: with none in stock it
+      // is not placed for nothing.
+      int& n = left[size_t(b.kind - int(ItemKind::prop_RandomPosRocket))];
+      if (n < 1) continue;
+      --n;
+    }
+    direct.push_back({kind, b.kind, !b.isFree, freeTime});
   }
   s.chosenBoosters.clear();
   for (const Chosen& c : direct) StartKinds.push_back(c.kind);
@@ -264,7 +277,7 @@ void StartPropWindow::PayAndPick() {
     const std::string& token = Platform().Analytics().TokenFor(UseToken(c.kind));
     if (!token.empty()) Platform().Native().TrackMilestone(token);
     // A booster whose free time runs is not taken from stock.
-    if (IsBoosterFreeNow(ItemKind(c.itemKind))) continue;
+    if (c.freeTime) continue;
     spent = true;
     switch (ItemKind(c.itemKind)) {
       case ItemKind::prop_RandomPosRocket: inv.SetRandomPosRocket(std::max(0, inv.randomPosRocket - 1)); break;

@@ -291,6 +291,20 @@ TEST_F(StartSequence, OnABoardWithFewerCubesOnlyThePlacedBoostersArePaidFor) {
   EXPECT_EQ(Data().Inventory().randomPosBomb, 2) << "two found no cube and stay with the player";
 }
 
+// A booster chosen while its free time ran can reach the start after the time ended: without
+// stock it must not be placed for nothing.
+TEST_F(StartSequence, AChosenBoosterIsPlacedOnlyWhileTheStockOrItsFreeTimeCoversIt) {
+  ASSERT_TRUE(board.Start(test::ViewLevel({"rrbygrbyg", "bygrbygrb", "gbrygbryg", "rrbygrbyg", "bygrbygrb",
+                                           "gbrygbryg", "rrbygrbyg", "bygrbygrb", "gbrygbryg"})));
+  Stock(0, 1, 0);
+  ASSERT_TRUE(Play({SB{kRocket, false}, SB{kBomb, false}, SB{kBomb, false}, SB{kBall, true}}, 0));
+  EXPECT_EQ(Boosters(EItemType::rocket), 0) << "no rocket in stock";
+  EXPECT_EQ(Boosters(EItemType::bomb), 1) << "one bomb in stock";
+  EXPECT_EQ(Boosters(EItemType::colorBall), 1) << "a free ball needs no stock";
+  EXPECT_EQ(Data().Inventory().randomPosBomb, 0);
+  EXPECT_EQ(board.status.inputLock, 0);
+}
+
 TEST_F(StartSequence, ExtraMovesFlyToTheCounterAndTheLevelGoesOnAfterwards) {
   ASSERT_TRUE(board.Start(test::ViewLevel({"rrby", "bygr"})));
   const int before = board.status.movesAllowed;

@@ -27,6 +27,10 @@ TEST_F(Purchase, PackGrantedSavedShownAndPricedFromTheCatalogue) {
   Data().mAc_Refresh.ConnectForever([&] { ++refreshed; });
 
   Data().BuyShopItem(9);
+  const auto freeTime = services.Named("freeMinutes", "prop_RandomPosBomb");
+  ASSERT_EQ(freeTime.size(), 1u) << "the pack's free bomb minutes go to the free-time boosters";
+  EXPECT_EQ(freeTime[0].params, 90);
+  EXPECT_EQ(services.Count("freeMinutes"), 1) << "no free time for kinds the pack gives none of";
   Restart();
   const auto& inv = Data().Inventory();
   EXPECT_EQ(inv.hammer, 4);

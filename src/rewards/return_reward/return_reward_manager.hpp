@@ -46,7 +46,7 @@ class ReturnRewardManager {
   void SetItemFreeTime(ItemKind kind, int minutes);
   const std::vector<ReturnRewardEntry>& Entries() const { return entries_; }
 
-  // The returning player's prize: nothing in the game offers it yet.
+  // The returning player's prize: no screen offers it.
   int GetCanGetPrize() const { return canGetPrize_; }
   void SetCanGetPrize(int flag);
   // Only while the flag is 1: unlimited lives and free time for every start booster by `count`,

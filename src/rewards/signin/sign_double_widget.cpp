@@ -83,8 +83,7 @@ SignDoubleWidget* SignDoubleWidget::Make(Node* parent, int cells) {
   Button* b = dialog_kit::TextButton(dbl, "Image", {0.5f, 0.5f}, {300, 100});
   b->GetNode().FindChild("Text")->SetName("TextDouble");
   ui::MakeImage(&b->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.92f, 0.12f}, {48, 48})->SetRaycastTarget(false);
-  Button* no = ui::MakeButton(w, "ButtonNoThanks", "art/ui/background_black.svg", {240, 70}, {0.5f, 0.9f});
-  if (Image* img = no->GetNode().GetComponent<Image>()) img->SetColor({0, 0, 0, 0.01f});
+  Button* no = ui::MakeButton(w, "ButtonNoThanks", "art/level_ui/start_no_thanks.svg", {240, 70}, {0.5f, 0.88f});
   Text* noText = dialog_kit::Label(&no->GetNode(), "TextNoThanks", {0.5f, 0.5f}, {240, 70}, 32, {1, 1, 1, 1});
   noText->SetOutline(true, dialog_kit::kDark, 3);
   w->SetActive(false);
