@@ -153,9 +153,16 @@ void NoviceStarCompetitionWindow::Fill(Node& window) {
   Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarLength, 36});
   fill->SetFill(FillMethod::Horizontal);
   fill->SetRaycastTarget(false);
-  ui::MakeImage(bar, "StarIcon", "art/ui/star.svg", {0, 0.5f}, {60, 60})->SetRaycastTarget(false);
-  Text* progress = rankings_art::MakeLabel(ui::MakeNode(bar, "TextProgressBox", {0.5f, -1.4f}, {200, 40}), "TextProgress", 30,
-                                           {1, 1, 1, 1});
+  // Left of the bar's start, so the first prize box does not hide it.
+  Image* starIcon = ui::MakeImage(bar, "StarIcon", "art/ui/star.svg", {0, 0.5f}, {60, 60});
+  starIcon->SetRaycastTarget(false);
+  starIcon->GetNode().Rect()->SetPivot({1, 0.5f});
+  starIcon->GetNode().Rect()->SetAnchoredPosition({12, 0});
+  // Above the bar, clear of the middle prize box that sits on its centre.
+  Node* progressBox = ui::MakeNode(bar, "TextProgressBox", {0.5f, 0}, {200, 40});
+  progressBox->Rect()->SetPivot({0.5f, 1});
+  progressBox->Rect()->SetAnchoredPosition({0, -30});
+  Text* progress = rankings_art::MakeLabel(progressBox, "TextProgress", 30, {1, 1, 1, 1});
   progress->SetOutline(true, rankings_art::kDark, 3);
   for (int i = 0; i < 3; ++i) BuildPrizeBox(bar, i);
 
