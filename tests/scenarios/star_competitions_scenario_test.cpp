@@ -154,6 +154,8 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
       EXPECT_TRUE(last && last->value("active", false)) << "one portrait a row";
     }));
     game.Ask("cloud-wait");
+    // A good run: every personal prize is due too when the run ends.
+    game.Ask("pref set zvk_KeyProgress_NoviceStarCompetitionManager 100");
     EXPECT_EQ(game.Finish(), 0);
   }
   // Wednesday just after midnight: the run has ended with the player first of twelve, so the
@@ -175,7 +177,20 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
   game.Do("seconds 1");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
   EXPECT_FALSE(test::Has(game.Ask("windows"), "NoviceStarCompetitionWindow")) << "hidden at once: no second claim";
-  EXPECT_EQ(CoinGains(game.Ask("events")["events"], "activity", 10000), 1);
+  // The personal prizes and the place are paid together.
+  const json gains = game.Ask("events")["events"];
+  EXPECT_EQ(CoinGains(gains, "activity", 100), 1);
+  EXPECT_EQ(CoinGains(gains, "activity", 10000), 1);
+  const json player = game.Ask("player");
+  // The place is paid last, so its gain carries the gold the player ends with.
+  for (const json& e : gains) {
+    if (e.value("name", "") == "coin_gain" && e["properties"].value("amount", 0) == 10000) {
+      EXPECT_EQ(e["properties"]["current_gold"], player["inventory"]["gold"]) << player.dump();
+    }
+  }
+  EXPECT_EQ(Int(game, "zvk_KeyGetPersonalPrizeCount_NoviceStarCompetitionManager"), 3);
+  EXPECT_EQ(player["inventory"]["hammer"], 1);
+  EXPECT_GT(player["infiniteLifeSeconds"].get<int>(), 0);
   EXPECT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
   EXPECT_EQ(Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 0);
   EXPECT_TRUE(game.Ask("rankings star")["rows"].empty()) << "a settled run leaves its board";
