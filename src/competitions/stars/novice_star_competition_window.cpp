@@ -35,7 +35,7 @@ namespace {
 
 using namespace star_windows;
 using rankings_frame::TopNode;
-constexpr float kListTop = 330, kListHeight = 620;
+constexpr float kListTop = 330, kListHeight = 580;  // ends above the bottom buttons
 constexpr float kMaskDown = 0.8f;
 
 NoviceStarCompetitionManager& Novice() { return NoviceStarCompetitionManager::Instance(); }
