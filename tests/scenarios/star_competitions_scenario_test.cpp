@@ -80,15 +80,20 @@ bool BackUntil(PopfallSession& game, const std::string& stop) {
   return false;
 }
 
-bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {}) {
+// `atOffer` answers the more-stars offer when a win shows it (else it is declined).
+bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {},
+              const std::function<void()>& atOffer = {}) {
   if (game.Ask("level " + std::to_string(level))["started"] != true) return false;
   if (test::PlayOut(game, true)["result"] != "win") return false;
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     // A level's gift box is offered before the victory screen: left unopened.
     const std::string top = Top(game);
     if (top == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
-    // Some novice wins offer their stars five times over first: declined.
-    if (top == "NoviceStarMoreStarWindow") game.Do("tap-node ButtonNo");
+    // Some novice wins offer their stars five times over first.
+    if (top == "NoviceStarMoreStarWindow") {
+      if (atOffer) atOffer();
+      else game.Do("tap-node ButtonNo");
+    }
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
@@ -310,6 +315,56 @@ TEST(StarCompetitionsScenario, TheMoreStarsOfferSendsAShortPlayerToTheShopAndCha
     }
     EXPECT_EQ(game.Finish(), 0);
   }
+}
+
+// Bought on a win that adds stars, the offer counts exactly five times those stars, and the
+// win after it never offers again.
+TEST(StarCompetitionsScenario, ABoughtOfferCountsTheWinsNewStarsFiveTimesAndSkipsTheNextWin) {
+  SaveDir save;
+  ASSERT_EQ(MakePlayer(save, 20), 0);
+  ASSERT_EQ(test::RunPopfall(test::Headless(save), "pref set zvk_KeyGold_PlayerDataManager 5000").status, 0);
+  PopfallSession game(test::Headless(save));
+  game.Do("seconds 6");
+  ASSERT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+  BackUntil(game, "MainWindow");
+  int offered = 0, promised = -1, before = -1, after = -1;
+  bool offeredRightAfter = false;
+  // New levels one after another until a win offers (three in ten do), then one more win; a
+  // level the bot loses is played again.
+  for (int level = 21, tries = 0; tries < 40 && (offered == 0 || after < 0); ++tries) {
+    const bool justBought = offered > 0;
+    const int progress = Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager");
+    bool shown = false;
+    const bool won = WinLevel(game, level, {}, [&] {
+      shown = true;
+      if (justBought) {
+        game.Do("tap-node ButtonNo");
+        return;
+      }
+      const json tree = game.Ask("tree NoviceStarMoreStarWindow");
+      const json* num = test::FindNode(tree, "TextStarNum");
+      promised = num ? std::stoi(num->value("text", "-1")) : -1;
+      game.Do("tap-node ButtonBuy");
+      game.Do("seconds 1");
+    });
+    BackUntil(game, "MainWindow");
+    if (!won) continue;
+    ++level;
+    if (justBought) {
+      offeredRightAfter = shown;
+      after = progress;
+    } else if (shown) {
+      ++offered;
+      before = progress;
+    }
+  }
+  ASSERT_EQ(offered, 1) << "no win offered the stars again";
+  EXPECT_GT(promised, 0);
+  EXPECT_EQ(promised % 5, 0);
+  EXPECT_EQ(after - before, promised) << "the bought win counts what the offer showed";
+  EXPECT_FALSE(offeredRightAfter);
+  EXPECT_EQ(CoinCosts(game.Ask("events")["events"], 800), 1);
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
