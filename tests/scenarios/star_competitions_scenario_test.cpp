@@ -219,6 +219,14 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     BackUntil(game, "MainWindow");
     ASSERT_TRUE(WinLevel(game, 51));
     EXPECT_GE(Int(game, "zvk_KeyProgress_StarCollectActivityManager"), 1);
+    // With stars on the board, each map entry sets the one reminder three hours before the end.
+    int reminders = 0;
+    for (const json& n : game.Ask("notifications")) {
+      if (n.value("kind", "") != "ranking" || n.value("cancelled", false)) continue;
+      ++reminders;
+      EXPECT_EQ(n.value("time", "").substr(0, 17), "2027-01-03T20:59:");
+    }
+    EXPECT_EQ(reminders, 1);
     // With stars, the home button opens both boards.
     BackUntil(game, "MainWindow");
     game.Do("tap-node ButtonStarCollect");
