@@ -373,14 +373,15 @@ void NoviceStarCompetitionWindow::Claim() {
 // ---- the notice ----
 
 void StarCollectNoticeWindow::Fill(Node& window) {
-  Node* panel = dialog_kit::DialogFrame(window, kSortingOrder, {620, 700});
+  // Title, trophy, two lines of text and the button, each clear of the next.
+  Node* panel = dialog_kit::DialogFrame(window, kSortingOrder, {620, 760});
   dialog_kit::Heading(panel, "TextTitle", {0.5f, 0.1f}, {520, 80}, 46);
-  ui::MakeImage(panel, "Picture", "art/app/competitions/star_trophy.svg", {0.5f, 0.4f}, {260, 260})->SetRaycastTarget(false);
-  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.67f}, {540, 120});
+  ui::MakeImage(panel, "Picture", "art/app/competitions/star_trophy.svg", {0.5f, 0.36f}, {220, 220})->SetRaycastTarget(false);
+  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.665f}, {540, 120});
   Button* close = ui::MakeButton(panel, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
   close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   close->GetNode().Rect()->SetAnchoredPosition({-30, 30});
-  dialog_kit::TextButton(panel, "ButtonContinue", {0.5f, 0.87f}, {300, 110});
+  dialog_kit::TextButton(panel, "ButtonContinue", {0.5f, 0.875f}, {300, 110});
   window.AddComponent<StarCollectNoticeWindow>();
 }
 
