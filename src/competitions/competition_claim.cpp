@@ -62,8 +62,9 @@ void GrantStarReward(const StarCompetitionReward& r) {
   inv.SetHammer(add(inv.hammer, r.Hammer));
   inv.SetCrossRocket(add(inv.crossRocket, r.CrossRocket));
   inv.SetFerrisWheel(add(inv.ferrisWheel, r.FerrisWheel));
-  PlayerInventory::ReportGoldGain(CoinGainSource::activity, std::max(0, r.Coins));
+  // Stored first, so the gain's report carries the gold the player now has.
   player.SetInventory(inv);
+  PlayerInventory::ReportGoldGain(CoinGainSource::activity, std::max(0, r.Coins));
   if (r.InfiniteLifeMinutes > 0) player.AddInfiniteLife(static_cast<float>(r.InfiniteLifeMinutes) / 60.f);
 }
 

@@ -8,7 +8,9 @@
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/names/random_name_manager.hpp"
 #include "competitions/stars/novice_star_competition_manager.hpp"
+#include "competitions/stars/novice_star_entry_widget.hpp"
 #include "competitions/stars/novice_star_more_star_window.hpp"
+#include "engine/ui/text.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "platform/social/rankings/rankings_fixture.hpp"
 
@@ -17,6 +19,7 @@ namespace {
 
 struct HostWindow : WindowBase {};
 constexpr const char* kHost = "StripHost";
+constexpr const char* kEntryHost = "EntryHost";
 
 class StarStrip : public RankingsTest {
  protected:
@@ -34,6 +37,11 @@ class StarStrip : public RankingsTest {
     PanelHelper::RegisterWindow(kHost, [](Node& w) {
       cover_layout::MakeWindowCanvas(w, 100);
       NoviceStarListWidget::Build(&w, 620, true);
+      w.AddComponent<HostWindow>();
+    });
+    PanelHelper::RegisterWindow(kEntryHost, [](Node& w) {
+      cover_layout::MakeWindowCanvas(w, 100);
+      NoviceStarEntryWidget::Build(w);
       w.AddComponent<HostWindow>();
     });
   }
@@ -70,6 +78,33 @@ TEST_F(StarStrip, ShowsTheBoardOnlyWhileTheNoviceRunIsOn) {
   Show();
   EXPECT_FALSE(On("ScrollRect"));
   EXPECT_FALSE(On("DeckGroup"));
+}
+
+// The preview's entry shows places 1 to 100 and nothing, badge and all, further down or off the board.
+TEST_F(StarStrip, TheEntryShowsThePlaceUpToAHundred) {
+  NoviceStarCompetitionManager& novice = NoviceStarCompetitionManager::Instance();
+  novice.IsValid = 1;
+  novice.Progress = 1;
+  struct Case {
+    int above;  // rows ahead of the player; -1: an empty board
+    const char* shown;
+  };
+  for (const Case c : {Case{0, "1"}, Case{99, "100"}, Case{100, ""}, Case{-1, ""}}) {
+    SCOPED_TRACE(c.above);
+    std::vector<RankField> rows;
+    for (int i = 0; i < c.above; ++i) rows.push_back({std::to_string(5000 + i), "P", 1000 - i, 0});
+    StarRankingDataManager::Instance().Reset();
+    if (c.above >= 0) StarRankingDataManager::Instance().OnRankingReceived(rows, 0);
+    PanelHelper::Instance().OpenWindow(kEntryHost);
+    Frames(2);
+    Node* w = PanelHelper::Instance().GetWindow(kEntryHost);
+    Node* label = w ? w->FindDeep("TextStarCollect_Ranking") : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), c.shown);
+    EXPECT_EQ(w->FindDeep("RankBadge")->ActiveSelf(), std::string(c.shown) != "");
+    PanelHelper::Instance().HideWindow(kEntryHost);
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -80,15 +80,20 @@ bool BackUntil(PopfallSession& game, const std::string& stop) {
   return false;
 }
 
-bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {}) {
+// `atOffer` answers the more-stars offer when a win shows it (else it is declined).
+bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {},
+              const std::function<void()>& atOffer = {}) {
   if (game.Ask("level " + std::to_string(level))["started"] != true) return false;
   if (test::PlayOut(game, true)["result"] != "win") return false;
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     // A level's gift box is offered before the victory screen: left unopened.
     const std::string top = Top(game);
     if (top == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
-    // Some novice wins offer their stars five times over first: declined.
-    if (top == "NoviceStarMoreStarWindow") game.Do("tap-node ButtonNo");
+    // Some novice wins offer their stars five times over first.
+    if (top == "NoviceStarMoreStarWindow") {
+      if (atOffer) atOffer();
+      else game.Do("tap-node ButtonNo");
+    }
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
@@ -154,6 +159,8 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
       EXPECT_TRUE(last && last->value("active", false)) << "one portrait a row";
     }));
     game.Ask("cloud-wait");
+    // A good run: every personal prize is due too when the run ends.
+    game.Ask("pref set zvk_KeyProgress_NoviceStarCompetitionManager 100");
     EXPECT_EQ(game.Finish(), 0);
   }
   // Wednesday just after midnight: the run has ended with the player first of twelve, so the
@@ -175,7 +182,20 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
   game.Do("seconds 1");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
   EXPECT_FALSE(test::Has(game.Ask("windows"), "NoviceStarCompetitionWindow")) << "hidden at once: no second claim";
-  EXPECT_EQ(CoinGains(game.Ask("events")["events"], "activity", 10000), 1);
+  // The personal prizes and the place are paid together.
+  const json gains = game.Ask("events")["events"];
+  EXPECT_EQ(CoinGains(gains, "activity", 100), 1);
+  EXPECT_EQ(CoinGains(gains, "activity", 10000), 1);
+  const json player = game.Ask("player");
+  // The place is paid last, so its gain carries the gold the player ends with.
+  for (const json& e : gains) {
+    if (e.value("name", "") == "coin_gain" && e["properties"].value("amount", 0) == 10000) {
+      EXPECT_EQ(e["properties"]["current_gold"], player["inventory"]["gold"]) << player.dump();
+    }
+  }
+  EXPECT_EQ(Int(game, "zvk_KeyGetPersonalPrizeCount_NoviceStarCompetitionManager"), 3);
+  EXPECT_EQ(player["inventory"]["hammer"], 1);
+  EXPECT_GT(player["infiniteLifeSeconds"].get<int>(), 0);
   EXPECT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
   EXPECT_EQ(Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 0);
   EXPECT_TRUE(game.Ask("rankings star")["rows"].empty()) << "a settled run leaves its board";
@@ -199,6 +219,14 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     BackUntil(game, "MainWindow");
     ASSERT_TRUE(WinLevel(game, 51));
     EXPECT_GE(Int(game, "zvk_KeyProgress_StarCollectActivityManager"), 1);
+    // With stars on the board, each map entry sets the one reminder three hours before the end.
+    int reminders = 0;
+    for (const json& n : game.Ask("notifications")) {
+      if (n.value("kind", "") != "ranking" || n.value("cancelled", false)) continue;
+      ++reminders;
+      EXPECT_EQ(n.value("time", "").substr(0, 17), "2027-01-03T20:59:");
+    }
+    EXPECT_EQ(reminders, 1);
     // With stars, the home button opens both boards.
     BackUntil(game, "MainWindow");
     game.Do("tap-node ButtonStarCollect");
@@ -295,6 +323,56 @@ TEST(StarCompetitionsScenario, TheMoreStarsOfferSendsAShortPlayerToTheShopAndCha
     }
     EXPECT_EQ(game.Finish(), 0);
   }
+}
+
+// Bought on a win that adds stars, the offer counts exactly five times those stars, and the
+// win after it never offers again.
+TEST(StarCompetitionsScenario, ABoughtOfferCountsTheWinsNewStarsFiveTimesAndSkipsTheNextWin) {
+  SaveDir save;
+  ASSERT_EQ(MakePlayer(save, 20), 0);
+  ASSERT_EQ(test::RunPopfall(test::Headless(save), "pref set zvk_KeyGold_PlayerDataManager 5000").status, 0);
+  PopfallSession game(test::Headless(save));
+  game.Do("seconds 6");
+  ASSERT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+  BackUntil(game, "MainWindow");
+  int offered = 0, promised = -1, before = -1, after = -1;
+  bool offeredRightAfter = false;
+  // New levels one after another until a win offers (three in ten do), then one more win; a
+  // level the bot loses is played again.
+  for (int level = 21, tries = 0; tries < 40 && (offered == 0 || after < 0); ++tries) {
+    const bool justBought = offered > 0;
+    const int progress = Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager");
+    bool shown = false;
+    const bool won = WinLevel(game, level, {}, [&] {
+      shown = true;
+      if (justBought) {
+        game.Do("tap-node ButtonNo");
+        return;
+      }
+      const json tree = game.Ask("tree NoviceStarMoreStarWindow");
+      const json* num = test::FindNode(tree, "TextStarNum");
+      promised = num ? std::stoi(num->value("text", "-1")) : -1;
+      game.Do("tap-node ButtonBuy");
+      game.Do("seconds 1");
+    });
+    BackUntil(game, "MainWindow");
+    if (!won) continue;
+    ++level;
+    if (justBought) {
+      offeredRightAfter = shown;
+      after = progress;
+    } else if (shown) {
+      ++offered;
+      before = progress;
+    }
+  }
+  ASSERT_EQ(offered, 1) << "no win offered the stars again";
+  EXPECT_GT(promised, 0);
+  EXPECT_EQ(promised % 5, 0);
+  EXPECT_EQ(after - before, promised) << "the bought win counts what the offer showed";
+  EXPECT_FALSE(offeredRightAfter);
+  EXPECT_EQ(CoinCosts(game.Ask("events")["events"], 800), 1);
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

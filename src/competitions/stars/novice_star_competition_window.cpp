@@ -35,7 +35,7 @@ namespace {
 
 using namespace star_windows;
 using rankings_frame::TopNode;
-constexpr float kListTop = 330, kListHeight = 620;
+constexpr float kListTop = 330, kListHeight = 580;  // ends above the bottom buttons
 constexpr float kMaskDown = 0.8f;
 
 NoviceStarCompetitionManager& Novice() { return NoviceStarCompetitionManager::Instance(); }
@@ -153,9 +153,16 @@ void NoviceStarCompetitionWindow::Fill(Node& window) {
   Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarLength, 36});
   fill->SetFill(FillMethod::Horizontal);
   fill->SetRaycastTarget(false);
-  ui::MakeImage(bar, "StarIcon", "art/ui/star.svg", {0, 0.5f}, {60, 60})->SetRaycastTarget(false);
-  Text* progress = rankings_art::MakeLabel(ui::MakeNode(bar, "TextProgressBox", {0.5f, -1.4f}, {200, 40}), "TextProgress", 30,
-                                           {1, 1, 1, 1});
+  // Left of the bar's start, so the first prize box does not hide it.
+  Image* starIcon = ui::MakeImage(bar, "StarIcon", "art/ui/star.svg", {0, 0.5f}, {60, 60});
+  starIcon->SetRaycastTarget(false);
+  starIcon->GetNode().Rect()->SetPivot({1, 0.5f});
+  starIcon->GetNode().Rect()->SetAnchoredPosition({12, 0});
+  // Above the bar, clear of the middle prize box that sits on its centre.
+  Node* progressBox = ui::MakeNode(bar, "TextProgressBox", {0.5f, 0}, {200, 40});
+  progressBox->Rect()->SetPivot({0.5f, 1});
+  progressBox->Rect()->SetAnchoredPosition({0, -30});
+  Text* progress = rankings_art::MakeLabel(progressBox, "TextProgress", 30, {1, 1, 1, 1});
   progress->SetOutline(true, rankings_art::kDark, 3);
   for (int i = 0; i < 3; ++i) BuildPrizeBox(bar, i);
 
@@ -366,14 +373,15 @@ void NoviceStarCompetitionWindow::Claim() {
 // ---- the notice ----
 
 void StarCollectNoticeWindow::Fill(Node& window) {
-  Node* panel = dialog_kit::DialogFrame(window, kSortingOrder, {620, 700});
+  // Title, trophy, two lines of text and the button, each clear of the next.
+  Node* panel = dialog_kit::DialogFrame(window, kSortingOrder, {620, 760});
   dialog_kit::Heading(panel, "TextTitle", {0.5f, 0.1f}, {520, 80}, 46);
-  ui::MakeImage(panel, "Picture", "art/app/competitions/star_trophy.svg", {0.5f, 0.4f}, {260, 260})->SetRaycastTarget(false);
-  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.67f}, {540, 120});
+  ui::MakeImage(panel, "Picture", "art/app/competitions/star_trophy.svg", {0.5f, 0.36f}, {220, 220})->SetRaycastTarget(false);
+  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.665f}, {540, 120});
   Button* close = ui::MakeButton(panel, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
   close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   close->GetNode().Rect()->SetAnchoredPosition({-30, 30});
-  dialog_kit::TextButton(panel, "ButtonContinue", {0.5f, 0.87f}, {300, 110});
+  dialog_kit::TextButton(panel, "ButtonContinue", {0.5f, 0.875f}, {300, 110});
   window.AddComponent<StarCollectNoticeWindow>();
 }
 

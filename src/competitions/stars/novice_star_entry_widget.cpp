@@ -129,7 +129,10 @@ void NoviceStarEntryWidget::Refresh() {
 void NoviceStarEntryWidget::RefreshRank() {
   if (!mGroup || !mGroup->ActiveSelf() || !mTextStarCollect_Ranking) return;
   const int rank = StarRankingDataManager::Instance().GetMyRank();
-  mTextStarCollect_Ranking->SetText(rank < kShownPlaces ? std::to_string(rank + 1) : std::string());
+  const bool placed = rank >= 0 && rank < kShownPlaces;
+  mTextStarCollect_Ranking->SetText(placed ? std::to_string(rank + 1) : std::string());
+  // Without a place the badge behind the number goes too, rather than showing empty.
+  if (Node* badge = mTextStarCollect_Ranking->GetNode().Parent()) badge->SetActive(placed);
 }
 
 void NoviceStarEntryWidget::LiftAway() {

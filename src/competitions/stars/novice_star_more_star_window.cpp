@@ -58,14 +58,17 @@ Node* NoviceStarListElement::Build(Node* parent, const std::string& name) {
   row->Rect()->SetPivot({0.5f, 0.5f});
   Image* bg = ui::MakeImage(row, "ImageBG", rankings_art::Path(rankings_art::kRow), {0.5f, 0.5f}, {kWidth - 10, kHeight - 10});
   bg->SetSlice({40, 40, 40, 40});
+  // Top to bottom without overlaps: medal or place, picture, name, stars.
   for (int i = 0; i < rankings_art::kMedals; ++i)
-    ui::MakeImage(row, "Ranking_" + std::to_string(i + 1), rankings_art::Medal(i), {0.5f, 0.14f}, {56, 56});
-  Text* place = Caption(row, "TextRanking_1", {0.5f, 0.14f}, {80, 44}, 32, {1, 1, 1, 1});
+    ui::MakeImage(row, "Ranking_" + std::to_string(i + 1), rankings_art::Medal(i), {0.5f, 0.03f}, {44, 44});
+  Text* place = Caption(row, "TextRanking_1", {0.5f, 0.03f}, {80, 44}, 32, {1, 1, 1, 1});
   place->SetOutline(true, rankings_art::kDark, 3);
-  ui::MakeImage(row, "Icon", rankings_art::Path(rankings_art::kAvatarFriend), {0.5f, 0.45f}, {92, 92});
-  Caption(row, "TextName_1", {0.5f, 0.7f}, {160, 34}, 24, rankings_art::kDark);
-  ui::MakeImage(row, "StarIcon", "art/ui/star.svg", {0.3f, 0.88f}, {34, 34});
-  Caption(row, "TextStarNum_1", {0.6f, 0.88f}, {100, 34}, 26, rankings_art::kDark);
+  ui::MakeImage(row, "Icon", rankings_art::Path(rankings_art::kAvatarFriend), {0.5f, 0.35f}, {80, 80});
+  Text* who = Caption(row, "TextName_1", {0.5f, 0.7f}, {160, 34}, 24, rankings_art::kDark);
+  who->SetWrap(false);
+  who->SetBestFit(true, 14);
+  ui::MakeImage(row, "StarIcon", "art/ui/star.svg", {0.3f, 0.86f}, {34, 34});
+  Caption(row, "TextStarNum_1", {0.6f, 0.86f}, {100, 34}, 26, rankings_art::kDark);
   Image* badge = ui::MakeImage(row, "Star_3", "art/ui/star.svg", {0.85f, 0.3f}, {60, 60});
   Text* rate = Caption(&badge->GetNode(), "TextRate", {0.5f, 0.55f}, {60, 30}, 22, {1, 1, 1, 1});
   rate->SetOutline(true, rankings_art::kDark, 2);

@@ -64,9 +64,13 @@ Node* StarBoardElement::BuildRow(Node* parent, const std::string& name, Columns 
   Place(row, "Icon", 158, {92, 92})->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kAvatarFriend));
   Place(row, "IconFrame", 158, {104, 104})->AddComponent<Image>()->SetSprite(rankings_art::Path(rankings_art::kAvatarFrame));
   const bool prize = columns != Columns::None;
-  const float nameX = prize ? 285 : 320, nameW = prize ? 150 : 240;
-  Label(row, "TextName_1", nameX, {nameW, 50}, 28, kDark, false);
-  Label(row, "TextName_2", nameX, {nameW, 50}, 28, kOwn, false);
+  // Between the picture and the number column; a long name shrinks rather than runs under the star.
+  const float nameX = prize ? 276 : 320, nameW = prize ? 128 : 240;
+  for (auto [label, colour] : {std::pair{"TextName_1", kDark}, std::pair{"TextName_2", kOwn}}) {
+    Text* t = Label(row, label, nameX, {nameW, 50}, 28, colour, false);
+    t->SetWrap(false);
+    t->SetBestFit(true, 16);
+  }
   // The number column: stars on the star boards, cups on the cup board.
   const float numX = prize ? 405 : 500;
   Place(row, "NumIcon", numX - 44, {40, 40})->AddComponent<Image>()->SetSprite(

@@ -29,7 +29,7 @@ StarCollectActivityWindow* StarCollectActivityWindow::Instance = nullptr;
 namespace {
 
 using namespace star_windows;
-constexpr float kListTop = 190, kListHeight = 760;
+constexpr float kListTop = 190, kListHeight = 720;  // ends above the bottom buttons
 
 StarCollectActivityManager& Tournament() { return StarCollectActivityManager::Instance(); }
 StarRankingDataManager& Board() { return StarRankingDataManager::Instance(); }

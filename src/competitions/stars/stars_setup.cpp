@@ -74,8 +74,10 @@ void ScheduleReminder() {
   const auto title = loc.GetText("StarRankingTip");
   const auto text = loc.GetText("StarRankingTipDesc");
   if (!title || !text) return;
-  Platform().Notifications().ScheduleRankingReminder(title->text, text->text,
-                                                     (forNovice ? n.EndTime : t.EndTime) - kBefore);
+  // Every map entry asks again: the new reminder replaces the last, as one of its id does on a phone.
+  LocalNotificationScheduler& phone = Platform().Notifications();
+  phone.CancelNotification(NotificationId::star_tournament);
+  phone.ScheduleRankingReminder(title->text, text->text, (forNovice ? n.EndTime : t.EndTime) - kBefore);
 }
 
 // Some wins while the novice run is on offer their new stars five times over.
