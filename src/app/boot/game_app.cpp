@@ -16,6 +16,7 @@
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
+#include "app/boot/minigame_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -160,6 +161,7 @@ void RegisterGameContent() {
   RegisterPets();
   RegisterWinStreak();
   RegisterFreeRewardFeature();
+  RegisterMiniGameFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterSocialWindows();

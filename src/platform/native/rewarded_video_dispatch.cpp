@@ -50,7 +50,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::petWork_woodpecker, "pets: pet work"},
       {P::petWork_littlePanda, "pets: pet work"},
       {P::gold_level_double, "level ui: gold level victory"},
-      {P::mini_game_double, "minigame: win window"},
       {P::luckDraw_Ads, "features: lucky draw"},
       {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::watchAdsToAddMoves, "level ui: out-of-moves offer"},
       {P::watchAdsToAddLive, "map: lives window"},
       {P::free_reward, "rewards: free reward"},
+      {P::mini_game_double, "minigame: win window"},
   };
   return rows;
 }
