@@ -14,9 +14,9 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
+TEST_F(AnalyticsTest, MilestoneTableHas506UniqueWellFormedTokens) {
   auto doc = nlohmann::json::parse(*ReadDataFile("platform/milestones.json"));
-  ASSERT_EQ(doc["milestones"].size(), 497u);
+  ASSERT_EQ(doc["milestones"].size(), 506u);
   EXPECT_EQ(bridge->Analytics().MilestoneCount(), 506u) << "no row was refused";
   std::set<std::string> all;
   for (const auto& row : doc["milestones"]) all.insert(row[0].get<std::string>());
@@ -25,9 +25,9 @@ TEST_F(AnalyticsTest, MilestoneTableHas497UniqueWellFormedTokens) {
     if (value.is_string()) all.insert(value.get<std::string>());
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
-  // 497 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
+  // 506 listed; unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
   // 9 of the shop's, the rating.
-  EXPECT_EQ(all.size(), 497u + 36u + 8u + 4u + 100u + 9u + 1u) << "listed and unlisted tokens never collide";
+  EXPECT_EQ(all.size(), 506u + 36u + 8u + 4u + 100u + 9u + 1u) << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }
 

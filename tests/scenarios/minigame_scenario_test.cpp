@@ -119,9 +119,19 @@ TEST(MiniGameScenario, TheUnlockTipPlaysTheNewStageBehindTheCurtainAndItsWinPays
   ASSERT_EQ(game.Ask("board").value("level", ""), "zvkland_level_21001") << "started in place";
 
   const int before = Gold(game);
+  game.Ask("events");
   ASSERT_TRUE(WinTimedStage(game));
   EXPECT_EQ(Gold(game), before + 100);
   EXPECT_EQ(Pref(game, kHasDone), "3,");
+  int gains = 0, shows = 0;
+  const json evs = game.Ask("events");
+  for (const json& e : evs["events"]) {
+    const json p = e.value("properties", json::object());
+    gains += e.value("name", "") == "coin_gain" && p.value("source", "") == "minigame" && p.value("amount", 0) == 100;
+    shows += e.value("name", "") == "ad_show_button" && p.value("view_reason", "") == "mini_game_double";
+  }
+  EXPECT_EQ(gains, 1);
+  EXPECT_EQ(shows, 1);
   EXPECT_EQ(Pref(game, kUnDone), "");
   EXPECT_EQ(Pref(game, "zvk_KeyVictoryCount_SmallGameManager"), "0") << "the double offer showed";
   ASSERT_TRUE(test::NodeActive(game.Ask("tree SmallGameWinWindow"), "ButtonAds"));
@@ -154,6 +164,34 @@ TEST(MiniGameScenario, TheUnlockTipPlaysTheNewStageBehindTheCurtainAndItsWinPays
   EXPECT_EQ(Gold(game), again);
   EXPECT_EQ(Pref(game, kHasDone), "3,");
   EXPECT_FALSE(test::NodeActive(game.Ask("tree SmallGameWinWindow"), "ButtonAds")) << "nothing to double";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeavesTheVictoryAsItWas) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 2), 0);
+  PopfallSession game(Headless(save));
+  game.GuidesSeen();
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 3")["started"], true);
+  game.SkipGuides();
+  ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "win");
+  for (int look = 0; look < 120 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 0.25");
+  ASSERT_TRUE(Shown(game, "VictoryWindow"));
+  game.Do("seconds 0.5");
+  EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow")) << "not before 1.5 s";
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 0.5");
+  ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "Next brings it at once";
+  game.Do("tap-node ButtonSkip");
+  game.Do("seconds 2");
+  EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow"));
+  EXPECT_TRUE(Shown(game, "VictoryWindow")) << "and it does not come back";
+  EXPECT_EQ(Pref(game, kUnDone), "3,") << "the stage still waits on the home screen";
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0004") << "the victory goes on as before";
   EXPECT_EQ(game.Finish(), 0);
 }
 
