@@ -39,6 +39,18 @@ void ToHomeScreen(PopfallSession& game) {
 
 bool Shown(PopfallSession& game, const std::string& window) { return test::Has(game.Ask("windows"), window); }
 
+// Level 3 played to a win (index 2 to 3, which opens the first timed stage), until the victory
+// screen shows.
+bool WinLevelThree(PopfallSession& game) {
+  game.GuidesSeen();
+  game.Do("seconds 3");
+  if (game.Ask("level 3")["started"] != true) return false;
+  game.SkipGuides();
+  if (test::PlayOut(game, true, 60)["result"] != "win") return false;
+  for (int look = 0; look < 120 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 0.25");
+  return Shown(game, "VictoryWindow");
+}
+
 // Goal met, then Stop: the stage's win window.
 bool WinTimedStage(PopfallSession& game) {
   if (!test::CollectFirstGoal(game)) return false;
@@ -98,13 +110,7 @@ TEST(MiniGameScenario, TheUnlockTipPlaysTheNewStageBehindTheCurtainAndItsWinPays
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 2), 0);
   PopfallSession game(Headless(save));
-  game.GuidesSeen();
-  game.Do("seconds 3");
-  ASSERT_EQ(game.Ask("level 3")["started"], true);
-  game.SkipGuides();
-  ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "win");
-  for (int look = 0; look < 30 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 1");
-  ASSERT_TRUE(Shown(game, "VictoryWindow"));
+  ASSERT_TRUE(WinLevelThree(game));
   game.Do("seconds 2");
   ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "opened by itself after the victory";
   game.Do("back");
@@ -171,13 +177,7 @@ TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeav
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 2), 0);
   PopfallSession game(Headless(save));
-  game.GuidesSeen();
-  game.Do("seconds 3");
-  ASSERT_EQ(game.Ask("level 3")["started"], true);
-  game.SkipGuides();
-  ASSERT_EQ(test::PlayOut(game, true, 60)["result"], "win");
-  for (int look = 0; look < 120 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 0.25");
-  ASSERT_TRUE(Shown(game, "VictoryWindow"));
+  ASSERT_TRUE(WinLevelThree(game));
   game.Do("seconds 0.5");
   EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow")) << "not before 1.5 s";
   game.Do("tap-node ButtonNext");
