@@ -46,11 +46,11 @@ std::vector<int> SmallGameManager::ParseIds(const std::string& text) {
   while (start <= text.size()) {
     size_t end = text.find(',', start);
     if (end == std::string::npos) end = text.size();
-    const std::string_view piece(text.data() + start, end - start);
+    const std::string_view field(text.data() + start, end - start);
     int id = -1;
-    const bool whole = ParseNumber(piece, id);
+    const bool whole = ParseNumber(field, id);
     if (whole && id >= 0 && id < kStageCount && !Contains(ids, id)) ids.push_back(id);
-    else if (!piece.empty()) Log::Warning("minigame: dropped stage id '" + std::string(piece) + "'");
+    else if (!field.empty()) Log::Warning("minigame: dropped stage id '" + std::string(field) + "'");
     start = end + 1;
   }
   return ids;

@@ -24,7 +24,7 @@ class SmallGameManager : public Singleton<SmallGameManager> {
   static constexpr const char* kEventPrefix = "MiniGame_RV_";
   static constexpr int kStageCount = 7;
 
-  // "3,0," and back; pieces that are not stage ids, and repeats, are dropped.
+  // "3,0," and back; what is not a stage id, and repeats, are dropped.
   static std::vector<int> ParseIds(const std::string& text);
   static std::string JoinIds(const std::vector<int>& ids);
   // Whether the game can start the stage now: the stick puzzles' scene is not in the game yet.

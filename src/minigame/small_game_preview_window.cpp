@@ -45,7 +45,7 @@ void SmallGamePreviewWindow::Fill(Node& window) {
     pic->SetRaycastTarget(false);
     pic->GetNode().SetActive(false);
   }
-  Image* piece = ui::MakeImage(ui, "Piece", "art/app/minigame/piece.svg", {0.9f, 0.15f}, {150, 150});
+  Image* piece = ui::MakeImage(ui, "Piece", "art/app/minigame/sticks.svg", {0.9f, 0.15f}, {150, 150});
   piece->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.62f}, {540, 80}, 32);
   dialog_kit::Label(ui, "TextPrize", {0.3f, 0.72f}, {200, 56}, 36);
