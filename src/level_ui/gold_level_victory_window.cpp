@@ -47,16 +47,6 @@ void SendMilestone(const char* name) {
   if (!token.empty()) Platform().Native().TrackMilestone(token);
 }
 
-// "12,345": the count with group separators.
-std::string Grouped(int n) {
-  std::string digits = std::to_string(n < 0 ? -n : n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return n < 0 ? "-" + out : out;
-}
-
 }  // namespace
 
 void GoldLevelVictoryWindow::RegisterWindow() { PanelHelper::RegisterWindow(kType, Fill); }
@@ -296,7 +286,7 @@ void GoldLevelVictoryWindow::ShowStar(int k) {
 }
 
 void GoldLevelVictoryWindow::ShowGoldText() {
-  if (mTextGoldNum) mTextGoldNum->SetText(Grouped(int(shownGold)));
+  if (mTextGoldNum) mTextGoldNum->SetText(UIHelper::FormatGrouped(int(shownGold)));
 }
 
 void GoldLevelVictoryWindow::CountTo(float target) {

@@ -15,7 +15,6 @@
 #include "level_ui/no_pet_level_preview_window.hpp"
 #include "level_ui/no_pet_replay_window.hpp"
 #include "level_ui/prop_collect_window.hpp"
-#include "level_ui/time_limited_level_end_windows.hpp"
 #include "level_ui/time_limited_level_gaming_window.hpp"
 
 namespace pf {
@@ -29,7 +28,6 @@ void RegisterSpecialWindows() {
   NoPetReplayWindow::RegisterWindows();
   GiftBoxInGameToCoinWindow::RegisterWindow();
   TimeLimitedLevelGamingWindow::RegisterWindow();
-  TimeLimitedEndWindow::RegisterWindows();
   FeatureLinks& links = Links();
   links.showRewards = [](std::vector<RewardItem> rewards, FeatureLinks::Done closed) {
     MultiItemGetWindow::Open(std::move(rewards), std::move(closed));

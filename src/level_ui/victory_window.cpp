@@ -22,6 +22,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/win_features.hpp"
+#include "frame/services/minigame_links.hpp"
 #include "frame/services/editor_mode.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -275,6 +276,8 @@ void VictoryWindow::OnEnable() {
 void VictoryWindow::OnDisable() {
   stars_.Stop();
   followUp_.Stop();
+  unlockTip_.Stop();
+  unlockTipPending_ = false;
   for (Node* star : mStarList) {
     if (!star) continue;
     star->SetActive(false);
@@ -398,6 +401,11 @@ void VictoryWindow::MainLevelBookkeeping(const LevelInfo& info, GameStatus& stat
       if (ticket) mLuckDrawWidget->GetOneTicket();
       else mLuckDrawWidget->ProgressAdd();
     }
+    const MiniGameLinks& mini = MiniGameEntry();
+    if (mini.unlockedAt && mini.unlockedAt(after)) {
+      unlockTipPending_ = true;
+      unlockTip_ = Tasks().Start(this, OpenUnlockTipLater());
+    }
   }
   native.SetUmengWin(info.levelIndex + 1, 1);
   // The rating prompt: on a first win past the rate-tip level; three stars ask, fewer wait a level.
@@ -494,9 +502,22 @@ Task VictoryWindow::FollowUp() {
   if (!giftShownInLevel) Platform().Native().ShowInterstitial();
 }
 
+Task VictoryWindow::OpenUnlockTipLater() {
+  co_await Seconds(kUnlockTipDelay);
+  OpenUnlockTip();
+}
+
+bool VictoryWindow::OpenUnlockTip() {
+  if (!unlockTipPending_) return false;
+  unlockTipPending_ = false;
+  unlockTip_.Stop();
+  return PanelHelper::Instance().OpenWindow(kUnlockTipWindow);
+}
+
 void VictoryWindow::Next_Click() {
   if (closing_) return;
   AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  if (OpenUnlockTip()) return;
   if (ratingPending) {
     ratingPending = false;
     // Without a rating window there is nothing to show first.

@@ -33,6 +33,8 @@ class VictoryWindow : public WindowBase {
   static constexpr int kRateAgainIn = 10;  // levels after a shown rating prompt
   static constexpr int kMaxPanels = 3;     // feature panels shown at once
   static constexpr double kFollowUpDelay = 1.5;
+  static constexpr double kUnlockTipDelay = 1.5;
+  static constexpr const char* kUnlockTipWindow = "SmallGameUnlockTipWindow";
 
   static VictoryWindow* Instance() { return sInstance; }
   static void Fill(Node& window);
@@ -98,6 +100,9 @@ class VictoryWindow : public WindowBase {
   void CreatePiggyCoins(Node* from);
   void PiggyCoinLanded();
   Task FollowUp();
+  Task OpenUnlockTipLater();
+  // The mini-game's unlock tip, when a stage this win opened waits for it: true when it opened.
+  bool OpenUnlockTip();
   void FinishVictory();
   void PlayNextLevel_Or_ReturnMain();
   void RestoreBanner();
@@ -108,6 +113,8 @@ class VictoryWindow : public WindowBase {
   static std::function<double()> sPlaySeconds;
   TaskHandle stars_;
   TaskHandle followUp_;
+  TaskHandle unlockTip_;
+  bool unlockTipPending_ = false;
   int starsShown_ = 0;
   bool closing_ = false;
   bool bannerLowered_ = false;

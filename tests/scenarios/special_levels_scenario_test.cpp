@@ -9,6 +9,7 @@
 #include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
+#include "timed_level_play.hpp"
 
 namespace pf {
 namespace {
@@ -18,6 +19,9 @@ using test::Headless;
 using test::PopfallSession;
 using test::RunPopfall;
 using test::SaveDir;
+using test::FindText;
+using test::NodeActive;
+using test::WindowTree;
 
 constexpr const char* kGoldNum = "zvk_KeyGoldNum_GoldLevelManager";
 constexpr const char* kGoldNumAds = "zvk_KeyGoldNum_Ads_GoldLevelManager";
@@ -185,40 +189,6 @@ TEST(GoldLevelScenario, TheVictoryScreenShowsTheWayToTheNextBonusLevel) {
 }
 
 // The largest group of the first goal's colour, else the largest group.
-std::optional<std::pair<int, int>> GoalTap(const json& board) {
-  const std::string colour = board["targets"][0].value("colour", "");
-  std::map<std::pair<int, int>, std::string> colours;
-  for (const json& e : board["elements"])
-    if (e["kind"] == "cube") colours[{e["x"].get<int>(), e["y"].get<int>()}] = e["colour"];
-  std::optional<std::pair<int, int>> best;
-  int bestScore = 0;
-  for (const auto& [cell, size] : test::GroupSizes(board)) {
-    if (size < 2) continue;
-    const int score = size * (colours[cell] == colour ? 10 : 1);
-    if (score > bestScore) {
-      best = cell;
-      bestScore = score;
-    }
-  }
-  return best;
-}
-
-json WindowTree(PopfallSession& game) { return game.Ask("tree TimeLimitedLevelGamingWindow"); }
-
-std::string FindText(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return node.value("text", "");
-  for (const json& c : node.value("children", json::array()))
-    if (std::string t = FindText(c, name); !t.empty()) return t;
-  return "";
-}
-
-bool NodeActive(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return node.value("active", false);
-  for (const json& c : node.value("children", json::array()))
-    if (NodeActive(c, name)) return true;
-  return false;
-}
-
 TEST(GoldLevelScenario, ThePreviewBuysAMissingBoosterAndReplayRestartsTheSameBonusLevel) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 9, "pref set zvk_KeyGold_PlayerDataManager 2000\npref set zvk_KeyRandomPosRocketNum_PlayerDataManager 0\n"), 0);
@@ -280,16 +250,7 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
   EXPECT_TRUE(test::Has(game.Ask("windows"), "SimpleInfoTipWindow") || NodeActive(WindowTree(game), "TipStop"));
   EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameWinWindow"));
 
-  json board = game.Ask("board");
-  for (int tap = 0; tap < 40; ++tap) {
-    const json& goal = board["targets"][0];
-    if (goal["collected"] >= goal["required"]) break;
-    auto cell = GoalTap(board);
-    ASSERT_TRUE(cell);
-    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
-    board = game.Ask("board");
-  }
-  ASSERT_GE(board["targets"][0]["collected"], board["targets"][0]["required"]);
+  ASSERT_TRUE(test::CollectFirstGoal(game));
   game.Do("seconds 1.5");
   const json tree = WindowTree(game);
   const std::string frozen = FindText(tree, "TextCountDownLabel");
@@ -300,7 +261,8 @@ TEST(TimedLevelScenario, GoalsMetFreezeTheClockAndStopWinsOnceTheTrailsHaveLande
   game.Do("tap-node ButtonStop");
   game.Do("seconds 2.5");
   ASSERT_TRUE(test::Has(game.Ask("windows"), "SmallGameWinWindow"));
-  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 1");  // Get pops in last
+  game.Do("tap-node ButtonGet");
   game.Do("seconds 3");
   EXPECT_EQ(game.Ask("scene")["index"], 4);
   EXPECT_EQ(game.Finish(), 0);
@@ -319,7 +281,7 @@ TEST(TimedLevelScenario, TheClockFailsTheLevelASecondAfterZeroUnlessTheRemoteSwi
   EXPECT_FALSE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));
   game.Do("seconds 1");
   ASSERT_TRUE(test::Has(game.Ask("windows"), "SmallGameFailWindow"));
-  game.Do("tap-node ButtonContinue");
+  game.Do("tap-node ButtonQuit");
   game.Do("seconds 3");
   // Switched off, the map reads it on the way in: the clock hides and stops at five seconds.
   game.Ask("remote set minigame_enableTimeLimit 1");

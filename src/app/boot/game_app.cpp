@@ -26,6 +26,7 @@
 #include "app/boot/sign_in_wiring.hpp"
 #include "app/boot/return_reward_wiring.hpp"
 #include "app/boot/wheels_wiring.hpp"
+#include "app/boot/minigame_wiring.hpp"
 #include "app/boot/home_wiring.hpp"
 #include "app/boot/login_wiring.hpp"
 #include "app/boot/platform_app_bridge.hpp"
@@ -179,6 +180,7 @@ void RegisterGameContent() {
   RegisterPeripheryFeatures();
   RegisterDailyEvents();
   RegisterSeasonalFeatures();
+  RegisterMiniGameFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterStarCompetitionFeature();

@@ -25,6 +25,7 @@
 #include "platform/platform_bridge.hpp"
 #include "player/progress_manager.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
+#include "minigame/small_game_manager.hpp"
 
 namespace pf {
 namespace {
@@ -244,8 +245,16 @@ void RegisterGameplayCommands() {
                 const LevelInfo* level = TimeLimitedLevelManager::Instance().GetLevel(n - 1);
                 if (!level) throw ScriptError("no timed level " + a[0] + " (levels 1-4)");
                 const LevelInfo chosen = *level;
+                // Played as the stage list plays it: the win and fail windows read the stage.
+                int stage = -1;
+                for (const SmallGameInfo& s : SmallGameManager::Instance().Stages())
+                  if (s.Kind == SmallGameKind::timeLimitGame && s.SubIndex == n - 1) stage = s.Id;
                 Print(out, EnterLevel(
-                               "time-limited", a[0], [chosen] { GamePlay::mLevelInfo = chosen; },
+                               "time-limited", a[0],
+                               [chosen, stage] {
+                                 GamePlay::mLevelInfo = chosen;
+                                 SmallGameManager::Instance().CurrentStageId = stage;
+                               },
                                [chosen](const LevelInfo& l) { return l.fileName == chosen.fileName; }));
               }});
   t.Register({"level-file", "level-file PATH", "play a level file (returning after its goal dialog); a file the game refuses stops the script",

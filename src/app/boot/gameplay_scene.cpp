@@ -118,13 +118,15 @@ GameplayScene::GameplayScene()
   board_.SetHooks(wiring_.Hooks());
   board_.Seed(std::uint64_t(AppRandomBelow(INT_MAX)));
   // The next level behind the curtain, in this scene.
-  VictoryWindow::SetNextLevelStarter([this](const LevelInfo& next) {
-    GamePlay::mLevelInfo = MapLevelInfo(next.levelIndex);
-    board_.ClearBoard();
-    started_ = board_.GameStart(1);
-    if (started_) FitCamera();
-    return started_;
-  });
+  VictoryWindow::SetNextLevelStarter([this](const LevelInfo& next) { return StartInPlace(MapLevelInfo(next.levelIndex)); });
+}
+
+bool GameplayScene::StartInPlace(const LevelInfo& info) {
+  GamePlay::mLevelInfo = info;
+  board_.ClearBoard();
+  started_ = board_.GameStart(1);
+  if (started_) FitCamera();
+  return started_;
 }
 
 GameplayScene::~GameplayScene() {

@@ -51,6 +51,9 @@ class GameplayScene final : public Component {
   const GamePlay& Board() const { return board_; }
   GameplayScreens& Screens() { return screens_; }
   bool LevelStarted() const { return started_; }
+  // Starts the level on this board without leaving the scene (behind a curtain); false when the
+  // level did not start.
+  bool StartInPlace(const LevelInfo& info);
   // Nothing moves, falls, shuffles or fires and no end is on its way: the next tap would be decided.
   bool Settled() const;
   // The screen point a player taps for a cell.

@@ -154,6 +154,8 @@ void GameplayScreens::OpenLevelHud(GamePlay& board, bool timeLimited) {
     TimeLimitedLevelGamingWindow::OpenFor(board, {&board, cellToScreen_});
     return;
   }
+  // A map level after a timed one on the same board: the clock's screen goes.
+  PanelHelper::Instance().DestroyWindow(TimeLimitedLevelGamingWindow::kType);
   PanelHelper::Instance().OpenWindow(GameWindow::kType, [this, &board](Node* window) {
     if (auto* hud = window->GetComponent<GameWindow>()) {
       hud->SetCellToScreen(cellToScreen_);

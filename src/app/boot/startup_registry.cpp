@@ -32,6 +32,8 @@
 #include "level_ui/level_chest_milestones.hpp"
 #include "level_ui/start_windows.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
+#include "minigame/small_game_entry.hpp"
+#include "minigame/small_game_manager.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "pets/pet_happy_manager.hpp"
 #include "pets/pet_manager.hpp"
@@ -131,6 +133,9 @@ void RegisterStartup() {
   StartupSteps::Add("GoldLevelManager.Load", [] { GoldLevelManager::Instance().Load(); });
   StartupSteps::Add("GiftBoxInGameManager.Load", [] { GiftBoxInGameManager::Instance().Load(); });
   StartupSteps::Add("TimeLimitedLevelManager.Load", [] { TimeLimitedLevelManager::Instance().Load(); });
+  // After the level progress, which decides the stages that are open.
+  StartupSteps::Add("SmallGameManager.Load", [] { SmallGameManager::Instance().Load(); });
+  StartupSteps::Add("SmallGameVideo", [] { RegisterSmallGameVideo(Platform().Dispatch()); });
   StartupSteps::Add("BuyLiveAdsManager.Load", [] { BuyLiveAdsManager::Instance().Load(); });
   StartupSteps::Add("PreviewVideos", [] { RegisterPreviewVideos(Platform().Dispatch()); });
   StartupSteps::Add("ShopItem_1_PopManager.Load", [] { ShopItem_1_PopManager::Instance().Load(); });

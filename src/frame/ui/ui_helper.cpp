@@ -8,6 +8,15 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kTeleportMarks = 18;
 }  // namespace
 
+std::string UIHelper::FormatGrouped(int n) {
+  std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+
 std::string UIHelper::FormatTime(int seconds, bool forceHours) {
   if (seconds < 0) return "00:00";
   int hours = seconds / kSecondsPerHour;

@@ -27,6 +27,8 @@ class UIHelper {
   // "00:00" for a negative value; from an hour on H:MM:SS (hours at least two digits);
   // below an hour MM:SS, or 00:MM:SS when hours are forced.
   static std::string FormatTime(int seconds, bool forceHours = false);
+  // "12,345": a count with group separators.
+  static std::string FormatGrouped(int n);
   // Stars of a result fraction: 0 below 0.32, 1 below 0.71, 2 below 0.99, else 3
   // (an infinite or undefined fraction too).
   static int GetStarCount(float fraction);

@@ -38,7 +38,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::fatherDayGift, "features: Father's Day gift"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::gold_level_double, "level ui: gold level victory"},
-      {P::mini_game_double, "minigame: win window"},
       {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
@@ -70,6 +69,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::petWork_pig, "pets: pet work"},
       {P::petWork_woodpecker, "pets: pet work"},
       {P::petWork_littlePanda, "pets: pet work"},
+      {P::mini_game_double, "minigame: win window"},
   };
   return rows;
 }

@@ -1,0 +1,38 @@
+#include "minigame/small_game_entry.hpp"
+
+#include "frame/services/home_entry_links.hpp"
+#include "frame/services/minigame_links.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "minigame/small_game_end_windows.hpp"
+#include "minigame/small_game_manager.hpp"
+#include "minigame/small_game_preview_window.hpp"
+#include "minigame/small_game_unlock_tip_window.hpp"
+#include "platform/native/rewarded_video_dispatch.hpp"
+
+namespace pf {
+
+bool SmallGameUnlockedAt(int index) {
+  SmallGameManager& m = SmallGameManager::Instance();
+  m.RefreshUnDone();
+  if (!m.IsUnDoneAtLevel(index)) return false;
+  // The tip plays the stage added last; a stick puzzle cannot be started yet.
+  const SmallGameInfo* last = m.GetStage(m.GetLastUnDone());
+  return last && SmallGameManager::IsPlayable(*last);
+}
+
+void RegisterSmallGameVideo(RewardedVideoDispatch& dispatch) {
+  dispatch.Register(RewardedVideoPlacement::mini_game_double, [] {
+    if (SmallGameWinWindow* w = SmallGameWinWindow::Instance()) w->CollectReward();
+  });
+}
+
+void RegisterSmallGame() {
+  PanelHelper::RegisterWindow(SmallGamePreviewWindow::kType, SmallGamePreviewWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameUnlockTipWindow::kType, SmallGameUnlockTipWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameWinWindow::kType, SmallGameWinWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameFailWindow::kType, SmallGameFailWindow::Fill);
+  EntryLinks().smallGameFirstUnDone = [] { return SmallGameManager::Instance().GetFirstUnDone(); };
+  MiniGameEntry().unlockedAt = SmallGameUnlockedAt;
+}
+
+}  // namespace pf

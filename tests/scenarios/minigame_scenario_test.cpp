@@ -1,0 +1,227 @@
+// The mini-game's timed stages as a player meets them: the home screen's stage card, the unlock
+// tip after a won level, the stage's win and fail windows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
+#include "popfall_run.hpp"
+#include "scenario_queries.hpp"
+#include "timed_level_play.hpp"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+using test::Headless;
+using test::PopfallSession;
+using test::SaveDir;
+
+constexpr const char* kUnDone = "zvk_KeyUnDone_SmallGameManager_20230922";
+constexpr const char* kHasDone = "zvk_KeyHasDone_SmallGameManager";
+
+std::string Pref(PopfallSession& game, const std::string& key) {
+  const json v = game.Ask("pref get " + key)["value"];
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+int Gold(PopfallSession& game) { return game.Ask("player")["inventory"]["gold"].get<int>(); }
+
+// Closes what the map's way in opened until the home screen is on top.
+void ToHomeScreen(PopfallSession& game) {
+  game.Do("seconds 5");
+  for (int i = 0; i < 6 && test::TopWindow(game.Ask("windows")["windows"]) != "MainWindow"; ++i) {
+    game.Do("back");
+    game.Do("seconds 1");
+  }
+}
+
+bool Shown(PopfallSession& game, const std::string& window) { return test::Has(game.Ask("windows"), window); }
+
+// Level 3 played to a win (index 2 to 3, which opens the first timed stage), until the victory
+// screen shows.
+bool WinLevelThree(PopfallSession& game) {
+  game.GuidesSeen();
+  game.Do("seconds 3");
+  if (game.Ask("level 3")["started"] != true) return false;
+  game.SkipGuides();
+  if (test::PlayOut(game, true, 60)["result"] != "win") return false;
+  for (int look = 0; look < 120 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 0.25");
+  return Shown(game, "VictoryWindow");
+}
+
+// Goal met, then Stop: the stage's win window.
+bool WinTimedStage(PopfallSession& game) {
+  if (!test::CollectFirstGoal(game)) return false;
+  game.Do("seconds 1.5");
+  game.Do("tap-node ButtonStop");
+  game.Do("seconds 3.5");  // the window and its groups' pop-in
+  return Shown(game, "SmallGameWinWindow");
+}
+
+TEST(MiniGameScenario, TheHomeCardStartsTheTimedStageWhichRetriesInPlaceAndQuitsToTheMap) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 3), 0);
+  PopfallSession game(Headless(save));
+  game.GuidesSeen();
+  ToHomeScreen(game);
+  EXPECT_EQ(Pref(game, kUnDone), "3,") << "passing level 3 opened the first timed stage";
+  const json home = game.Ask("tree MainWindow");
+  const json* entry = test::FindNode(home, "SmallGame");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE((*entry)["active"].get<bool>());
+
+  game.Do("tap-node ButtonSmallGame");
+  game.Do("seconds 1");
+  ASSERT_TRUE(Shown(game, "SmallGamePreviewWindow"));
+  const json card = game.Ask("tree SmallGamePreviewWindow");
+  for (int id = 0; id < 7; ++id) EXPECT_EQ(test::NodeActive(card, "Pic" + std::to_string(id)), id == 3) << id;
+  EXPECT_EQ(test::FindText(card, "TextPrizeNum"), "100");
+  EXPECT_FALSE(test::NodeActive(card, "TextComingSoon"));
+
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("scene")["index"], 5);
+  ASSERT_EQ(game.Ask("board").value("level", ""), "zvkland_level_21001");
+
+  game.Do("seconds 62");
+  ASSERT_TRUE(Shown(game, "SmallGameFailWindow"));
+  game.Do("tap-node ButtonRetry");
+  game.Do("seconds 1");
+  game.SkipGuides();
+  EXPECT_FALSE(Shown(game, "SmallGameFailWindow"));
+  EXPECT_EQ(game.Ask("scene")["index"], 5) << "the same board scene";
+  EXPECT_EQ(game.Ask("board")["moves_used"], 0);
+  const std::string clock = test::FindText(test::WindowTree(game), "TextCountDownLabel");
+  EXPECT_TRUE(clock == "01:00" || clock == "00:59") << clock;
+
+  game.Do("seconds 62");
+  ASSERT_TRUE(Shown(game, "SmallGameFailWindow"));
+  game.Do("back");  // the back key quits
+  game.Do("seconds 3");
+  EXPECT_EQ(game.Ask("scene")["index"], 4);
+  EXPECT_EQ(Pref(game, kUnDone), "3,") << "a lost stage waits to be played again";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheUnlockTipPlaysTheNewStageBehindTheCurtainAndItsWinPaysOnceAndDoublesByVideo) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 2), 0);
+  PopfallSession game(Headless(save));
+  ASSERT_TRUE(WinLevelThree(game));
+  game.Do("seconds 2");
+  ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "opened by itself after the victory";
+  game.Do("back");
+  EXPECT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "the back key does nothing here";
+
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("scene")["index"], 5);
+  EXPECT_FALSE(Shown(game, "VictoryWindow"));
+  EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow"));
+  ASSERT_EQ(game.Ask("board").value("level", ""), "zvkland_level_21001") << "started in place";
+
+  const int before = Gold(game);
+  game.Ask("events");
+  ASSERT_TRUE(WinTimedStage(game));
+  EXPECT_EQ(Gold(game), before + 100);
+  EXPECT_EQ(Pref(game, kHasDone), "3,");
+  int gains = 0, shows = 0;
+  const json evs = game.Ask("events");
+  for (const json& e : evs["events"]) {
+    const json p = e.value("properties", json::object());
+    gains += e.value("name", "") == "coin_gain" && p.value("source", "") == "minigame" && p.value("amount", 0) == 100;
+    shows += e.value("name", "") == "ad_show_button" && p.value("view_reason", "") == "mini_game_double";
+  }
+  EXPECT_EQ(gains, 1);
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(Pref(game, kUnDone), "");
+  EXPECT_EQ(Pref(game, "zvk_KeyVictoryCount_SmallGameManager"), "0") << "the double offer showed";
+  ASSERT_TRUE(test::NodeActive(game.Ask("tree SmallGameWinWindow"), "ButtonAds"));
+  game.Do("back");
+  EXPECT_TRUE(Shown(game, "SmallGameWinWindow")) << "the back key does nothing here";
+
+  game.Ask("ads next pending");
+  game.Do("tap-node ButtonAds");
+  game.Do("seconds 2");
+  game.Ask("callback PlayVideoComplete true");
+  game.Ask("callback PlayVideoComplete true");  // a repeated delivery pays nothing more
+  game.Do("seconds 1.5");
+  EXPECT_EQ(Gold(game), before + 200);
+  EXPECT_EQ(Pref(game, "zvk_KeyAdsTotalCount_SmallGameManager"), "1");
+  EXPECT_EQ(test::FindText(game.Ask("tree SmallGameWinWindow"), "TextPrizeNum"), "200");
+
+  // Straight after level 3 the next map level follows behind the curtain.
+  game.Do("tap-node ButtonGet");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("scene")["index"], 5);
+  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0004");
+  EXPECT_FALSE(Shown(game, "TimeLimitedLevelGamingWindow"));
+
+  // The stage played again from the driver is done: it pays nothing.
+  ASSERT_EQ(game.Ask("time-limited 1")["file"], "zvkland_level_21001");
+  game.SkipGuides();
+  const int again = Gold(game);
+  ASSERT_TRUE(WinTimedStage(game));
+  EXPECT_EQ(Gold(game), again);
+  EXPECT_EQ(Pref(game, kHasDone), "3,");
+  EXPECT_FALSE(test::NodeActive(game.Ask("tree SmallGameWinWindow"), "ButtonAds")) << "nothing to double";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeavesTheVictoryAsItWas) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 2), 0);
+  PopfallSession game(Headless(save));
+  ASSERT_TRUE(WinLevelThree(game));
+  game.Do("seconds 0.5");
+  EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow")) << "not before 1.5 s";
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 0.5");
+  ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "Next brings it at once";
+  game.Do("tap-node ButtonSkip");
+  game.Do("seconds 2");
+  EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow"));
+  EXPECT_TRUE(Shown(game, "VictoryWindow")) << "and it does not come back";
+  EXPECT_EQ(Pref(game, kUnDone), "3,") << "the stage still waits on the home screen";
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0004") << "the victory goes on as before";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, AStickStageWaitsOnTheCardAsComingSoonAndATimedStageGoesFirst) {
+  struct Case {
+    const char* name;
+    const char* hasDone;
+    int shown;
+    bool playable;
+  };
+  for (const Case& c : {Case{"a timed stage waits too", "", 3, true}, Case{"only the stick stage waits", "3,", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    SaveDir save;
+    const std::string done = *c.hasDone ? std::string("pref set ") + kHasDone + " " + c.hasDone + " string\n" : "";
+    ASSERT_EQ(test::SetUpProfile(save, 7, done), 0);
+    PopfallSession game(Headless(save));
+    game.GuidesSeen();
+    ToHomeScreen(game);
+    game.Do("tap-node ButtonSmallGame");
+    game.Do("seconds 1");
+    const json card = game.Ask("tree SmallGamePreviewWindow");
+    EXPECT_TRUE(test::NodeActive(card, "Pic" + std::to_string(c.shown)));
+    EXPECT_EQ(test::NodeActive(card, "ButtonPlay"), c.playable);
+    EXPECT_EQ(test::NodeActive(card, "TextComingSoon"), !c.playable);
+    game.Do("back");
+    game.Do("seconds 1");
+    EXPECT_FALSE(Shown(game, "SmallGamePreviewWindow")) << "the back key closes the card";
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pf
