@@ -80,14 +80,14 @@ int TakeLadderTier(PopfallSession& game) {
 
 TEST(RewardDaysScenario, TheLadderTheDailyBonusAndTheStreakShareTheDaysAndEachPaysOnce) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 30), 0);  // the game's first run
+  ASSERT_EQ(test::SetUpProfile(save, 30, test::kFlamingoTaken), 0);  // the game's first run
   {
     auto prefs = OpenSqlitePreferences(save.Path() + "/" + SqlitePreferences::kFileName);
     prefs->SetInt("zvk_KeyPlayerInGame_PlayerDataManager", 0);
     prefs->SetString("zvk_KeyLastPrizeTime", "");
   }
   {
-    PopfallSession game(Headless(save));
+    PopfallSession game(Headless(save, "--seed 5"));  // a seed whose level 31 the bot wins
     game.Ask("clock set 2027-04-05T10:00:00");
     game.Do("seconds 7");
     ASSERT_EQ(Top(game), "FreeRewardWindow") << "the run's first map entry offers the ladder, not the bonus";
@@ -104,7 +104,12 @@ TEST(RewardDaysScenario, TheLadderTheDailyBonusAndTheStreakShareTheDaysAndEachPa
     game.Do("tap-node ButtonNext");
 
     // Back on the map the daily bonus comes; the ladder, offered once a run, does not.
-    ASSERT_TRUE(test::WaitForTop(game, "SevenDayPrizeWindow", true, 15)) << game.Ask("windows");
+    // The season pass may show what the win added first: closed on the way.
+    for (int i = 0; i < 30 && Top(game) != "SevenDayPrizeWindow"; ++i) {
+      if (Top(game) == "PassWindow" || Top(game) == "MultiItemGetWindow") game.Do("back");
+      game.Do("seconds 0.5");
+    }
+    ASSERT_EQ(Top(game), "SevenDayPrizeWindow") << game.Ask("windows");
     game.Ask("ads next unavailable");
     game.Do("seconds 1.6");
     int gold = Gold(game);
