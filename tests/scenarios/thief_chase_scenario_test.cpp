@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
 
@@ -14,6 +15,7 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::Has;
 using test::Headless;
 using test::PopfallSession;
 using test::SaveDir;
@@ -198,6 +200,37 @@ TEST(ThiefChaseScenario, AChaseNotWonByTheDaysEndIsLostAndANewOneStartsAnotherDa
   EXPECT_EQ(Int(game, kPos), 44) << "from the player's level, not from the lost thief's";
   EXPECT_EQ(Int(game, "zvk_KeyCopyIndex_ThiefActivityManager"), 0);
   EXPECT_LE(Int(game, "zvk_KeyPiggyBankProgress_ThiefActivityManager"), 0) << "no piece for a lost chase";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Among the first levels a win goes on to the next level behind the curtain; the level the
+// thief stands on is met on the map instead, where it plays as the thief's copy level.
+TEST(ThiefChaseScenario, TheFirstLevelsRunOnStopsAtTheThiefsLevel) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 3,
+                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) +
+                    " 4\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
+      0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 4")["started"], true);
+  ASSERT_TRUE(test::PlayUntilBonus(game));
+  game.Do("seconds 25");
+  ASSERT_TRUE(Has(game.Ask("windows"), "VictoryWindow"));
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  // The map offers the next level, the thief's.
+  if (!WaitFor(game, "LevelPreviewWindow", 6)) {
+    ASSERT_TRUE(WaitFor(game, "MainWindow"));
+    game.Do("tap-node ButtonPlay");
+    ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
+  }
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
+  game.Do("seconds 2");
+  EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
   EXPECT_EQ(game.Finish(), 0);
 }
 
