@@ -234,5 +234,28 @@ TEST(ThiefChaseScenario, TheFirstLevelsRunOnStopsAtTheThiefsLevel) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// The level panel's play button plays the thief's copy level too.
+TEST(ThiefChaseScenario, TheLevelPanelsPlayMeetsTheThief) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 40,
+                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) +
+                    " 40\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
+      0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 8");
+  ASSERT_TRUE(WaitFor(game, "MainWindow"));
+  game.Do("open RootWindow");
+  ASSERT_TRUE(test::WaitForTop(game, "RootWindow"));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlayCurrentLv");
+  ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
+  game.Do("seconds 2");
+  EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf
