@@ -51,6 +51,23 @@ void RunAt(const SaveDir& save, const std::string& clock, const std::string& scr
   ASSERT_EQ(test::RunPopfall(Headless(save, "--clock " + clock), script).status, 0);
 }
 
+// A running chase with the thief on map level index `pos`, over a profile of `levels` won.
+void ChaseProfile(const SaveDir& save, int levels, int pos) {
+  ASSERT_EQ(test::SetUpProfile(save, levels,
+                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) + " " +
+                    std::to_string(pos) + "\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
+      0);
+}
+// From the open preview into the level: the level file the board plays ("" when none starts).
+std::string PlayPreviewed(PopfallSession& game) {
+  if (!WaitFor(game, "LevelPreviewWindow")) return "";
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  if (!WaitFor(game, "GameWindow", 20)) return "";
+  game.Do("seconds 4");
+  return game.Ask("board").value("level", "");
+}
+
 // First run on 2026-12-30 at level index 40; the next day 25 minutes have been played.
 void Profile(const SaveDir& save) {
   ASSERT_EQ(test::SetUpProfile(save, 40), 0);
@@ -94,12 +111,7 @@ TEST(ThiefChaseScenario, AChaseStartsRunsAheadAndALeftCopyLevelLetsTheThiefRunOn
     game.Do("seconds 8");
     ASSERT_TRUE(WaitFor(game, "MainWindow"));
     game.Do("tap-node ButtonPlay");
-    ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
-    game.Do("seconds 1");
-    game.Do("tap-node ButtonPlay");
-    ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
-    game.Do("seconds 4");
-    EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
+    ASSERT_EQ(PlayPreviewed(game), "thief_level_0001");
     EXPECT_EQ(Int(game, kStatus), 1);
     EXPECT_EQ(Int(game, "zvk_KeyPlayerInGame_PlayerDataManager"), 0) << "a copy level never costs a life";
     const json hud = game.Ask("tree GameWindow");
@@ -207,10 +219,7 @@ TEST(ThiefChaseScenario, AChaseNotWonByTheDaysEndIsLostAndANewOneStartsAnotherDa
 // thief stands on is met on the map instead, where it plays as the thief's copy level.
 TEST(ThiefChaseScenario, TheFirstLevelsRunOnStopsAtTheThiefsLevel) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 3,
-                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) +
-                    " 4\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
-      0);
+  ChaseProfile(save, 3, 4);
   PopfallSession game(Headless(save));
   game.Do("seconds 3");
   ASSERT_EQ(game.Ask("level 4")["started"], true);
@@ -224,23 +233,15 @@ TEST(ThiefChaseScenario, TheFirstLevelsRunOnStopsAtTheThiefsLevel) {
   if (!WaitFor(game, "LevelPreviewWindow", 6)) {
     ASSERT_TRUE(WaitFor(game, "MainWindow"));
     game.Do("tap-node ButtonPlay");
-    ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
   }
-  game.Do("seconds 1");
-  game.Do("tap-node ButtonPlay");
-  ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
-  game.Do("seconds 2");
-  EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
+  EXPECT_EQ(PlayPreviewed(game), "thief_level_0001");
   EXPECT_EQ(game.Finish(), 0);
 }
 
 // The level panel's play button plays the thief's copy level too.
 TEST(ThiefChaseScenario, TheLevelPanelsPlayMeetsTheThief) {
   SaveDir save;
-  ASSERT_EQ(test::SetUpProfile(save, 40,
-                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) +
-                    " 40\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
-      0);
+  ChaseProfile(save, 40, 40);
   PopfallSession game(Headless(save));
   game.Do("seconds 8");
   ASSERT_TRUE(WaitFor(game, "MainWindow"));
@@ -248,12 +249,7 @@ TEST(ThiefChaseScenario, TheLevelPanelsPlayMeetsTheThief) {
   ASSERT_TRUE(test::WaitForTop(game, "RootWindow"));
   game.Do("seconds 1");
   game.Do("tap-node ButtonPlayCurrentLv");
-  ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
-  game.Do("seconds 1");
-  game.Do("tap-node ButtonPlay");
-  ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
-  game.Do("seconds 2");
-  EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
+  EXPECT_EQ(PlayPreviewed(game), "thief_level_0001");
   EXPECT_EQ(game.Finish(), 0);
 }
 
