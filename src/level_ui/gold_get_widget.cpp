@@ -13,7 +13,6 @@
 #include "frame/services/pet_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "board/core/game_status.hpp"
-#include "frame/ui/ui_helper.hpp"
 #include "player/level_info.hpp"
 #include "level_ui/victory_label.hpp"
 #include "player/player_data_manager.hpp"
@@ -39,6 +38,11 @@ GoldGetWidget* GoldGetWidget::Build(Node& parent, Vec2 position) {
   auto* w = panel->GetNode().AddComponent<GoldGetWidget>();
   w->mPetContent = ui::MakeNode(&panel->GetNode(), "PetContent", {0.5f, 0.5f}, {160, 160});
   w->mPetContent->Rect()->SetAnchoredPosition(kPetAnchor);
+  Image* own = ui::MakeImage(w->mPetContent, "OwnFigure", "art/app/preview/girl_normal.svg", {0.5f, 0.5f}, {350, 385});
+  own->SetRaycastTarget(false);
+  w->mOwnFigure = &own->GetNode();
+  w->mOwnFigure->SetLocalScale(kOwnFigureScale);
+  w->mOwnFigure->SetActive(false);
   w->mTextCurGold = MakeVictoryLabel(&panel->GetNode(), "TextCurGold", "", 40, {0.48f, 0.5f}, {200, 60});
   w->mTextGoldAdd = MakeVictoryLabel(&panel->GetNode(), "TextGoldAdd", "", 40, {0.8f, 0.5f}, {200, 60});
   w->mTextGoldAdd->SetColor({1.f, 0.88f, 0.3f, 1});
@@ -58,6 +62,7 @@ void GoldGetWidget::Show(int gain) {
 void GoldGetWidget::TakeOverPet() {
   if (pet_) pet_->Destroy();
   pet_ = pet_links::TakePetObject();
+  if (mOwnFigure) mOwnFigure->SetActive(!pet_);
   if (!pet_ || !mPetContent) return;
   pet_->SetParent(mPetContent);
   if (pet_->Rect()) pet_->Rect()->SetAnchoredPosition({0, 0});
@@ -69,6 +74,7 @@ void GoldGetWidget::Hide() {
   count_.Stop();
   if (pet_) pet_->Destroy();
   pet_ = nullptr;
+  if (mOwnFigure) mOwnFigure->SetActive(false);
   GetNode().SetActive(false);
 }
 

@@ -36,6 +36,9 @@ class GoldGetWidget : public Component {
   static constexpr Vec2 kPetAnchor{-250, -30};
   static constexpr int kPetSortingOrder = 51;
   Node* mPetContent = nullptr;
+  // Stands at the pet's place, at 0.4 of its size, when no pet came to the level.
+  static constexpr float kOwnFigureScale = 0.4f;
+  Node* mOwnFigure = nullptr;
   Text* mTextCurGold = nullptr;
   Text* mTextGoldAdd = nullptr;
 

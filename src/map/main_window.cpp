@@ -44,6 +44,7 @@
 #include "map/simple_info_tip_window.hpp"
 #include "map/star_collect_window.hpp"
 #include "map/top_bar_widget.hpp"
+#include "map/treasure_box_blur_manager.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_availability.hpp"
@@ -186,6 +187,9 @@ void MainWindow::RegisterWindows() {
   Links().showInfoTip = [](const std::string& text) { SimpleInfoTipWindow::Show(text); };
   Links().slideHomeGroups = [](bool hide, bool withTop) {
     if (Instance) Instance->SwitchShowState(hide ? MainShowState::hide : MainShowState::show, withTop);
+  };
+  Links().blurBehindPresentation = [](bool on) {
+    if (TreasureBoxBlurManager* blur = TreasureBoxBlurManager::Instance) on ? blur->StartBlur() : blur->EndBlur();
   };
   Links().flyPetToHome = [](int petType, Vec2 from, FeatureLinks::Done arrived) {
     MainWindow* home = Instance;

@@ -21,6 +21,7 @@
 #include "map/map_block.hpp"
 #include "map/map_decoration.hpp"
 #include "map/map_refresh_table.hpp"
+#include "map/treasure_box_blur_manager.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/native/rewarded_video_availability.hpp"
 #include "platform/platform_bridge.hpp"
@@ -52,6 +53,7 @@ void TravelgramLoaded::Build(Node& root) {
   bg->GetNode().AddComponent<MapBackgroundLoader>()->mImageBG = bg->mImage;
   LongMap::Build(root, MapBlockData::Shipped());
   root.AddChild("TravelgramLoaded")->AddComponent<TravelgramLoaded>();
+  TreasureBoxBlurManager::Build(root);
 }
 
 void TravelgramLoaded::AddEntryStep(EntryStep step) { Steps().push_back(std::move(step)); }

@@ -1,5 +1,7 @@
 // The bonus window and the victory screen on a headless engine: missiles per cube, skip pays,
 // the close callback once, and the banner given back on every way out.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "board_views/views_fixture.hpp"
@@ -13,6 +15,8 @@
 #include "level_ui/box_animation.hpp"
 #include "level_ui/box_light_emitter.hpp"
 #include "level_ui/end_rocket_window.hpp"
+#include "level_ui/gold_get_widget.hpp"
+#include "frame/services/pet_links.hpp"
 #include "level_ui/victory_window.hpp"
 #include "level_ui/victory_windows.hpp"
 #include "platform/native/headless_device.hpp"
@@ -73,6 +77,29 @@ class VictoryScreens : public PlayerFixture {
   EndRocketHost host;
   int closed = 0;
 };
+
+// The coin panel takes the level's pet over for its victory pose, or shows its own figure when
+// no pet came; hiding it takes either away.
+TEST_F(VictoryScreens, TheCoinPanelShowsThePetOrItsOwnFigure) {
+  Node& root = Scenes().DefaultParent();
+  GoldGetWidget* panel = GoldGetWidget::Build(root, {0, 0});
+  ASSERT_NE(panel->mOwnFigure, nullptr);
+  panel->Show(40);
+  EXPECT_TRUE(panel->mOwnFigure->ActiveSelf()) << "no pet";
+  EXPECT_FLOAT_EQ(panel->mOwnFigure->LocalScale().x, GoldGetWidget::kOwnFigureScale);
+  panel->Hide();
+  EXPECT_FALSE(panel->mOwnFigure->ActiveSelf());
+
+  Node* figure = root.AddChild("PetFigure");
+  int poses = 0;
+  PetLinksOf().petObject = [&] { return std::exchange(figure, nullptr); };
+  PetLinksOf().notifyVictory = [&] { ++poses; };
+  panel->Show(40);
+  EXPECT_FALSE(panel->mOwnFigure->ActiveSelf()) << "the pet stands there instead";
+  EXPECT_EQ(panel->mPetContent->FindChild("PetFigure") != nullptr, true);
+  EXPECT_EQ(poses, 1);
+  PetLinksOf() = PetLinks{};
+}
 
 TEST_F(VictoryScreens, SevenMovesAndThreeCubesMakeThreeMissiles) {
   // A board of three cells.

@@ -30,7 +30,8 @@ TEST_F(VideoOverlayTest, WatchedToTheEndPaysItsPlacementOnceThroughTheReceiver) 
   int gold = Gold();
   Offer(P::freeCoin_ShopUI, "freecoin");
   ASSERT_TRUE(IsOpen(kVideo)) << "the panel opens for the pending video";
-  EXPECT_EQ(Find(kVideo, "TextPlacement")->GetComponent<Text>()->GetText(), "freecoin");
+  EXPECT_EQ(Find(kVideo, "TextPlacement")->GetComponent<Text>()->GetText(), "Free coins")
+      << "what the video pays, not the store's unit name";
 
   Seconds(kStandInVideoSeconds - 1.5);
   EXPECT_EQ(Countdown(), "Reward in 2 s");
@@ -82,6 +83,29 @@ TEST_F(VideoOverlayTest, EndedEarlyAnyWayPaysNothingAndEndsTheOffer) {
     EXPECT_EQ(Gold(), gold);
     bridge->Receiver().PlayVideoComplete("true");  // a late reward after the close
     EXPECT_EQ(Gold(), gold);
+  }
+}
+
+// Each purpose reads in the player's language, and one the panel has no words for still tells
+// the player what to do rather than showing a unit name.
+TEST_F(VideoOverlayTest, ThePanelNamesWhatTheVideoPaysInThePlayersLanguage) {
+  const struct {
+    P placement;
+    LanguageType language;
+    const char* text;
+  } cases[] = {
+      {P::watchAdsToAddLive, LanguageType::English, "A free life"},
+      {P::petWork_dog, LanguageType::English, "Your pet's work done sooner"},
+      {P::luckDraw_Ads, LanguageType::German, "Eine Gratis-Drehung"},
+      {P::missionTarget_ads, LanguageType::French, "Regarde jusqu'au bout pour ta récompense"},
+  };
+  for (const auto& c : cases) {
+    LocalizationManager::Instance().SetLanguage(c.language);
+    Offer(c.placement, "tryagain");
+    ASSERT_TRUE(IsOpen(kVideo));
+    EXPECT_EQ(Find(kVideo, "TextPlacement")->GetComponent<Text>()->GetText(), c.text);
+    Tap(kVideo, "ButtonClose");
+    Frames(2);
   }
 }
 

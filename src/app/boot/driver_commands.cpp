@@ -1,5 +1,6 @@
 #include "app/boot/pet_wiring.hpp"
 #include "app/boot/driver_commands.hpp"
+#include "app/boot/blur_commands.hpp"
 #include "app/boot/gate_commands.hpp"
 #include "app/boot/ranking_commands.hpp"
 #include "engine/json_text.hpp"
@@ -448,6 +449,7 @@ void RegisterDriverCommands() {
   RegisterScreenshotCommands();
   RegisterRankingCommands();
   RegisterGateCommands();
+  RegisterBlurCommands();
 }
 
 }  // namespace pf

@@ -307,7 +307,11 @@ void GameApp::Step(int frames) {
 void GameApp::StepFrame(double seconds, bool window) {
   InputQueue input;
   input.swap(input_);
-  if (window) platform_->PollEvents(input);
+  if (window) {
+    platform_->PollEvents(input);
+    untouchedSeconds_ = input.empty() ? untouchedSeconds_ + seconds : 0;
+    engine_->SetDrawEvery(untouchedSeconds_ >= kSlowDrawAfterSeconds ? kSlowDrawEvery : 1);
+  }
   engine_->Step(seconds, input);
   CountPlayTime(seconds);
   Platform().Pump();

@@ -17,6 +17,9 @@ class ScriptRunner;
 class GameApp {
  public:
   static constexpr double kStepSeconds = 1.0 / 60.0;
+  // A window nobody has touched for this long shows its ambient motion at a third of the rate.
+  static constexpr double kSlowDrawAfterSeconds = 5;
+  static constexpr int kSlowDrawEvery = 3;
 
   explicit GameApp(AppOptions options);
   ~GameApp();
@@ -43,6 +46,7 @@ class GameApp {
   InputQueue input_;
   ScriptRunner* runner_ = nullptr;
   double uncountedPlaySeconds_ = 0;
+  double untouchedSeconds_ = 0;
 };
 
 // Registers every scene, window and start-up step of the game (app frame first, then the

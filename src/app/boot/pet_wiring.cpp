@@ -18,6 +18,7 @@
 #include "frame/services/tutorial_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "level_ui/game_window.hpp"
+#include "level_ui/moves_add_window.hpp"
 #include "level_ui/start_prop_window.hpp"
 #include "map/map_refresh_table.hpp"
 #include "pets/actors/pet_actors.hpp"
@@ -44,6 +45,12 @@ void Dim(bool dark) {
   if (GameWindow* hud = GameWindow::Instance()) UIHelper::SetUIColor(&hud->GetNode(), c);
   if (GameplayScene* scene = GameplayScene::Current())
     if (scene->mBGCanvas) UIHelper::SetUIColor(&scene->mBGCanvas->GetNode(), c);
+  // Over the moves-add offer the booster slots are what the player chooses from: they stay light.
+  MovesAddWindow* offer = MovesAddWindow::Instance();
+  GameWindow* hud = GameWindow::Instance();
+  Node* bar = hud ? hud->BoosterBar() : nullptr;
+  if (dark && offer && offer->Shown() && bar)
+    for (std::size_t i = 0; i < bar->ChildCount() && i < 3; ++i) UIHelper::SetUIColor(bar->Child(i), kWhite);
 }
 
 void SetBoosterSlotsVisible(bool shown) {

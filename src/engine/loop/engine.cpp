@@ -57,7 +57,8 @@ void Engine::Step(double dt, const InputQueue& input) {
   // 7. draw
   builder_.Build(draw_list_);
   std::vector<ScreenshotRequest> asked = TakeScreenshotRequests();
-  if (renderer_ && (!raster_on_demand_ || !screenshots.empty() || !asked.empty())) renderer_->Draw(draw_list_);
+  const bool due = !raster_on_demand_ && frame_++ % static_cast<unsigned>(draw_every_) == 0;
+  if (renderer_ && (due || !screenshots.empty() || !asked.empty())) renderer_->Draw(draw_list_);
   for (auto& path : screenshots) {
     screenshot_path_ = path;
     screenshot_ok_ = renderer_ && renderer_->SaveScreenshot(path);

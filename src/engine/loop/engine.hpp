@@ -39,6 +39,10 @@ class Engine {
   // Headless runs rasterise only the frames a screenshot asks for; the draw list is still built
   // every frame, so what a screenshot shows is what a window would show.
   void SetRasterOnlyForScreenshots(bool on) { raster_on_demand_ = on; }
+  // Rasterises only every `n`th frame (1: every frame); the game still updates every frame, so
+  // slow motion keeps its pace at a lower picture rate. Screenshots are drawn whenever asked.
+  void SetDrawEvery(int n) { draw_every_ = n < 1 ? 1 : n; }
+  int DrawEvery() const { return draw_every_; }
   // The last screenshot request's path and whether the renderer wrote it.
   const std::string& LastScreenshotPath() const { return screenshot_path_; }
   bool LastScreenshotWritten() const { return screenshot_ok_; }
@@ -53,6 +57,8 @@ class Engine {
   std::string screenshot_path_;
   bool screenshot_ok_ = false;
   bool raster_on_demand_ = false;
+  int draw_every_ = 1;
+  unsigned frame_ = 0;
 };
 
 }  // namespace pf

@@ -75,15 +75,25 @@ struct TextDraw {
   friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
+// A blur of everything drawn so far, at this point of the list: `radius` canvas pixels, box-blurred
+// `passes` times (three passes come close to a Gaussian), then mixed over the sharp frame by `mix`.
+struct BlurDraw {
+  float radius = 0;
+  int passes = 1;
+  float mix = 1;
+  friend bool operator==(const BlurDraw&, const BlurDraw&) = default;
+};
+
 // One entry of the frame's draw list, already in sorting order.
 struct DrawCommand {
-  enum class Kind : std::uint8_t { Sprite, Text, PushClip, PopClip } kind = Kind::Sprite;
+  enum class Kind : std::uint8_t { Sprite, Text, PushClip, PopClip, Blur } kind = Kind::Sprite;
   RectF local{0, 0, 1, 1};  // the quad in the node's local pixels before the transform
   Affine transform;         // local pixels to canvas pixels
   float alpha = 1;          // canvas-group alpha multiplied in
   SpriteDraw sprite;
   TextDraw text;
   RectF clip;  // PushClip: canvas-space rectangle intersected with the current clip
+  BlurDraw blur;
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
@@ -124,17 +134,22 @@ class Renderer {
 class NullRenderer final : public Renderer, public TextMeasurer {
  public:
   NullRenderer(int w = 720, int h = 1280) : w_(w), h_(h) {}
-  void Draw(const DrawList& list) override { last_count_ = list.commands.size(); }
+  void Draw(const DrawList& list) override {
+    last_count_ = list.commands.size();
+    ++draws_;
+  }
   bool SaveScreenshot(const std::string&) override { return false; }
   TextMeasurer* Measurer() override { return this; }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Vec2 Measure(const TextDraw& text, float max_width) override;
   std::size_t LastCommandCount() const { return last_count_; }
+  int DrawCount() const { return draws_; }
 
  private:
   int w_, h_;
   std::size_t last_count_ = 0;
+  int draws_ = 0;
 };
 
 }  // namespace pf

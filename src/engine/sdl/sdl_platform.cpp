@@ -27,6 +27,23 @@ InputEvent Event(InputEvent::Kind kind, float x = 0, float y = 0) {
 }
 
 int gSdlUsers = 0;  // SDL is initialised once per process however many platforms come and go
+
+// True when the renderer draws through GL and the GL driver names a software rasteriser.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = get ? get(kGlRenderer) : nullptr;
+  if (!text) return false;
+  const std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
 }  // namespace
 
 bool SdlPlatformOptions::ParseWindowSize(std::string_view text, int& w, int& h) {
@@ -112,6 +129,13 @@ void SdlPlatform::CreateWindow() {
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                       SDL_RENDERER_TARGETTEXTURE);
+  // A GL driver that rasterises on the processor costs several cores for what SDL's own
+  // software renderer draws on one: take that one when no graphics card does the work.
+  if (sdl_renderer_ && RasterisesInSoftware(sdl_renderer_)) {
+    Log::Info("no accelerated renderer (the GL driver rasterises in software): drawing with SDL's software renderer");
+    SDL_DestroyRenderer(sdl_renderer_);
+    sdl_renderer_ = nullptr;
+  }
   if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
   // Letterboxing and mouse-to-canvas mapping both come from the logical size.
@@ -204,6 +228,7 @@ void SdlPlatform::Present() {
     SDL_RenderClear(sdl_renderer_);
     SDL_RenderCopy(sdl_renderer_, canvas_, nullptr, nullptr);
     SDL_RenderPresent(sdl_renderer_);
+    renderer_->MarkPresented();
   }
   // Vsync may run faster than 60 Hz (or be off): cap it here.
   const std::uint64_t freq = SDL_GetPerformanceFrequency();

@@ -47,7 +47,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width,
       layout_(glyphs_),
       textures_(renderer, &fonts_) {}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+  if (blur_texture_) SDL_DestroyTexture(blur_texture_);
+}
 
 void SdlRenderer::Draw(const DrawList& list) {
   if (canvas_ && !stale_ && list == last_) {
@@ -77,6 +79,7 @@ void SdlRenderer::Draw(const DrawList& list) {
       case DrawCommand::Kind::Text:
         if (!clip_empty_) DrawText(cmd);
         break;
+      case DrawCommand::Kind::Blur: DrawBlur(cmd.blur); break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -97,6 +100,79 @@ void SdlRenderer::PushClip(const RectF& rect) {
 
 void SdlRenderer::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+namespace {
+
+// One box pass along a line of `n` pixels `stride` apart, edges clamped; ARGB kept per channel.
+void BoxLine(std::uint32_t* line, int n, int stride, int r, std::vector<std::uint32_t>& scratch) {
+  scratch.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) scratch[static_cast<std::size_t>(i)] = line[static_cast<std::size_t>(i) * stride];
+  const int width = 2 * r + 1;
+  std::array<int, 4> sum{};
+  auto at = [&](int i) { return scratch[static_cast<std::size_t>(std::clamp(i, 0, n - 1))]; };
+  for (int i = -r; i <= r; ++i)
+    for (int c = 0; c < 4; ++c) sum[c] += static_cast<int>((at(i) >> (8 * c)) & 0xff);
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= static_cast<std::uint32_t>(sum[c] / width) << (8 * c);
+    line[static_cast<std::size_t>(i) * stride] = out;
+    const std::uint32_t leaving = at(i - r), coming = at(i + r + 1);
+    for (int c = 0; c < 4; ++c)
+      sum[c] += static_cast<int>((coming >> (8 * c)) & 0xff) - static_cast<int>((leaving >> (8 * c)) & 0xff);
+  }
+}
+
+}  // namespace
+
+void SdlRenderer::DrawBlur(const BlurDraw& b) {
+  if (b.radius <= 0 || b.passes <= 0 || b.mix <= 0) return;
+  SDL_Rect all{0, 0, width_, height_};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(width_) * height_);
+  if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, frame.data(), width_ * 4) != 0) {
+    ApplyClip();
+    return;
+  }
+  // A wide blur runs on a half-size copy (a quarter of the work); the scaled copy back smooths it.
+  const int scale = b.radius >= 2 ? 2 : 1;
+  const int w = std::max(1, width_ / scale), h = std::max(1, height_ / scale);
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::array<int, 4> sum{};
+      for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx) {
+          const std::uint32_t p = frame[static_cast<std::size_t>(y * scale + dy) * width_ + x * scale + dx];
+          for (int c = 0; c < 4; ++c) sum[c] += static_cast<int>((p >> (8 * c)) & 0xff);
+        }
+      std::uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) out |= static_cast<std::uint32_t>(sum[c] / (scale * scale)) << (8 * c);
+      px[static_cast<std::size_t>(y) * w + x] = out;
+    }
+  const int r = std::max(1, static_cast<int>(std::lround(b.radius / scale)));
+  std::vector<std::uint32_t> scratch;
+  for (int pass = 0; pass < b.passes; ++pass) {
+    for (int y = 0; y < h; ++y) BoxLine(px.data() + static_cast<std::size_t>(y) * w, w, 1, r, scratch);
+    for (int x = 0; x < w; ++x) BoxLine(px.data() + x, h, w, r, scratch);
+  }
+  if (blur_texture_ && (blur_w_ != w || blur_h_ != h)) {
+    SDL_DestroyTexture(blur_texture_);
+    blur_texture_ = nullptr;
+  }
+  if (!blur_texture_) {
+    blur_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    blur_w_ = w;
+    blur_h_ = h;
+    if (blur_texture_) SDL_SetTextureScaleMode(blur_texture_, SDL_ScaleModeLinear);
+  }
+  if (blur_texture_ && SDL_UpdateTexture(blur_texture_, nullptr, px.data(), w * 4) == 0) {
+    SDL_SetTextureBlendMode(blur_texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(blur_texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(blur_texture_, static_cast<Uint8>(std::lround(std::clamp(b.mix, 0.f, 1.f) * 255)));
+    SDL_RenderCopy(renderer_, blur_texture_, nullptr, &all);
+  }
   ApplyClip();
 }
 

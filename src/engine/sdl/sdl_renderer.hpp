@@ -30,6 +30,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   void Draw(const DrawList& list) override;
   // The last Draw changed the canvas.
   bool LastFrameChanged() const { return last_changed_; }
+  // The window shows the canvas now: until the next drawn change there is nothing new to show.
+  void MarkPresented() { last_changed_ = false; }
   // The canvas lost its pixels (render targets reset): the next frame is drawn whatever it holds.
   void Invalidate() { stale_ = true; }
   bool SaveScreenshot(const std::string& path) override;
@@ -51,6 +53,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   };
   void DrawSprite(const DrawCommand& cmd);
   void DrawText(const DrawCommand& cmd);
+  // Blurs what the frame holds so far and mixes the blur over it.
+  void DrawBlur(const BlurDraw& blur);
   void PushClip(const RectF& rect);
   void PopClip();
   void ApplyClip();
@@ -74,6 +78,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   DrawList last_;
   bool stale_ = true;
   bool last_changed_ = true;
+  SDL_Texture* blur_texture_ = nullptr;  // the blurred frame, reused while its size holds
+  int blur_w_ = 0, blur_h_ = 0;
 };
 
 }  // namespace pf

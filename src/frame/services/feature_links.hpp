@@ -111,6 +111,9 @@ struct FeatureLinks {
   // Slides the home screen's side groups out (`hide`; the top group too when `withTop`) or all
   // back; nothing without the home screen.
   std::function<void(bool hide, bool withTop)> slideHomeGroups;
+  // The home screen's blur behind a treasure-box presentation: on fades it in and slides the side
+  // groups away, off fades it out and brings them back; nothing on another scene.
+  std::function<void(bool on)> blurBehindPresentation;
   // How many restored orders the player has redeemed.
   std::function<int()> grantedOrderCount;
   // Takes in the restored orders waiting for the player, when none are held yet.

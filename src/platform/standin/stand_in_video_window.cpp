@@ -9,6 +9,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "platform/native/desktop_device.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/native/rewarded_video_placement.hpp"
+#include "platform/platform_bridge.hpp"
 #include "platform/standin/stand_in_layout.hpp"
 
 namespace pf {
@@ -23,6 +26,38 @@ constexpr Vec2 kPlacementPosition{0, 115};
 constexpr Vec2 kCloseSize{96, 96};
 constexpr Vec2 kCloseFromTopRight{-72, 72};
 constexpr const char* kCountdownKey = "StandInVideoCountdown";
+
+// What the offered video pays, in the player's words; the store's unit name means nothing to them.
+const char* PurposeKey(std::optional<RewardedVideoPlacement> pending) {
+  using P = RewardedVideoPlacement;
+  if (!pending) return "StandInVideoForReward";
+  const int n = static_cast<int>(*pending);
+  if (n > kPetWorkPlacementOffset && n <= kPetWorkPlacementOffset + 8) return "StandInVideoForPetWork";
+  switch (*pending) {
+    case P::freeCoin_ShopUI:
+    case P::freeCoin_LvUI:
+    case P::giftBoxInGame_Coin:
+    case P::giftBox_Lv: return "StandInVideoForCoins";
+    case P::levelPreviewFreeProp:
+    case P::failFreeProp:
+    case P::replayWatchAd:
+    case P::giftBoxInGame_Prop:
+    case P::fail_3_ads:
+    case P::free_reward: return "StandInVideoForBooster";
+    case P::watchAdsToAddMoves: return "StandInVideoForMoves";
+    case P::watchAdsToAddLive: return "StandInVideoForLife";
+    case P::turnTableAds:
+    case P::luckDraw_Ads: return "StandInVideoForSpin";
+    case P::signInPrizeDouble:
+    case P::gold_level_double:
+    case P::mini_game_double:
+    case P::snowman_2021_ads_double: return "StandInVideoForDouble";
+    case P::adsToPower_InGame: return "StandInVideoForPetPower";
+    case P::treasureBoxAds:
+    case P::levelChestAds: return "StandInVideoForChest";
+    default: return "StandInVideoForReward";
+  }
+}
 }  // namespace
 
 void StandInVideoWindow::Fill(Node& window) {
@@ -70,9 +105,6 @@ void StandInVideoWindow::OnEnable() {
   WindowBase::OnEnable();
   countdown_.Restart(kStandInVideoSeconds);
   finished_ = false;
-  DesktopDevice* device = stand_in_layout::Desktop();
-  if (mTextPlacement)
-    mTextPlacement->SetText(device && device->PendingVideo() ? *device->PendingVideo() : std::string());
   RefreshTexts();
 }
 
@@ -103,6 +135,7 @@ void StandInVideoWindow::Finish(bool watched_to_end) {
 
 void StandInVideoWindow::RefreshTexts() {
   stand_in_layout::ApplyText(mTextTitle, "StandInVideoTitle");
+  stand_in_layout::ApplyText(mTextPlacement, PurposeKey(Platform().Receiver().PendingVideo()));
   countdown_.ShowAnew(mImageProgress, mTextCountdown, kCountdownKey);
 }
 

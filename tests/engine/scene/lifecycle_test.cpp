@@ -60,6 +60,26 @@ class LifecycleTest : public testing::SceneFixture {
   }
 };
 
+// At a lower picture rate the game still updates every frame; a screenshot is drawn whenever asked.
+TEST_F(LifecycleTest, DrawEveryThirdFrameStillUpdatesEveryFrame) {
+  struct Probe : Component {
+    int updates = 0;
+    void Update(const FrameClock&) override { ++updates; }
+  };
+  auto* probe = Root().AddChild("Probe")->AddComponent<Probe>();
+  Step();
+  const int updates = probe->updates, draws = renderer_.DrawCount();
+  engine_.SetDrawEvery(3);
+  Steps(9);
+  EXPECT_EQ(probe->updates - updates, 9);
+  EXPECT_EQ(renderer_.DrawCount() - draws, 3);
+  engine_.SetDrawEvery(1);
+  Steps(4);
+  EXPECT_EQ(renderer_.DrawCount() - draws, 7);
+  engine_.SetDrawEvery(0);
+  EXPECT_EQ(engine_.DrawEvery(), 1) << "never less than every frame";
+}
+
 TEST_F(LifecycleTest, OpenerCallbackRunsAfterEnableAndBeforeStart) {
   TemplateRegistry::Register("TestWindow", [](Node& root) {
     root.AddComponent<Recorder>("win");

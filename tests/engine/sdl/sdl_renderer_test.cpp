@@ -141,6 +141,39 @@ TEST_F(HeadlessTest, DrawsFillsTransformsAndClipsWhereExpected) {
   }
 }
 
+// A blur softens what was drawn before it: the sharp edge of a white half turns into a ramp, the
+// far sides keep their colours, a half mix lands halfway, and anything drawn after stays sharp.
+TEST_F(HeadlessTest, BlurSoftensTheFrameDrawnBeforeIt) {
+  auto frame = [](BlurDraw blur, bool after) {
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    list.commands.push_back(Sprite({0, 0, 360, 1280}, "", {1, 1, 1, 1}));
+    DrawCommand b;
+    b.kind = DrawCommand::Kind::Blur;
+    b.blur = blur;
+    list.commands.push_back(b);
+    if (after) list.commands.push_back(Sprite({600, 0, 120, 1280}, "", {1, 1, 1, 1}));
+    return list;
+  };
+  Render(frame({0, 1, 1}, false));
+  EXPECT_EQ(Pixel(355, 600).r, 255) << "radius 0 changes nothing";
+  EXPECT_EQ(Pixel(365, 600).r, 0);
+
+  Render(frame({16, 3, 1}, true));
+  EXPECT_GT(Pixel(352, 600).r, 130);
+  EXPECT_LT(Pixel(352, 600).r, 250) << "the white side darkens near the edge";
+  EXPECT_GT(Pixel(368, 600).r, 5) << "the black side lightens near the edge";
+  EXPECT_LT(Pixel(368, 600).r, 125);
+  EXPECT_GT(Pixel(100, 600).r, 250) << "far from the edge";
+  EXPECT_LT(Pixel(500, 600).r, 5);
+  EXPECT_EQ(Pixel(601, 600).r, 255) << "drawn after the blur: sharp";
+
+  Render(frame({16, 3, 0.5f}, false));
+  const int half = Pixel(368, 600).r;
+  Render(frame({16, 3, 1}, false));
+  EXPECT_NEAR(half, Pixel(368, 600).r / 2, 3) << "a half mix is half the blur over the sharp frame";
+}
+
 TEST_F(FixtureDataTest, NineSliceStretchesOnlyTheMiddle) {
   DrawCommand panel = Sprite({0, 0, 300, 90}, "frame.svg");
   panel.sprite.slice = {10, 10, 10, 10};
