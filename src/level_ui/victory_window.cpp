@@ -21,6 +21,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/competition_links.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/services/win_features.hpp"
 #include "frame/services/minigame_links.hpp"
 #include "frame/services/editor_mode.hpp"
@@ -556,7 +557,9 @@ void VictoryWindow::PlayNextLevel_Or_ReturnMain() {
   const LevelInfo* next = info.kind == LevelKind::normal ? progress.GetLevel(info.levelIndex + 1) : nullptr;
   const bool autoNext = progress.CurrentLevel() < FeatureUnlockConfig::autoNextLimit ||
                         FeatureAndStrategyManager::Instance().HasFeature(StrategyFeature::auto_next_level);
-  if (next && autoNext && sStartNext) {
+  // The thief's level is met on the map, where it plays as the thief's copy level.
+  const bool thiefNext = next && ThiefEntry().copyLevelAt && ThiefEntry().copyLevelAt(next->levelIndex);
+  if (next && autoNext && !thiefNext && sStartNext) {
     const LevelInfo nextInfo = *next;
     const bool opened = PanelHelper::Instance().OpenWindow(CurtainCoverWindow::kType, [nextInfo](Node* w) {
       auto* curtain = w->GetComponent<CurtainCoverWindow>();

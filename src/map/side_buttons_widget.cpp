@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "board/files/map_level_info.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -16,6 +15,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/safe_area_manager.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/services/streak_links.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -287,7 +287,7 @@ void SideButtonsWidget::PlayCurrentLv() {
   if (LevelPreviewWindow::Showing()) return;
   const int c = CurrentIndex();
   if (!ProgressManager::Instance().GetLevel(c)) return;
-  LevelPreviewWindow::Open(MapLevelInfo(c));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(c));
 }
 
 }  // namespace pf

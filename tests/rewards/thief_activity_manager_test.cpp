@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/data_dir.hpp"
 #include "engine/preferences.hpp"
+#include "frame/services/piggy_links.hpp"
+#include "frame/services/thief_links.hpp"
 #include "platform/analytics/app_open_count_manager.hpp"
 #include "platform/native/headless_device.hpp"
 #include "platform/platform_bridge.hpp"
@@ -11,6 +15,7 @@
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/player_fixture.hpp"
 #include "rewards/thief/thief_activity_manager.hpp"
+#include "rewards/thief/thief_entry.hpp"
 
 namespace pf::test {
 namespace {
@@ -160,6 +165,25 @@ TEST_F(Thief, PositionsAndIndicesStayInsideTheMapAndTheSet) {
   EXPECT_EQ(first->fileName, "thief_level_0001");
   EXPECT_EQ(first->kind, LevelKind::thief_copy_level);
   EXPECT_EQ(first->difficulty, 2);
+}
+
+TEST_F(Thief, TheThiefsLevelPlaysItsCopyAndAMissingCopyFileLeavesTheMapLevel) {
+  RegisterThief();
+  M().Start();
+  ASSERT_TRUE(M().IsThiefAtLevel(40));
+  EXPECT_EQ(thief_links::PlayLevelInfo(40).fileName, "thief_level_0001");
+  EXPECT_EQ(thief_links::PlayLevelInfo(41).kind, LevelKind::normal);
+  // A data folder without the copy files: the level the thief stands on plays as itself.
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "popfall_thief_no_copies";
+  std::filesystem::create_directories(empty / "LevelData");
+  SetDataDir(empty.string());
+  const LevelInfo played = thief_links::PlayLevelInfo(40);
+  SetDataDir(POPFALL_SOURCE_DIR "/data");
+  std::filesystem::remove_all(empty);
+  EXPECT_EQ(played.kind, LevelKind::normal);
+  EXPECT_EQ(played.levelIndex, 40);
+  ThiefEntry() = ThiefLinks{};
+  PiggyEntry() = PiggyLinks{};
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 using nlohmann::json;
 using test::Has;
 using test::Headless;
+using test::PlayUntilBonus;
 using test::PopfallSession;
 using test::SaveDir;
 
@@ -54,21 +55,6 @@ void Profile(const SaveDir& save) {
                                                   "\npref set zvk_KeyPushLv_HasTip 1\n" + test::kFlamingoTaken)
                 .status,
             0);
-}
-
-bool PlayUntilBonus(PopfallSession& game) {
-  for (int i = 0; i < 80; ++i) {
-    json board = game.Ask("board");
-    if (!board.is_object() || board["result"] != "playing") return false;
-    auto cell = test::PickTap(board, true);
-    if (!cell) return false;
-    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second) + " nowait");
-    for (int look = 0; look < 8; ++look) {
-      game.Do("seconds 0.4");
-      if (Has(game.Ask("windows"), "EndRocketWindow")) return true;
-    }
-  }
-  return false;
 }
 
 TEST(PiggyBankScenario, AWinsNewStarsFillTheBankAndFlyIntoTheVictoryPanel) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay_session.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf::test {
 
@@ -59,6 +60,24 @@ inline std::optional<std::pair<int, int>> PickTap(const nlohmann::json& board, b
     }
   }
   return best ? best : booster;
+}
+
+// Taps the largest groups without waiting for the end of the level until the end bonus shows;
+// false when the level ended or stuck first. The logo alone shows 2.3 s: looking every 0.4 s
+// never misses the bonus.
+inline bool PlayUntilBonus(PopfallSession& game, int maxTaps = 80) {
+  for (int i = 0; i < maxTaps; ++i) {
+    nlohmann::json board = game.Ask("board");
+    if (!board.is_object() || board["result"] != "playing") return false;
+    auto cell = PickTap(board, true);
+    if (!cell) return false;
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second) + " nowait");
+    for (int look = 0; look < 8; ++look) {
+      game.Do("seconds 0.4");
+      if (Has(game.Ask("windows"), "EndRocketWindow")) return true;
+    }
+  }
+  return false;
 }
 
 // Out of moves the continue offer waits: closes it (the back key, again for a loss warning)

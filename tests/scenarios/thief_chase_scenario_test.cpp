@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
 
@@ -14,6 +15,7 @@ namespace pf {
 namespace {
 
 using nlohmann::json;
+using test::Has;
 using test::Headless;
 using test::PopfallSession;
 using test::SaveDir;
@@ -47,6 +49,23 @@ bool WaitFor(PopfallSession& game, const std::string& window, double seconds = 1
 }
 void RunAt(const SaveDir& save, const std::string& clock, const std::string& script) {
   ASSERT_EQ(test::RunPopfall(Headless(save, "--clock " + clock), script).status, 0);
+}
+
+// A running chase with the thief on map level index `pos`, over a profile of `levels` won.
+void ChaseProfile(const SaveDir& save, int levels, int pos) {
+  ASSERT_EQ(test::SetUpProfile(save, levels,
+                "pref set zvk_KeyIsValid_ThiefActivityManager 1\npref set " + std::string(kPos) + " " +
+                    std::to_string(pos) + "\npref set zvk_KeyEndTime_ThiefActivityManager 2030-01-01T00:00:00Z\n"),
+      0);
+}
+// From the open preview into the level: the level file the board plays ("" when none starts).
+std::string PlayPreviewed(PopfallSession& game) {
+  if (!WaitFor(game, "LevelPreviewWindow")) return "";
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  if (!WaitFor(game, "GameWindow", 20)) return "";
+  game.Do("seconds 4");
+  return game.Ask("board").value("level", "");
 }
 
 // First run on 2026-12-30 at level index 40; the next day 25 minutes have been played.
@@ -92,12 +111,7 @@ TEST(ThiefChaseScenario, AChaseStartsRunsAheadAndALeftCopyLevelLetsTheThiefRunOn
     game.Do("seconds 8");
     ASSERT_TRUE(WaitFor(game, "MainWindow"));
     game.Do("tap-node ButtonPlay");
-    ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow"));
-    game.Do("seconds 1");
-    game.Do("tap-node ButtonPlay");
-    ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
-    game.Do("seconds 4");
-    EXPECT_EQ(game.Ask("board")["level"], "thief_level_0001");
+    ASSERT_EQ(PlayPreviewed(game), "thief_level_0001");
     EXPECT_EQ(Int(game, kStatus), 1);
     EXPECT_EQ(Int(game, "zvk_KeyPlayerInGame_PlayerDataManager"), 0) << "a copy level never costs a life";
     const json hud = game.Ask("tree GameWindow");
@@ -198,6 +212,44 @@ TEST(ThiefChaseScenario, AChaseNotWonByTheDaysEndIsLostAndANewOneStartsAnotherDa
   EXPECT_EQ(Int(game, kPos), 44) << "from the player's level, not from the lost thief's";
   EXPECT_EQ(Int(game, "zvk_KeyCopyIndex_ThiefActivityManager"), 0);
   EXPECT_LE(Int(game, "zvk_KeyPiggyBankProgress_ThiefActivityManager"), 0) << "no piece for a lost chase";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Among the first levels a win goes on to the next level behind the curtain; the level the
+// thief stands on is met on the map instead, where it plays as the thief's copy level.
+TEST(ThiefChaseScenario, TheFirstLevelsRunOnStopsAtTheThiefsLevel) {
+  SaveDir save;
+  ChaseProfile(save, 3, 4);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 3");
+  ASSERT_EQ(game.Ask("level 4")["started"], true);
+  ASSERT_TRUE(test::PlayUntilBonus(game));
+  game.Do("seconds 25");
+  ASSERT_TRUE(Has(game.Ask("windows"), "VictoryWindow"));
+  game.Do("tap-node ButtonNext");
+  game.Do("seconds 4");
+  EXPECT_EQ(game.Ask("scene")["scene"], "level_Main");
+  // The map offers the next level, the thief's.
+  if (!WaitFor(game, "LevelPreviewWindow", 6)) {
+    ASSERT_TRUE(WaitFor(game, "MainWindow"));
+    game.Do("tap-node ButtonPlay");
+  }
+  EXPECT_EQ(PlayPreviewed(game), "thief_level_0001");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// The level panel's play button plays the thief's copy level too.
+TEST(ThiefChaseScenario, TheLevelPanelsPlayMeetsTheThief) {
+  SaveDir save;
+  ChaseProfile(save, 40, 40);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 8");
+  ASSERT_TRUE(WaitFor(game, "MainWindow"));
+  game.Do("open RootWindow");
+  ASSERT_TRUE(test::WaitForTop(game, "RootWindow"));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlayCurrentLv");
+  EXPECT_EQ(PlayPreviewed(game), "thief_level_0001");
   EXPECT_EQ(game.Finish(), 0);
 }
 

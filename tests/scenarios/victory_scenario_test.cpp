@@ -15,26 +15,9 @@ namespace {
 using nlohmann::json;
 using test::Has;
 using test::Headless;
-using test::PickTap;
+using test::PlayUntilBonus;
 using test::PopfallSession;
 using test::SaveDir;
-
-// Plays level 1 without waiting for the end of the level, until the bonus shows.
-bool PlayUntilBonus(PopfallSession& game) {
-  for (int i = 0; i < 80; ++i) {
-    json board = game.Ask("board");
-    if (!board.is_object() || board["result"] != "playing") return false;
-    auto cell = PickTap(board, true);
-    if (!cell) return false;
-    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second) + " nowait");
-    // The logo alone shows 2.3 s: looking every 0.4 s never misses the bonus.
-    for (int look = 0; look < 8; ++look) {
-      game.Do("seconds 0.4");
-      if (Has(game.Ask("windows"), "EndRocketWindow")) return true;
-    }
-  }
-  return false;
-}
 
 TEST(VictoryScenario, AWonLevelPlaysTheBonusThenTheVictoryAndGoesOnToTheNextLevel) {
   SaveDir save;

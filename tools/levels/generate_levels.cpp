@@ -18,7 +18,8 @@
 // writes instead the 50 copy levels of the thief chase, "thief_level_0001" to "_0050": very hard
 // boards drawn like the map's at spread-out numbers (so later copies bring later families) but
 // from their own seeds, each with a hard "_2" and a normal "_4" variant, and their table
-// "thief_difficulty_revise_txt.txt".
+// "thief_difficulty_revise_txt.txt". A copy gives the thief at least one attack (every 15 moves)
+// with moves to spare: a board tuned shorter is drawn again from another seed.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -614,8 +615,23 @@ std::vector<int> PetsFor(int n) {
 }
 
 constexpr int kThiefCopies = 50;
+// The thief attacks every 15th move; a copy with fewer moves than this would leave it idle.
+constexpr int kThiefLeastMoves = 20;
+constexpr int kThiefSeeds = 32;
 // The map number a thief copy is drawn like: spread over the map from level 100 on.
 int ThiefDesignNumber(int copy) { return 100 + (copy - 1) * 71; }
+
+// The copy's board: the first seed whose tuned moves leave the thief an attack, else the longest.
+Tuned GenerateThiefCopy(int i, const std::string& name) {
+  Tuned longest;
+  for (int k = 0; k < kThiefSeeds; ++k) {
+    Tuned t = Generate(ThiefDesignNumber(i + 1), Band::veryHard, name, uint32_t(i + 1 + k * kThiefCopies));
+    if (t.ok && t.moves >= kThiefLeastMoves) return t;
+    if (t.ok && (!longest.ok || t.moves > longest.moves)) longest = std::move(t);
+    else if (!longest.ok && k == 0) longest = std::move(t);
+  }
+  return longest;
+}
 
 int GenerateThiefCopies(const std::string& dataDir, int threads) {
   const std::string dirA = dataDir + "/LevelData";
@@ -623,7 +639,7 @@ int GenerateThiefCopies(const std::string& dataDir, int threads) {
   std::mutex out;
   ParallelFor(kThiefCopies, threads, [&](int i) {
     const std::string name = LevelPaths::ThiefLevelName(i);
-    Tuned t = Generate(ThiefDesignNumber(i + 1), Band::veryHard, name, uint32_t(i + 1));
+    Tuned t = GenerateThiefCopy(i, name);
     std::lock_guard<std::mutex> lock(out);
     if (!t.ok) {
       std::cerr << name << ": " << t.error << "\n";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/files/map_level_info.hpp"
 #include "engine/fx/frame_animator.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"
@@ -18,6 +17,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/services/safe_area_manager.hpp"
+#include "frame/services/thief_links.hpp"
 #include "frame/services/win_features.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -554,7 +554,7 @@ void HomeLevelPanel::PlayCurrentLv() {
   const LevelInfo* record = ProgressManager::Instance().GetLevel(CurrentIndex());
   if (!record) return;
   const int index = record->levelIndex;
-  LevelPreviewWindow::Open(MapLevelInfo(index));
+  LevelPreviewWindow::Open(thief_links::PlayLevelInfo(index));
 }
 
 // ---- LevelListRow ----

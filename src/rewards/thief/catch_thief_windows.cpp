@@ -52,16 +52,32 @@ Node* Frame(Node& window, int sortingOrder, const char* thief) {
   return ui;
 }
 
-// Fades the window's group from 0 to 1; the close button shows once it is in.
-Task FadeIn(CanvasGroup* group, Button* close) {
-  if (group) {
-    group->SetAlpha(0);
-    co_await WaitTween(FadeTo(*group, 1, kFadeSeconds).Run());
-  }
-  Show(close, true);
+}  // namespace
+
+void CatchThiefFade::Open(const void* owner) {
+  closing_ = false;
+  Show(close_, false);
+  fade_.Stop();
+  fade_ = Tasks().Start(owner, [](CanvasGroup* group, Button* close) -> Task {
+    if (group) {
+      group->SetAlpha(0);
+      co_await WaitTween(FadeTo(*group, 1, kFadeSeconds).Run());
+    }
+    Show(close, true);
+  }(group_, close_));
 }
 
-}  // namespace
+void CatchThiefFade::Close(const void* owner, std::function<void()> then) {
+  if (closing_) return;
+  closing_ = true;
+  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
+  Show(close_, false);
+  fade_.Stop();
+  fade_ = Tasks().Start(owner, [](CanvasGroup* group, std::function<void()> after) -> Task {
+    if (group) co_await WaitTween(FadeTo(*group, 0, kFadeSeconds).Run());
+    if (after) after();
+  }(group_, std::move(then)));
+}
 
 // ---- start ----
 
@@ -86,6 +102,7 @@ void CatchThiefStartWindow::Awake() {
   mTextCountDown = FindText(w, "TextCountDown");
   mTextDesc = FindText(w, "TextDesc");
   mButtonClose = FindButton(w, "ButtonClose");
+  fade_.Bind(mCanvasGroup, mButtonClose);
 }
 
 void CatchThiefStartWindow::Start() {
@@ -95,10 +112,7 @@ void CatchThiefStartWindow::Start() {
 
 void CatchThiefStartWindow::OnEnable() {
   WindowBase::OnEnable();
-  closing_ = false;
-  Show(mButtonClose, false);
-  fade_.Stop();
-  fade_ = Tasks().Start(this, FadeIn(mCanvasGroup, mButtonClose));
+  fade_.Open(this);
   Key(mTextTitle, "CatchThiefTitle");
   Key(mTextDesc, "CatchThiefDesc");
   Key(FindText(GetNode(), "TextClose"), "OK");
@@ -124,18 +138,12 @@ void CatchThiefStartWindow::UpdateCountDown() {
 }
 
 void CatchThiefStartWindow::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
-  Show(mButtonClose, false);
-  fade_.Stop();
-  fade_ = Tasks().Start(this, [](CatchThiefStartWindow* self) -> Task {
-    if (self->mCanvasGroup) co_await WaitTween(FadeTo(*self->mCanvasGroup, 0, kFadeSeconds).Run());
-    auto closed = std::move(self->closeCallback_);
-    self->closeCallback_ = nullptr;
+  fade_.Close(this, [this] {
+    auto closed = std::move(closeCallback_);
+    closeCallback_ = nullptr;
     PanelHelper::Instance().HideWindow(kType);
     if (closed) closed();
-  }(this));
+  });
 }
 
 // ---- end ----
@@ -170,6 +178,7 @@ void CatchThiefEndWindow::Awake() {
   mPiggyBank = w.FindDeep("PiggyBank");
   if (Node* n = w.FindDeep("PiggyProgress")) mPiggyProgress = n->GetComponent<Image>();
   mTextPiggy = FindText(w, "TextPiggy");
+  fade_.Bind(mCanvasGroup, mButtonClose);
 }
 
 void CatchThiefEndWindow::Start() {
@@ -179,10 +188,7 @@ void CatchThiefEndWindow::Start() {
 
 void CatchThiefEndWindow::OnEnable() {
   WindowBase::OnEnable();
-  closing_ = false;
-  Show(mButtonClose, false);
-  fade_.Stop();
-  fade_ = Tasks().Start(this, FadeIn(mCanvasGroup, mButtonClose));
+  fade_.Open(this);
   Key(mTextTitle, "CatchThiefTitle");
   if (mButtonClose)
     if (Node* t = mButtonClose->GetNode().FindChild("Text")) Key(t->GetComponent<Text>(), "TapToContinue");
@@ -229,15 +235,7 @@ void CatchThiefEndWindow::RefreshPiggyPieces(bool animate) {
 }
 
 void CatchThiefEndWindow::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  AudioManager::Instance().PlaySound("qox_sound_button_clicked");
-  Show(mButtonClose, false);
-  fade_.Stop();
-  fade_ = Tasks().Start(this, [](CatchThiefEndWindow* self) -> Task {
-    if (self->mCanvasGroup) co_await WaitTween(FadeTo(*self->mCanvasGroup, 0, kFadeSeconds).Run());
-    self->RunClose();
-  }(this));
+  fade_.Close(this, [this] { RunClose(); });
 }
 
 void CatchThiefEndWindow::RunClose() {

@@ -14,6 +14,25 @@ class Image;
 class Node;
 class Text;
 
+// The fade both windows open and close with: the close button shows once faded in, and a close
+// (button or back key) runs once, fades out and then calls on.
+class CatchThiefFade {
+ public:
+  void Bind(CanvasGroup* group, Button* close) {
+    group_ = group;
+    close_ = close;
+  }
+  void Open(const void* owner);
+  void Close(const void* owner, std::function<void()> then);
+  void Stop() { fade_.Stop(); }
+
+ private:
+  CanvasGroup* group_ = nullptr;
+  Button* close_ = nullptr;
+  TaskHandle fade_;
+  bool closing_ = false;
+};
+
 // A new thief on the map, with the time left today.
 class CatchThiefStartWindow : public WindowBase {
  public:
@@ -39,8 +58,8 @@ class CatchThiefStartWindow : public WindowBase {
 
  private:
   std::function<void()> closeCallback_;
-  TaskHandle fade_, countDown_;
-  bool closing_ = false;
+  CatchThiefFade fade_;
+  TaskHandle countDown_;
 };
 
 // A caught thief: its prizes granted and listed, and the piggy pieces filling towards 15; the
@@ -75,8 +94,8 @@ class CatchThiefEndWindow : public WindowBase {
   void RunClose();
 
   std::function<void()> closeCallback_;
-  TaskHandle fade_, piecesLater_;
-  bool closing_ = false;
+  CatchThiefFade fade_;
+  TaskHandle piecesLater_;
 };
 
 }  // namespace pf
