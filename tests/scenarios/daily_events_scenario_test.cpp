@@ -97,12 +97,10 @@ TEST(DailyEventsScenario, AWonNewLevelCountsItsRocketsOnTheVictoryScreenAndFlies
   const json* text = test::FindNode(*test::FindNode(victory, "EveryDayProgressWidget"), "TextProgress");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->value("text", ""), std::to_string(progress) + "/25") << "counted up to the committed count";
-  game.Do("screenshot /tmp/pf_daily_victory.png");
 
   LeaveVictory(game);
   ASSERT_TRUE(test::WaitForTop(game, "EveryDayCollectWindow", true, 3));
   game.Do("seconds 0.6");
-  game.Do("screenshot /tmp/pf_daily_flight.png");
   ASSERT_TRUE(test::WaitForTop(game, "EveryDayCollectWindow", false, 4));
   // Shown once: replaying an old level adds nothing and flies nothing.
   ToHome(game);

@@ -1,6 +1,7 @@
 #pragma once
 // popfall-server as the scenarios start it: a process of its own on a free loopback port.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +18,13 @@ class LocalServer {
   LocalServer() {
     int out[2];
     if (pipe(out) != 0) return;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+      // A test that crashes runs no destructor: the server must not outlive it, holding the
+      // test runner's output open.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(1);
       dup2(out[1], 1);
       close(out[0]);
       execl(POPFALL_SERVER_BINARY, POPFALL_SERVER_BINARY, "--port", "0", "--database",

@@ -31,6 +31,10 @@ class LoginScenario : public ::testing::Test {
     if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
   }
   std::string Args(const SaveDir& save) { return Headless(save, "--server " + server.Url()); }
+  static std::string Windows(PopfallSession& game) { return game.Ask("windows").dump(); }
+  static bool Has(const std::string& windows, const std::string& w) {
+    return windows.find("\"" + w + "\"") != std::string::npos;
+  }
   // The save-data window's button, then the account window as a player fills it in.
   static void LogIn(PopfallSession& game, const std::string& name, const std::string& password) {
     game.Do("open LogInWindow");
@@ -42,10 +46,11 @@ class LoginScenario : public ::testing::Test {
     game.Do("type " + password);
     game.Ask("cloud-wait");
     game.Do("frames 10");
-  }
-  static std::string Windows(PopfallSession& game) { return game.Ask("windows").dump(); }
-  static bool Has(const std::string& windows, const std::string& w) {
-    return windows.find("\"" + w + "\"") != std::string::npos;
+    // The login window closes once the answer is in, which a busy machine may bring later.
+    for (int i = 0; i < 100 && Has(Windows(game), "LogInWindow"); ++i) {
+      game.Ask("cloud-wait");
+      game.Do("frames 5");
+    }
   }
 
   LocalServer server;
