@@ -23,6 +23,7 @@
 #include "frame/windows/dialog_kit.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/small_game_scene.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -360,8 +361,14 @@ void SmallGameFailWindow::Retry_Click() {
   if (acted_) return;
   const SmallGameManager& m = SmallGameManager::Instance();
   const SmallGameInfo* stage = m.GetStage(m.CurrentStageId);
+  if (stage && stage->Kind == SmallGameKind::stickGame && SmallGameRunningManager::Instance) {
+    acted_ = true;
+    SmallGameRunningManager::Instance->Restart();
+    HideNextFrame();
+    return;
+  }
   GamePlay* board = GamePlay::Instance();
-  // Only a timed stage can be played again here; with none the window stays.
+  // With no stage, or one that cannot be played again here, the window stays.
   if (!stage || stage->Kind != SmallGameKind::timeLimitGame || !board) return;
   acted_ = true;
   board->ClearBoard();

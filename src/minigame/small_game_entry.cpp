@@ -5,6 +5,8 @@
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_end_windows.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/small_game_scene.hpp"
+#include "engine/scene/scene_registry.hpp"
 #include "minigame/small_game_preview_window.hpp"
 #include "minigame/small_game_unlock_tip_window.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
@@ -15,7 +17,7 @@ bool SmallGameUnlockedAt(int index) {
   SmallGameManager& m = SmallGameManager::Instance();
   m.RefreshUnDone();
   if (!m.IsUnDoneAtLevel(index)) return false;
-  // The tip plays the stage added last; a stick puzzle cannot be started yet.
+  // The tip plays the stage added last, when it can be started.
   const SmallGameInfo* last = m.GetStage(m.GetLastUnDone());
   return last && SmallGameManager::IsPlayable(*last);
 }
@@ -31,6 +33,9 @@ void RegisterSmallGame() {
   PanelHelper::RegisterWindow(SmallGameUnlockTipWindow::kType, SmallGameUnlockTipWindow::Fill);
   PanelHelper::RegisterWindow(SmallGameWinWindow::kType, SmallGameWinWindow::Fill);
   PanelHelper::RegisterWindow(SmallGameFailWindow::kType, SmallGameFailWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameWindow::kType, SmallGameWindow::Fill);
+  SceneRegistry::Register(SmallGameRunningManager::kSceneName, SmallGameRunningManager::kBuildIndex,
+                          SmallGameRunningManager::Build);
   EntryLinks().smallGameFirstUnDone = [] { return SmallGameManager::Instance().GetFirstUnDone(); };
   MiniGameEntry().unlockedAt = SmallGameUnlockedAt;
 }

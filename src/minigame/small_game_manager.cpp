@@ -62,7 +62,9 @@ std::string SmallGameManager::JoinIds(const std::vector<int>& ids) {
   return text;
 }
 
-bool SmallGameManager::IsPlayable(const SmallGameInfo& stage) { return stage.Kind == SmallGameKind::timeLimitGame; }
+bool SmallGameManager::IsPlayable(const SmallGameInfo& stage) {
+  return stage.Kind == SmallGameKind::timeLimitGame || (stage.Kind == SmallGameKind::stickGame && stage.Id < kBuiltStickStages);
+}
 
 void SmallGameManager::Load() {
   stages_.clear();

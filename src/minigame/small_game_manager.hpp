@@ -23,11 +23,13 @@ class SmallGameManager : public Singleton<SmallGameManager> {
   static constexpr const char* kFrequencyName = "miniGameRV_frequency";
   static constexpr const char* kEventPrefix = "MiniGame_RV_";
   static constexpr int kStageCount = 7;
+  // Stick puzzles with a scene to play in, from stage 0 on.
+  static constexpr int kBuiltStickStages = 1;
 
   // "3,0," and back; what is not a stage id, and repeats, are dropped.
   static std::vector<int> ParseIds(const std::string& text);
   static std::string JoinIds(const std::vector<int>& ids);
-  // Whether the game can start the stage now: the stick puzzles' scene is not in the game yet.
+  // Whether the game can start the stage now: a stick puzzle needs its scene.
   static bool IsPlayable(const SmallGameInfo& stage);
 
   void Load();

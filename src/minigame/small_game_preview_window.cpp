@@ -152,6 +152,15 @@ void SmallGamePreviewWindow::Refresh() {
 void SmallGamePreviewWindow::Play_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (!hasStage_ || acted_ || !SmallGameManager::IsPlayable(stage_)) return;
+  if (stage_.Kind == SmallGameKind::stickGame) {
+    LevelManager& scenes = LevelManager::Instance();
+    if (scenes.Switching()) return;
+    acted_ = true;
+    SmallGameManager::Instance().CurrentStageId = stage_.Id;
+    PanelHelper::Instance().HideWindow(kType);
+    scenes.LoadScene(scenes.CurrentScene(), static_cast<int>(SceneId::SmallGame));
+    return;
+  }
   if (stage_.Kind != SmallGameKind::timeLimitGame) return;
   const MiniGameLinks& links = MiniGameEntry();
   const std::optional<LevelInfo> level = links.timedLevel ? links.timedLevel(stage_.SubIndex) : std::nullopt;

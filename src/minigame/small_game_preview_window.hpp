@@ -12,8 +12,8 @@ class Node;
 class Text;
 
 // The mini-game's stage card from the home screen: the stage waiting longest with its picture,
-// prize and Go. A timed stage plays as a level of the board scene; a stick puzzle shows that it
-// is coming and cannot be started yet.
+// prize and Go. A timed stage plays as a level of the board scene, a stick puzzle in the
+// mini-game scene; a stick puzzle without a scene yet shows that it is coming.
 class SmallGamePreviewWindow : public WindowBase {
  public:
   static constexpr const char* kType = "SmallGamePreviewWindow";

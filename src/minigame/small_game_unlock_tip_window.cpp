@@ -83,8 +83,16 @@ void SmallGameUnlockTipWindow::Play_Click() {
   if (acted_) return;
   SmallGameManager& m = SmallGameManager::Instance();
   const SmallGameInfo* stage = m.GetStage(m.GetLastUnDone());
-  if (!stage || !SmallGameManager::IsPlayable(*stage) || stage->Kind != SmallGameKind::timeLimitGame) return;
+  if (!stage || !SmallGameManager::IsPlayable(*stage)) return;
   m.CurrentStageId = stage->Id;
+  if (stage->Kind == SmallGameKind::stickGame) {
+    LevelManager& scenes = LevelManager::Instance();
+    if (scenes.Switching()) return;
+    acted_ = true;
+    Hide();
+    scenes.LoadScene(scenes.CurrentScene(), static_cast<int>(SceneId::SmallGame));
+    return;
+  }
   const MiniGameLinks& links = MiniGameEntry();
   const std::optional<LevelInfo> level = links.timedLevel ? links.timedLevel(stage->SubIndex) : std::nullopt;
   if (!level) return;

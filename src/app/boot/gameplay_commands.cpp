@@ -26,6 +26,8 @@
 #include "player/progress_manager.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/small_game_scene.hpp"
+#include "engine/scene/camera.hpp"
 
 namespace pf {
 namespace {
@@ -237,6 +239,53 @@ void RegisterGameplayCommands() {
                 Print(out, EnterLevel(
                                "level", a[0], [n] { GamePlay::mLevelInfo = GameplayScene::MapLevelInfo(n - 1); },
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
+              }});
+  t.Register({"minigame", "minigame",
+              "the stick-puzzle scene: stage, busy count, camera intro, sticks and actors with their screen points, "
+              "and the result (0 playing, 1 won, -1 lost)",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 0, "minigame");
+                SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+                if (!r) throw ScriptError("the mini-game scene is not open");
+                auto point = [r](const Node& n) {
+                  const Vec2 w = n.WorldPosition();
+                  const Vec2 s = r->GameCamera() ? r->GameCamera()->WorldToScreen(w) : Vec2{};
+                  return json{{"world", {w.x, w.y}}, {"screen", {s.x, s.y}}};
+                };
+                json sticks = json::array(), actors = json::array();
+                if (Node* stage = r->Stage())
+                  for (const auto& c : stage->Children()) {
+                    if (!c->ActiveSelf()) continue;
+                    if (const StickControl* st = c->GetComponent<StickControl>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["control"] = st->m_eControl == StickControlType::SCT_MOVE ? "move" : "rotate";
+                      j["busy"] = st->m_bBusy;
+                      const Vec2 h = st->GetHeadDir();
+                      j["head"] = {h.x, h.y};
+                      sticks.push_back(j);
+                    } else if (const ActorDog* dog = c->GetComponent<ActorDog>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["animation"] = dog->mAnimationObj.animation;
+                      j["road"] = dog->mRoadIndex;
+                      j["walking"] = dog->mIsWalking;
+                      j["arrived"] = dog->mIsArrived;
+                      j["fail"] = dog->IsFail();
+                      actors.push_back(j);
+                    } else if (const ActorDefault* fig = c->GetComponent<ActorDefault>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["animation"] = fig->mAnimationObj.animation;
+                      actors.push_back(j);
+                    }
+                  }
+                Print(out, {{"stage", SmallGameManager::Instance().CurrentStageId},
+                            {"busy", r->ReadBusyCount()},
+                            {"intro", SmallGameRunningManager::mCameraTween},
+                            {"result", r->Result()},
+                            {"sticks", sticks},
+                            {"actors", actors}});
               }});
   t.Register({"time-limited", "time-limited N", "start timed level N (1-4) against its clock, as the mini-game's stage list does",
               [](const ScriptArgs& a, std::ostream& out) {

@@ -1,0 +1,498 @@
+#include "minigame/small_game_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/core/game_play.hpp"
+#include "engine/fx/sprite_renderer.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/log.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/layers.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "frame/audio/audio_manager.hpp"
+#include "frame/scenes/level_manager.hpp"
+#include "frame/windows/panel_helper.hpp"
+#include "minigame/small_game_end_windows.hpp"
+#include "minigame/small_game_manager.hpp"
+
+namespace pf {
+namespace {
+
+constexpr const char* kClickSound = "qox_sound_button_clicked";
+constexpr float kPi = 3.14159265358979f;
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
+Vec2 Normalised(Vec2 v) {
+  const float l = Length(v);
+  return l > 1e-6f ? v * (1 / l) : Vec2{};
+}
+Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
+  const Vec2 d = to - from;
+  const float l = Length(d);
+  return l <= step || l < 1e-6f ? to : from + d * (step / l);
+}
+int Layer(const char* name) { return Layers::Id(name); }
+bool OnLayer(const PhysicsBody* b, const char* name) { return b && b->GetNode() && b->GetNode()->Layer() == Layer(name); }
+
+Node* Piece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer) {
+  Node* n = parent.AddChild(name);
+  n->SetLocalPosition(at);
+  n->SetLayer(layer);
+  auto* s = n->AddComponent<SpriteRenderer>();
+  s->SetSprite(art);
+  s->SetSize(size);
+  return n;
+}
+
+}  // namespace
+
+SmallGameRunningManager* SmallGameRunningManager::Instance = nullptr;
+bool SmallGameRunningManager::mCameraTween = true;
+
+void SmallGameRunningManager::Build(Node& root) {
+  Node* camera = root.AddChild("SmallGameCamera");
+  Camera* cam = camera->AddComponent<Camera>();
+  cam->SetOrthoSize(6);
+  Node* runnerNode = root.AddChild("SmallGameRunningManager");
+  auto* runner = runnerNode->AddComponent<SmallGameRunningManager>();
+  runner->mCamera = cam;
+  runner->mPrefab_List = {BuildStory0};
+  runnerNode->AddChild("EventManager")->AddComponent<EventManager>();
+}
+
+void SmallGameRunningManager::Awake() {
+  Instance = this;
+  world_ = std::make_unique<PhysicsWorld>();
+}
+
+void SmallGameRunningManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SmallGameRunningManager::Start() {
+  GamePlay::mLevelInfo.reset();
+  PanelHelper::Instance().OpenWindow(SmallGameWindow::kType);
+  BuildStage();
+}
+
+void SmallGameRunningManager::BuildStage() {
+  mCameraTween = true;
+  mBusyCount = 0;
+  movers_.clear();
+  result_ = 0;
+  ++generation_;
+  const int id = SmallGameManager::Instance().CurrentStageId;
+  if (id >= 0 && id < int(mPrefab_List.size()) && mPrefab_List[size_t(id)]) {
+    mStage = GetNode().AddChild("Stage" + std::to_string(id) + "_" + std::to_string(generation_));
+    mPrefab_List[size_t(id)](*mStage, *this);
+  } else {
+    Log::Warning("mini-game: no stage template for id " + std::to_string(id));
+  }
+  AudioManager::Instance().PlayMusic(kMusic, true);
+}
+
+void SmallGameRunningManager::Restart() {
+  if (mStage) {
+    // The old stage leaves the physics at once, so its bodies cannot touch the new one.
+    mStage->SetActive(false);
+    mStage->Destroy();
+    mStage = nullptr;
+  }
+  BuildStage();
+}
+
+void SmallGameRunningManager::BeginAction(const void* mover) {
+  if (std::find(movers_.begin(), movers_.end(), mover) != movers_.end()) return;
+  movers_.push_back(mover);
+  mBusyCount = int(movers_.size());
+}
+
+void SmallGameRunningManager::EndAction(const void* mover) {
+  movers_.erase(std::remove(movers_.begin(), movers_.end(), mover), movers_.end());
+  mBusyCount = int(movers_.size());
+}
+
+bool SmallGameRunningManager::EndStage(bool won) {
+  if (result_ != 0) return false;
+  result_ = won ? 1 : -1;
+  PanelHelper::Instance().OpenWindow(won ? SmallGameWinWindow::kType : SmallGameFailWindow::kType);
+  return true;
+}
+
+void SmallGameRunningManager::Update(const FrameClock& clock) { world_->Advance(float(clock.Delta())); }
+
+// ---- camera ----
+
+void CameraFollow::Update(const FrameClock& clock) {
+  if (done_) return;
+  elapsed_ += float(clock.Delta());
+  if (elapsed_ < mDelay) return;
+  if (!mTarget) {
+    done_ = true;
+    SmallGameRunningManager::mCameraTween = false;
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    from_ = (mCamera ? *mCamera : GetNode()).WorldPosition();
+  }
+  const float k = mMoveDuration > 0 ? std::min(1.f, (elapsed_ - mDelay) / mMoveDuration) : 1.f;
+  (mCamera ? *mCamera : GetNode()).SetWorldPosition(from_ + (mTarget->WorldPosition() - from_) * k);
+  if (k >= 1) {
+    done_ = true;
+    SmallGameRunningManager::mCameraTween = false;
+  }
+}
+
+// ---- swipe sticks ----
+
+void StickControl::Start() {
+  m_vStartPos = GetNode().LocalPosition();
+  m_tCircle = GetNode().FindChild("Circle");
+}
+
+void StickControl::OnDestroy() {
+  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndAction(this);
+}
+
+Vec2 StickControl::GetHeadDir() const {
+  if (!m_tCircle) return {};
+  return Normalised(m_tCircle->WorldPosition() - GetNode().WorldPosition());
+}
+
+void StickControl::PlayPressPulse() {
+  pulse_ = true;
+  pulseTime_ = 0;
+}
+
+void StickControl::OnSwipe(Vec2 swipe) {
+  if (m_bBusy) return;
+  if (m_eControl == StickControlType::SCT_MOVE) MoveOut(swipe);
+  else if (m_eControl == StickControlType::SCT_ROTATE) RotateStep(swipe);
+}
+
+void StickControl::StopMotion() {
+  motion_ = Motion::None;
+  shake_ = 0;
+  GetNode().SetLocalPosition(m_vStartPos);
+}
+
+void StickControl::MoveOut(Vec2 swipe) {
+  pulse_ = false;
+  GetNode().SetLocalScale(1);
+  const Vec2 s = Normalised(swipe), h = GetHeadDir();
+  SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+  if (Dot(s, h) > 0.1f && r && r->ReadBusyCount() < 1) {
+    r->BeginAction(this);
+    m_bBusy = true;
+    StopMotion();
+    motion_ = Motion::Slide;
+    t_ = 0;
+    slideTo_ = m_vStartPos + h * kSlideDistance;
+    return;
+  }
+  Shake();
+}
+
+void StickControl::RotateStep(Vec2 swipe) {
+  pulse_ = false;
+  GetNode().SetLocalScale(1);
+  // A tap judges as a swipe toward +x.
+  const Vec2 s = Length(swipe) > 0 ? Normalised(swipe) : Vec2{1, 0};
+  const Vec2 h = GetHeadDir();
+  const float a = Dot(s, h);
+  SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+  if (a > -0.5f && a < 0.5f) {
+    const float head = std::atan2(h.y, h.x) * 180 / kPi - 90, sw = std::atan2(s.y, s.x) * 180 / kPi - 90;
+    float delta = std::fmod(sw - head + 540.f, 360.f) - 180.f;
+    if (delta * m_fByRotate < 0 && r && r->ReadBusyCount() < 1) {
+      r->BeginAction(this);
+      m_bBusy = true;
+      StopMotion();
+      motion_ = Motion::Turn;
+      t_ = 0;
+      fromAngle_ = GetNode().Rotation();
+      toAngle_ = fromAngle_ + m_fByRotate;
+      m_fByRotate = -m_fByRotate;
+      return;
+    }
+  }
+  Shake();
+}
+
+void StickControl::Shake() {
+  StopMotion();
+  shake_ = 1;
+}
+
+void StickControl::ResetToStart() {
+  m_bBusy = false;
+  StopMotion();
+  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndAction(this);
+}
+
+void StickControl::Update(const FrameClock& clock) {
+  const float dt = float(clock.Delta());
+  Node& n = GetNode();
+  if (pulse_) {
+    pulseTime_ += dt;
+    const float k = std::fmod(pulseTime_, 1.f);
+    n.SetLocalScale(1 + 0.02f * (k < 0.5f ? k * 2 : (1 - k) * 2));
+  }
+  if (shake_ > 0) {
+    shake_ = std::max(0.f, shake_ - dt);
+    const float w = shake_ * 0.1f;
+    n.SetLocalPosition(m_vStartPos + Vec2{w * std::sin(shake_ * 62.8f), w * std::cos(shake_ * 47.1f)});
+    if (shake_ <= 0) n.SetLocalPosition(m_vStartPos);
+  }
+  if (motion_ == Motion::None) return;
+  t_ += dt;
+  const float k = std::min(1.f, t_ / m_fDuration);
+  if (motion_ == Motion::Slide) {
+    n.SetLocalPosition(m_vStartPos + (slideTo_ - m_vStartPos) * k);
+    if (k >= 1) {
+      motion_ = Motion::None;
+      n.SetActive(false);  // out of the physics at once
+      n.Destroy();
+      if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndAction(this);
+    }
+  } else {
+    n.SetRotation(fromAngle_ + (toAngle_ - fromAngle_) * k);
+    if (k >= 1) {
+      motion_ = Motion::None;
+      m_bBusy = false;
+      if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndAction(this);
+    }
+  }
+}
+
+void EventManager::Update(const FrameClock&) {
+  PointerRouter& p = Pointer();
+  const bool down = p.PrimaryDown();
+  const Vec2 at = p.PrimaryPosition();
+  if (down && !wasDown_) {
+    m_downPos = at;
+    // A press on a button of the bar is not a swipe.
+    pressOk_ = !p.IsOverUi(at);
+    if (pressOk_) Press(at);
+    else m_selected = nullptr;
+  } else if (!down && wasDown_ && pressOk_) {
+    m_swipe = Length(at - m_downPos) >= kTapPixels ? at - m_downPos : Vec2{};
+    m_downPos = at;
+    // Screen y grows downward; the stage's y grows upward.
+    if (m_selected) m_selected->OnSwipe({m_swipe.x, -m_swipe.y});
+    m_selected = nullptr;
+  }
+  wasDown_ = down;
+}
+
+void EventManager::Press(Vec2 screen) {
+  m_selected = nullptr;
+  SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+  if (!r || !r->GameCamera()) return;
+  const Vec2 world = r->GameCamera()->ScreenToWorld(screen);
+  for (PhysicsBody* b : r->World().OverlapCircle(world, kPickRadius, Layers::Mask(Layer("Stick")))) {
+    for (Node* n = b->GetNode(); n && !m_selected; n = n->Parent()) m_selected = n->GetComponent<StickControl>();
+    break;
+  }
+  if (m_selected) m_selected->PlayPressPulse();
+}
+
+// ---- actors ----
+
+void ActorFigure::Animate(Node& node, float dt) {
+  phase += dt * timeScale;
+  // A visible stand-in for the skeleton: walking bobs, nervous trembles, cheering hops.
+  float dy = 0, s = 1;
+  if (animation == "walk") dy = 0.05f * std::abs(std::sin(phase * 6));
+  else if (animation == "nervous_start" || animation == "nervous_loop") s = 1 + 0.03f * std::sin(phase * 40);
+  else if (animation == "happy" || animation == "idle4") dy = 0.2f * std::abs(std::sin(phase * 5));
+  if (sprite) {
+    Node& figure = sprite->GetNode();
+    if (&figure != &node) figure.SetLocalPosition({0, dy});
+    figure.SetLocalScale(s);
+  }
+}
+
+void ActorDefault::Update(const FrameClock& clock) { mAnimationObj.Animate(GetNode(), float(clock.Delta())); }
+
+void ActorDog::Start() {
+  mAnimationObj.Play("idle");
+  SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+  if (!r) return;
+  r->World().ContactBegan().Connect(*this, [this](const PhysicsContact& c) {
+    if (!GetNode().ActiveInHierarchy()) return;
+    const PhysicsBody* other = c.a == mBody ? c.b : c.b == mBody ? c.a : nullptr;
+    if (other && OnLayer(other, "SmallGameFail")) SetIsFail(true);
+  });
+}
+
+void ActorDog::SetIsFail(bool v) {
+  const bool was = isFail_;
+  isFail_ = v;
+  if (v && !was)
+    if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndStage(false);
+  PlayNervous();
+}
+
+bool ActorDog::CanWalk() const {
+  SmallGameRunningManager* r = SmallGameRunningManager::Instance;
+  if (!r || r->ReadBusyCount() >= 1 || mRoadPoint.empty()) return false;
+  const Node* target = mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)] : mRoadPoint.back();
+  const Vec2 from = GetNode().WorldPosition(), to = target->WorldPosition();
+  if (Length(to - from) < 1e-4f) return true;
+  return r->World().RaycastAll(from, to, Layers::Mask(Layer("Stick"))).empty();
+}
+
+void ActorDog::Update(const FrameClock& clock) {
+  const float dt = float(clock.Delta());
+  mAnimationObj.Animate(GetNode(), dt);
+  if (!isFail_ && !mIsArrived) {
+    if (mIsWalking) {
+      const Vec2 here = GetNode().WorldPosition();
+      const Vec2 target =
+          mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)]->WorldPosition() : here;
+      const Vec2 next = MoveTowards(here, target, kSpeed * dt);
+      GetNode().SetWorldPosition(next);
+      if (mBody) {
+        mBody->SetPosition(next);
+        mBody->SetVelocity({});
+      }
+      if (Length(target - next) < 0.01f) {
+        mIsWalking = false;
+        ++mRoadIndex;
+        if (mRoadIndex > int(mRoadPoint.size())) mIsArrived = true;
+        else PlayNervous();
+      }
+    } else if (CanWalk()) {
+      mIsWalking = true;
+      mAnimationObj.Play("walk", 3);
+    }
+  }
+  if (!SmallGameRunningManager::mCameraTween && !isFail_ && !mIsArrived && mCamera && mCameraPos)
+    mCamera->GetNode().SetWorldPosition(mCameraPos->WorldPosition());
+}
+
+// ---- stories ----
+
+void Story_0_WinTest::Update(const FrameClock& clock) {
+  elapsed_ += float(clock.Delta());
+  if (!screamed_ && elapsed_ >= 1) {
+    screamed_ = true;
+    AudioManager::Instance().PlaySound("small_game_scream");
+  }
+  if (ended_ || !mActorDog || !mActorDog->mIsArrived) return;
+  ended_ = true;
+  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndStage(true);
+  mActorDog->PlayWin();
+  if (mActorRabbit) mActorRabbit->PlayHappy();
+}
+
+// The dog stands on a sliding floor over water; a stick stands between it and the rabbit.
+// Sliding the wall out lets it walk over; sliding the floor out drops it into the water.
+void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
+  PhysicsWorld& world = runner.World();
+  const int stick = Layer("Stick"), block = Layer("StickBlock"), dogLayer = Layer("SmallGameDog"),
+            fail = Layer("SmallGameFail");
+  Piece(stage, "Sky", {0, 1}, {16, 22}, "art/app/minigame/scene_sky.svg", Layers::kDefault);
+
+  auto addStick = [&](const char* name, Vec2 at, Vec2 size, Vec2 head) {
+    Node* n = Piece(stage, name, at, size, "art/app/minigame/scene_stick.svg", stick);
+    PhysicsBody* b = world.CreateBody(*n, PhysicsBody::Type::Kinematic);
+    b->SetFollowNode(true);
+    FixtureOptions o;
+    o.layer = stick;
+    b->AddBox(size * 0.5f, o);
+    Node* circle = Piece(*n, "Circle", head, {0.4f, 0.4f}, "art/app/minigame/scene_handle.svg", Layers::kDefault);
+    (void)circle;
+    return n->AddComponent<StickControl>();
+  };
+  addStick("StickFloor", {-2, 0.35f}, {3.2f, 0.3f}, {-1.8f, 0});
+  addStick("StickWall", {-0.15f, 1.6f}, {0.3f, 2.2f}, {0, 1.3f});
+
+  Node* ledge = Piece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
+  FixtureOptions bo;
+  bo.layer = block;
+  world.CreateBody(*ledge, PhysicsBody::Type::Static)->AddBox({1.7f, 0.4f}, bo);
+
+  Node* water = Piece(stage, "Water", {-2, -3}, {4, 1}, "art/app/minigame/scene_water.svg", fail);
+  FixtureOptions wo;
+  wo.layer = fail;
+  wo.sensor = true;
+  world.CreateBody(*water, PhysicsBody::Type::Static)->AddBox({2, 0.5f}, wo);
+
+  Node* road = stage.AddChild("Road");
+  Node* p0 = road->AddChild("Point0");
+  p0->SetLocalPosition({0.6f, 0.9f});
+  Node* p1 = road->AddChild("Point1");
+  p1->SetLocalPosition({1.5f, 0.9f});
+
+  Node* rabbitNode = Piece(stage, "Rabbit", {2.5f, 1.05f}, {1, 1.1f}, "art/app/minigame/scene_rabbit.svg", Layers::kDefault);
+  auto* rabbit = rabbitNode->AddComponent<ActorDefault>();
+  rabbit->mAnimationObj.sprite = rabbitNode->GetComponent<SpriteRenderer>();
+
+  Node* dogNode = stage.AddChild("Dog");
+  dogNode->SetLocalPosition({-2, 0.9f});
+  dogNode->SetLayer(dogLayer);
+  Node* figure = Piece(*dogNode, "Figure", {0, 0}, {1, 1}, "art/app/minigame/dog.svg", Layers::kDefault);
+  PhysicsBody* body = world.CreateBody(*dogNode, PhysicsBody::Type::Dynamic, true);
+  FixtureOptions dogo;
+  dogo.layer = dogLayer;
+  dogo.collides_with = Layers::kAll;
+  body->AddBox({0.35f, 0.35f}, dogo);
+  auto* dog = dogNode->AddComponent<ActorDog>();
+  dog->mBody = body;
+  dog->mAnimationObj.sprite = figure->GetComponent<SpriteRenderer>();
+  dog->mRoadPoint = {p0, p1};
+  dog->mCamera = runner.GameCamera();
+  dog->mCameraPos = dogNode->AddChild("CameraPos");
+  dog->mCameraPos->SetLocalPosition({2, 0.6f});
+
+  if (Camera* cam = runner.GameCamera()) {
+    cam->GetNode().SetWorldPosition({0, 4});
+    Node* follow = stage.AddChild("CameraIntro");
+    auto* cf = follow->AddComponent<CameraFollow>();
+    cf->mTarget = dog->mCameraPos;
+    // The follower moves the scene's camera, not its own node.
+    cf->mCamera = &cam->GetNode();
+  }
+
+  auto* story = stage.AddComponent<Story_0_WinTest>();
+  story->mActorDog = dog;
+  story->mActorRabbit = rabbit;
+}
+
+// ---- the in-scene bar ----
+
+void SmallGameWindow::Fill(Node& window) {
+  ui::MakeButton(&window, "ButtonExit", "art/ui/button_back.svg", {96, 96}, {0.1f, 0.06f});
+  ui::MakeButton(&window, "ButtonReset", "art/app/minigame/reset.svg", {96, 96}, {0.9f, 0.06f});
+  window.AddComponent<SmallGameWindow>();
+}
+
+void SmallGameWindow::Awake() {
+  Node& w = GetNode();
+  if (Node* b = w.FindChild("ButtonReset")) mButtonReset = b->GetComponent<Button>();
+  if (Node* b = w.FindChild("ButtonExit")) mButtonExit = b->GetComponent<Button>();
+  if (mButtonReset) mButtonReset->OnClick([this] { Reset_Click(); });
+  if (mButtonExit) mButtonExit->OnClick([this] { Exit_Click(); });
+  mAc_ESC = [this](Node*) { Exit_Click(); };
+}
+
+void SmallGameWindow::Reset_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance; r && r->Result() == 0) r->Restart();
+}
+
+void SmallGameWindow::Exit_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  LevelManager& scenes = LevelManager::Instance();
+  if (scenes.Switching()) return;
+  scenes.LoadScene(scenes.CurrentScene(), static_cast<int>(SceneId::Main));
+}
+
+}  // namespace pf

@@ -1,0 +1,221 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_world.hpp"
+#include "engine/scene/component.hpp"
+#include "frame/windows/window_base.hpp"
+
+namespace pf {
+
+class Camera;
+class Button;
+class SpriteRenderer;
+
+// The stick-puzzle scene: builds the current stage, steps its physics, and holds the busy count
+// every moving part consults (raised by each stick move in flight, and while the camera intro
+// runs).
+class SmallGameRunningManager : public Component {
+ public:
+  static constexpr const char* kSceneName = "level_SmallGame";
+  static constexpr int kBuildIndex = 6;
+  static constexpr const char* kMusic = "small_game_bgm";
+  using StageBuilder = void (*)(Node& stage, SmallGameRunningManager& runner);
+
+  static SmallGameRunningManager* Instance;
+  static bool mCameraTween;
+  static void Build(Node& root);
+
+  void BuildStage();
+  void Restart();
+  int ReadBusyCount() const { return mCameraTween ? 1 : mBusyCount; }
+  // Each move keeps its own token, so a reset or break ends only that move.
+  void BeginAction(const void* mover);
+  void EndAction(const void* mover);
+  // The stage's end: the first one wins until Restart.
+  bool EndStage(bool won);
+  int Result() const { return result_; }  // 0 playing, 1 won, -1 lost
+
+  PhysicsWorld& World() { return *world_; }
+  Camera* GameCamera() const { return mCamera; }
+  Node* Stage() const { return mStage; }
+
+  std::vector<StageBuilder> mPrefab_List;
+  Node* mStage = nullptr;
+  Camera* mCamera = nullptr;
+  int mBusyCount = 0;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update(const FrameClock& clock) override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<PhysicsWorld> world_;
+  std::vector<const void*> movers_;
+  int result_ = 0;
+  int generation_ = 0;
+};
+
+// Moves the stage's camera to its target after a delay; the intro flag clears when it arrives.
+class CameraFollow : public Component {
+ public:
+  Node* mTarget = nullptr;
+  Node* mCamera = nullptr;  // the node moved; its own when unset
+  float mDelay = 1;
+  float mMoveDuration = 1;
+
+ protected:
+  void Update(const FrameClock& clock) override;
+
+ private:
+  float elapsed_ = 0;
+  Vec2 from_;
+  bool started_ = false, done_ = false;
+};
+
+enum class StickControlType { SCT_MOVE = 0, SCT_ROTATE = 1, SCT_MAX = 2 };
+
+// A swipe stick: slides out along its head, or turns a step when swiped to the allowed side;
+// anything else shakes it.
+class StickControl : public Component {
+ public:
+  static constexpr float kSlideDistance = 15;
+
+  StickControlType m_eControl = StickControlType::SCT_MOVE;
+  float m_fByRotate = 90;
+  float m_fDuration = 1.2f;
+  bool m_bBusy = false;
+  Vec2 m_vStartPos;
+  Node* m_tCircle = nullptr;
+
+  void OnSwipe(Vec2 swipe);
+  void PlayPressPulse();
+  void ResetToStart();
+  Vec2 GetHeadDir() const;
+  bool Pulsing() const { return pulse_; }
+  bool Shaking() const { return shake_ > 0; }
+
+ protected:
+  void Start() override;
+  void Update(const FrameClock& clock) override;
+  void OnDestroy() override;
+
+ private:
+  void MoveOut(Vec2 swipe);
+  void RotateStep(Vec2 swipe);
+  void Shake();
+  void StopMotion();
+
+  enum class Motion { None, Slide, Turn } motion_ = Motion::None;
+  float t_ = 0, shake_ = 0, pulseTime_ = 0;
+  float fromAngle_ = 0, toAngle_ = 0;
+  Vec2 slideTo_;
+  bool pulse_ = false;
+};
+
+// Turns the pointer into a press that picks a stick and a release that hands it the swipe.
+class EventManager : public Component {
+ public:
+  static constexpr float kTapPixels = 7;
+  static constexpr float kPickRadius = 0.2f;
+  StickControl* Selected() const { return m_selected; }
+
+ protected:
+  void Update(const FrameClock& clock) override;
+
+ private:
+  void Press(Vec2 screen);
+  bool wasDown_ = false, pressOk_ = false;
+  Vec2 m_downPos, m_swipe;
+  StickControl* m_selected = nullptr;
+};
+
+// The skeleton stand-in: a figure sprite with the animation it plays on track 0.
+struct ActorFigure {
+  SpriteRenderer* sprite = nullptr;
+  std::string animation = "idle";
+  float timeScale = 1;
+  float phase = 0;
+  void Play(const char* name, float scale = 1) {
+    animation = name;
+    timeScale = scale;
+  }
+  void Animate(Node& node, float dt);
+};
+
+// The rabbit: it only waits and cheers.
+class ActorDefault : public Component {
+ public:
+  void PlayHappy() { mAnimationObj.Play("happy"); }
+  ActorFigure mAnimationObj;
+
+ protected:
+  void Update(const FrameClock& clock) override;
+};
+
+// The dog: walks its road one leg at a time while nothing moves and no stick is in the way;
+// touching something deadly loses the stage. The camera follows it.
+class ActorDog : public Component {
+ public:
+  static constexpr float kSpeed = 3;
+  void SetIsFail(bool v);
+  bool IsFail() const { return isFail_; }
+  void PlayWin() { mAnimationObj.Play("idle4"); }
+  void PlayNervous() { mAnimationObj.Play("nervous_loop"); }
+  bool CanWalk() const;
+
+  ActorFigure mAnimationObj;
+  std::string mFashion = "dog";
+  Camera* mCamera = nullptr;
+  Node* mCameraPos = nullptr;
+  std::vector<Node*> mRoadPoint;
+  int mRoadIndex = 0;
+  bool mIsWalking = false, mIsArrived = false;
+  PhysicsBody* mBody = nullptr;
+
+ protected:
+  void Start() override;
+  void Update(const FrameClock& clock) override;
+
+ private:
+  bool isFail_ = false;
+};
+
+// The dog-and-rabbit stage's script: won once the dog has arrived.
+class Story_0_WinTest : public Component {
+ public:
+  ActorDog* mActorDog = nullptr;
+  ActorDefault* mActorRabbit = nullptr;
+
+ protected:
+  void Update(const FrameClock& clock) override;
+
+ private:
+  float elapsed_ = 0;
+  bool screamed_ = false, ended_ = false;
+};
+
+// Stage templates by stage id.
+void BuildStory0(Node& stage, SmallGameRunningManager& runner);
+
+// The in-scene bar: reset the stage, or leave for the map.
+class SmallGameWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "SmallGameWindow";
+  static constexpr int kSortingOrder = 100;
+  static void Fill(Node& window);
+  void Reset_Click();
+  void Exit_Click();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Button* mButtonReset = nullptr;
+  Button* mButtonExit = nullptr;
+};
+
+}  // namespace pf
