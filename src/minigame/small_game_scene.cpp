@@ -334,8 +334,14 @@ void ActorDog::Start() {
 void ActorDog::SetIsFail(bool v) {
   const bool was = isFail_;
   isFail_ = v;
-  if (v && !was)
+  if (v && !was) {
+    // It stays where it fell, in sight behind the fail window.
+    if (mBody) {
+      mBody->SetVelocity({});
+      mBody->SetType(PhysicsBody::Type::Kinematic);
+    }
     if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndStage(false);
+  }
   PlayNervous();
 }
 
@@ -412,7 +418,8 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
     return n->AddComponent<StickControl>();
   };
   addStick("StickFloor", {-2, 0.35f}, {3.2f, 0.3f}, {-1.8f, 0});
-  addStick("StickWall", {-0.15f, 1.6f}, {0.3f, 2.2f}, {0, 1.3f});
+  // The wall reaches down into the water, so a falling dog cannot walk under it.
+  addStick("StickWall", {-0.15f, -0.6f}, {0.3f, 6.6f}, {0, 3.5f});
 
   Node* ledge = Piece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
   FixtureOptions bo;
@@ -471,7 +478,7 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
 void SmallGameWindow::Fill(Node& window) {
   ui::MakeButton(&window, "ButtonExit", "art/ui/button_back.svg", {96, 96}, {0.1f, 0.06f});
   ui::MakeButton(&window, "ButtonReset", "art/app/minigame/reset.svg", {96, 96}, {0.9f, 0.06f});
-  window.AddComponent<SmallGameWindow>();
+  window.AddComponent<SmallGameWindow>()->SetSortingOrder(kSortingOrder);
 }
 
 void SmallGameWindow::Awake() {

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from make_sounds import glide, melody, mix, noise, note, sine, square, tone, triangle, write  # noqa: E402
+from make_sounds import glide, melody, mix, music_loop, noise, note, sine, square, tone, triangle, write  # noqa: E402
 
 # The end screens' win fanfare, stars and coin shower are the victory screen's sounds.
 
@@ -23,6 +23,9 @@ def build(out_dir):
     # The timed level's figure sets off: a short startled yelp with a rumble under it.
     sounds["small_game_scream"] = mix(tone(glide(700, 1500, 0.25), 0.3, triangle, 0.6, 0.01, 0.08),
                                       tone(glide(120, 70, 0.4), 0.45, sine, 0.5), noise(0.4, 40, 0.3, 0.85))
+    # The stick puzzles' tune: a light, playful loop.
+    sounds["small_game_bgm"] = music_loop([("D4", "F#4", "A4"), ("B3", "D4", "F#4"), ("G3", "B3", "D4"),
+                                           ("A3", "C#4", "E4")], 108, 31)
     for name, samples in sounds.items():
         write(out_dir, name, samples)
 
