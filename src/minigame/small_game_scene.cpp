@@ -14,6 +14,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_end_windows.hpp"
 #include "minigame/small_game_manager.hpp"
@@ -476,9 +477,11 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
 // ---- the in-scene bar ----
 
 void SmallGameWindow::Fill(Node& window) {
+  // No backdrop: the stage shows through, and presses beside the buttons reach the sticks.
+  cover_layout::MakeWindowCanvas(window, kSortingOrder);
   ui::MakeButton(&window, "ButtonExit", "art/ui/button_back.svg", {96, 96}, {0.1f, 0.06f});
   ui::MakeButton(&window, "ButtonReset", "art/app/minigame/reset.svg", {96, 96}, {0.9f, 0.06f});
-  window.AddComponent<SmallGameWindow>()->SetSortingOrder(kSortingOrder);
+  window.AddComponent<SmallGameWindow>();
 }
 
 void SmallGameWindow::Awake() {

@@ -195,14 +195,14 @@ TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeav
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(MiniGameScenario, AStickStageWaitsOnTheCardAsComingSoonAndATimedStageGoesFirst) {
+TEST(MiniGameScenario, TheCardShowsTheStageWaitingLongestWithGo) {
   struct Case {
     const char* name;
     const char* hasDone;
     int shown;
     bool playable;
   };
-  for (const Case& c : {Case{"a timed stage waits too", "", 3, true}, Case{"only the stick stage waits", "3,", 0, false}}) {
+  for (const Case& c : {Case{"a timed stage waits too", "", 0, true}, Case{"only the first stick stage waits", "3,", 0, true}}) {
     SCOPED_TRACE(c.name);
     SaveDir save;
     const std::string done = *c.hasDone ? std::string("pref set ") + kHasDone + " " + c.hasDone + " string\n" : "";
@@ -221,6 +221,92 @@ TEST(MiniGameScenario, AStickStageWaitsOnTheCardAsComingSoonAndATimedStageGoesFi
     EXPECT_FALSE(Shown(game, "SmallGamePreviewWindow")) << "the back key closes the card";
     EXPECT_EQ(game.Finish(), 0);
   }
+}
+
+// Stage 0 entered from the card: the scene after its camera intro.
+json EnterStickStage(PopfallSession& game) {
+  game.GuidesSeen();
+  ToHomeScreen(game);
+  game.Do("tap-node ButtonSmallGame");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 4.5");
+  return game.Ask("minigame");
+}
+
+const json* Named(const json& list, const std::string& name) {
+  for (const json& j : list)
+    if (j["name"] == name) return &j;
+  return nullptr;
+}
+
+// A swipe with the mouse from the stick's screen point.
+void Swipe(PopfallSession& game, const json& stick, float dx, float dy) {
+  const float x = stick["screen"][0].get<float>(), y = stick["screen"][1].get<float>();
+  game.Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + dx) + " " +
+          std::to_string(y + dy));
+}
+
+TEST(MiniGameScenario, TheFirstStickStageIsWonBySlidingTheWallAndPaysOnce) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 7, std::string("pref set ") + kHasDone + " 3, string\n"), 0);
+  PopfallSession game(Headless(save));
+  json scene = EnterStickStage(game);
+  ASSERT_EQ(scene["stage"], 0);
+  EXPECT_EQ(scene["busy"], 0);
+  EXPECT_EQ(scene["intro"], false);
+  const int gold = Gold(game);
+  const json* wall = Named(scene["sticks"], "StickWall");
+  ASSERT_NE(wall, nullptr);
+  Swipe(game, *wall, 60, 0);  // across its handle: it shakes and stays
+  game.Do("seconds 2");
+  scene = game.Ask("minigame");
+  EXPECT_NE(Named(scene["sticks"], "StickWall"), nullptr);
+  EXPECT_EQ((*Named(scene["actors"], "Dog"))["road"], 0) << "the dog waits behind the wall";
+  Swipe(game, *Named(scene["sticks"], "StickWall"), 0, -120);  // up, along its handle
+  game.Do("seconds 0.5");
+  EXPECT_EQ(game.Ask("minigame")["busy"], 1);
+  game.Do("seconds 5");
+  scene = game.Ask("minigame");
+  EXPECT_EQ(scene["result"], 1);
+  EXPECT_EQ((*Named(scene["actors"], "Dog"))["arrived"], true);
+  EXPECT_EQ((*Named(scene["actors"], "Rabbit"))["animation"], "happy");
+  ASSERT_TRUE(Shown(game, "SmallGameWinWindow"));
+  EXPECT_EQ(Gold(game), gold + 100);
+  EXPECT_EQ(Pref(game, kHasDone), "3,0,");
+  game.Do("seconds 2");
+  game.Do("tap-node ButtonGet");
+  game.Do("seconds 3");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
+  EXPECT_EQ(Gold(game), gold + 100);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheFirstStickStageIsLostBySlidingTheFloorRetriedAndLeft) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 7, std::string("pref set ") + kHasDone + " 3, string\n"), 0);
+  PopfallSession game(Headless(save));
+  json scene = EnterStickStage(game);
+  Swipe(game, *Named(scene["sticks"], "StickFloor"), -120, 0);
+  game.Do("seconds 4");
+  scene = game.Ask("minigame");
+  EXPECT_EQ(scene["result"], -1);
+  EXPECT_EQ((*Named(scene["actors"], "Dog"))["fail"], true);
+  ASSERT_TRUE(Shown(game, "SmallGameFailWindow"));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonRetry");
+  game.Do("seconds 1");
+  EXPECT_FALSE(Shown(game, "SmallGameFailWindow"));
+  scene = game.Ask("minigame");
+  EXPECT_EQ(scene["result"], 0);
+  EXPECT_EQ(scene["intro"], true) << "the stage is built again and its intro plays";
+  EXPECT_EQ(scene["sticks"].size(), 2u);
+  game.Do("seconds 3");
+  game.Do("tap-node ButtonExit");
+  game.Do("seconds 3");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
+  EXPECT_EQ(Pref(game, kUnDone), "0,") << "a lost stage still waits";
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
