@@ -262,12 +262,19 @@ void SmallGameWinWindow::Get_Click() {
     co_await NextFrame();
     PanelHelper::Instance().HideWindow(kType);
   }(&GetNode()));
+  const int current = ProgressManager::Instance().CurrentLevel();
+  const LevelInfo* next = ProgressManager::Instance().GetLevel(current);
   if (stage_.Kind != SmallGameKind::timeLimitGame) {
+    // The first stick stage, entered from the victory screen, goes on to the next map level.
+    if (next && stage_.Id == 0 && scenes.PreviousScene() == static_cast<int>(SceneId::GamePlay)) {
+      GamePlay::mLevelInfo = *next;
+      GamePlay::mGameStatus.progressBefore = GamePlay::mGameStatus.progressAfter = next->levelIndex;
+      scenes.LoadScene(scenes.CurrentScene(), static_cast<int>(SceneId::GamePlay));
+      return;
+    }
     scenes.LoadScene(scenes.CurrentScene(), static_cast<int>(SceneId::Main));
     return;
   }
-  const int current = ProgressManager::Instance().CurrentLevel();
-  const LevelInfo* next = ProgressManager::Instance().GetLevel(current);
   const MiniGameLinks& links = MiniGameEntry();
   // The first timed stage comes straight after level 3: the player goes on to level 4 in place.
   if (next && current == 3 && stage_.Id == 3 && links.startInPlace) {

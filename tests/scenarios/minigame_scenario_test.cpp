@@ -39,12 +39,12 @@ void ToHomeScreen(PopfallSession& game) {
 
 bool Shown(PopfallSession& game, const std::string& window) { return test::Has(game.Ask("windows"), window); }
 
-// Level 3 played to a win (index 2 to 3, which opens the first timed stage), until the victory
-// screen shows.
-bool WinLevelThree(PopfallSession& game) {
+// A map level played to a win (level 3: index 2 to 3, which opens the first timed stage), until
+// the victory screen shows.
+bool WinLevel(PopfallSession& game, int level) {
   game.GuidesSeen();
   game.Do("seconds 3");
-  if (game.Ask("level 3")["started"] != true) return false;
+  if (game.Ask("level " + std::to_string(level))["started"] != true) return false;
   game.SkipGuides();
   if (test::PlayOut(game, true, 60)["result"] != "win") return false;
   for (int look = 0; look < 120 && !Shown(game, "VictoryWindow"); ++look) game.Do("seconds 0.25");
@@ -110,7 +110,7 @@ TEST(MiniGameScenario, TheUnlockTipPlaysTheNewStageBehindTheCurtainAndItsWinPays
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 2), 0);
   PopfallSession game(Headless(save));
-  ASSERT_TRUE(WinLevelThree(game));
+  ASSERT_TRUE(WinLevel(game, 3));
   game.Do("seconds 2");
   ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow")) << "opened by itself after the victory";
   game.Do("back");
@@ -177,7 +177,7 @@ TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeav
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 2), 0);
   PopfallSession game(Headless(save));
-  ASSERT_TRUE(WinLevelThree(game));
+  ASSERT_TRUE(WinLevel(game, 3));
   game.Do("seconds 0.5");
   EXPECT_FALSE(Shown(game, "SmallGameUnlockTipWindow")) << "not before 1.5 s";
   game.Do("tap-node ButtonNext");
@@ -306,6 +306,30 @@ TEST(MiniGameScenario, TheFirstStickStageIsLostBySlidingTheFloorRetriedAndLeft) 
   game.Do("seconds 3");
   EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), "MainWindow");
   EXPECT_EQ(Pref(game, kUnDone), "0,") << "a lost stage still waits";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheUnlockTipAfterLevelSevenPlaysTheFirstStickStageAndGetGoesOnToLevelEight) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 6, std::string("pref set ") + kHasDone + " 3, string\n"), 0);
+  PopfallSession game(Headless(save));
+  ASSERT_TRUE(WinLevel(game, 7));
+  game.Do("seconds 2");
+  ASSERT_TRUE(Shown(game, "SmallGameUnlockTipWindow"));
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 5");
+  EXPECT_EQ(game.Ask("scene")["index"], 6);
+  json scene = game.Ask("minigame");
+  ASSERT_EQ(scene["stage"], 0);
+  Swipe(game, *Named(scene["sticks"], "StickWall"), 0, -120);
+  game.Do("seconds 6");
+  ASSERT_TRUE(Shown(game, "SmallGameWinWindow"));
+  game.Do("seconds 2");
+  game.Do("tap-node ButtonGet");
+  game.Do("seconds 4");
+  game.SkipGuides();
+  EXPECT_EQ(game.Ask("scene")["index"], 5);
+  EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0008");
   EXPECT_EQ(game.Finish(), 0);
 }
 
