@@ -495,7 +495,7 @@ void SmallGameWindow::Awake() {
 
 void SmallGameWindow::Reset_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance; r && r->Result() == 0) r->Restart();
+  if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->Restart();
 }
 
 void SmallGameWindow::Exit_Click() {
