@@ -2,6 +2,7 @@
 // sticks, and the first stage's dog waiting behind its wall.
 #include <gtest/gtest.h>
 
+#include "engine/scene/camera.hpp"
 #include "engine/scene/scene_fixture.hpp"
 #include "minigame/small_game_manager.hpp"
 #include "minigame/small_game_scene.hpp"
@@ -147,6 +148,32 @@ TEST_F(SmallGameScene, PullingTheFloorDropsTheDogIntoTheWaterAndRestartRebuilds)
   ASSERT_NE(r.Stage(), nullptr);
   EXPECT_NE(r.Stage()->FindChild("StickFloor"), nullptr);
   EXPECT_FALSE(r.Stage()->FindChild("Dog")->GetComponent<ActorDog>()->IsFail());
+}
+
+TEST_F(SmallGameScene, APressPicksTheStickUnderThePointerAndASixPixelReleaseIsATap) {
+  SmallGameRunningManager& r = Open(-1);
+  SmallGameRunningManager::mCameraTween = false;
+  StickControl& s = Stick(StickControlType::SCT_MOVE);
+  PhysicsBody* body = r.World().CreateBody(s.GetNode(), PhysicsBody::Type::Kinematic);
+  body->SetFollowNode(true);
+  FixtureOptions o;
+  o.layer = Layers::Id("Stick");
+  body->AddBox({1, 0.15f}, o);
+  Step();
+  const Vec2 at = r.GameCamera()->WorldToScreen({0.5f, 0});
+  struct Case {
+    const char* name;
+    Vec2 press, release;
+    bool slides;
+  };
+  for (const Case& c : {Case{"six pixels along the head", at, at + Vec2{6, 0}, false},
+                        Case{"beside the stick", at + Vec2{0, 200}, at + Vec2{100, 200}, false},
+                        Case{"a swipe along the head", at, at + Vec2{100, 0}, true}}) {
+    SCOPED_TRACE(c.name);
+    Step({testing::Down(c.press)});
+    Step({testing::Up(c.release)});
+    EXPECT_EQ(s.m_bBusy, c.slides);
+  }
 }
 
 }  // namespace
