@@ -90,6 +90,11 @@ void SmallGameRunningManager::BuildStage() {
   if (id >= 0 && id < int(mPrefab_List.size()) && mPrefab_List[size_t(id)]) {
     mStage = GetNode().AddChild("Stage" + std::to_string(id) + "_" + std::to_string(generation_));
     mPrefab_List[size_t(id)](*mStage, *this);
+    // Without exactly one camera follower the intro never ends and nothing in the stage moves.
+    int followers = 0;
+    for (const auto& c : mStage->Children()) followers += c->GetComponent<CameraFollow>() != nullptr;
+    if (followers != 1) Log::Error("mini-game: stage " + std::to_string(id) + " has " + std::to_string(followers) +
+                                   " camera followers, not one");
   } else {
     Log::Warning("mini-game: no stage template for id " + std::to_string(id));
   }
