@@ -11,6 +11,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -245,6 +246,7 @@ void QuitConfirmWindow::Leave() {
   player.SetPlayerInGame(false);
   PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   luck_draw_links::ResetProgress();
+  deep_sea_links::CloseRun();
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();
