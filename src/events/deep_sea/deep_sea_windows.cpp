@@ -41,6 +41,8 @@ constexpr const char* kTurtleSkeleton = "art/app/deep_sea/turtle.json";
 constexpr float kViewHeight = 760;
 constexpr float kTurtleX = 0.78f;  // of the track's width
 constexpr float kSwimSpeed = 350;  // pixels a second
+// The skeleton stands on its node's centre: lowered so the shell sits level with its row.
+constexpr float kTurtleDrop = 130;
 
 std::string Art(const char* file) { return std::string(kArt) + file; }
 
@@ -359,7 +361,10 @@ void DeepSeaWindow::Fill(Node& window) {
     row->AddComponent<DeepSeaElement>();
   }
   Node* turtle = ui::MakeNode(track, "SeaTurtle", {kTurtleX, 0}, {140, 120});
-  turtle->AddComponent<SkeletonAnimation>()->Load(kTurtleSkeleton);
+  auto* skeleton = turtle->AddComponent<SkeletonAnimation>();
+  skeleton->Load(kTurtleSkeleton);
+  // Drawn over the window's own canvas; the track keeps it in the middle of the view.
+  skeleton->SetSortingOrder(kSortingOrder + 1);
   Node* bottom = ui::MakeNode(ui, "BottomGroup", {0.5f, 0.87f}, {720, 300});
   ui::MakeImage(bottom, "Tray", Art("reward_tray.svg"), {0.5f, 0.2f}, {660, 150})->SetRaycastTarget(false);
   dialog_kit::Label(bottom, "TextCurrentReward", {0.5f, -0.06f}, {400, 40}, 30, {1, 1, 1, 1});
@@ -487,7 +492,7 @@ void DeepSeaWindow::PlaceTurtle() {
   const DeepSeaManager& m = M();
   const float y = TrackPosition(m.ShownProgress);
   turtleY_ = y;
-  if (mSeaTurtle) mSeaTurtle->Rect()->SetAnchoredPosition({0, y});
+  if (mSeaTurtle) mSeaTurtle->Rect()->SetAnchoredPosition({0, y + kTurtleDrop});
   if (mSeaTurtleAnimation) mSeaTurtleAnimation->SetAnimation(0, "idle", true);
   PlaceContent(y);
   if (m.ShownProgress != m.Progress) SwimTo(y);
@@ -502,7 +507,7 @@ void DeepSeaWindow::SwimTo(float from) {
       .To(this, [this] { return turtleY_; },
           [this](float y) {
             turtleY_ = y;
-            if (mSeaTurtle) mSeaTurtle->Rect()->SetAnchoredPosition({0, y});
+            if (mSeaTurtle) mSeaTurtle->Rect()->SetAnchoredPosition({0, y + kTurtleDrop});
             if (mSeaTurtleAnimation && mSeaTurtleAnimation->Current(0) != "swimming")
               mSeaTurtleAnimation->SetAnimation(0, "swimming", true);
             PlaceContent(y);
