@@ -136,6 +136,28 @@ TEST(DeepSeaScenario, AWonNewLevelMovesTheTurtleOnePointAndTicksItsRow) {
   const json* slot = test::FindNode(track, "Slot1");
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(test::FindNode(*slot, "TextDesc")->value("text", ""), "\u00D72");
+
+  // Quitting the next level shows the prizes at stake, and the quit loses them.
+  game.Do("tap-node ButtonClaim");  // the early claim asks first; declined
+  game.Do("seconds 1");
+  game.Do("back");
+  game.Do("seconds 1");
+  game.Do("back");
+  game.Do("seconds 1");
+  ASSERT_EQ(game.Ask("level 47")["started"], true);
+  game.SkipGuides();
+  game.Do("back");
+  game.Do("frames 2");
+  ASSERT_EQ(Top(game), "QuitConfirmWindow");
+  const json quit = game.Ask("tree QuitConfirmWindow");
+  EXPECT_TRUE(test::Active(quit, "DeepSeaPage"));
+  EXPECT_FALSE(test::Active(quit, "ImageLiveLose"));
+  EXPECT_EQ(test::FindNode(*test::FindNode(quit, "Prize0"), "TextDesc")->value("text", ""), "\u00D72");
+  EXPECT_FALSE(test::Active(quit, "Prize1"));
+  game.Do("tap-node ButtonQuit");
+  game.Do("seconds 1");
+  EXPECT_EQ(Int(game, Key("IsValid")), 0);
+  EXPECT_EQ(Int(game, Key("Progress")), 0);
   EXPECT_EQ(game.Finish(), 0);
 }
 

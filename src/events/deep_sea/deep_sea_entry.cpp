@@ -42,12 +42,7 @@ void RegisterDeepSea() {
   PanelHelper::RegisterWindow(DeepSeaNoticeWindow::kType, DeepSeaNoticeWindow::Fill);
   DeepSeaLinks& links = DeepSeaEntry();
   links.closeRun = [] { M().CloseEvent(); };
-  links.prizeAtStake = [] {
-    std::vector<std::pair<std::string, std::string>> lines;
-    if (M().Progress > 0)
-      for (const DeepSeaTrackPoint& p : M().GetPrize(M().Progress).GetPrizeText()) lines.emplace_back(p.IconName, p.CountText);
-    return lines;
-  };
+  links.fillQuitPage = [](Node& page) { return DeepSeaPrizeElement::FillPrizePage(page, M().Progress); };
 }
 
 void RegisterDeepSeaVideo(RewardedVideoDispatch& dispatch) {

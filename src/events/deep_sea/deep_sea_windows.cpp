@@ -131,6 +131,25 @@ void DeepSeaPrizeElement::SetPrize(const DeepSeaTrackPoint& line) {
 
 void DeepSeaPrizeElement::Clear() { SetPrize({}); }
 
+bool DeepSeaPrizeElement::FillPrizePage(Node& page, int points) {
+  constexpr int kRows = 4;  // the run's sum never holds more than four kinds of one table
+  if (!page.FindChild("Prize0")) {
+    dialog_kit::Label(&page, "TextDeepSea", {0.5f, 0.12f}, {500, 60}, 34);
+    for (int i = 0; i < kRows; ++i)
+      PrizeCell(&page, "Prize" + std::to_string(i), {0.5f + 0.24f * (float(i) - 1.5f), 0.6f}, {120, 130}, 80)
+          ->AddComponent<DeepSeaPrizeElement>();
+  }
+  Key(FindText(page, "TextDeepSea"), "DeepSeaTreasure");
+  const std::vector<DeepSeaTrackPoint> lines = points > 0 ? M().GetPrize(points).GetPrizeText() : std::vector<DeepSeaTrackPoint>{};
+  for (int i = 0; i < kRows; ++i)
+    if (Node* row = page.FindChild("Prize" + std::to_string(i))) {
+      const bool on = i < int(lines.size());
+      row->SetActive(on);
+      if (on) row->GetComponent<DeepSeaPrizeElement>()->SetPrize(lines[std::size_t(i)]);
+    }
+  return !lines.empty();
+}
+
 void DeepSeaElement::Awake() {
   DeepSeaPrizeElement::Awake();
   mTick = GetNode().FindChild("Tick");

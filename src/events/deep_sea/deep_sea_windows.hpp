@@ -26,6 +26,8 @@ class DeepSeaPrizeElement : public Component {
   Text* mTextDesc = nullptr;
   void SetPrize(const DeepSeaTrackPoint& line);
   void Clear();
+  // The prizes of the first `points` points as rows under `page` (built once); false for none.
+  static bool FillPrizePage(Node& page, int points);
 
  protected:
   void Awake() override;

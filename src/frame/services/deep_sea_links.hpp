@@ -1,18 +1,18 @@
 #pragma once
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace pf {
+
+class Node;
 
 // What the deep-sea run offers the level screens, reached without including it: the feature
 // fills it when it registers. Empty parts answer as a run that is not on.
 struct DeepSeaLinks {
   // A failed or quit level ends the run.
   std::function<void()> closeRun;
-  // The prize lines (icon name, count text) that leaving the level loses; empty when none.
-  std::function<std::vector<std::pair<std::string, std::string>>()> prizeAtStake;
+  // The quit confirmation's deep-sea page: fills `page` with the prizes that leaving the level
+  // loses (its rows built on the first call); false when nothing is at stake.
+  std::function<bool(Node& page)> fillQuitPage;
 };
 
 DeepSeaLinks& DeepSeaEntry();
@@ -21,9 +21,7 @@ namespace deep_sea_links {
 inline void CloseRun() {
   if (DeepSeaEntry().closeRun) DeepSeaEntry().closeRun();
 }
-inline std::vector<std::pair<std::string, std::string>> PrizeAtStake() {
-  return DeepSeaEntry().prizeAtStake ? DeepSeaEntry().prizeAtStake() : std::vector<std::pair<std::string, std::string>>{};
-}
+inline bool FillQuitPage(Node& page) { return DeepSeaEntry().fillQuitPage && DeepSeaEntry().fillQuitPage(page); }
 }  // namespace deep_sea_links
 
 }  // namespace pf
