@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/preferences.hpp"
+#include "events/common/dated_offer.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "platform/saved_date.hpp"
 #include "player/player_data_manager.hpp"
@@ -266,29 +267,15 @@ void DeepSeaNoticeManager::LoadState() {
   ExpireIfOver();
 }
 
-void DeepSeaNoticeManager::ExpireIfOver() {
-  if (IsValid != 1 || Wall().NowUtc() < EndTime) return;
-  IsValid = 0;
-  Prefs().SetInt(kKeyIsValid, 0);
-  Prefs().Save();
-}
+void DeepSeaNoticeManager::ExpireIfOver() { dated_offer::ExpireIfEnded(Keys(), State()); }
 
 void DeepSeaNoticeManager::RefreshOpenState() {
-  const UnixSeconds end = Local(2021, 10, 31, 23, 59, 59);
-  if (!GateOpen() || !Inside(Local(2021, 10, 25, 0, 0, 0), end)) return;
-  const std::string mark = std::string(kWindowId) + ",";
-  if (OpenRecord.find(mark) != std::string::npos || IsValid != 0) return;
-  IsValid = 1;
-  EndTime = end;
-  PopCount = 0;
-  OpenRecord += mark;
-  PreferencesStore& prefs = Prefs();
-  prefs.SetInt(kKeyIsValid, 1);
-  SavedDate::Write(kKeyEndTime, EndTime);
-  prefs.SetInt(kKeyPopCount, 0);
-  prefs.SetString(kKeyOpenRecord, OpenRecord);
-  prefs.Save();
+  if (!GateOpen()) return;
+  dated_offer::OpenInWindow(Keys(), State(), kWindowId, Local(2021, 10, 25, 0, 0, 0), Local(2021, 10, 31, 23, 59, 59));
 }
+
+DatedOfferKeys DeepSeaNoticeManager::Keys() { return {kKeyIsValid, kKeyEndTime, kKeyOpenRecord, kKeyPopCount}; }
+DatedOfferState DeepSeaNoticeManager::State() { return {IsValid, EndTime, OpenRecord, PopCount}; }
 
 bool DeepSeaNoticeManager::CanPop() const { return GateOpen() && IsValid == 1 && PopCount < 1; }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "events/common/dated_offer.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -112,6 +113,8 @@ class DeepSeaNoticeManager {
 
  private:
   DeepSeaNoticeManager() = default;
+  static DatedOfferKeys Keys();
+  DatedOfferState State();
 };
 
 }  // namespace pf
