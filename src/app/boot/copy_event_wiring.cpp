@@ -1,5 +1,7 @@
 #include "app/boot/copy_event_wiring.hpp"
 
+#include <utility>
+
 #include "engine/scene/node.hpp"
 #include "events/copy/copy_event_manager.hpp"
 #include "events/copy/copy_event_windows.hpp"
@@ -16,6 +18,9 @@ namespace {
 constexpr int kFatherDayCopyRow = 21, kFatherDayCopyNoticeRow = 22;
 constexpr int kFatherDayCopyNoticeStep = 42, kFatherDayCopyStep = 43;
 
+// A level previewed from the event's list: the map entry after it leads back to the list.
+bool gBackToList = false;
+
 bool CheckNotice(EntryPopupChain::Next next) {
   FatherDayCopyNoticeManager& m = FatherDayCopyNoticeManager::Instance();
   if (!m.CanPopToday()) return false;
@@ -27,6 +32,8 @@ bool CheckNotice(EntryPopupChain::Next next) {
 
 bool CheckEntry(EntryPopupChain::Next next) {
   FatherDayCopyManager& m = FatherDayCopyManager::Instance();
+  if (std::exchange(gBackToList, false) && m.IsOpen() == 1)
+    return EntryPopupChain::OpenUntilClosed(FatherDayCopyWindow::kType, std::move(next));
   if (!m.CanPopToday()) return false;
   m.IncPopCount();
   // Play leads on to the event's levels; the chain goes on once the list has closed.
@@ -41,7 +48,10 @@ bool CheckEntry(EntryPopupChain::Next next) {
 }  // namespace
 
 void RegisterCopyEvents() {
-  RegisterFatherDayCopyWindows([](const LevelInfo& level) { LevelPreviewWindow::Open(level); });
+  RegisterFatherDayCopyWindows([](const LevelInfo& level) {
+    gBackToList = true;
+    LevelPreviewWindow::Open(level);
+  });
   StartupSteps::Add("FatherDayCopyManager.LoadState", [] { FatherDayCopyManager::Instance().LoadState(); });
   StartupSteps::Add("FatherDayCopyNoticeManager.LoadState", [] { FatherDayCopyNoticeManager::Instance().LoadState(); });
   MapRefreshTable::Fill(kFatherDayCopyRow, [] {

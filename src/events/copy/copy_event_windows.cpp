@@ -206,7 +206,12 @@ void FatherDayCopyEntryWindow::Play_Click() {
 
 // ---- level button ----
 
-void FatherDayCopyLevelElement::Awake() {
+void FatherDayCopyLevelElement::Awake() { Bind(); }
+
+void FatherDayCopyLevelElement::Bind() {
+  // The window refreshes its buttons as it shows, which may come before their own Awake.
+  if (bound_) return;
+  bound_ = true;
   Node& n = GetNode();
   mBG = FindButton(n, "BG");
   mTreasureBox = FindButton(n, "TreasureBox");
@@ -223,6 +228,7 @@ void FatherDayCopyLevelElement::Awake() {
 }
 
 void FatherDayCopyLevelElement::Refresh(int index) {
+  Bind();
   level_ = FatherDayCopyManager::Instance().GetLevel(index);
   if (!level_) {
     SetEmpty();
@@ -312,7 +318,7 @@ void BuildLevel(Node* ui, int i) {
   ui::MakeImage(e, "NormalBG", Art("copy_level_normal.svg"), {0.5f, 0.5f}, {110, 110})->SetRaycastTarget(false);
   ui::MakeImage(e, "CurrentBG", Art("copy_level_current.svg"), {0.5f, 0.5f}, {118, 118})->SetRaycastTarget(false);
   Button* bg = ui::MakeButton(e, "BG", "art/ui/background_black.svg", {110, 110}, {0.5f, 0.5f});
-  if (Image* img = bg->GetNode().GetComponent<Image>()) img->SetColor({0, 0, 0, 0.01f});
+  if (Image* img = bg->GetNode().GetComponent<Image>()) img->SetColor({0, 0, 0, 0});
   Text* name = dialog_kit::Label(e, "TextName", {0.5f, 0.5f}, {100, 60}, 40, {1, 1, 1, 1});
   name->SetOutline(true, dialog_kit::kDark, 3);
   ui::MakeButton(e, "TreasureBox", Art("copy_prize_box.svg"), {118, 118}, {0.5f, 0.45f});

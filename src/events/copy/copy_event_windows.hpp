@@ -101,6 +101,7 @@ class FatherDayCopyLevelElement : public Component {
   void Awake() override;
 
  private:
+  void Bind();
   void SetEmpty();
   void RefreshState();
   void RefreshStars();
@@ -108,6 +109,7 @@ class FatherDayCopyLevelElement : public Component {
   void Box_Click();
   void OpenPreview();
   const LevelInfo* level_ = nullptr;
+  bool bound_ = false;
 };
 
 // The counts of the prize-detail panel: they pop in each time the panel shows.
@@ -128,7 +130,7 @@ class FatherDayCopyPrizeElement : public Component {
 class FatherDayCopyWindow : public WindowBase {
  public:
   static constexpr const char* kType = "FatherDayCopyWindow";
-  static constexpr int kSortingOrder = 300;
+  static constexpr int kSortingOrder = 150;  // under the level preview it opens
   static constexpr const char* kFirstEnterKey = "vkt_first_enter_father_day_copy";
   static void Fill(Node& window);
 
