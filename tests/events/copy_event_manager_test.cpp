@@ -22,6 +22,8 @@ class CopyEvent : public PlayerFixture {
   void TearDown() override {
     FatherDayCopyManager::ResetForTest();
     FatherDayCopyNoticeManager::ResetForTest();
+    SummerDayCopyManager::ResetForTest();
+    SummerDayCopyNoticeManager::ResetForTest();
     PlayerFixture::TearDown();
   }
   void At(const std::string& iso) {
@@ -38,6 +40,18 @@ class CopyEvent : public PlayerFixture {
     FatherDayCopyNoticeManager::ResetForTest();
     FatherDayCopyNoticeManager::Instance().LoadState();
     return FatherDayCopyNoticeManager::Instance();
+  }
+  template <class M>
+  static M& Load() {
+    M::ResetForTest();
+    M::Instance().LoadState();
+    return M::Instance();
+  }
+  static EventWindowState& Member(const std::string& name) {
+    if (name == "copy") return Copy();
+    if (name == "notice") return Notice();
+    if (name == "summer") return Load<SummerDayCopyManager>();
+    return Load<SummerDayCopyNoticeManager>();
   }
   // The map's refresh of a member.
   static void EnterMap(EventWindowState& m) {
@@ -59,12 +73,15 @@ TEST_F(CopyEvent, EachMemberOpensStrictlyInsideItsWindowAndEndsAtItsEnd) {
       {"copy", "2020-06-21T23:59:58Z", true},    {"copy", "2020-06-21T23:59:59Z", false},
       {"notice", "2020-06-10T00:00:00Z", false}, {"notice", "2020-06-10T00:00:01Z", true},
       {"notice", "2020-06-13T23:59:58Z", true},  {"notice", "2020-06-13T23:59:59Z", false},
+      {"summer", "2020-07-03T00:00:00Z", false}, {"summer", "2020-07-03T00:00:01Z", true},
+      {"summer", "2020-07-12T23:59:58Z", true},  {"summer", "2020-07-12T23:59:59Z", false},
+      {"summerNotice", "2020-06-29T00:00:01Z", true}, {"summerNotice", "2020-07-02T23:59:59Z", false},
   };
   for (const Case& c : cases) {
     Prefs().DeleteAll();
     SetGateOpen(FeatureGate::Seasonal, true);
     At(c.at);
-    EventWindowState& m = std::string(c.member) == "copy" ? static_cast<EventWindowState&>(Copy()) : Notice();
+    EventWindowState& m = Member(c.member);
     EnterMap(m);
     EXPECT_EQ(m.IsOpen(), c.open ? 1 : 0) << c.member << " " << c.at;
     EXPECT_EQ(Prefs().HasKey(m.GetKeys().isValid), c.open) << "a closed window writes nothing: " << c.at;
@@ -174,13 +191,13 @@ TEST_F(CopyEvent, TheTenthWinMakesThePrizeDueAndItsClaimPaysOnceAndEndsTheRun) {
   EXPECT_EQ(PlayerDataManager::Instance().Inventory().gold, before.gold + 500);
   // What the prize window lists, in order.
   std::vector<ItemKind> kinds;
-  for (const RewardItem& r : FatherDayCopyGetPrizeWindow::RewardsOf(prize)) kinds.push_back(r.Kind);
+  for (const RewardItem& r : CopyEventGetPrizeWindow::RewardsOf(prize)) kinds.push_back(r.Kind);
   EXPECT_EQ(kinds, (std::vector<ItemKind>{ItemKind::gold, ItemKind::prop_RandomPosRocket, ItemKind::prop_RandomPosBomb,
                                           ItemKind::prop_RandomPosBall, ItemKind::prop_hammer, ItemKind::prop_rocket_cross,
                                           ItemKind::prop_ferrisWheel}));
-  EXPECT_EQ(FatherDayCopyGetPrizeWindow::RewardsOf(CopyEventPrize{0, 0, 0, 0, 0, 0, 0, 0, 1500})[0].Text, "1D");
-  EXPECT_EQ(FatherDayCopyEntryWindow::CountDownText(86401), "1d 0h");
-  EXPECT_EQ(FatherDayCopyEntryWindow::CountDownText(-1), "00:00");
+  EXPECT_EQ(CopyEventGetPrizeWindow::RewardsOf(CopyEventPrize{0, 0, 0, 0, 0, 0, 0, 0, 1500})[0].Text, "1D");
+  EXPECT_EQ(CopyEventEntryWindow::CountDownText(86401), "1d 0h");
+  EXPECT_EQ(CopyEventEntryWindow::CountDownText(-1), "00:00");
 
   // Behind a closed gate nothing is due and every box counts as opened.
   SetGateOpen(FeatureGate::Seasonal, false);

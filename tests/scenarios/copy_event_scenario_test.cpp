@@ -29,7 +29,7 @@ bool WaitFor(PopfallSession& game, const std::string& window, double seconds = 1
   for (int i = 0; i < int(seconds * 2); ++i) {
     const std::string top = Top(game);
     if (top == window) return true;
-    if (top != "MainWindow" && top != "GameWindow" && top.find("FatherDayCopy") == std::string::npos) game.Do("back");
+    if (top != "MainWindow" && top != "GameWindow" && top.find("Copy") == std::string::npos) game.Do("back");
     game.Do("seconds 0.5");
   }
   return Top(game) == window;
@@ -142,6 +142,45 @@ TEST(CopyEventScenario, TheListsLevelsAreWonInTurnAndTheTenthOpensItsPrize) {
   EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 500);
   EXPECT_TRUE(Has(game.Ask("windows"), "MultiItemGetWindow"));
   EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(CopyEventScenario, TheSummerDayCopyOpensInItsOwnDatesDressedForTheUSRegionWithItsOwnLevels) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 12, kGate), 0);
+  PopfallSession game(Headless(save, "--clock 2020-07-05T12:00:00Z"));
+  // The desktop stand-in reports the U.S.: the Summer Day event wears its Independence Day look.
+  ASSERT_TRUE(WaitFor(game, "IndependenceCopyEntryWindow")) << game.Ask("windows");
+  EXPECT_EQ(Pref(game, "zvk_KeyOpenStatus_SummerDayCopyManager"), "zvk_SummerDayCopy_2020_7_3_to_7_12,");
+  EXPECT_EQ(game.Ask("pref get zvk_KeyIsValid_FatherDayCopyManager")["exists"], false);
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(test::WaitForTop(game, "IndependenceCopyWindow"));
+  game.Do("seconds 1");
+  game.Do("tap-node UI/CopyLevel_0/BG");
+  ASSERT_TRUE(WaitFor(game, "LevelPreviewWindow", 5));
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonPlay");
+  ASSERT_TRUE(WaitFor(game, "GameWindow", 20));
+  game.Do("seconds 4");
+  EXPECT_NE(game.Ask("board").value("level", "").find("zvk_level_11001"), std::string::npos);
+  game.Do("back");
+  EXPECT_EQ(game.Finish(), 0);
+
+  PopfallSession look(Headless(save, "--clock 2020-07-06T12:00:00Z"));
+  look.Do("seconds 6");
+  look.Do("open SummerDayCopyWindow");
+  look.Do("seconds 1");
+  const json tree = look.Ask("tree SummerDayCopyWindow");
+  const json* title = test::FindNode(tree, "TextTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->value("text", ""), "Summer Day");
+  EXPECT_EQ(look.Finish(), 0);
 }
 
 }  // namespace

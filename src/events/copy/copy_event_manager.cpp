@@ -193,4 +193,25 @@ FatherDayCopyNoticeManager::FatherDayCopyNoticeManager()
                              true,
                              {}}) {}
 
+SummerDayCopyManager::SummerDayCopyManager()
+    : CopyEventManager({{kKeyIsValid, kKeyEndTime, kKeyOpenStatus, kKeyPopCount, kKeyPopCountResetTime, nullptr},
+                        kKeyGetPrizeCount,
+                        kKeyStarNum,
+                        {{2020, 7, 3, 0, 0, 0}, {2020, 7, 12, 23, 59, 59}, kWindowId},
+                        11001,
+                        LevelKind::summer_day_level,
+                        "summer_day_copy_open",
+                        "summer_day_copy_first_claim"}) {}
+
+// Unlike the Father's Day notice, this one opens only behind the gate as well.
+SummerDayCopyNoticeManager::SummerDayCopyNoticeManager()
+    : EventWindowState({kKeyIsValid, kKeyEndTime, kKeyOpenRecord, kKeyPopCount, nullptr, kKeyActivityID},
+                       Rules{{{{2020, 6, 29, 0, 0, 0}, {2020, 7, 2, 23, 59, 59}, kWindowId}},
+                             LevelGate,
+                             {},
+                             LevelGate,
+                             OpenOrder::popCountThenRecord,
+                             true,
+                             {}}) {}
+
 }  // namespace pf

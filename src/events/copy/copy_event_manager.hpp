@@ -101,4 +101,37 @@ class FatherDayCopyNoticeManager : public Singleton<FatherDayCopyNoticeManager>,
   FatherDayCopyNoticeManager();
 };
 
+// The Summer Day copy event (dressed as Independence Day for players in the U.S.).
+class SummerDayCopyManager : public Singleton<SummerDayCopyManager>, public CopyEventManager {
+ public:
+  static constexpr const char* kKeyIsValid = "zvk_KeyIsValid_SummerDayCopyManager";
+  static constexpr const char* kKeyEndTime = "zvk_KeyEndTime_SummerDayCopyManager";
+  static constexpr const char* kKeyPopCountResetTime = "zvk_KeyPopCountResetTime_SummerDayCopyManager";
+  static constexpr const char* kKeyOpenStatus = "zvk_KeyOpenStatus_SummerDayCopyManager";
+  static constexpr const char* kKeyPopCount = "zvk_KeyPopCount_SummerDayCopyManager";
+  static constexpr const char* kKeyGetPrizeCount = "zvk_KeyGetPrizeCount_SummerDayCopyManager";
+  static constexpr const char* kKeyStarNum = "zvk_KeyStarNum_SummerDayCopyManager";
+  static constexpr const char* kWindowId = "zvk_SummerDayCopy_2020_7_3_to_7_12";
+
+ private:
+  friend class Singleton<SummerDayCopyManager>;
+  SummerDayCopyManager();
+};
+
+class SummerDayCopyNoticeManager : public Singleton<SummerDayCopyNoticeManager>, public EventWindowState {
+ public:
+  static constexpr const char* kKeyActivityID = "zvk_KeyActivityID_SummerDayCopyNoticeManager";
+  static constexpr const char* kKeyIsValid = "zvk_KeyIsValid_SummerDayCopyNoticeManager";
+  static constexpr const char* kKeyEndTime = "zvk_KeyEndTime_SummerDayCopyNoticeManager";
+  static constexpr const char* kKeyOpenRecord = "zvk_KeyOpenRecord_SummerDayCopyNoticeManager";
+  static constexpr const char* kKeyPopCount = "zvk_KeyPopCount_SummerDayCopyNoticeManager";
+  static constexpr const char* kWindowId = "zvk_SummerDayCopyNotice_ID_2020_6_29_to_7_2";
+
+  void LoadState() { Load(); }
+
+ private:
+  friend class Singleton<SummerDayCopyNoticeManager>;
+  SummerDayCopyNoticeManager();
+};
+
 }  // namespace pf

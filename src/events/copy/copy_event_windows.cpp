@@ -60,10 +60,10 @@ void Taps(Button* b, bool on) {
 }
 
 // The notice and entry windows share their frame: the flower, title, description and buttons.
-Node* BuildInfoFrame(Node& window, int order, bool entry) {
+Node* BuildInfoFrame(Node& window, int order, bool entry, const CopyTheme& theme) {
   Node* ui = dialog_kit::DialogFrame(window, order, {620, entry ? 820.f : 760.f});
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 48);
-  ui::MakeImage(ui, "Flower", Art("father_day_flower.svg"), {0.5f, 0.32f}, {220, 220})->SetRaycastTarget(false);
+  ui::MakeImage(ui, "Flower", Art(theme.badgeArt), {0.5f, 0.32f}, {220, 220})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, entry ? 0.6f : 0.64f}, {540, 130}, 30);
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.88f}, {260, 96});
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
@@ -72,14 +72,38 @@ Node* BuildInfoFrame(Node& window, int order, bool entry) {
 
 }  // namespace
 
-// ---- notice ----
-
-void FatherDayCopyNoticeWindow::Fill(Node& window) {
-  BuildInfoFrame(window, kSortingOrder, false);
-  window.AddComponent<FatherDayCopyNoticeWindow>();
+const CopyTheme& FatherDayCopyTheme() {
+  static const CopyTheme t{[]() -> CopyEventManager& { return FatherDayCopyManager::Instance(); },
+                           "CollectFlowers", "FatherCopyFlowerDesc", "father_day_flower.svg", "father_day_backdrop.svg",
+                           "FatherDayCopyNoticeWindow", "FatherDayCopyEntryWindow", "FatherDayCopyWindow",
+                           "FatherDayCopyGetPrizeWindow", nullptr};
+  return t;
 }
 
-void FatherDayCopyNoticeWindow::Awake() {
+const CopyTheme& SummerDayCopyTheme() {
+  static const CopyTheme t{[]() -> CopyEventManager& { return SummerDayCopyManager::Instance(); },
+                           "SummerDay", "SummerCopyDesc", "summer_day_sun.svg", "summer_day_backdrop.svg",
+                           "SummerDayCopyNoticeWindow", "SummerDayCopyEntryWindow", "SummerDayCopyWindow",
+                           "SummerDayCopyGetPrizeWindow", "copy_prize_box_open"};
+  return t;
+}
+
+const CopyTheme& IndependenceCopyTheme() {
+  static const CopyTheme t{[]() -> CopyEventManager& { return SummerDayCopyManager::Instance(); },
+                           "IndependenceDay", "SummerCopyDesc", "independence_star.svg", "independence_backdrop.svg",
+                           "IndependenceCopyNoticeWindow", "IndependenceCopyEntryWindow", "IndependenceCopyWindow",
+                           "SummerDayCopyGetPrizeWindow", "copy_prize_box_open"};
+  return t;
+}
+
+// ---- notice ----
+
+void CopyEventNoticeWindow::Fill(Node& window, const CopyTheme& theme) {
+  BuildInfoFrame(window, kSortingOrder, false, theme);
+  window.AddComponent<CopyEventNoticeWindow>(theme);
+}
+
+void CopyEventNoticeWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   mBG = w.FindChild("BG");
@@ -89,7 +113,7 @@ void FatherDayCopyNoticeWindow::Awake() {
   mButtonContinue = FindButton(w, "ButtonContinue");
 }
 
-void FatherDayCopyNoticeWindow::Start() {
+void CopyEventNoticeWindow::Start() {
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mButtonContinue) mButtonContinue->OnClick([this] { Close_Click(); });
   mAc_ESC = [this](Node*) { Close_Click(); };
@@ -97,22 +121,22 @@ void FatherDayCopyNoticeWindow::Start() {
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
 }
 
-void FatherDayCopyNoticeWindow::RefreshTexts() {
-  Key(mTextTitle, "CollectFlowers");
-  Key(mTextDesc, "FatherCopyFlowerDesc");
+void CopyEventNoticeWindow::RefreshTexts() {
+  Key(mTextTitle, theme_.titleKey);
+  Key(mTextDesc, theme_.descKey);
   ButtonKey(mButtonContinue, "Continue");
 }
 
-void FatherDayCopyNoticeWindow::OnEnable() {
+void CopyEventNoticeWindow::OnEnable() {
   WindowBase::OnEnable();
   closing_ = false;
   UIHelper::UI_Open(mUI, mBG);
 }
 
-void FatherDayCopyNoticeWindow::Close_Click() {
+void CopyEventNoticeWindow::Close_Click() {
   if (closing_) return;
   closing_ = true;
-  dialog_kit::CloseAnimated(mUI, mBG, kType, [this] {
+  dialog_kit::CloseAnimated(mUI, mBG, theme_.noticeType, [this] {
     std::function<void()> run = std::exchange(close_, nullptr);
     if (run) run();
   });
@@ -120,22 +144,22 @@ void FatherDayCopyNoticeWindow::Close_Click() {
 
 // ---- entry ----
 
-std::string FatherDayCopyEntryWindow::CountDownText(int s) {
+std::string CopyEventEntryWindow::CountDownText(int s) {
   if (s > 86400) return std::to_string(s / 86400) + "d " + std::to_string((s % 86400) / 3600) + "h";
   return UIHelper::FormatTime(s < 0 ? 0 : s);
 }
 
-void FatherDayCopyEntryWindow::Fill(Node& window) {
-  Node* ui = BuildInfoFrame(window, kSortingOrder, true);
+void CopyEventEntryWindow::Fill(Node& window, const CopyTheme& theme) {
+  Node* ui = BuildInfoFrame(window, kSortingOrder, true, theme);
   Image* cd = ui::MakeImage(ui, "CountDown", "art/ui/progress_frame.svg", {0.5f, 0.75f}, {240, 60});
   cd->SetRaycastTarget(false);
   dialog_kit::Label(&cd->GetNode(), "TextCountDown", {0.5f, 0.5f}, {230, 54}, 30, {1, 1, 1, 1})
       ->SetOutline(true, dialog_kit::kDark, 3);
   dialog_kit::TextButton(ui, "ButtonPlay", {0.5f, 0.88f}, {260, 96});
-  window.AddComponent<FatherDayCopyEntryWindow>();
+  window.AddComponent<CopyEventEntryWindow>(theme);
 }
 
-void FatherDayCopyEntryWindow::Awake() {
+void CopyEventEntryWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   mBG = w.FindChild("BG");
@@ -148,7 +172,7 @@ void FatherDayCopyEntryWindow::Awake() {
   if (mButtonPlay) mButtonPlay->GetNode().SetActive(false);
 }
 
-void FatherDayCopyEntryWindow::Start() {
+void CopyEventEntryWindow::Start() {
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mButtonContinue) mButtonContinue->OnClick([this] { Close_Click(); });
   if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
@@ -157,58 +181,58 @@ void FatherDayCopyEntryWindow::Start() {
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
 }
 
-void FatherDayCopyEntryWindow::RefreshTexts() {
-  Key(mTextTitle, "CollectFlowers");
-  Key(mTextDesc, "FatherCopyFlowerDesc");
+void CopyEventEntryWindow::RefreshTexts() {
+  Key(mTextTitle, theme_.titleKey);
+  Key(mTextDesc, theme_.descKey);
   ButtonKey(mButtonContinue, "Continue");
   ButtonKey(mButtonPlay, "MotherDayPushLvPlay");
   dialog_kit::ApplyLanguageStyle(mTextCountDown);
 }
 
-void FatherDayCopyEntryWindow::SetCallbacks(std::function<void()> play, std::function<void()> close) {
+void CopyEventEntryWindow::SetCallbacks(std::function<void()> play, std::function<void()> close) {
   play_ = std::move(play);
   close_ = std::move(close);
   Show(mButtonPlay ? &mButtonPlay->GetNode() : nullptr, bool(play_));
   Show(mButtonContinue ? &mButtonContinue->GetNode() : nullptr, !play_);
 }
 
-void FatherDayCopyEntryWindow::OnEnable() {
+void CopyEventEntryWindow::OnEnable() {
   WindowBase::OnEnable();
   closing_ = false;
   UIHelper::UI_Open(mUI, mBG);
-  Tasks().Start(this, [](FatherDayCopyEntryWindow* w) -> Task {
+  Tasks().Start(this, [](CopyEventEntryWindow* w) -> Task {
     while (w->GetNode().ActiveInHierarchy()) {
-      if (w->mTextCountDown) w->mTextCountDown->SetText(CountDownText(FatherDayCopyManager::Instance().GetLeftSeconds()));
+      if (w->mTextCountDown) w->mTextCountDown->SetText(CountDownText(w->theme_.manager().GetLeftSeconds()));
       co_await Seconds(1);
     }
   }(this));
 }
 
-void FatherDayCopyEntryWindow::OnDisable() { Tasks().StopOwner(this); }
+void CopyEventEntryWindow::OnDisable() { Tasks().StopOwner(this); }
 
-void FatherDayCopyEntryWindow::Close_Click() {
+void CopyEventEntryWindow::Close_Click() {
   if (closing_) return;
   closing_ = true;
-  dialog_kit::CloseAnimated(mUI, mBG, kType, [this] {
+  dialog_kit::CloseAnimated(mUI, mBG, theme_.entryType, [this] {
     std::function<void()> run = std::exchange(close_, nullptr);
     if (run) run();
   });
 }
 
-void FatherDayCopyEntryWindow::Play_Click() {
+void CopyEventEntryWindow::Play_Click() {
   if (closing_) return;
   closing_ = true;
   Click();
-  PanelHelper::Instance().HideWindow(kType);
+  PanelHelper::Instance().HideWindow(theme_.entryType);
   std::function<void()> run = std::exchange(play_, nullptr);
   if (run) run();
 }
 
 // ---- level button ----
 
-void FatherDayCopyLevelElement::Awake() { Bind(); }
+void CopyEventLevelElement::Awake() { Bind(); }
 
-void FatherDayCopyLevelElement::Bind() {
+void CopyEventLevelElement::Bind() {
   // The window refreshes its buttons as it shows, which may come before their own Awake.
   if (bound_) return;
   bound_ = true;
@@ -227,21 +251,23 @@ void FatherDayCopyLevelElement::Bind() {
   if (mTreasureBox) mTreasureBox->OnClick([this] { Box_Click(); });
 }
 
-void FatherDayCopyLevelElement::Refresh(int index) {
+void CopyEventLevelElement::Refresh(int index) {
   Bind();
-  level_ = FatherDayCopyManager::Instance().GetLevel(index);
+  if (!mRoot) return;
+  CopyEventManager& m = mRoot->Theme().manager();
+  level_ = m.GetLevel(index);
   if (!level_) {
     SetEmpty();
     return;
   }
-  const bool box = level_->hasChest && !FatherDayCopyManager::Instance().IsPrizeClaimed(index);
+  const bool box = level_->hasChest && !m.IsPrizeClaimed(index);
   Show(mTreasureBox ? &mTreasureBox->GetNode() : nullptr, box);
   Show(mBG ? &mBG->GetNode() : nullptr, !box);
   RefreshState();
   RefreshStars();
 }
 
-void FatherDayCopyLevelElement::SetEmpty() {
+void CopyEventLevelElement::SetEmpty() {
   Show(mBG ? &mBG->GetNode() : nullptr, false);
   Show(mTreasureBox ? &mTreasureBox->GetNode() : nullptr, false);
   Show(mLockBG, true);
@@ -254,9 +280,9 @@ void FatherDayCopyLevelElement::SetEmpty() {
   for (Node* s : mStar_BG_List) Show(s, false);
 }
 
-void FatherDayCopyLevelElement::RefreshState() {
+void CopyEventLevelElement::RefreshState() {
   if (mTextName) mTextName->SetText(level_->levelText);
-  const int current = FatherDayCopyManager::Instance().CurrentLevelIndex;
+  const int current = mRoot->Theme().manager().CurrentLevelIndex;
   const bool locked = current < level_->levelIndex;
   Show(mLockBG, locked);
   Show(mNormalBG, !locked && level_->levelIndex != current);
@@ -266,8 +292,8 @@ void FatherDayCopyLevelElement::RefreshState() {
   Taps(mTreasureBox, true);
 }
 
-void FatherDayCopyLevelElement::RefreshStars() {
-  const int current = FatherDayCopyManager::Instance().CurrentLevelIndex;
+void CopyEventLevelElement::RefreshStars() {
+  const int current = mRoot->Theme().manager().CurrentLevelIndex;
   const bool locked = current < level_->levelIndex;
   for (int k = 0; k < kStars; ++k) {
     Show(mStarList[std::size_t(k)], !locked && k < level_->stars);
@@ -275,31 +301,31 @@ void FatherDayCopyLevelElement::RefreshStars() {
   }
 }
 
-void FatherDayCopyLevelElement::Level_Click() {
+void CopyEventLevelElement::Level_Click() {
   Click();
   OpenPreview();
 }
 
-void FatherDayCopyLevelElement::Box_Click() {
+void CopyEventLevelElement::Box_Click() {
   Click();
   if (!level_) return;
   if (mBG && mBG->Interactable()) OpenPreview();
   else if (mRoot) mRoot->ShowPrizeDetail(level_->levelIndex);
 }
 
-void FatherDayCopyLevelElement::OpenPreview() {
+void CopyEventLevelElement::OpenPreview() {
   if (level_ && gOpenPreview) gOpenPreview(*level_);
 }
 
 // ---- prize counts ----
 
-void FatherDayCopyPrizeElement::OnEnable() {
+void CopyEventPrizeElement::OnEnable() {
   for (Text* t : mTextNum_List) dialog_kit::ApplyLanguageStyle(t);
   GetNode().SetLocalScale(0.2f);
   pop_ = ScaleTo(GetNode(), 1.f, 0.2f, Ease::OutBack).Run();
 }
 
-void FatherDayCopyPrizeElement::OnDisable() { pop_.Kill(); }
+void CopyEventPrizeElement::OnDisable() { pop_.Kill(); }
 
 // ---- level list ----
 
@@ -329,7 +355,7 @@ void BuildLevel(Node* ui, int i) {
     slot->SetRaycastTarget(false);
     ui::MakeImage(e, "Star" + std::to_string(k), "art/ui/star.svg", at, {38, 38})->SetRaycastTarget(false);
   }
-  e->AddComponent<FatherDayCopyLevelElement>();
+  e->AddComponent<CopyEventLevelElement>();
 }
 
 void BuildPrizeDetail(Node* ui) {
@@ -339,8 +365,8 @@ void BuildPrizeDetail(Node* ui) {
   Node* p = &panel->GetNode();
   dialog_kit::Label(p, "TextDetail", {0.5f, 0.14f}, {500, 50}, 28);
   const CopyEventPrize prize{0, 500, 2, 2, 2, 2, 2, 2, 0};
-  const std::vector<RewardItem> items = FatherDayCopyGetPrizeWindow::RewardsOf(prize);
-  auto* counts = p->AddComponent<FatherDayCopyPrizeElement>();
+  const std::vector<RewardItem> items = CopyEventGetPrizeWindow::RewardsOf(prize);
+  auto* counts = p->AddComponent<CopyEventPrizeElement>();
   for (std::size_t k = 0; k < items.size(); ++k) {
     const float x = 0.14f + 0.24f * float(k % 4), y = k < 4 ? 0.42f : 0.76f;
     ui::MakeImage(p, "Icon" + std::to_string(k), IconContainer::Instance().GetIcon(items[k].IconName), {x, y}, {64, 64})
@@ -354,11 +380,11 @@ void BuildPrizeDetail(Node* ui) {
 
 }  // namespace
 
-void FatherDayCopyWindow::Fill(Node& window) {
+void CopyEventListWindow::Fill(Node& window, const CopyTheme& theme) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   Node* root = ui::MakeStretched(&window, "UI");
   root->AddComponent<CanvasGroup>();
-  Image* bg = ui::MakeImage(root, "BG", Art("father_day_backdrop.svg"), {0.5f, 0.5f}, {720, 1280});
+  Image* bg = ui::MakeImage(root, "BG", Art(theme.backdropArt), {0.5f, 0.5f}, {720, 1280});
   bg->SetRaycastTarget(true);
   Image* plate = ui::MakeImage(root, "TitlePlate", "art/ui/panel_frame.svg", {0.5f, 0.08f}, {560, 150});
   plate->SetSlice({56, 56, 56, 56});
@@ -373,10 +399,10 @@ void FatherDayCopyWindow::Fill(Node& window) {
   Image* wait = ui::MakeImage(root, "Block_WaitLoading", "art/ui/background_black.svg", {0.5f, 0.5f}, {720, 1280});
   wait->SetColor({0, 0, 0, 0.01f});
   wait->SetRaycastTarget(true);
-  window.AddComponent<FatherDayCopyWindow>();
+  window.AddComponent<CopyEventListWindow>(theme);
 }
 
-void FatherDayCopyWindow::Awake() {
+void CopyEventListWindow::Awake() {
   Node& w = GetNode();
   if (Node* ui = w.FindChild("UI")) mCanvasGroup = ui->GetComponent<CanvasGroup>();
   mBG = w.FindDeep("BG");
@@ -387,7 +413,7 @@ void FatherDayCopyWindow::Awake() {
   mBlock_WaitLoading = w.FindDeep("Block_WaitLoading");
   for (int i = 0; i < CopyEventManager::kLevelCount; ++i)
     if (Node* e = w.FindDeep("CopyLevel_" + std::to_string(i)))
-      if (auto* el = e->GetComponent<FatherDayCopyLevelElement>()) {
+      if (auto* el = e->GetComponent<CopyEventLevelElement>()) {
         el->mRoot = this;
         mLevelElement_List.push_back(el);
       }
@@ -400,7 +426,7 @@ void FatherDayCopyWindow::Awake() {
   mAc_ESC = [this](Node*) { Close_Click(); };
 }
 
-void FatherDayCopyWindow::Start() {
+void CopyEventListWindow::Start() {
   // The backdrop covers the whole screen whatever its shape.
   if (Node* bg = mBG) {
     const Vec2 size = GetNode().Rect() ? GetNode().Rect()->Size() : Vec2{720, 1280};
@@ -411,13 +437,13 @@ void FatherDayCopyWindow::Start() {
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
 }
 
-void FatherDayCopyWindow::RefreshTexts() {
-  Key(mTextTitle, "CollectFlowers");
+void CopyEventListWindow::RefreshTexts() {
+  Key(mTextTitle, theme_.titleKey);
   dialog_kit::ApplyLanguageStyle(mTextCountDown);
-  if (!mPrizeDetail_List.empty() && mPrizeDetail_List[0]) Key(FindText(*mPrizeDetail_List[0], "TextDetail"), "FatherCopyPrizeDetail");
+  if (!mPrizeDetail_List.empty() && mPrizeDetail_List[0]) Key(FindText(*mPrizeDetail_List[0], "TextDetail"), "CopyPrizeDetail");
 }
 
-void FatherDayCopyWindow::OnEnable() {
+void CopyEventListWindow::OnEnable() {
   WindowBase::OnEnable();
   PreferencesStore& prefs = Prefs();
   if (prefs.GetInt(kFirstEnterKey, 0) == 0) {
@@ -434,14 +460,14 @@ void FatherDayCopyWindow::OnEnable() {
     FadeTo(*mCanvasGroup, 1, 0.5f).Run();
   }
   RefreshElements();
-  Tasks().Start(this, [](FatherDayCopyWindow* w) -> Task {
+  Tasks().Start(this, [](CopyEventListWindow* w) -> Task {
     while (w->GetNode().ActiveInHierarchy()) {
       if (w->mTextCountDown)
-        w->mTextCountDown->SetText(FatherDayCopyEntryWindow::CountDownText(FatherDayCopyManager::Instance().GetLeftSeconds()));
+        w->mTextCountDown->SetText(CopyEventEntryWindow::CountDownText(w->theme_.manager().GetLeftSeconds()));
       co_await Seconds(1);
     }
   }(this));
-  Tasks().Start(this, [](FatherDayCopyWindow* w) -> Task {
+  Tasks().Start(this, [](CopyEventListWindow* w) -> Task {
     co_await Seconds(0.5);
     while (LoadingWindow::mIsLoading) co_await NextFrame();
     Show(w->mBlock_WaitLoading, false);
@@ -449,63 +475,63 @@ void FatherDayCopyWindow::OnEnable() {
   }(this));
 }
 
-void FatherDayCopyWindow::OnDisable() {
+void CopyEventListWindow::OnDisable() {
   Tasks().StopOwner(this);
   Taps(mButtonClose, true);
   Show(mBlock ? &mBlock->GetNode() : nullptr, false);
   for (Node* d : mPrizeDetail_List) Show(d, false);
 }
 
-void FatherDayCopyWindow::RefreshElements() {
+void CopyEventListWindow::RefreshElements() {
   for (std::size_t i = 0; i < mLevelElement_List.size(); ++i) mLevelElement_List[i]->Refresh(int(i));
 }
 
-void FatherDayCopyWindow::TryOpenGetPrize() {
-  if (!FatherDayCopyManager::Instance().HasPrizeToClaim()) return;
-  PanelHelper::Instance().OpenWindow(FatherDayCopyGetPrizeWindow::kType, [this](Node* w) {
-    if (auto* win = w ? w->GetComponent<FatherDayCopyGetPrizeWindow>() : nullptr)
+void CopyEventListWindow::TryOpenGetPrize() {
+  if (!theme_.manager().HasPrizeToClaim()) return;
+  PanelHelper::Instance().OpenWindow(theme_.getPrizeType, [this](Node* w) {
+    if (auto* win = w ? w->GetComponent<CopyEventGetPrizeWindow>() : nullptr)
       win->SetCloseCallback([this] { OnGetPrizeClosed(); });
   });
 }
 
-void FatherDayCopyWindow::OnGetPrizeClosed() {
+void CopyEventListWindow::OnGetPrizeClosed() {
   RefreshElements();
-  if (FatherDayCopyManager::Instance().isValid == 0) Close_Click();
+  if (theme_.manager().isValid == 0) Close_Click();
 }
 
-void FatherDayCopyWindow::ShowPrizeDetail(int) {
+void CopyEventListWindow::ShowPrizeDetail(int) {
   Show(mBlock ? &mBlock->GetNode() : nullptr, true);
   for (std::size_t i = 0; i < mPrizeDetail_List.size(); ++i) Show(mPrizeDetail_List[i], i == 0);
 }
 
-void FatherDayCopyWindow::Block_Click() {
+void CopyEventListWindow::Block_Click() {
   Click();
   Show(mBlock ? &mBlock->GetNode() : nullptr, false);
   for (Node* d : mPrizeDetail_List) Show(d, false);
 }
 
-void FatherDayCopyWindow::Close_Click() {
+void CopyEventListWindow::Close_Click() {
   Click();
   if (closing_) return;
   closing_ = true;
   Taps(mButtonClose, false);
   if (!mCanvasGroup) {
-    PanelHelper::Instance().HideWindow(kType);
+    PanelHelper::Instance().HideWindow(theme_.listType);
     return;
   }
-  FadeTo(*mCanvasGroup, 0, 0.5f).OnComplete([] { PanelHelper::Instance().HideWindow(kType); }).Run();
+  FadeTo(*mCanvasGroup, 0, 0.5f).OnComplete([type = theme_.listType] { PanelHelper::Instance().HideWindow(type); }).Run();
 }
 
 // ---- get prize ----
 
-FatherDayCopyGetPrizeWindow* FatherDayCopyGetPrizeWindow::Instance = nullptr;
+CopyEventGetPrizeWindow* CopyEventGetPrizeWindow::Instance = nullptr;
 
-FatherDayCopyGetPrizeWindow::FatherDayCopyGetPrizeWindow() { Instance = this; }
-FatherDayCopyGetPrizeWindow::~FatherDayCopyGetPrizeWindow() {
+CopyEventGetPrizeWindow::CopyEventGetPrizeWindow(const CopyTheme& theme) : theme_(theme) { Instance = this; }
+CopyEventGetPrizeWindow::~CopyEventGetPrizeWindow() {
   if (Instance == this) Instance = nullptr;
 }
 
-std::vector<RewardItem> FatherDayCopyGetPrizeWindow::RewardsOf(const CopyEventPrize& p) {
+std::vector<RewardItem> CopyEventGetPrizeWindow::RewardsOf(const CopyEventPrize& p) {
   std::vector<RewardItem> out;
   auto add = [&](ItemKind kind, int count, const char* icon, std::string text) {
     if (count > 0) out.push_back({0, kind, count, icon, std::move(text), {}});
@@ -526,7 +552,7 @@ std::vector<RewardItem> FatherDayCopyGetPrizeWindow::RewardsOf(const CopyEventPr
   return out;
 }
 
-void FatherDayCopyGetPrizeWindow::Fill(Node& window) {
+void CopyEventGetPrizeWindow::Fill(Node& window, const CopyTheme& theme) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   Node* bg = ui::MakeStretched(&window, "BG");
   auto* backdrop = bg->AddComponent<Image>();
@@ -540,10 +566,10 @@ void FatherDayCopyGetPrizeWindow::Fill(Node& window) {
   if (Image* img = open->GetNode().GetComponent<Image>()) img->SetColor({0, 0, 0, 0.01f});
   Text* hint = dialog_kit::Label(ui, "Text_1", {0.5f, 0.64f}, {560, 60}, 36, {1, 1, 1, 1});
   hint->SetOutline(true, dialog_kit::kDark, 3);
-  window.AddComponent<FatherDayCopyGetPrizeWindow>();
+  window.AddComponent<CopyEventGetPrizeWindow>(theme);
 }
 
-void FatherDayCopyGetPrizeWindow::Awake() {
+void CopyEventGetPrizeWindow::Awake() {
   Node& w = GetNode();
   mUI = w.FindChild("UI");
   if (Node* bg = w.FindChild("BG")) mBG = bg->GetComponent<Image>();
@@ -555,12 +581,12 @@ void FatherDayCopyGetPrizeWindow::Awake() {
   mAc_ESC = [](Node*) {};
 }
 
-void FatherDayCopyGetPrizeWindow::Start() {
+void CopyEventGetPrizeWindow::Start() {
   Key(mText_1, "MotherDayCopyGetPrizeDesc");
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { Key(mText_1, "MotherDayCopyGetPrizeDesc"); });
 }
 
-void FatherDayCopyGetPrizeWindow::OnEnable() {
+void CopyEventGetPrizeWindow::OnEnable() {
   WindowBase::OnEnable();
   opened_ = false;
   Show(mUI, true);
@@ -578,7 +604,7 @@ void FatherDayCopyGetPrizeWindow::OnEnable() {
   Taps(mButtonOpen, false);
   Show(mEffectObj, false);
   Show(mText_1 ? &mText_1->GetNode() : nullptr, false);
-  Tasks().Start(this, [](FatherDayCopyGetPrizeWindow* w) -> Task {
+  Tasks().Start(this, [](CopyEventGetPrizeWindow* w) -> Task {
     co_await NextFrame();
     if (Node* box = w->mEffectObj) {
       box->SetActive(true);
@@ -596,7 +622,7 @@ void FatherDayCopyGetPrizeWindow::OnEnable() {
   }(this));
 }
 
-void FatherDayCopyGetPrizeWindow::Open_Click() {
+void CopyEventGetPrizeWindow::Open_Click() {
   if (opened_) return;
   opened_ = true;
   Click();
@@ -604,7 +630,11 @@ void FatherDayCopyGetPrizeWindow::Open_Click() {
   Show(mText_1 ? &mText_1->GetNode() : nullptr, false);
   Show(mEffectObj, false);
   AudioManager::Instance().PlaySound("qox_sound_create");
-  const CopyEventPrize prize = FatherDayCopyManager::Instance().ClaimPrize();
+  if (theme_.boxToken) {
+    const std::string& token = Platform().Analytics().UnlistedToken(theme_.boxToken);
+    if (!token.empty()) Platform().Native().TrackMilestone(token);
+  }
+  const CopyEventPrize prize = theme_.manager().ClaimPrize();
   std::vector<RewardItem> rewards = RewardsOf(prize);
   if (rewards.empty()) {
     CloseWindow();
@@ -613,10 +643,10 @@ void FatherDayCopyGetPrizeWindow::Open_Click() {
   ShowRewards(std::move(rewards), [this] { CloseWindow(); });
 }
 
-void FatherDayCopyGetPrizeWindow::CloseWindow() {
+void CopyEventGetPrizeWindow::CloseWindow() {
   Show(mUI, false);
   auto hide = [this] {
-    PanelHelper::Instance().HideWindow(kType);
+    PanelHelper::Instance().HideWindow(theme_.getPrizeType);
     std::function<void()> run = std::exchange(close_, nullptr);
     if (run) run();
   };
@@ -627,12 +657,17 @@ void FatherDayCopyGetPrizeWindow::CloseWindow() {
   FadeTo(*mBG, 0, 0.3f).OnComplete(hide).Run();
 }
 
-void RegisterFatherDayCopyWindows(std::function<void(const LevelInfo&)> openPreview) {
+void RegisterCopyEventWindows(std::function<void(const LevelInfo&)> openPreview) {
   gOpenPreview = std::move(openPreview);
-  PanelHelper::RegisterWindow(FatherDayCopyNoticeWindow::kType, FatherDayCopyNoticeWindow::Fill);
-  PanelHelper::RegisterWindow(FatherDayCopyEntryWindow::kType, FatherDayCopyEntryWindow::Fill);
-  PanelHelper::RegisterWindow(FatherDayCopyWindow::kType, FatherDayCopyWindow::Fill);
-  PanelHelper::RegisterWindow(FatherDayCopyGetPrizeWindow::kType, FatherDayCopyGetPrizeWindow::Fill);
+  for (const CopyTheme* t : {&FatherDayCopyTheme(), &SummerDayCopyTheme(), &IndependenceCopyTheme()}) {
+    const CopyTheme& theme = *t;
+    PanelHelper::RegisterWindow(theme.noticeType, [&theme](Node& w) { CopyEventNoticeWindow::Fill(w, theme); });
+    PanelHelper::RegisterWindow(theme.entryType, [&theme](Node& w) { CopyEventEntryWindow::Fill(w, theme); });
+    PanelHelper::RegisterWindow(theme.listType, [&theme](Node& w) { CopyEventListWindow::Fill(w, theme); });
+    // The Summer Day and Independence lists share one prize window.
+    if (!PanelHelper::HasTemplate(theme.getPrizeType))
+      PanelHelper::RegisterWindow(theme.getPrizeType, [&theme](Node& w) { CopyEventGetPrizeWindow::Fill(w, theme); });
+  }
 }
 
 }  // namespace pf

@@ -15,15 +15,33 @@ class CanvasGroup;
 class Image;
 class Node;
 class Text;
-class FatherDayCopyWindow;
+class CopyEventListWindow;
+class CopyEventManager;
 struct CopyEventPrize;
 
-// Announces the Father's Day copy event before it opens; Continue and close hand on.
-class FatherDayCopyNoticeWindow : public WindowBase {
+// What tells the copy events' windows apart: the manager, texts, art and window type names.
+struct CopyTheme {
+  CopyEventManager& (*manager)();
+  const char* titleKey;
+  const char* descKey;
+  const char* badgeArt;
+  const char* backdropArt;
+  const char* noticeType;
+  const char* entryType;
+  const char* listType;
+  const char* getPrizeType;
+  const char* boxToken;  // the milestone of opening the prize box, or null
+};
+const CopyTheme& FatherDayCopyTheme();
+const CopyTheme& SummerDayCopyTheme();
+const CopyTheme& IndependenceCopyTheme();
+
+// Announces a copy event before it opens; Continue and close hand on.
+class CopyEventNoticeWindow : public WindowBase {
  public:
-  static constexpr const char* kType = "FatherDayCopyNoticeWindow";
   static constexpr int kSortingOrder = 400;
-  static void Fill(Node& window);
+  static void Fill(Node& window, const CopyTheme& theme);
+  explicit CopyEventNoticeWindow(const CopyTheme& theme) : theme_(theme) {}
 
   void SetCloseCallback(std::function<void()> fn) { close_ = std::move(fn); }
   void Close_Click();
@@ -41,18 +59,19 @@ class FatherDayCopyNoticeWindow : public WindowBase {
   void OnEnable() override;
 
  private:
+  const CopyTheme& theme_;
   void RefreshTexts();
   std::function<void()> close_;
   bool closing_ = false;
 };
 
-// The running Father's Day copy event with its time left; Play (when given) leads on to its
-// levels, Continue closes.
-class FatherDayCopyEntryWindow : public WindowBase {
+// A running copy event with its time left; Play (when given) leads on to its levels, Continue
+// closes.
+class CopyEventEntryWindow : public WindowBase {
  public:
-  static constexpr const char* kType = "FatherDayCopyEntryWindow";
   static constexpr int kSortingOrder = 400;
-  static void Fill(Node& window);
+  static void Fill(Node& window, const CopyTheme& theme);
+  explicit CopyEventEntryWindow(const CopyTheme& theme) : theme_(theme) {}
   // "2d 5h" above a day, else the clock form; -1 reads "00:00".
   static std::string CountDownText(int seconds);
 
@@ -76,15 +95,16 @@ class FatherDayCopyEntryWindow : public WindowBase {
   void OnDisable() override;
 
  private:
+  const CopyTheme& theme_;
   void RefreshTexts();
   std::function<void()> play_, close_;
   bool closing_ = false;
 };
 
 // One level of the list: its number, stars, a locked, open or current look, or the prize box.
-class FatherDayCopyLevelElement : public Component {
+class CopyEventLevelElement : public Component {
  public:
-  FatherDayCopyWindow* mRoot = nullptr;
+  CopyEventListWindow* mRoot = nullptr;
   Button* mBG = nullptr;
   Button* mTreasureBox = nullptr;
   Node* mLockBG = nullptr;
@@ -113,7 +133,7 @@ class FatherDayCopyLevelElement : public Component {
 };
 
 // The counts of the prize-detail panel: they pop in each time the panel shows.
-class FatherDayCopyPrizeElement : public Component {
+class CopyEventPrizeElement : public Component {
  public:
   std::vector<Text*> mTextNum_List;
 
@@ -125,14 +145,15 @@ class FatherDayCopyPrizeElement : public Component {
   TweenHandle pop_;
 };
 
-// The 30 levels of the Father's Day copy event, the time left, and the prize box on the tenth;
-// opens the get-prize window by itself once the tenth level is won.
-class FatherDayCopyWindow : public WindowBase {
+// The 30 levels of a copy event, the time left, and the prize box on the tenth; opens the
+// get-prize window by itself once the tenth level is won.
+class CopyEventListWindow : public WindowBase {
  public:
-  static constexpr const char* kType = "FatherDayCopyWindow";
   static constexpr int kSortingOrder = 150;  // under the level preview it opens
   static constexpr const char* kFirstEnterKey = "vkt_first_enter_father_day_copy";
-  static void Fill(Node& window);
+  static void Fill(Node& window, const CopyTheme& theme);
+  explicit CopyEventListWindow(const CopyTheme& theme) : theme_(theme) {}
+  const CopyTheme& Theme() const { return theme_; }
 
   void ShowPrizeDetail(int levelIndex);
   void Close_Click();
@@ -143,7 +164,7 @@ class FatherDayCopyWindow : public WindowBase {
   Text* mTextTitle = nullptr;
   Text* mTextCountDown = nullptr;
   Button* mButtonClose = nullptr;
-  std::vector<FatherDayCopyLevelElement*> mLevelElement_List;
+  std::vector<CopyEventLevelElement*> mLevelElement_List;
   std::vector<Node*> mPrizeDetail_List;
   Button* mBlock = nullptr;
   Node* mBlock_WaitLoading = nullptr;
@@ -155,6 +176,7 @@ class FatherDayCopyWindow : public WindowBase {
   void OnDisable() override;
 
  private:
+  const CopyTheme& theme_;
   void RefreshTexts();
   void TryOpenGetPrize();
   void OnGetPrizeClosed();
@@ -163,18 +185,17 @@ class FatherDayCopyWindow : public WindowBase {
 };
 
 // The prize box of the tenth level: it drops in, a tap claims the prize and shows it.
-class FatherDayCopyGetPrizeWindow : public WindowBase {
+class CopyEventGetPrizeWindow : public WindowBase {
  public:
-  static constexpr const char* kType = "FatherDayCopyGetPrizeWindow";
   static constexpr int kSortingOrder = 450;
-  static FatherDayCopyGetPrizeWindow* Instance;
-  static void Fill(Node& window);
+  static CopyEventGetPrizeWindow* Instance;
+  static void Fill(Node& window, const CopyTheme& theme);
   // The reward list of a prize: what it holds, in the order coins, the three start boosters, the
   // three in-level boosters, then infinite lives.
   static std::vector<RewardItem> RewardsOf(const CopyEventPrize& prize);
 
-  FatherDayCopyGetPrizeWindow();
-  ~FatherDayCopyGetPrizeWindow() override;
+  explicit CopyEventGetPrizeWindow(const CopyTheme& theme);
+  ~CopyEventGetPrizeWindow() override;
 
   void SetCloseCallback(std::function<void()> fn) { close_ = std::move(fn); }
   void Open_Click();
@@ -191,12 +212,13 @@ class FatherDayCopyGetPrizeWindow : public WindowBase {
   void OnEnable() override;
 
  private:
+  const CopyTheme& theme_;
   void CloseWindow();
   std::function<void()> close_;
   bool opened_ = false;
 };
 
-// Registers the windows; the level preview is opened through `openPreview`.
-void RegisterFatherDayCopyWindows(std::function<void(const LevelInfo&)> openPreview);
+// Registers the windows of every theme; the level preview is opened through `openPreview`.
+void RegisterCopyEventWindows(std::function<void(const LevelInfo&)> openPreview);
 
 }  // namespace pf
