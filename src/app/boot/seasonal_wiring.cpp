@@ -1,5 +1,6 @@
 #include "app/boot/seasonal_wiring.hpp"
 
+#include "app/boot/copy_event_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -98,6 +99,7 @@ void RegisterSeasonalFeatures() {
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
+  RegisterCopyEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.
