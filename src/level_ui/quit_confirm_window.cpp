@@ -11,6 +11,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -82,6 +83,8 @@ void QuitConfirmWindow::Fill(Node& window) {
   FailLabel(task, "Text_Achievement_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
   task->SetActive(false);
   page->SetActive(false);
+  // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
+  ui::MakeNode(ui, "DeepSeaPage", {0.5f, 0.47f}, {520, 360})->SetActive(false);
 
   MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.27f, 0.8f});
   MakeWideButton(ui, "ButtonContinue", "art/ui/button_green.svg", "Continue", {0.73f, 0.8f});
@@ -204,10 +207,14 @@ void QuitConfirmWindow::FillPage() {
     mEveryDayTask->Rect()->SetAnchor({streak ? 0.72f : 0.5f, 0.6f});
   }
   if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
-  const bool page = streak || task;
-  if (mImageLiveLose) mImageLiveLose->SetActive(!page);
+  Node* deepSea = GetNode().FindDeep("DeepSeaPage");
+  // The run at stake loses the most: its page shows in place of the others.
+  const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
+  if (deepSea) deepSea->SetActive(sea);
+  const bool page = (streak || task) && !sea;
+  if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
-  if (mLifePage) mLifePage->SetActive(!page);
+  if (mLifePage) mLifePage->SetActive(!page && !sea);
 }
 
 bool QuitConfirmWindow::EventPageShown() const { return mPushLvObj && mPushLvObj->ActiveSelf(); }
@@ -245,6 +252,7 @@ void QuitConfirmWindow::Leave() {
   player.SetPlayerInGame(false);
   PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   luck_draw_links::ResetProgress();
+  deep_sea_links::CloseRun();
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();
