@@ -1,5 +1,7 @@
 #include "map/map_arrival.hpp"
 
+#include "frame/services/competition_links.hpp"
+
 #include <memory>
 
 #include "board/core/game_play.hpp"
@@ -110,8 +112,13 @@ Task Arrive(Next next) {
       co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
     }
   }
-  // Collect items have no feature in the game yet. A new thief chase starts, and the thief
-  // takes its place or runs on.
+  // The bells won since the last visit fly into the collect button.
+  if (map && CompetitionEntries().flyCollect) {
+    auto landed = std::make_shared<bool>(false);
+    if (CompetitionEntries().flyCollect([landed] { *landed = true; }))
+      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+  }
+  // A new thief chase starts, and the thief takes its place or runs on.
   if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.
   const bool walked = status.mapFromLevel < status.mapToLevel;

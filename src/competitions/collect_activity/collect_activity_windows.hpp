@@ -1,0 +1,180 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "competitions/competition_claim.hpp"
+#include "competitions/stars/star_board_list.hpp"
+#include "engine/render/renderer.hpp"
+#include "frame/services/collect_fly_tip.hpp"
+#include "frame/windows/window_base.hpp"
+
+namespace pf {
+
+class Button;
+class CanvasGroup;
+class CollectActivityBase;
+class Image;
+class Text;
+
+// The bell board inside the activity window: every row with the prize of its place.
+class CollectActivityRankingWidget : public StarBoardList {
+ public:
+  static constexpr float kPinnedInset = 30;
+  CollectActivityRankingWidget();
+};
+
+// The rules page over the board; continue hides it and counts the reading.
+class CollectActivityRulesWidget : public Component {
+ public:
+  void ApplyTexts();
+  void Continue_Click();
+  Text* mTextRule = nullptr;
+  Button* mButtonContinue = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+// One personal prize box on the progress bar: its threshold and, once claimed, a tick.
+class PersonalPrizeDetailElement : public Component {
+ public:
+  int mIndex = 0;
+  Text* mTextRequireNum = nullptr;
+  Node* mHasGet = nullptr;
+  void SetData(int threshold, int claimed);
+
+ protected:
+  void Awake() override;
+};
+
+// The bell activity's window: time left, the bell bar with its three personal prizes, the bell
+// board with the prize of every place, and Claim (the only way out while a prize is due).
+class CollectActivityWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "CollectActivityWindow";
+  static constexpr int kSortingOrder = 320;
+  static constexpr float kBarWidth = 426;
+  static CollectActivityWindow* Current;
+  static void Fill(Node& window);
+  ~CollectActivityWindow() override;
+
+  void OpenWithCallbacks(std::function<void()> play, std::function<void()> close);
+  void RefreshRanking();
+  void RefreshProgress();
+  // The progress text: "n/threshold" up to the last threshold, then the bare number.
+  static std::string ProgressText(int progress, const std::vector<int>& thresholds);
+
+  Node* mUI = nullptr;
+  Node* mBG = nullptr;
+  Text* mTextTitle = nullptr;
+  Text* mTextDesc = nullptr;
+  Text* mTextCountDown = nullptr;
+  Text* mTextProgress = nullptr;
+  Image* mProgressFG = nullptr;
+  Button* mButtonClose = nullptr;
+  Button* mButtonClaim = nullptr;
+  Button* mButtonPlay = nullptr;
+  Button* mButtonContinue = nullptr;
+  std::vector<PersonalPrizeDetailElement*> mPersonalPrizeElementList;
+  CollectActivityRankingWidget* mRankingListObj = nullptr;
+  Node* mLoading = nullptr;
+  Node* mRules = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update(const FrameClock& clock) override;
+
+ private:
+  void ApplyTexts();
+  void RefreshButtons();
+  bool Claimable() const;
+  void Leave(bool play);
+  void Claim_Click();
+  std::function<void()> play_, close_;
+  ClaimModeGate gate_;
+  bool leaving_ = false;
+};
+
+// The notice of a bell activity: shown before its first bell, and announced by date.
+class CollectActivityNoticeWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "CollectActivityNoticeWindow";
+  static constexpr int kSortingOrder = 320;
+  static void Fill(Node& window);
+  // The window's template of either copy.
+  static void FillFor(Node& window, bool newYear);
+
+  std::function<void()> closeCallback;
+  void SetCloseCallback(std::function<void()> c) { closeCallback = std::move(c); }
+
+  Node* mUI = nullptr;
+  Node* mBG = nullptr;
+  Text* mTextTitle = nullptr;
+  Text* mTextDesc = nullptr;
+  Text* mTextTime = nullptr;
+  Button* mButtonClose = nullptr;
+  Button* mButtonContinue = nullptr;
+
+  explicit CollectActivityNoticeWindow(bool newYear = false) : newYear_(newYear) {}
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  CollectActivityBase& Activity() const;
+  void RefreshTexts();
+  void Close_Click();
+  bool newYear_ = false;
+  bool closing_ = false;
+};
+
+class CollectActivityNotice_NewYear_2023 : public CollectActivityNoticeWindow {
+ public:
+  static constexpr const char* kType = "CollectActivityNotice_NewYear_2023";
+  static void Fill(Node& window);
+  CollectActivityNotice_NewYear_2023() : CollectActivityNoticeWindow(true) {}
+};
+
+class BellCollectWindow;
+
+// One flying bell (or New Year item) with its "+n".
+class BellCollectElement : public Component {
+ public:
+  BellCollectWindow* mRoot = nullptr;
+  Text* mTextNum = nullptr;
+  CanvasGroup* mCanvasGroup = nullptr;
+  void Fly(const std::vector<Vec2>& path, int count);
+};
+
+// The overlay that flies the bells won since the last map visit into the home screen's collect
+// button, which shakes as they land; the map goes on once the last one has landed.
+class BellCollectWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "BellCollectWindow";
+  static constexpr int kSortingOrder = 600;
+  static void Fill(Node& window);
+  // The icon of a tip kind: the New Year item, the zoo target, else the bell.
+  static const char* IconFor(CollectTipKind kind);
+
+  void Show(CollectTipKind kind, int count, std::function<void()> done);
+  void OnElementArrived();
+  int Flying() const { return flying_; }
+  Button* mBlock = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Finish();
+  int flying_ = 0;
+  std::function<void()> done_;
+};
+
+}  // namespace pf
