@@ -54,6 +54,7 @@ struct Played {
   std::string result;
   int bellsSeen = 0;
   bool tipShown = false;
+  bool quitWarns = false;  // the quit confirmation showed the bells at stake
 };
 Played PlayCounting(PopfallSession& game, bool toWin) {
   Played out;
@@ -72,6 +73,14 @@ Played PlayCounting(PopfallSession& game, bool toWin) {
     if (Bells(board) < before && !out.tipShown) {
       const json tree = game.Ask("tree AchievementTipWindow");
       out.tipShown = test::FindNode(tree, "Bell") != nullptr;
+      // Leaving now would lose them: the quit confirmation says so, and the player stays.
+      game.Do("back");
+      game.Do("seconds 1");
+      const json quit = game.Ask("tree QuitConfirmWindow");
+      const json* bells = test::FindNode(quit, "BellCollect");
+      out.quitWarns = bells && bells->value("active", false);
+      game.Do("tap-node ButtonContinue");
+      game.Do("seconds 1");
     }
     if (board.value("level_end_pending", false)) {
       out.result = test::DeclineContinue(game, board)["result"];
@@ -126,6 +135,7 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   ASSERT_EQ(won.result, "win");
   EXPECT_GT(won.bellsSeen, 0) << "one new cube in ten carries a bell";
   EXPECT_TRUE(won.tipShown) << "a cleared bell shows its +1 where it was";
+  EXPECT_TRUE(won.quitWarns);
   LeaveVictory(game);
   const int bells = Int(game, "qmr_KeyProgress_CollectActivityManager");
   EXPECT_GT(bells, 0);

@@ -91,6 +91,11 @@ void RegisterCollectActivities() {
   l.collectActivityMyRank = MyRank;
   l.openCollectActivity = OpenFromHome;
   CompetitionEntries().flyCollect = FlyCollect;
+  CompetitionEntries().collectCountAtStake = [](int& count, bool& newYear) {
+    newYear = NewYear().IsValid == 1;
+    const CollectActivityBase& running = newYear ? static_cast<CollectActivityBase&>(NewYear()) : February();
+    return running.TryGetLevelCollected(count);
+  };
 
   PlayerServices& s = Services();
   // Bells bought with a pack count at once for whichever copy is open, and never fly.

@@ -35,6 +35,9 @@ struct CompetitionLinks {
   // At the map arrival: the bells won since the last visit fly in; false when nothing flies,
   // else `landed` runs once they are in.
   std::function<bool(std::function<void()> landed)> flyCollect;
+  // Quit confirmation and out-of-moves offer: the bells (or New Year items) this level gathered,
+  // which leaving loses; false when there are none.
+  std::function<bool(int& count, bool& newYear)> collectCountAtStake;
 };
 
 // Fades the preview's mask when there is one.
