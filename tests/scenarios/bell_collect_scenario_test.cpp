@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <httplib.h>
+
 #include "local_server.hpp"
+#include "platform/cloud/url_form.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
@@ -19,6 +22,29 @@ using test::PopfallSession;
 using test::SaveDir;
 
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
+constexpr int kRankId = 6161;
+
+int Port(const LocalServer& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
+
+// Other phones on the same bell board, none with a bell yet.
+bool UploadStrangers(const LocalServer& server, int count) {
+  httplib::Client c("127.0.0.1", Port(server));
+  for (int i = 0; i < count; ++i) {
+    const FormFields form{{"fbid", ""},
+                          {"devicesid", std::string(35, 'b') + static_cast<char>('a' + i)},
+                          {"ostype", "android"},
+                          {"activeType", "collectbell"},
+                          {"expiry", "2099-01-01 00:00:00"},
+                          {"FbName", ""},
+                          {"progress", "0"},
+                          {"rankId", std::to_string(kRankId)},
+                          {"project", "5"}};
+    auto res = c.Post("/driftwell/public/?s=Server_ActiveRankID.uploadUserInfo", EncodeForm(form),
+                      "application/x-www-form-urlencoded");
+    if (!res || res->status != 200) return false;
+  }
+  return true;
+}
 
 std::string Args(const SaveDir& save, const std::string& clock, const LocalServer& server) {
   return "--headless --seed 3 --clock " + clock + " --save-dir '" + save.Path() + "' --server " + server.Url();
@@ -168,6 +194,74 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   LeaveVictory(game);
   EXPECT_FALSE(ArrivalFlies(game));
   EXPECT_EQ(Int(game, "qmr_KeyProgress_CollectActivityManager"), bells);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindowOpens) {
+  LocalServer server;
+  if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
+  ASSERT_TRUE(UploadStrangers(server, 6));
+  SaveDir save;
+  const std::string rankGroup = std::string("pref set UserUniqueID ") + kDevice + "\n" + test::kGuidesSeen +
+                                "pref set ActivityRankId " + std::to_string(kRankId) + " int\n";
+  ASSERT_EQ(test::SetUpProfile(save, 50, rankGroup), 0);
+  {
+    // On the first window's last evening the player wins a new level with bells; the map's
+    // board request then brings the first place of seven home.
+    PopfallSession evening(Args(save, "2024-02-06T20:00:00Z", server));
+    evening.Do("seconds 6");
+    BackUntil(evening, "MainWindow");
+    ASSERT_EQ(evening.Ask("level 51")["started"], true);
+    ASSERT_EQ(PlayCounting(evening, true).result, "win");
+    LeaveVictory(evening);
+    evening.Do("seconds 8");
+    ASSERT_GT(Int(evening, "qmr_KeyProgress_CollectActivityManager"), 0);
+    evening.Ask("cloud-wait");
+    evening.Do("frames 2");
+    const json rows = evening.Ask("rankings bell");
+    EXPECT_EQ(rows["myRank"], 0) << rows.dump();
+    EXPECT_EQ(rows["rows"].size(), 7u);
+    EXPECT_EQ(evening.Finish(), 0);
+  }
+  // The next morning the ended run opens in claim mode.
+  PopfallSession game(Args(save, "2024-02-07T10:00:00Z", server));
+  game.Do("seconds 6");
+  // The season pass's prize took this entry's pop-up; the home button opens the board.
+  BackUntil(game, "MainWindow");
+  game.Do("tap-node ButtonCollectActivity");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "CollectActivityWindow");
+  game.Ask("cloud-wait");
+  bool claimShown = false;
+  for (int i = 0; i < 8 && !claimShown; ++i) {
+    game.Do("seconds 1");
+    const json tree = game.Ask("tree CollectActivityWindow");
+    const json* claim = test::FindNode(tree, "ButtonClaim");
+    claimShown = claim && claim->value("active", false);
+    const json* close = test::FindNode(tree, "ButtonClose");
+    EXPECT_FALSE(close && close->value("active", false)) << "claim mode: the claim is the only way out";
+  }
+  ASSERT_TRUE(claimShown);
+  game.Ask("events");
+  game.Do("tap-node ButtonClaim");
+  game.Do("seconds 1");
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "CollectActivityWindow")) << "hidden at once: no second claim";
+  int paid = 0;
+  json reward;
+  const json events = game.Ask("events")["events"];
+  for (const json& e : events) {
+    if (!e.contains("properties") || !e["properties"].is_object()) continue;
+    if (e.value("name", "") == "coin_gain" && e["properties"].value("amount", 0) == 10000) ++paid;
+    if (e.value("name", "") == "marathon_reward") reward = e["properties"];
+  }
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(reward.value("marathon_rank", 0), 1) << reward.dump();
+  // The window of 7 to 8 February is running: it opens at once with a fresh count.
+  EXPECT_EQ(Int(game, "qmr_KeyIsValid_CollectActivityManager"), 1);
+  EXPECT_EQ(Int(game, "qmr_KeyProgress_CollectActivityManager"), 0);
+  EXPECT_EQ(game.Ask("pref get qmr_KeyOpenStatus_CollectActivityManager_20201013")["value"],
+            "vkt_CollectActivity_2024_2_5_to_2_6,vkt_CollectActivity_2024_2_7_to_2_8,");
   EXPECT_EQ(game.Finish(), 0);
 }
 
