@@ -62,38 +62,9 @@ CollectActivityRankingWidget::CollectActivityRankingWidget()
 
 // ---- rules ----
 
-void CollectActivityRulesWidget::Awake() {
-  mTextRule = FindText(GetNode(), "TextRule");
-  mButtonContinue = FindButton(GetNode(), "ButtonContinue");
-}
-
-void CollectActivityRulesWidget::Start() {
-  if (mButtonContinue) mButtonContinue->OnClick([this] { Continue_Click(); });
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
-}
-
-void CollectActivityRulesWidget::ApplyTexts() {
-  if (mTextRule) {
-    LocalizationManager& loc = LocalizationManager::Instance();
-    std::string text;
-    const std::pair<const char*, const char*> parts[] = {{"ActivityRules", ":\r\n"},
-                                                         {"CollectFlowers_Rule_1", "\r\n"},
-                                                         {"CollectFlowers_Rule_2", "\r\n"},
-                                                         {"ActivityRules_3", "\r\n"},
-                                                         {"ActivityRules_4", "\r\n"}};
-    for (auto [key, separator] : parts)
-      if (auto t = loc.GetText(key)) text += t->text + separator;
-    mTextRule->SetText(text);
-    dialog_kit::ApplyLanguageStyle(mTextRule);
-  }
-  Caption(mButtonContinue, "Continue");
-}
-
-void CollectActivityRulesWidget::Continue_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  GetNode().SetActive(false);
-  Bells().IncRuleContinue();
+CollectActivityRulesWidget::CollectActivityRulesWidget() {
+  ruleKeys = {"ActivityRules", "CollectFlowers_Rule_1", "CollectFlowers_Rule_2", "ActivityRules_3", "ActivityRules_4"};
+  onContinue = [] { Bells().IncRuleContinue(); };
 }
 
 // ---- personal prize boxes ----
@@ -151,14 +122,7 @@ void CollectActivityWindow::Fill(Node& window) {
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonContinue", 0, "art/ui/button_blue.svg");
-  Node* page = rankings_frame::TopNode(panel, "CollectActivityRulesWidget", kListTop, {600, kListHeight});
-  page->Rect()->SetPivot({0.5f, 0});
-  Image* sheet = page->AddComponent<Image>();
-  sheet->SetSprite("art/app/rankings/row.svg");
-  sheet->SetSlice({40, 40, 40, 40});
-  Text* rule = dialog_kit::Paragraph(page, "TextRule", {0.5f, 0.42f}, {540, 600}, 28);
-  rule->SetAlign(TextAlign::Left);
-  dialog_kit::TextButton(page, "ButtonContinue", {0.5f, 0.9f}, {280, 100}, "art/ui/button_blue.svg");
+  Node* page = StarActivityRulesWidget::MakePage(panel, "CollectActivityRulesWidget", kListTop, kListHeight);
   page->AddComponent<CollectActivityRulesWidget>();
   page->SetActive(false);
   window.AddComponent<CollectActivityWindow>();
@@ -166,87 +130,20 @@ void CollectActivityWindow::Fill(Node& window) {
 
 void CollectActivityWindow::Awake() {
   Current = this;
+  CompetitionBoardWindow::Awake();
   Node& w = GetNode();
-  mUI = w.FindChild("UI");
-  mBG = w.FindChild("BG");
-  mTextTitle = FindText(w, "TextTitle");
   mTextDesc = FindText(w, "TextDesc");
-  mTextCountDown = FindText(w, "TextCountDown");
   mTextProgress = FindText(w, "TextProgress");
   if (Node* n = w.FindDeep("ProgressFG")) mProgressFG = n->GetComponent<Image>();
-  mButtonClose = FindButton(w, "ButtonClose");
-  mButtonClaim = FindButton(w, "ButtonClaim");
-  mButtonPlay = FindButton(w, "ButtonPlay");
-  if (mUI)
-    if (Node* n = mUI->FindChild("ButtonContinue")) mButtonContinue = n->GetComponent<Button>();
   for (int i = 0; i < 3; ++i)
     if (Node* n = w.FindDeep("PersonalPrize" + std::to_string(i)))
       if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) mPersonalPrizeElementList.push_back(e);
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
-  mLoading = w.FindDeep("Loading");
   mRules = w.FindDeep("CollectActivityRulesWidget");
-  Keep(Board().RequestSent.Connect([this] {
-    if (GetNode().ActiveInHierarchy()) Show(mLoading, true);
-  }));
-  Keep(Board().Changed.Connect([this] {
-    if (!GetNode().ActiveInHierarchy()) return;
-    RefreshRanking();
-    Show(mLoading, false);
-  }));
 }
 
-void CollectActivityWindow::Start() {
-  if (mButtonClose) mButtonClose->OnClick([this] { Leave(false); });
-  if (mButtonContinue) mButtonContinue->OnClick([this] { Leave(false); });
-  if (mButtonPlay) mButtonPlay->OnClick([this] { Leave(true); });
-  if (mButtonClaim) mButtonClaim->OnClick([this] { Claim_Click(); });
-  if (Button* rules = FindButton(GetNode(), "ButtonRules"))
-    rules->OnClick([this] {
-      AudioManager::Instance().PlaySound(kClickSound);
-      Show(mRules, true);
-    });
-  mAc_ESC = [this](Node*) {
-    if (mButtonClose && mButtonClose->GetNode().ActiveSelf()) Leave(false);
-  };
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
-}
-
-void CollectActivityWindow::ApplyTexts() {
-  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "ValentineDay");
+void CollectActivityWindow::ApplyOwnTexts() {
   if (mTextDesc) cover_layout::ApplyText(*mTextDesc, "CollectFlowersDesc");
-  Caption(mButtonClaim, "Claim");
-  Caption(mButtonPlay, "Play");
-  Caption(mButtonContinue, "Continue");
-  dialog_kit::ApplyLanguageStyle(mTextCountDown);
-}
-
-void CollectActivityWindow::OnEnable() {
-  WindowBase::OnEnable();
-  leaving_ = false;
-  gate_.Start();
-  Bells().IncPopCount();
-  UIHelper::UI_Open(mUI, mBG);
-  FadePreviewMask(0);
-  Show(mButtonClaim ? &mButtonClaim->GetNode() : nullptr, false);
-  Board().RequestRanking();
-  RefreshRanking();
-  Tasks().Start(this, [](CollectActivityWindow* w) -> Task {
-    for (;;) {
-      ShowCountDown(w->mTextCountDown, Bells().GetSecondsLeft());
-      co_await Seconds(1);
-    }
-  }(this));
-}
-
-void CollectActivityWindow::OnDisable() {
-  Tasks().StopOwner(this);
-  for (Button* b : {mButtonClaim, mButtonPlay, mButtonContinue})
-    if (b) {
-      b->GetNode().SetLocalScale(1);
-      b->GetNode().SetActive(false);
-    }
-  Show(mLoading, false);
 }
 
 void CollectActivityWindow::OnDestroy() {
@@ -257,19 +154,14 @@ CollectActivityWindow::~CollectActivityWindow() {
   if (Current == this) Current = nullptr;
 }
 
-bool CollectActivityWindow::Claimable() const {
-  return Bells().CanClaimPersonalPrize() || Bells().CanClaimRankReward();
-}
+ActivityBoard& CollectActivityWindow::Board() const { return BellRankingDataManager::Instance(); }
+int CollectActivityWindow::SecondsLeft() const { return Bells().GetSecondsLeft(); }
+bool CollectActivityWindow::Claimable() const { return Bells().CanClaimPersonalPrize() || Bells().CanClaimRankReward(); }
+void CollectActivityWindow::CountPop() { Bells().IncPopCount(); }
 
-void CollectActivityWindow::Update(const FrameClock& clock) {
-  rankings_frame::SpinLoading(mLoading, clock.Delta());
-  gate_.Update(clock.Delta(), mLoading, mButtonClaim ? &mButtonClaim->GetNode() : nullptr, !leaving_ && Claimable());
-}
-
-void CollectActivityWindow::OpenWithCallbacks(std::function<void()> play, std::function<void()> close) {
-  play_ = std::move(play);
-  close_ = std::move(close);
-  RefreshButtons();
+void CollectActivityWindow::Reopen() {
+  Bells().CheckExpire();
+  Bells().TryOpen();
 }
 
 void CollectActivityWindow::RefreshRanking() {
@@ -296,60 +188,24 @@ void CollectActivityWindow::RefreshProgress() {
   }
 }
 
-void CollectActivityWindow::RefreshButtons() {
-  if (Claimable()) {
-    for (Button* b : {mButtonPlay, mButtonContinue, mButtonClose})
-      if (b) b->GetNode().SetActive(false);
-    return;
-  }
-  if (mButtonClaim) mButtonClaim->GetNode().SetActive(false);
-  if (mButtonPlay) mButtonPlay->GetNode().SetActive(play_ != nullptr);
-  if (mButtonContinue) mButtonContinue->GetNode().SetActive(play_ == nullptr);
-  if (mButtonClose) mButtonClose->GetNode().SetActive(true);
-}
-
-void CollectActivityWindow::Leave(bool play) {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (leaving_) return;
-  leaving_ = true;
-  Bells().CheckExpire();
-  Bells().TryOpen();
-  FadePreviewMask(kMaskDown);
-  auto then = std::exchange(play ? play_ : close_, nullptr);
-  UIHelper::UI_Close(mUI, mBG, [then = std::move(then)] {
-    PanelHelper::Instance().HideWindow(kType);
-    if (then) then();
-  });
-}
-
-void CollectActivityWindow::Claim_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (leaving_) return;
-  leaving_ = true;
-  // Hidden at once, and the manager tests again: a second tap pays nothing.
-  PanelHelper::Instance().HideWindow(kType);
-  FadePreviewMask(kMaskDown);
-  ClaimThenShow(
-      [] {
-        CollectActivityManager& m = Bells();
-        const CollectActivityReward r = m.ClaimAllPersonalPrizes() + m.ClaimRankReward();
-        std::vector<RewardItem> items = RewardItemsOf(r.AsStarReward());
-        const std::pair<int, std::pair<ItemKind, const char*>> free[] = {
-            {r.FreeRocketMinutes, {ItemKind::prop_RandomPosRocket, "qox_shopItem_Rocket"}},
-            {r.FreeBombMinutes, {ItemKind::prop_RandomPosBomb, "qox_shopItem_Bomb"}},
-            {r.FreeColorBallMinutes, {ItemKind::prop_RandomPosBall, "qox_shopItem_ColorBall"}}};
-        for (const auto& [minutes, what] : free)
-          if (minutes > 0) {
-            RewardItem item;
-            item.Kind = what.first;
-            item.Count = minutes;
-            item.IconName = what.second;
-            item.Text = std::to_string(minutes) + "m";
-            items.push_back(std::move(item));
-          }
-        return items;
-      },
-      std::exchange(close_, nullptr));
+std::vector<RewardItem> CollectActivityWindow::Claim() {
+  CollectActivityManager& m = Bells();
+  const CollectActivityReward r = m.ClaimAllPersonalPrizes() + m.ClaimRankReward();
+  std::vector<RewardItem> items = RewardItemsOf(r.AsStarReward());
+  const std::pair<int, std::pair<ItemKind, const char*>> free[] = {
+      {r.FreeRocketMinutes, {ItemKind::prop_RandomPosRocket, "qox_shopItem_Rocket"}},
+      {r.FreeBombMinutes, {ItemKind::prop_RandomPosBomb, "qox_shopItem_Bomb"}},
+      {r.FreeColorBallMinutes, {ItemKind::prop_RandomPosBall, "qox_shopItem_ColorBall"}}};
+  for (const auto& [minutes, what] : free)
+    if (minutes > 0) {
+      RewardItem item;
+      item.Kind = what.first;
+      item.Count = minutes;
+      item.IconName = what.second;
+      item.Text = std::to_string(minutes) + "m";
+      items.push_back(std::move(item));
+    }
+  return items;
 }
 
 // ---- the notices ----

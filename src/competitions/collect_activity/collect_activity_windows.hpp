@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "competitions/competition_claim.hpp"
+#include "competitions/stars/competition_board_window.hpp"
 #include "competitions/stars/star_board_list.hpp"
+#include "competitions/stars/star_collect_activity_window.hpp"
 #include "engine/render/renderer.hpp"
 #include "frame/services/collect_fly_tip.hpp"
 #include "frame/windows/window_base.hpp"
@@ -24,16 +26,9 @@ class CollectActivityRankingWidget : public StarBoardList {
 };
 
 // The rules page over the board; continue hides it and counts the reading.
-class CollectActivityRulesWidget : public Component {
+class CollectActivityRulesWidget : public StarActivityRulesWidget {
  public:
-  void ApplyTexts();
-  void Continue_Click();
-  Text* mTextRule = nullptr;
-  Button* mButtonContinue = nullptr;
-
- protected:
-  void Awake() override;
-  void Start() override;
+  CollectActivityRulesWidget();
 };
 
 // One personal prize box on the progress bar: its threshold and, once claimed, a tick.
@@ -50,7 +45,7 @@ class PersonalPrizeDetailElement : public Component {
 
 // The bell activity's window: time left, the bell bar with its three personal prizes, the bell
 // board with the prize of every place, and Claim (the only way out while a prize is due).
-class CollectActivityWindow : public WindowBase {
+class CollectActivityWindow : public CompetitionBoardWindow {
  public:
   static constexpr const char* kType = "CollectActivityWindow";
   static constexpr int kSortingOrder = 320;
@@ -59,45 +54,31 @@ class CollectActivityWindow : public WindowBase {
   static void Fill(Node& window);
   ~CollectActivityWindow() override;
 
-  void OpenWithCallbacks(std::function<void()> play, std::function<void()> close);
   void RefreshRanking();
   void RefreshProgress();
   // The progress text: "n/threshold" up to the last threshold, then the bare number.
   static std::string ProgressText(int progress, const std::vector<int>& thresholds);
 
-  Node* mUI = nullptr;
-  Node* mBG = nullptr;
-  Text* mTextTitle = nullptr;
   Text* mTextDesc = nullptr;
-  Text* mTextCountDown = nullptr;
   Text* mTextProgress = nullptr;
   Image* mProgressFG = nullptr;
-  Button* mButtonClose = nullptr;
-  Button* mButtonClaim = nullptr;
-  Button* mButtonPlay = nullptr;
-  Button* mButtonContinue = nullptr;
   std::vector<PersonalPrizeDetailElement*> mPersonalPrizeElementList;
   CollectActivityRankingWidget* mRankingListObj = nullptr;
-  Node* mLoading = nullptr;
-  Node* mRules = nullptr;
 
  protected:
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
-  void Update(const FrameClock& clock) override;
-
- private:
-  void ApplyTexts();
-  void RefreshButtons();
-  bool Claimable() const;
-  void Leave(bool play);
-  void Claim_Click();
-  std::function<void()> play_, close_;
-  ClaimModeGate gate_;
-  bool leaving_ = false;
+  const char* Type() const override { return kType; }
+  ActivityBoard& Board() const override;
+  const char* TitleKey() const override { return "ValentineDay"; }
+  int SecondsLeft() const override;
+  bool Claimable() const override;
+  void CountPop() override;
+  void Reopen() override;
+  std::vector<RewardItem> Claim() override;
+  void Redraw() override { RefreshRanking(); }
+  void ApplyOwnTexts() override;
+  bool FadesPreview() const override { return true; }
 };
 
 // The notice of a bell activity: shown before its first bell, and announced by date.
