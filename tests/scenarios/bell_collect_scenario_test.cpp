@@ -5,10 +5,8 @@
 
 #include <string>
 
-#include <httplib.h>
-
+#include "competition_board_scenario.hpp"
 #include "local_server.hpp"
-#include "platform/cloud/url_form.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
@@ -24,49 +22,12 @@ using test::SaveDir;
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 constexpr int kRankId = 6161;
 
-int Port(const LocalServer& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
-
-// Other phones on the same bell board, none with a bell yet.
-bool UploadStrangers(const LocalServer& server, int count) {
-  httplib::Client c("127.0.0.1", Port(server));
-  for (int i = 0; i < count; ++i) {
-    const FormFields form{{"fbid", ""},
-                          {"devicesid", std::string(35, 'b') + static_cast<char>('a' + i)},
-                          {"ostype", "android"},
-                          {"activeType", "collectbell"},
-                          {"expiry", "2099-01-01 00:00:00"},
-                          {"FbName", ""},
-                          {"progress", "0"},
-                          {"rankId", std::to_string(kRankId)},
-                          {"project", "5"}};
-    auto res = c.Post("/driftwell/public/?s=Server_ActiveRankID.uploadUserInfo", EncodeForm(form),
-                      "application/x-www-form-urlencoded");
-    if (!res || res->status != 200) return false;
-  }
-  return true;
-}
 
 std::string Args(const SaveDir& save, const std::string& clock, const LocalServer& server) {
   return "--headless --seed 3 --clock " + clock + " --save-dir '" + save.Path() + "' --server " + server.Url();
 }
 
-int Int(PopfallSession& game, const std::string& key) {
-  const json v = game.Ask("pref get " + key)["value"];
-  return v.is_number() ? v.get<int>() : 0;
-}
-std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
-// Closes the map's pop-ups until `stop` (or the home screen) is on top; true when `stop` showed.
-bool BackUntil(PopfallSession& game, const std::string& stop) {
-  for (int i = 0; i < 8; ++i) {
-    const std::string top = Top(game);
-    if (top == stop) return true;
-    if (top == "MainWindow") return false;
-    game.Do("back");
-    game.Do("seconds 1");
-  }
-  return false;
-}
 
 int Bells(const json& board) {
   int n = 0;
@@ -119,14 +80,14 @@ Played PlayCounting(PopfallSession& game, bool toWin) {
 
 void LeaveVictory(PopfallSession& game) {
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
-    if (Top(game) == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
+    if (test::Top(game) == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
   game.Do("tap-node ButtonNext");
   game.Do("seconds 0.5");
   // Some first wins ask for a rating before the map.
-  if (Top(game) == "RatingWindow") {
+  if (test::Top(game) == "RatingWindow") {
     game.Do("tap-node ButtonClose");
     game.Do("seconds 1");
     game.Do("tap-node ButtonNext");
@@ -149,12 +110,12 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   ASSERT_EQ(test::SetUpProfile(save, 50, std::string("pref set UserUniqueID ") + kDevice + "\n" + test::kGuidesSeen), 0);
   PopfallSession game(Args(save, "2024-02-05T10:00:00Z", server));
   game.Do("seconds 6");
-  EXPECT_EQ(Int(game, "qmr_KeyIsValid_CollectActivityManager"), 1);
+  EXPECT_EQ(test::IntPref(game, "qmr_KeyIsValid_CollectActivityManager"), 1);
   EXPECT_EQ(game.Ask("pref get qmr_KeyOpenStatus_CollectActivityManager_20201013")["value"],
             "vkt_CollectActivity_2024_2_5_to_2_6,");
   // Before the first bell the activity's page is its notice.
-  EXPECT_TRUE(BackUntil(game, "CollectActivityNoticeWindow"));
-  BackUntil(game, "MainWindow");
+  EXPECT_TRUE(test::BackUntil(game, "CollectActivityNoticeWindow"));
+  test::BackUntil(game, "MainWindow");
 
   ASSERT_EQ(game.Ask("level 51")["started"], true);
   const Played won = PlayCounting(game, true);
@@ -163,7 +124,7 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   EXPECT_TRUE(won.tipShown) << "a cleared bell shows its +1 where it was";
   EXPECT_TRUE(won.quitWarns);
   LeaveVictory(game);
-  const int bells = Int(game, "qmr_KeyProgress_CollectActivityManager");
+  const int bells = test::IntPref(game, "qmr_KeyProgress_CollectActivityManager");
   EXPECT_GT(bells, 0);
   EXPECT_TRUE(ArrivalFlies(game)) << "the won bells fly into the home button";
   game.Do("seconds 3");
@@ -171,7 +132,7 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   game.Ask("cloud-wait");
   const json board = game.Ask("rankings bell");
   EXPECT_EQ(board["own"]["score"], bells) << board.dump();
-  BackUntil(game, "MainWindow");
+  test::BackUntil(game, "MainWindow");
 
   // A lost new level: its bells are cleared on the board, yet nothing is counted.
   ASSERT_EQ(game.Ask("level 52")["started"], true);
@@ -183,9 +144,9 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
     game.Do("seconds 1");
   }
   game.Do("seconds 4");
-  EXPECT_EQ(Int(game, "qmr_KeyProgress_CollectActivityManager"), bells);
+  EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), bells);
   EXPECT_FALSE(ArrivalFlies(game));
-  BackUntil(game, "MainWindow");
+  test::BackUntil(game, "MainWindow");
 
   // A replay of an old level: no bells on its cubes, nothing counted, nothing flies.
   ASSERT_EQ(game.Ask("level 3")["started"], true);
@@ -193,14 +154,14 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   EXPECT_EQ(replay.bellsSeen, 0);
   LeaveVictory(game);
   EXPECT_FALSE(ArrivalFlies(game));
-  EXPECT_EQ(Int(game, "qmr_KeyProgress_CollectActivityManager"), bells);
+  EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), bells);
   EXPECT_EQ(game.Finish(), 0);
 }
 
 TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindowOpens) {
   LocalServer server;
   if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
-  ASSERT_TRUE(UploadStrangers(server, 6));
+  ASSERT_TRUE(test::UploadStrangers(server, "collectbell", kRankId, 6, 'b'));
   SaveDir save;
   const std::string rankGroup = std::string("pref set UserUniqueID ") + kDevice + "\n" + test::kGuidesSeen +
                                 "pref set ActivityRankId " + std::to_string(kRankId) + " int\n";
@@ -210,12 +171,12 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
     // board request then brings the first place of seven home.
     PopfallSession evening(Args(save, "2024-02-06T20:00:00Z", server));
     evening.Do("seconds 6");
-    BackUntil(evening, "MainWindow");
+    test::BackUntil(evening, "MainWindow");
     ASSERT_EQ(evening.Ask("level 51")["started"], true);
     ASSERT_EQ(PlayCounting(evening, true).result, "win");
     LeaveVictory(evening);
     evening.Do("seconds 8");
-    ASSERT_GT(Int(evening, "qmr_KeyProgress_CollectActivityManager"), 0);
+    ASSERT_GT(test::IntPref(evening, "qmr_KeyProgress_CollectActivityManager"), 0);
     evening.Ask("cloud-wait");
     evening.Do("frames 2");
     const json rows = evening.Ask("rankings bell");
@@ -227,10 +188,10 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   PopfallSession game(Args(save, "2024-02-07T10:00:00Z", server));
   game.Do("seconds 6");
   // The season pass's prize took this entry's pop-up; the home button opens the board.
-  BackUntil(game, "MainWindow");
+  test::BackUntil(game, "MainWindow");
   game.Do("tap-node ButtonCollectActivity");
   game.Do("seconds 1");
-  ASSERT_EQ(Top(game), "CollectActivityWindow");
+  ASSERT_EQ(test::Top(game), "CollectActivityWindow");
   game.Ask("cloud-wait");
   bool claimShown = false;
   for (int i = 0; i < 8 && !claimShown; ++i) {
@@ -258,8 +219,8 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(reward.value("marathon_rank", 0), 1) << reward.dump();
   // The window of 7 to 8 February is running: it opens at once with a fresh count.
-  EXPECT_EQ(Int(game, "qmr_KeyIsValid_CollectActivityManager"), 1);
-  EXPECT_EQ(Int(game, "qmr_KeyProgress_CollectActivityManager"), 0);
+  EXPECT_EQ(test::IntPref(game, "qmr_KeyIsValid_CollectActivityManager"), 1);
+  EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), 0);
   EXPECT_EQ(game.Ask("pref get qmr_KeyOpenStatus_CollectActivityManager_20201013")["value"],
             "vkt_CollectActivity_2024_2_5_to_2_6,vkt_CollectActivity_2024_2_7_to_2_8,");
   EXPECT_EQ(game.Finish(), 0);
