@@ -11,6 +11,8 @@
 #include "frame/services/competition_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "platform/native/game_interface_manager.hpp"
+#include "platform/platform_bridge.hpp"
 #include "player/player_services.hpp"
 
 namespace pf {
@@ -91,6 +93,11 @@ void RegisterCollectActivities() {
   l.collectActivityMyRank = MyRank;
   l.openCollectActivity = OpenFromHome;
   CompetitionEntries().flyCollect = FlyCollect;
+  // A login redraws the open bell window at once (its rows are asked for again later).
+  Platform().Receiver().LoggedIn.ConnectForever([] {
+    CollectActivityWindow* w = CollectActivityWindow::Current;
+    if (w && w->GetNode().ActiveInHierarchy()) w->RefreshRanking();
+  });
   CompetitionEntries().collectCountAtStake = [](int& count, bool& newYear) {
     newYear = NewYear().IsValid == 1;
     const CollectActivityBase& running = newYear ? static_cast<CollectActivityBase&>(NewYear()) : February();
