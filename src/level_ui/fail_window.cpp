@@ -238,8 +238,8 @@ void FailElement::Refresh() {
     show(mNumBG_Red, false);
   }
   show(mNumBG_Infinite, free);
-  for (Node* t : mTick) show(t, choice_->selected);
-  if (choice_->selected) {
+  for (Node* t : mTick) show(t, choice_->chosen);
+  if (choice_->chosen) {
     number.clear();
     show(mNumBG_Yellow, false);
     show(mNumBG_Red, false);
@@ -262,7 +262,7 @@ void FailElement::OnTap() {
   AudioManager::Instance().PlaySound(RetryScreen::kClickSound);
   if (!choice_ || !mRoot || !mRoot->Shown() || !RetryScreen::IsChoiceUnlocked(choice_->kind)) return;
   // A running free time toggles without buying.
-  if (Stock(choice_->kind) < 1 && !choice_->selected && !IsBoosterFreeNow(choice_->kind)) mRoot->BuyBooster(choice_->kind);
+  if (Stock(choice_->kind) < 1 && !choice_->chosen && !IsBoosterFreeNow(choice_->kind)) mRoot->BuyBooster(choice_->kind);
   else mRoot->ToggleBooster(choice_->kind);
 }
 
@@ -469,7 +469,7 @@ void RetryScreen::OnPetSlotTapped(int petType) {
   if (petType == pet_links::CurrentPet()) {
     pet_links::SetCurrentPet(0);
     for (PropSelectInfo& c : choices_)
-      if (c.kind == ItemKind::pet_power) c.selected = false;
+      if (c.kind == ItemKind::pet_power) c.chosen = false;
   } else {
     pet_links::SetCurrentPet(petType);
   }
@@ -495,7 +495,7 @@ void RetryScreen::RefreshBoosterCells() {
 
 void RetryScreen::ToggleBooster(ItemKind kind) {
   for (PropSelectInfo& c : choices_)
-    if (c.kind == kind) c.selected = !c.selected;
+    if (c.kind == kind) c.chosen = !c.chosen;
   RefreshBoosterCells();
 }
 
@@ -550,7 +550,7 @@ void RetryScreen::FillChosenBoosters() {
   s.chosenBoosters.clear();
   s.startExtraMoves = 0;
   for (const PropSelectInfo& c : choices_)
-    if (c.selected) s.chosenBoosters.push_back({int(c.kind), false, false});
+    if (c.chosen) s.chosenBoosters.push_back({int(c.kind), false, false});
 }
 
 bool RetryScreen::Leave() {

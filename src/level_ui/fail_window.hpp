@@ -9,6 +9,7 @@
 #include "frame/windows/window_base.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
 #include "player/level_info.hpp"
+#include "player/prop_select_info.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -31,12 +32,6 @@ Node& FailPanel(Node& window, int sortingOrder, Vec2 size);
 // The text or button on the node of that name below `root`, or null.
 Text* FailText(Node& root, const std::string& name);
 Button* FailButton(Node& root, const std::string& name);
-
-// One start booster the player may take into the next try.
-struct PropSelectInfo {
-  ItemKind kind = ItemKind::none;
-  bool selected = false;
-};
 
 // One booster cell of the fail and replay screens: the player's stock, a buy badge when he
 // has none, a tick when chosen, a lock while the kind is not open to him. It reads the stock
