@@ -83,6 +83,7 @@ void RegisterCollectActivities() {
   PanelHelper::RegisterWindow(CollectActivityNoticeWindow::kType, CollectActivityNoticeWindow::Fill);
   PanelHelper::RegisterWindow(CollectActivityNotice_NewYear_2023::kType, CollectActivityNotice_NewYear_2023::Fill);
   PanelHelper::RegisterWindow(BellCollectWindow::kType, BellCollectWindow::Fill);
+  PanelHelper::RegisterWindow(CollectActivityDetailWindow::kType, CollectActivityDetailWindow::Fill);
   HomeEntryLinks& l = EntryLinks();
   l.collectActivityValid = [] { return February().IsValid == 1; };
   l.collectActivitySecondsLeft = [] { return February().GetSecondsLeft(); };

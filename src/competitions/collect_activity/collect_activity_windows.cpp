@@ -96,7 +96,9 @@ void CollectActivityWindow::Fill(Node& window) {
   rankings_frame::MakeCloseButton(panel);
   CountDownBar(panel, 100);
   Button* rules = ui::MakeButton(panel, "ButtonRules", "art/app/competitions/rules.svg", {72, 72}, {0, 0});
-  rules->GetNode().Rect()->SetAnchoredPosition({60, 130});
+  rules->GetNode().Rect()->SetAnchoredPosition({60, 100});
+  Button* detail = ui::MakeButton(panel, "ButtonDetail", "art/app/competitions/bell_info.svg", {72, 72}, {1, 0});
+  detail->GetNode().Rect()->SetAnchoredPosition({-60, 100});
   dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {560, 70}, 26);
   // The bell bar: the bell at its start, the fill, the count and a box at each threshold.
   Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
@@ -104,12 +106,14 @@ void CollectActivityWindow::Fill(Node& window) {
   Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarWidth - 8, 28});
   fill->SetFill(FillMethod::Horizontal);
   fill->SetRaycastTarget(false);
-  ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70})->SetRaycastTarget(false);
+  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
+  bell->SetRaycastTarget(false);
+  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
   dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
   for (int i = 0; i < 3; ++i) {
     Node* box = ui::MakeNode(bar, "PersonalPrize" + std::to_string(i), {0.5f, 0.5f}, {64, 64});
     ui::MakeImage(box, "Box", "art/app/competitions/prize_box.svg", {0.5f, 0.5f}, {64, 64})->SetRaycastTarget(false);
-    dialog_kit::Label(box, "TextRequireNum", {0.5f, -0.35f}, {100, 30}, 22);
+    dialog_kit::Label(box, "TextRequireNum", {0.5f, 1.3f}, {100, 30}, 22);
     Node* got = &ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.5f, 0.5f}, {48, 48})->GetNode();
     got->SetActive(false);
     box->AddComponent<PersonalPrizeDetailElement>()->mIndex = i;
@@ -140,6 +144,12 @@ void CollectActivityWindow::Awake() {
       if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) mPersonalPrizeElementList.push_back(e);
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
   mRules = w.FindDeep("CollectActivityRulesWidget");
+  if (Button* detail = FindButton(w, "ButtonDetail"))
+    detail->OnClick([] {
+      AudioManager::Instance().PlaySound(kClickSound);
+      if (!PanelHelper::Instance().IsOpen(CollectActivityDetailWindow::kType))
+        PanelHelper::Instance().OpenWindow(CollectActivityDetailWindow::kType);
+    });
 }
 
 void CollectActivityWindow::ApplyOwnTexts() {
@@ -206,6 +216,62 @@ std::vector<RewardItem> CollectActivityWindow::Claim() {
       items.push_back(std::move(item));
     }
   return items;
+}
+
+// ---- how it works ----
+
+void CollectActivityDetailWindow::Fill(Node& window) {
+  Node* panel = dialog_kit::DialogFrame(window, kSortingOrder, {620, 820});
+  dialog_kit::Heading(panel, "Text_1", {0.5f, 0.09f}, {520, 80}, 44);
+  ui::MakeImage(panel, "Image_Bell", kBellIcon, {0.5f, 0.25f}, {150, 150})->SetRaycastTarget(false);
+  dialog_kit::Paragraph(panel, "Text_2", {0.5f, 0.43f}, {540, 110}, 28);
+  dialog_kit::Paragraph(panel, "Text_3", {0.5f, 0.59f}, {540, 110}, 28);
+  dialog_kit::Paragraph(panel, "Text_4", {0.5f, 0.75f}, {540, 110}, 28);
+  // Its last line says to tap to go on: the whole page takes the tap.
+  Button* page = ui::MakeButton(panel, "ButtonTapToContinue", "art/ui/background_black.svg", {620, 820}, {0.5f, 0.5f});
+  if (Image* img = page->GetNode().GetComponent<Image>()) img->SetColor({0, 0, 0, 0.01f});
+  dialog_kit::Label(panel, "TextClose", {0.5f, 0.92f}, {400, 50}, 28);
+  Button* close = ui::MakeButton(panel, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {1, 0});
+  close->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+  close->GetNode().Rect()->SetAnchoredPosition({-30, 30});
+  window.AddComponent<CollectActivityDetailWindow>();
+}
+
+void CollectActivityDetailWindow::Awake() {
+  mUI = GetNode().FindChild("UI");
+  mBG = GetNode().FindChild("BG");
+  mButtonClose = FindButton(GetNode(), "ButtonClose");
+}
+
+void CollectActivityDetailWindow::Start() {
+  if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
+  if (Button* page = FindButton(GetNode(), "ButtonTapToContinue")) page->OnClick([this] { Close_Click(); });
+  mAc_ESC = [this](Node*) { Close_Click(); };
+  RefreshTexts();
+  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
+}
+
+void CollectActivityDetailWindow::RefreshTexts() {
+  const std::pair<const char*, const char*> texts[] = {{"Text_1", "Anniversary2022Detail_1"},
+                                                       {"Text_2", "CollectActivityDesc_1"},
+                                                       {"Text_3", "CollectActivityDesc_2"},
+                                                       {"Text_4", "CollectActivityDesc_3"},
+                                                       {"TextClose", "TapToContinue"}};
+  for (auto [node, key] : texts)
+    if (Text* t = FindText(GetNode(), node)) cover_layout::ApplyText(*t, key);
+}
+
+void CollectActivityDetailWindow::OnEnable() {
+  WindowBase::OnEnable();
+  closing_ = false;
+  UIHelper::UI_Open(mUI, mBG);
+}
+
+void CollectActivityDetailWindow::Close_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  if (closing_) return;
+  closing_ = true;
+  UIHelper::UI_Close(mUI, mBG, [] { PanelHelper::Instance().HideWindow(kType); });
 }
 
 // ---- the notices ----

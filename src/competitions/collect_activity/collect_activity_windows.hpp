@@ -81,6 +81,28 @@ class CollectActivityWindow : public CompetitionBoardWindow {
   bool FadesPreview() const override { return true; }
 };
 
+// The page of texts on how the bell activity works, opened from the activity window.
+class CollectActivityDetailWindow : public WindowBase {
+ public:
+  static constexpr const char* kType = "CollectActivityDetailWindow";
+  static constexpr int kSortingOrder = 340;
+  static void Fill(Node& window);
+
+  Node* mUI = nullptr;
+  Node* mBG = nullptr;
+  Button* mButtonClose = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  void RefreshTexts();
+  void Close_Click();
+  bool closing_ = false;
+};
+
 // The notice of a bell activity: shown before its first bell, and announced by date.
 class CollectActivityNoticeWindow : public WindowBase {
  public:
