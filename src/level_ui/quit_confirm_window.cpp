@@ -13,6 +13,7 @@
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -90,6 +91,8 @@ void QuitConfirmWindow::Fill(Node& window) {
   FailLabel(bells, "Text_Bell_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
   bells->SetActive(false);
   page->SetActive(false);
+  // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
+  ui::MakeNode(ui, "DeepSeaPage", {0.5f, 0.47f}, {520, 360})->SetActive(false);
 
   MakeWideButton(ui, "ButtonQuit", "art/ui/button_red.svg", "Quit", {0.27f, 0.8f});
   MakeWideButton(ui, "ButtonContinue", "art/ui/button_green.svg", "Continue", {0.73f, 0.8f});
@@ -227,10 +230,14 @@ void QuitConfirmWindow::FillPage() {
     row[i]->Rect()->SetAnchor({(float(i) + 0.5f) / float(row.size()), 0.6f});
   if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
   if (mText_Bell_Num) mText_Bell_Num->SetText(bells ? "+" + std::to_string(bellCount) : "");
-  const bool page = streak || task || bells;
-  if (mImageLiveLose) mImageLiveLose->SetActive(!page);
+  Node* deepSea = GetNode().FindDeep("DeepSeaPage");
+  // The run at stake loses the most: its page shows in place of the others.
+  const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
+  if (deepSea) deepSea->SetActive(sea);
+  const bool page = (streak || task || bells) && !sea;
+  if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
-  if (mLifePage) mLifePage->SetActive(!page);
+  if (mLifePage) mLifePage->SetActive(!page && !sea);
 }
 
 bool QuitConfirmWindow::EventPageShown() const { return mPushLvObj && mPushLvObj->ActiveSelf(); }
@@ -268,6 +275,7 @@ void QuitConfirmWindow::Leave() {
   player.SetPlayerInGame(false);
   PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   luck_draw_links::ResetProgress();
+  deep_sea_links::CloseRun();
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/singleton.hpp"
-#include "map/event_window_state.hpp"
+#include "frame/services/event_window_state.hpp"
 
 namespace pf {
 

@@ -56,6 +56,15 @@ Wait FlyPassStars(int stars) {
   return Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
 }
 
+// A flight of the day's task or the keys into its home button, as a wait; one with nothing to
+// fly is over at once. Built outside the arrival's coroutine: built in a loop inside it, the
+// wait's condition was freed while the scheduler still held it.
+Wait FlyHome(const std::function<bool(Next)>& fly) {
+  auto landed = std::make_shared<bool>(false);
+  if (!fly || !fly([landed] { *landed = true; })) *landed = true;
+  return Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
+}
+
 // The first entry's tour: the map waits, scrolls down to the first level, pops the first points
 // in, scrolls to the level reached and shows the avatar.
 Task Introduce() {
@@ -104,20 +113,10 @@ Task Arrive(Next next) {
   }
   // What the last level added to the day's task, then a key, flies into its home button; a
   // stage with nothing to fly passes at once.
-  if (map) {
-    for (const auto* fly : {&DailyEvents().flyEveryDay, &DailyEvents().flyKeys}) {
-      if (!*fly) continue;
-      auto landed = std::make_shared<bool>(false);
-      if (!(*fly)([landed] { *landed = true; })) continue;
-      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
-    }
-  }
+  if (map) co_await FlyHome(DailyEvents().flyEveryDay);
+  if (map) co_await FlyHome(DailyEvents().flyKeys);
   // The bells won since the last visit fly into the collect button.
-  if (map && CompetitionEntries().flyCollect) {
-    auto landed = std::make_shared<bool>(false);
-    if (CompetitionEntries().flyCollect([landed] { *landed = true; }))
-      co_await Until([landed, frames = 0]() mutable { return *landed || !LongMap::Instance || ++frames > kMapCallFrames; });
-  }
+  if (map) co_await FlyHome(CompetitionEntries().flyCollect);
   // A new thief chase starts, and the thief takes its place or runs on.
   if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.

@@ -20,12 +20,19 @@
 // from their own seeds, each with a hard "_2" and a normal "_4" variant, and their table
 // "thief_difficulty_revise_txt.txt". A copy gives the thief at least one attack (every 15 moves)
 // with moves to spare: a board tuned shorter is drawn again from another seed.
+//
+//   popfall_generate_levels DATA_DIR --holiday [--threads T]
+//
+// writes instead the two holiday level sets of 30 each, "zvk_level_10001"-"10030" (Father's Day)
+// and "zvk_level_11001"-"11030" (Summer Day): normal boards drawn like the map's between levels 40
+// and 330, each set from its own seeds, without variants (a holiday level counts no fails).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -662,6 +669,32 @@ int GenerateThiefCopies(const std::string& dataDir, int threads) {
   return failed ? 1 : 0;
 }
 
+constexpr int kHolidayLevels = 30;
+constexpr int kHolidaySets[] = {10001, 11001};
+int HolidayDesignNumber(int i) { return 40 + i * 10; }
+
+int GenerateHolidayLevels(const std::string& dataDir, int threads) {
+  const std::string dirA = dataDir + "/LevelData";
+  const int total = kHolidayLevels * int(std::size(kHolidaySets));
+  std::mutex out;
+  int failed = 0;
+  ParallelFor(total, threads, [&](int k) {
+    const int set = kHolidaySets[k / kHolidayLevels], i = k % kHolidayLevels;
+    const std::string name = LevelPaths::CopyLevelName(set, i);
+    Tuned t = Generate(HolidayDesignNumber(i), Band::normal, name, uint32_t(set + i));
+    std::lock_guard<std::mutex> lock(out);
+    if (!t.ok) {
+      ++failed;
+      std::cerr << name << ": " << t.error << "\n";
+      return;
+    }
+    WriteLevel(dirA + "/" + name + LevelPaths::kExtension, t.file, t.moves);
+    std::printf("%s normal moves %d win_rate %.3f\n", name.c_str(), t.moves, t.rate);
+  });
+  std::printf("%d holiday levels, %d failed\n", total, failed);
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -671,9 +704,14 @@ int main(int argc, char** argv) {
   }
   std::string dataDir = argv[1];
   int from = kAuthoredLevels + 1, to = kMapLevels, threads = 6;
-  bool thief = false;
+  bool thief = false, holiday = false;
   for (int i = 2; i < argc; i += 2) {
     std::string a = argv[i];
+    if (a == "--holiday") {
+      holiday = true;
+      --i;
+      continue;
+    }
     if (a == "--thief") {
       thief = true;
       --i;
@@ -692,6 +730,7 @@ int main(int argc, char** argv) {
   Log::SetMinimumLevel(LogLevel::Error);
   (void)KindRules::Get(EItemType::cube);  // the rule table registers once, before the threads start
   if (thief) return GenerateThiefCopies(dataDir, threads);
+  if (holiday) return GenerateHolidayLevels(dataDir, threads);
   const std::string dirA = dataDir + "/LevelData";
   const std::string dirB = dataDir + "/LevelData_B";
   fs::create_directories(dirB);

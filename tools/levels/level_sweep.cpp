@@ -7,7 +7,8 @@
 // names (each one band easier than the one before: a hard level's first variant is normal, a
 // very hard level's first is hard and its second normal) and the B set in LevelData_B. --sample
 // takes levels 1-60 and a fixed spread of the rest. The full sweep also plays the thief chase's
-// 50 copy levels (very hard) and the variants its own table names. --csv writes one row a file; --compare
+// 50 copy levels (very hard) and the variants its own table names, and the two holiday level
+// sets (normal). --csv writes one row a file; --compare
 // fails on any row that differs from the kept results (a rule change that moves a level shows
 // there). Exit status 1 when a file is refused, falls outside its band or differs.
 #include <algorithm>
@@ -141,6 +142,11 @@ int main(int argc, char** argv) {
         add(folderA + name + "_" + std::to_string(ks[i]) + LevelPaths::kExtension, n, bandOf(std::max(0, 2 - int(i) - 1)));
     }
   }
+
+  // The holiday level sets: normal boards without variants.
+  if (!sample)
+    for (int first : {10001, 11001})
+      for (int i = 0; i < 30; ++i) add(folderA + LevelPaths::CopyLevelName(first, i) + LevelPaths::kExtension, first + i, Band::normal);
 
   // Files no table or rule plays: a variant the correction table does not name, a B file at or
   // past the B set's end.

@@ -9,6 +9,7 @@
 #include "editor/editor_level_info.hpp"
 #include "editor/level_file_paths.hpp"
 #include "frame/scenes/load_scene.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -196,6 +197,7 @@ void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
   PlayerDataManager::Instance().SetPlayerInGame(false);
   PushLevelManager::Instance().ResetWinCount();
   luck_draw_links::ResetProgress();
+  deep_sea_links::CloseRun();
   auto& progress = ProgressManager::Instance();
   if (IsMapLevel(info) && progress.CurrentLevel() == info.levelIndex) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();

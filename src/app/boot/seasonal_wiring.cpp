@@ -1,10 +1,17 @@
 #include "app/boot/seasonal_wiring.hpp"
 
+#include "app/boot/copy_event_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
+#include "events/deep_sea/deep_sea_entry.hpp"
+#include "events/deep_sea/deep_sea_manager.hpp"
 #include "events/looks/seasonal_looks.hpp"
 #include "frame/services/daily_event_links.hpp"
+#include "frame/services/home_entry_links.hpp"
+#include "frame/services/win_features.hpp"
+#include "platform/platform_bridge.hpp"
+#include "player/player_services.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/scenes/startup_steps.hpp"
 #include "frame/ui/seasonal_flags.hpp"
@@ -23,6 +30,24 @@ namespace pf {
 namespace {
 constexpr int kChristmasTreeStep = 6, kChristmasPackStep = 30;
 constexpr int kChristmasPackRow = 7;
+constexpr int kDeepSeaStep = 2, kDeepSeaNoticeStep = 49, kDeepSeaStartStep = 51;
+constexpr int kDeepSeaRow = 39, kDeepSeaNoticeRow = 40;
+
+void RegisterDeepSeaRun() {
+  RegisterDeepSea();
+  StartupSteps::Add("DeepSeaManager.LoadState", [] { DeepSeaManager::Instance().LoadState(); });
+  StartupSteps::Add("DeepSeaNoticeManager.LoadState", [] { DeepSeaNoticeManager::Instance().LoadState(); });
+  StartupSteps::Add("DeepSeaVideo", [] { RegisterDeepSeaVideo(Platform().Dispatch()); });
+  Services().resetsAfterKilledLevel.push_back(CloseDeepSeaAfterKilledLevel);
+  MapRefreshTable::Fill(kDeepSeaRow, RefreshDeepSeaOnMap);
+  MapRefreshTable::Fill(kDeepSeaNoticeRow, RefreshDeepSeaNoticeOnMap);
+  EntryPopupChain::SetCheck(kDeepSeaStep, [](EntryPopupChain::Next next) { return CheckDeepSea(std::move(next)); });
+  EntryPopupChain::SetCheck(kDeepSeaNoticeStep, [](EntryPopupChain::Next next) { return CheckDeepSeaNotice(std::move(next)); });
+  EntryPopupChain::SetCheck(kDeepSeaStartStep, [](EntryPopupChain::Next next) {
+    return CheckDeepSeaStart(std::move(next), entry_links::Flag(EntryLinks().fatherDayPackValid));
+  });
+  WinLinks().onFirstWin.push_back([](int, int) { OnDeepSeaFirstWin(); });
+}
 }  // namespace
 
 void RegisterSeasonalFeatures() {
@@ -73,6 +98,8 @@ void RegisterSeasonalFeatures() {
   StartupSteps::Add("ChristmasPackManager.LoadState", [] { ChristmasPackManager::Instance().LoadState(); });
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
+  RegisterDeepSeaRun();
+  RegisterCopyEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/preferences.hpp"
+#include "events/common/dated_offer.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "platform/saved_date.hpp"
 
@@ -60,31 +61,15 @@ void ChristmasPackManager::LoadState() {
   ExpireIfEnded();
 }
 
-void ChristmasPackManager::ExpireIfEnded() {
-  if (IsValid != 1 || Wall().NowUtc() < EndTime) return;
-  IsValid = 0;
-  Prefs().SetInt(kKeyIsValid, 0);
-  Prefs().Save();
-}
+void ChristmasPackManager::ExpireIfEnded() { dated_offer::ExpireIfEnded(Keys(), State()); }
 
 void ChristmasPackManager::RefreshOpenState() {
   if (!GateOpen()) return;
-  const UnixSeconds now = Wall().NowUtc();
-  const UnixSeconds start = Local(2019, 12, 20, 0, 0, 0), end = Local(2020, 1, 1, 23, 59, 59);
-  if (!(now > start && now < end)) return;
-  const std::string mark = std::string(kWindowId) + ",";
-  if (OpenRecord.find(mark) != std::string::npos || IsValid == 1) return;
-  IsValid = 1;
-  EndTime = end;
-  PopCount = 0;
-  OpenRecord += mark;
-  PreferencesStore& prefs = Prefs();
-  prefs.SetInt(kKeyIsValid, 1);
-  SavedDate::Write(kKeyEndTime, EndTime);
-  prefs.SetInt(kKeyPopCount, 0);
-  prefs.SetString(kKeyOpenRecord, OpenRecord);
-  prefs.Save();
+  dated_offer::OpenInWindow(Keys(), State(), kWindowId, Local(2019, 12, 20, 0, 0, 0), Local(2020, 1, 1, 23, 59, 59));
 }
+
+DatedOfferKeys ChristmasPackManager::Keys() { return {kKeyIsValid, kKeyEndTime, kKeyOpenRecord, kKeyPopCount}; }
+DatedOfferState ChristmasPackManager::State() { return {IsValid, EndTime, OpenRecord, PopCount}; }
 
 bool ChristmasPackManager::CanPop() const { return GateOpen() && IsValid == 1 && PopCount < 1; }
 

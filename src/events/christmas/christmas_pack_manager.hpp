@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "events/common/dated_offer.hpp"
 #include "player/pack_info.hpp"
 
 namespace pf {
@@ -41,6 +42,8 @@ class ChristmasPackManager {
  private:
   ChristmasPackManager() = default;
   static bool GateOpen();
+  static DatedOfferKeys Keys();
+  DatedOfferState State();
   std::vector<PackInfo> packs_;
 };
 

@@ -38,7 +38,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::fatherDayGift, "features: Father's Day gift"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::gold_level_double, "level ui: gold level victory"},
-      {P::deep_sea_ads_to_start, "features: deep sea"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
   return rows;
@@ -61,6 +60,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::free_reward, "rewards: free reward"},
       {P::signInPrizeDouble, "rewards: seven-day prize"},
       {P::everyDayActivityAds, "events: every-day activity"},
+      {P::deep_sea_ads_to_start, "events: deep sea"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
       {P::petWork_panda, "pets: pet work"},

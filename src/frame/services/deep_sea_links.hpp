@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+namespace pf {
+
+class Node;
+
+// What the deep-sea run offers the level screens, reached without including it: the feature
+// fills it when it registers. Empty parts answer as a run that is not on.
+struct DeepSeaLinks {
+  // A failed or quit level ends the run.
+  std::function<void()> closeRun;
+  // The quit confirmation's deep-sea page: fills `page` with the prizes that leaving the level
+  // loses (its rows built on the first call); false when nothing is at stake.
+  std::function<bool(Node& page)> fillQuitPage;
+};
+
+DeepSeaLinks& DeepSeaEntry();
+
+namespace deep_sea_links {
+inline void CloseRun() {
+  if (DeepSeaEntry().closeRun) DeepSeaEntry().closeRun();
+}
+inline bool FillQuitPage(Node& page) { return DeepSeaEntry().fillQuitPage && DeepSeaEntry().fillQuitPage(page); }
+}  // namespace deep_sea_links
+
+}  // namespace pf
