@@ -35,13 +35,19 @@ void BM_ReadAndValidateLevel(benchmark::State& state) {
 BENCHMARK(BM_ReadAndValidateLevel);
 
 // Tap to settled board with refill; the bot's choice and the restarts stay off the clock.
-void BM_HeadlessMove(benchmark::State& state) {
+// With `bells` a collect activity marks new cubes, as in its dated windows.
+void HeadlessMove(benchmark::State& state, bool bells) {
   Log::SetMinimumLevel(LogLevel::Error);
   LevelFile f = Board9x11();
   LevelInfo info;
   info.fileName = "bench";
   GameStatus status;
   GamePlay board(status);
+  if (bells) {
+    BoardHooks hooks;
+    hooks.collectMarkSprite = [](const LevelInfo&) { return std::string("art/app/competitions/bell_badge.svg"); };
+    board.SetHooks(std::move(hooks));
+  }
   BoardRandom rng(5);
   uint64_t seed = 1;
   auto restart = [&] {
@@ -67,7 +73,10 @@ void BM_HeadlessMove(benchmark::State& state) {
   }
   state.counters["allocations_per_move"] = double(allocations) / double(state.iterations());
 }
+void BM_HeadlessMove(benchmark::State& state) { HeadlessMove(state, false); }
+void BM_HeadlessMoveWithBells(benchmark::State& state) { HeadlessMove(state, true); }
 BENCHMARK(BM_HeadlessMove)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessMoveWithBells)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What `level sim` does on the first map level: 500 greedy runs, the rate the tool reports.
 void BM_StarterLevelSim(benchmark::State& state) {

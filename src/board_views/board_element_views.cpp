@@ -224,6 +224,13 @@ void BoardElementViews::OnElementCreated(const ElementData& e) {
     };
     v->Refresh();
   }
+  if (e.collectMark && !board_->CollectMarkSprite().empty()) {
+    // The bell sits on the cube's lower corner, small enough to leave its colour plain.
+    ViewLook& bell = v->AddLook(board_->CollectMarkSprite());
+    bell.size = BoardFrame::kCell * 0.5f;
+    bell.t.x = BoardFrame::kCell * 0.24f;
+    bell.t.y = BoardFrame::kCell * 0.24f;
+  }
   v->PlaceAtCell();
   if (e.kind == EItemType::rocket || e.kind == EItemType::bomb || e.kind == EItemType::colorBall) {
     // A booster born from a group this frame: the group's cubes gather into it and it pops in.

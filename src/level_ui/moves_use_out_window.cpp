@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -157,7 +158,9 @@ MovesUseOutWindow::~MovesUseOutWindow() {
 bool MovesUseOutWindow::HasProgressToLose() {
   int kind = -1, count = 0;
   const auto& dayTask = DailyEvents().levelCountAtStake;
-  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count));
+  bool newYear = false;
+  const auto& bells = CompetitionEntries().collectCountAtStake;
+  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear));
 }
 
 void MovesUseOutWindow::RegisterWindows() {

@@ -1,5 +1,7 @@
 #include "level_ui/quit_confirm_window.hpp"
 
+#include <vector>
+
 #include "board/core/game_play.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
@@ -21,6 +23,7 @@
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/push_level_manager.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
@@ -82,6 +85,11 @@ void QuitConfirmWindow::Fill(Node& window) {
   }
   FailLabel(task, "Text_Achievement_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
   task->SetActive(false);
+  Node* bells = ui::MakeNode(page, "BellCollect", {0.5f, 0.6f}, {200, 160});
+  ui::MakeImage(bells, "Bell", "art/app/events/bell.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
+  ui::MakeImage(bells, "FireWorks", "art/app/competitions/fireworks.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
+  FailLabel(bells, "Text_Bell_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
+  bells->SetActive(false);
   page->SetActive(false);
   // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
   ui::MakeNode(ui, "DeepSeaPage", {0.5f, 0.47f}, {520, 360})->SetActive(false);
@@ -142,6 +150,8 @@ void QuitConfirmWindow::Awake() {
   mImageLiveLose = w.FindDeep("ImageLiveLose");
   for (int i = 0; i < 3; ++i) mCrownList[std::size_t(i)] = w.FindDeep("Crown" + std::to_string(i + 1));
   mEveryDayTask = w.FindDeep("EveryDayTask");
+  mBellCollect = w.FindDeep("BellCollect");
+  if (Node* n = w.FindDeep("Text_Bell_Num")) mText_Bell_Num = n->GetComponent<Text>();
   mText_Achievement_Num = text("Text_Achievement_Num");
 }
 
@@ -190,7 +200,11 @@ void QuitConfirmWindow::FillPage() {
   int kind = -1, count = 0;
   const auto& atStake = DailyEvents().levelCountAtStake;
   const bool task = atStake && atStake(kind, count);
-  const char* key = WarningKey(streak, task);
+  int bellCount = 0;
+  bool newYear = false;
+  const auto& bellsAtStake = CompetitionEntries().collectCountAtStake;
+  const bool bells = bellsAtStake && bellsAtStake(bellCount, newYear);
+  const char* key = WarningKey(streak, task || bells);
   for (Text* t : {mText_1, mText_2})
     if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
@@ -201,17 +215,26 @@ void QuitConfirmWindow::FillPage() {
     mEveryDayTask->SetActive(task);
     for (int k = 0; k < kTaskKinds; ++k)
       if (Node* icon = mEveryDayTask->FindChild("Achievement" + std::to_string(k))) icon->SetActive(task && k == kind);
-    // Beside the crowns when both are at stake.
-    if (Node* crowns = mPushLvObj->FindChild("Crowns"))
-      crowns->Rect()->SetAnchor({task ? 0.28f : 0.5f, 0.6f});
-    mEveryDayTask->Rect()->SetAnchor({streak ? 0.72f : 0.5f, 0.6f});
   }
+  if (mBellCollect) {
+    mBellCollect->SetActive(bells);
+    if (Node* n = mBellCollect->FindChild("Bell")) n->SetActive(!newYear);
+    if (Node* n = mBellCollect->FindChild("FireWorks")) n->SetActive(newYear);
+  }
+  // What is at stake stands side by side in one row.
+  std::vector<Node*> row;
+  if (Node* crowns = streak && mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) row.push_back(crowns);
+  if (task && mEveryDayTask) row.push_back(mEveryDayTask);
+  if (bells && mBellCollect) row.push_back(mBellCollect);
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i]->Rect()->SetAnchor({(float(i) + 0.5f) / float(row.size()), 0.6f});
   if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
+  if (mText_Bell_Num) mText_Bell_Num->SetText(bells ? "+" + std::to_string(bellCount) : "");
   Node* deepSea = GetNode().FindDeep("DeepSeaPage");
   // The run at stake loses the most: its page shows in place of the others.
   const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
   if (deepSea) deepSea->SetActive(sea);
-  const bool page = (streak || task) && !sea;
+  const bool page = (streak || task || bells) && !sea;
   if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
   if (mLifePage) mLifePage->SetActive(!page && !sea);

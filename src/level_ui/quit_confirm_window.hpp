@@ -58,6 +58,8 @@ class QuitConfirmWindow : public WindowBase {
   Text* mText_WinStreak_1 = nullptr;
   Node* mEveryDayTask = nullptr;  // the day task's icon per kind and its count
   Text* mText_Achievement_Num = nullptr;
+  Node* mBellCollect = nullptr;  // the bells (or New Year items) gathered in this level
+  Text* mText_Bell_Num = nullptr;
 
  protected:
   void Awake() override;

@@ -502,6 +502,10 @@ void MainWindow::Entry_Click(const Entry& e) {
     if (gift >= 0 && Links().openGiftPackage) Links().openGiftPackage(nullptr, nullptr);
     return;
   }
+  if (button == "ButtonCollectActivity" || button == "ButtonCollect_NewYear_2023") {
+    if (EntryLinks().openCollectActivity) EntryLinks().openCollectActivity(button == "ButtonCollect_NewYear_2023");
+    return;
+  }
   if (button == "ButtonStarCollect") {
     if (EntryLinks().openStarCollect) EntryLinks().openStarCollect();
     return;
@@ -616,6 +620,15 @@ void MainWindow::PlayPetArrive() {
   if (!image) image = &mButtonPet->GetNode();
   ShakeScale(*image, 0.3f, {0.3f, 10, 90, true}).Run();
   PlayCollectEffect(image, 70);
+}
+
+void MainWindow::PlayCollectReaction() {
+  for (const char* name : {"ButtonCollectActivity", "ButtonCollect_NewYear_2023"}) {
+    Node* button = GetNode().FindDeep(name);
+    if (!button || !button->ActiveInHierarchy()) continue;
+    ShakeScale(*button, 0.3f, {0.3f, 10, 90, true}).Run();
+    PlayCollectEffect(button, 70);
+  }
 }
 
 void MainWindow::PlayPiggyArrival() {

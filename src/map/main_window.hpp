@@ -77,6 +77,10 @@ class MainWindow : public WindowBase {
   std::vector<Vec2> GetFlyPoints(const std::string& button) const;
   std::vector<Vec2> GetEveryDayFlyPoints() const { return GetFlyPoints("ButtonEveryDay"); }
   std::vector<Vec2> GetKeyFlyPoints() const { return GetFlyPoints("ButtonKey"); }
+  std::vector<Vec2> GetCollectFlyPoints() const { return GetFlyPoints("ButtonCollectActivity"); }
+  std::vector<Vec2> GetNewYearCollectFlyPoints() const { return GetFlyPoints("ButtonCollect_NewYear_2023"); }
+  // The collect activities' shown buttons shake and sparkle as their bells land.
+  void PlayCollectReaction();
   // The day-task and key buttons' bars, filled to `fill` (at once or in 0.3 s).
   void RefreshEveryDayBar(float fill, bool animate) { RefreshBar("EveryDayProgress", fill, animate); }
   void RefreshKeyBar(float fill, bool animate) { RefreshBar("KeyProgress", fill, animate); }

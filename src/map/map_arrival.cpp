@@ -1,5 +1,7 @@
 #include "map/map_arrival.hpp"
 
+#include "frame/services/competition_links.hpp"
+
 #include <memory>
 
 #include "board/core/game_play.hpp"
@@ -113,8 +115,9 @@ Task Arrive(Next next) {
   // stage with nothing to fly passes at once.
   if (map) co_await FlyHome(DailyEvents().flyEveryDay);
   if (map) co_await FlyHome(DailyEvents().flyKeys);
-  // Collect items have no feature in the game yet. A new thief chase starts, and the thief
-  // takes its place or runs on.
+  // The bells won since the last visit fly into the collect button.
+  if (map) co_await FlyHome(CompetitionEntries().flyCollect);
+  // A new thief chase starts, and the thief takes its place or runs on.
   if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.
   const bool walked = status.mapFromLevel < status.mapToLevel;

@@ -2,13 +2,11 @@
 // reaching level 20 plays the novice competition over two days to its claim, and a player from
 // level 50 plays a tournament to its claim, keeps the cups through a kill and browses both boards.
 #include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <functional>
 #include <string>
 
+#include "competition_board_scenario.hpp"
 #include "local_server.hpp"
-#include "platform/cloud/url_form.hpp"
 #include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
@@ -24,27 +22,6 @@ using test::SaveDir;
 constexpr int kRankId = 5151;
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef";
 
-int Port(const LocalServer& server) { return std::stoi(server.Url().substr(server.Url().rfind(':') + 1)); }
-
-// Other phones on the same board, none with a star yet.
-bool UploadStrangers(const LocalServer& server, int count) {
-  httplib::Client c("127.0.0.1", Port(server));
-  for (int i = 0; i < count; ++i) {
-    const FormFields form{{"fbid", ""},
-                          {"devicesid", std::string(35, 'a') + static_cast<char>('a' + i)},
-                          {"ostype", "android"},
-                          {"activeType", "collectstar"},
-                          {"expiry", "2099-01-01 00:00:00"},
-                          {"FbName", ""},
-                          {"progress", "0"},
-                          {"rankId", std::to_string(kRankId)},
-                          {"project", "5"}};
-    auto res = c.Post("/driftwell/public/?s=Server_ActiveRankID.uploadUserInfo", EncodeForm(form),
-                      "application/x-www-form-urlencoded");
-    if (!res || res->status != 200) return false;
-  }
-  return true;
-}
 
 std::string Args(const SaveDir& save, const std::string& clock, const LocalServer& server) {
   return "--headless --seed 7 --clock " + clock + " --save-dir '" + save.Path() + "' --server " + server.Url();
@@ -57,28 +34,12 @@ int MakePlayer(const SaveDir& save, int levels, const std::string& extra = "") {
 }
 
 json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key)["value"]; }
-int Int(PopfallSession& game, const std::string& key) {
-  const json v = Pref(game, key);
-  return v.is_number() ? v.get<int>() : 0;
-}
-std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 bool Active(PopfallSession& game, const std::string& window, const std::string& node) {
   const json tree = game.Ask("tree " + window);
   const json* n = test::FindNode(tree, node);
   return n && n->value("active", false);
 }
 
-// Closes the map's pop-ups until `stop` (or the home screen) is on top; true when `stop` showed.
-bool BackUntil(PopfallSession& game, const std::string& stop) {
-  for (int i = 0; i < 8; ++i) {
-    const std::string top = Top(game);
-    if (top == stop) return true;
-    if (top == "MainWindow") return false;
-    game.Do("back");
-    game.Do("seconds 1");
-  }
-  return false;
-}
 
 // `atOffer` answers the more-stars offer when a win shows it (else it is declined).
 bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVictory = {},
@@ -87,7 +48,7 @@ bool WinLevel(PopfallSession& game, int level, const std::function<void()>& atVi
   if (test::PlayOut(game, true)["result"] != "win") return false;
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     // A level's gift box is offered before the victory screen: left unopened.
-    const std::string top = Top(game);
+    const std::string top = test::Top(game);
     if (top == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
     // Some novice wins offer their stars five times over first.
     if (top == "NoviceStarMoreStarWindow") {
@@ -121,36 +82,36 @@ void AwaitBoard(PopfallSession& game) {
 TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToItsClaim) {
   LocalServer server;
   if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
-  ASSERT_TRUE(UploadStrangers(server, 11));
+  ASSERT_TRUE(test::UploadStrangers(server, "collectstar", kRankId, 11, 'a'));
   SaveDir save;
   ASSERT_EQ(MakePlayer(save, 20), 0);
   {
     // Monday 10:00:30 at level 20: the run opens to Tuesday's last minute and announces itself.
     PopfallSession game(Args(save, "2026-12-28T10:00:30Z", server));
     game.Do("seconds 6");
-    EXPECT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
     EXPECT_EQ(Pref(game, "zvk_KeyOpenStatus_NoviceStarCompetitionManager"), "NoviceStarCompetition_ID_2021_7_19,");
     EXPECT_EQ(Pref(game, "zvk_KeyEndTime_NoviceStarCompetitionManager").get<std::string>().substr(0, 17),
               "2026-12-29T23:59:");
-    EXPECT_TRUE(BackUntil(game, "StarCollectNoticeWindow"));
-    EXPECT_TRUE(BackUntil(game, "MainWindow"));
+    EXPECT_TRUE(test::BackUntil(game, "StarCollectNoticeWindow"));
+    EXPECT_TRUE(test::BackUntil(game, "MainWindow"));
     // The preview's entry drops in; before the first star it opens the notice.
     game.Do("tap-node ButtonPlay");
     game.Do("seconds 1.5");
-    ASSERT_EQ(Top(game), "LevelPreviewWindow");
+    ASSERT_EQ(test::Top(game), "LevelPreviewWindow");
     EXPECT_TRUE(Active(game, "LevelPreviewWindow", "NoviceStarEntryWidget"));
     game.Do("tap-node ButtonNoviceStar");
     game.Do("seconds 1");
-    EXPECT_EQ(Top(game), "StarCollectNoticeWindow");
-    EXPECT_TRUE(BackUntil(game, "MainWindow"));
+    EXPECT_EQ(test::Top(game), "StarCollectNoticeWindow");
+    EXPECT_TRUE(test::BackUntil(game, "MainWindow"));
     // The tournament stays shut while the novice run is on, whatever the level.
-    EXPECT_EQ(Int(game, "zvk_KeyIsValid_StarCollectActivityManager"), 0);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_StarCollectActivityManager"), 0);
     ASSERT_TRUE(WinLevel(game, 21));
-    EXPECT_GE(Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 1);
+    EXPECT_GE(test::IntPref(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 1);
     // Back on the map the board asks the server; the next victory (an old level replayed, no new
     // stars) shows it as a strip.
     AwaitBoard(game);
-    BackUntil(game, "MainWindow");
+    test::BackUntil(game, "MainWindow");
     ASSERT_TRUE(WinLevel(game, 3, [&] {
       const json tree = game.Ask("tree VictoryWindow");
       const json* strip = test::FindNode(tree, "NoviceStarListWidget");
@@ -171,11 +132,11 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
   const json board = game.Ask("rankings star");
   ASSERT_EQ(board["rows"].size(), 12u) << board.dump();
   EXPECT_EQ(board["myRank"], 0);
-  ASSERT_TRUE(BackUntil(game, "NoviceStarCompetitionWindow"));
+  ASSERT_TRUE(test::BackUntil(game, "NoviceStarCompetitionWindow"));
   EXPECT_FALSE(Active(game, "NoviceStarCompetitionWindow", "ButtonClose"));
   game.Do("back");
   game.Do("seconds 5.5");
-  EXPECT_EQ(Top(game), "NoviceStarCompetitionWindow") << "the back key does nothing while a prize is due";
+  EXPECT_EQ(test::Top(game), "NoviceStarCompetitionWindow") << "the back key does nothing while a prize is due";
   ASSERT_TRUE(Active(game, "NoviceStarCompetitionWindow", "ButtonClaim"));
   game.Ask("events");
   game.Do("tap-node ButtonClaim");
@@ -193,11 +154,11 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
       EXPECT_EQ(e["properties"]["current_gold"], player["inventory"]["gold"]) << player.dump();
     }
   }
-  EXPECT_EQ(Int(game, "zvk_KeyGetPersonalPrizeCount_NoviceStarCompetitionManager"), 3);
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyGetPersonalPrizeCount_NoviceStarCompetitionManager"), 3);
   EXPECT_EQ(player["inventory"]["hammer"], 1);
   EXPECT_GT(player["infiniteLifeSeconds"].get<int>(), 0);
-  EXPECT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
-  EXPECT_EQ(Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 0);
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyProgress_NoviceStarCompetitionManager"), 0);
   EXPECT_TRUE(game.Ask("rankings star")["rows"].empty()) << "a settled run leaves its board";
   EXPECT_EQ(game.Finish(), 0);
 }
@@ -205,20 +166,20 @@ TEST(StarCompetitionsScenario, ANewcomerPlaysTheNoviceCompetitionOverTwoDaysToIt
 TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAndShowOnTheCupBoard) {
   LocalServer server;
   if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
-  ASSERT_TRUE(UploadStrangers(server, 11));
+  ASSERT_TRUE(test::UploadStrangers(server, "collectstar", kRankId, 11, 'a'));
   SaveDir save;
   ASSERT_EQ(MakePlayer(save, 50, test::kFlamingoTaken), 0);
   {
     // Friday 10:00:30 at level 50: the run lasts to Sunday's last minute.
     PopfallSession game(Args(save, "2027-01-01T10:00:30Z", server));
     game.Do("seconds 6");
-    EXPECT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
-    EXPECT_EQ(Int(game, "zvk_KeyIsValid_StarCollectActivityManager"), 1);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 0);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_StarCollectActivityManager"), 1);
     EXPECT_EQ(Pref(game, "zvk_KeyEndTime_StarCollectActivityManager").get<std::string>().substr(0, 17),
               "2027-01-03T23:59:");
-    BackUntil(game, "MainWindow");
+    test::BackUntil(game, "MainWindow");
     ASSERT_TRUE(WinLevel(game, 51));
-    EXPECT_GE(Int(game, "zvk_KeyProgress_StarCollectActivityManager"), 1);
+    EXPECT_GE(test::IntPref(game, "zvk_KeyProgress_StarCollectActivityManager"), 1);
     // With stars on the board, each map entry sets the one reminder three hours before the end.
     int reminders = 0;
     for (const json& n : game.Ask("notifications")) {
@@ -228,10 +189,10 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     }
     EXPECT_EQ(reminders, 1);
     // With stars, the home button opens both boards.
-    BackUntil(game, "MainWindow");
+    test::BackUntil(game, "MainWindow");
     game.Do("tap-node ButtonStarCollect");
     game.Do("seconds 1");
-    EXPECT_EQ(Top(game), "StarRankingWindow");
+    EXPECT_EQ(test::Top(game), "StarRankingWindow");
     game.Ask("cloud-wait");
     EXPECT_EQ(game.Finish(), 0);
   }
@@ -241,7 +202,7 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     PopfallSession game(Args(save, "2027-01-04T00:00:30Z", server));
     game.Do("seconds 6");
     AwaitBoard(game);
-    ASSERT_TRUE(BackUntil(game, "StarCollectActivityWindow"));
+    ASSERT_TRUE(test::BackUntil(game, "StarCollectActivityWindow"));
     game.Do("seconds 5.5");
     ASSERT_TRUE(Active(game, "StarCollectActivityWindow", "ButtonClaim"));
     game.Ask("events");
@@ -250,17 +211,17 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     const json events = game.Ask("events")["events"];
     EXPECT_EQ(CoinGains(events, "activity", 10000), 1) << events.dump();
     EXPECT_TRUE(test::HasEvent(events, "t_1_get_starranking1_act"));
-    EXPECT_EQ(Int(game, "zvk_KeyCupNum_StarCollectActivityManager"), 3);
-    EXPECT_EQ(Int(game, "zvk_KeyIsValid_StarCollectActivityManager"), 1);
-    EXPECT_EQ(Int(game, "zvk_KeyProgress_StarCollectActivityManager"), 0);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyCupNum_StarCollectActivityManager"), 3);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_StarCollectActivityManager"), 1);
+    EXPECT_EQ(test::IntPref(game, "zvk_KeyProgress_StarCollectActivityManager"), 0);
     game.Ask("cloud-wait");
     game.Kill();
   }
   // After the kill the cups are there; the cup board lists them, and its tab survives a reopen.
   PopfallSession game(Args(save, "2027-01-04T00:10:00Z", server));
   game.Do("seconds 6");
-  EXPECT_EQ(Int(game, "zvk_KeyCupNum_StarCollectActivityManager"), 3);
-  BackUntil(game, "MainWindow");
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyCupNum_StarCollectActivityManager"), 3);
+  test::BackUntil(game, "MainWindow");
   game.Do("open StarRankingWindow");
   game.Do("seconds 1");
   EXPECT_TRUE(Active(game, "StarRankingWindow", "CountDownBar"));
@@ -301,8 +262,8 @@ TEST(StarCompetitionsScenario, TheMoreStarsOfferSendsAShortPlayerToTheShopAndCha
     ASSERT_EQ(test::RunPopfall(test::Headless(save), "pref set zvk_KeyGold_PlayerDataManager " + std::to_string(gold)).status, 0);
     PopfallSession game(test::Headless(save));
     game.Do("seconds 6");
-    ASSERT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
-    BackUntil(game, "MainWindow");
+    ASSERT_EQ(test::IntPref(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+    test::BackUntil(game, "MainWindow");
     game.Ask("events");
     game.Do("open NoviceStarMoreStarWindow");
     game.Do("seconds 1");
@@ -310,12 +271,12 @@ TEST(StarCompetitionsScenario, TheMoreStarsOfferSendsAShortPlayerToTheShopAndCha
     game.Do("seconds 1");
     const json events = game.Ask("events")["events"];
     if (gold == 799) {
-      EXPECT_EQ(Top(game), "ShopWindow");
+      EXPECT_EQ(test::Top(game), "ShopWindow");
       EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 799);
       EXPECT_EQ(CoinCosts(events, 800), 0);
       game.Do("back");
       game.Do("seconds 1");
-      EXPECT_EQ(Top(game), "NoviceStarMoreStarWindow") << "the offer stays open";
+      EXPECT_EQ(test::Top(game), "NoviceStarMoreStarWindow") << "the offer stays open";
     } else {
       EXPECT_FALSE(test::Has(game.Ask("windows"), "NoviceStarMoreStarWindow"));
       EXPECT_EQ(game.Ask("player")["inventory"]["gold"], 0);
@@ -333,15 +294,15 @@ TEST(StarCompetitionsScenario, ABoughtOfferCountsTheWinsNewStarsFiveTimesAndSkip
   ASSERT_EQ(test::RunPopfall(test::Headless(save), "pref set zvk_KeyGold_PlayerDataManager 5000").status, 0);
   PopfallSession game(test::Headless(save));
   game.Do("seconds 6");
-  ASSERT_EQ(Int(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
-  BackUntil(game, "MainWindow");
+  ASSERT_EQ(test::IntPref(game, "zvk_KeyIsValid_NoviceStarCompetitionManager"), 1);
+  test::BackUntil(game, "MainWindow");
   int offered = 0, promised = -1, before = -1, after = -1;
   bool offeredRightAfter = false;
   // New levels one after another until a win offers (three in ten do), then one more win; a
   // level the bot loses is played again.
   for (int level = 21, tries = 0; tries < 40 && (offered == 0 || after < 0); ++tries) {
     const bool justBought = offered > 0;
-    const int progress = Int(game, "zvk_KeyProgress_NoviceStarCompetitionManager");
+    const int progress = test::IntPref(game, "zvk_KeyProgress_NoviceStarCompetitionManager");
     bool shown = false;
     const bool won = WinLevel(game, level, {}, [&] {
       shown = true;
@@ -355,7 +316,7 @@ TEST(StarCompetitionsScenario, ABoughtOfferCountsTheWinsNewStarsFiveTimesAndSkip
       game.Do("tap-node ButtonBuy");
       game.Do("seconds 1");
     });
-    BackUntil(game, "MainWindow");
+    test::BackUntil(game, "MainWindow");
     if (!won) continue;
     ++level;
     if (justBought) {

@@ -1,5 +1,8 @@
 #include "app/boot/board_wiring.hpp"
 
+#include "competitions/collect_activity/collect_activity_manager.hpp"
+#include "competitions/collect_activity/collect_activity_setup.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -80,6 +83,11 @@ BoardHooks BoardWiring::Hooks() {
     OnLevelStart(info);
     thief_board::OnLevelStart(info);
   };
+  h.collectMarkSprite = [](const LevelInfo& info) {
+    if (!CollectBellsOn(info, ProgressManager::Instance().CurrentLevel())) return std::string();
+    return std::string(CollectActivity_NewYear2023::Instance().IsValid == 1 ? "art/app/competitions/fireworks.svg"
+                                                                           : "art/app/competitions/bell_badge.svg");
+  };
   h.onMoveMade = [] { thief_board::OnMoveMade(); };
   h.onGoalDialogClosed = [](const LevelInfo& info) { pet_level::OnGoalDialogClosed(info); };
   h.onMoveSettled = [] {
@@ -133,6 +141,7 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   SendLevelMilestoneOnce(kFirstStartKeyPrefix, info, "_start_lv");
   PetLevelStarted();
   OnEveryDayLevelStart();
+  OnCollectLevelStart();
   if (BGImageSize* background = BGImageSize::Instance) background->RefreshBackgroundSprite();
 }
 

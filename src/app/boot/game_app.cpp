@@ -18,6 +18,8 @@
 #include "app/boot/pass_wiring.hpp"
 #include "app/boot/periphery_wiring.hpp"
 #include "app/boot/star_competition_wiring.hpp"
+#include "app/boot/collect_activity_wiring.hpp"
+#include "competitions/collect_activity/collect_activity_setup.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/daily_event_wiring.hpp"
 #include "app/boot/seasonal_wiring.hpp"
@@ -184,6 +186,7 @@ void RegisterGameContent() {
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();
   RegisterStarCompetitionFeature();
+  RegisterCollectActivityFeature();
   RegisterSocialWindows();
   SceneRegistry::Register(LevelEditorSceneView::kSceneName, LevelEditorSceneView::kBuildIndex,
                           LevelEditorSceneView::Build);
@@ -263,6 +266,7 @@ bool GameApp::SetUp(std::ostream& err) {
   else device = std::make_shared<DesktopDevice>(device_settings);
   SetPlatform(std::make_shared<PlatformBridge>(device, MakeHost()));
   ConnectPlayerServices(Platform());
+  ChainCollectPurchases();
   Services().levelInPlay = [] { return GameplayScene::LevelInPlayIndex(); };
   PlatformStartOptions start;
   start.remoteConfigFile = options_.remote_config;

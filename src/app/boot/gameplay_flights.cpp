@@ -1,5 +1,6 @@
 #include "app/boot/gameplay_flights.hpp"
 
+#include "competitions/collect_activity/collect_activity_setup.hpp"
 #include "events/daily/every_day_entry.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "engine/scene/node.hpp"
@@ -50,6 +51,11 @@ void GameplayBoardEvents::OnBoosterFired(EItemType kind, GridPos at, const std::
 void GameplayBoardEvents::OnReport(std::string_view name, GridPos at) {
   BoardViewEvents::OnReport(name, at);
   OnEveryDayBoardReport(name, at.x, at.y);
+}
+
+void GameplayBoardEvents::OnElementDestroyed(const ElementData& element) {
+  BoardViewEvents::OnElementDestroyed(element);
+  if (element.collectMark) OnBellCleared(element.gridX, element.gridY);
 }
 
 bool GameplayBoardEvents::TortoiseHasCharges() { return PetTortoise::Instance && PetTortoise::Instance->HasChargesLeft(); }

@@ -30,6 +30,8 @@ class GameplayBoardEvents final : public BoardViewEvents {
   void OnBoosterFired(EItemType kind, GridPos at, const std::vector<GridPos>& cells) override;
   // Boosters made and combinations fired count for the day task.
   void OnReport(std::string_view name, GridPos at) override;
+  // A cleared cube that carried a bell counts for the collect activity.
+  void OnElementDestroyed(const ElementData& element) override;
   // The tortoise's strike gives power back for what it finishes off of an open goal.
   bool TortoiseHasCharges() override;
   void TortoiseUseCharge(GridPos at) override;

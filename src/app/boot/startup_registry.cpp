@@ -1,5 +1,6 @@
 #include "app/boot/startup_registry.hpp"
 
+#include "competitions/collect_activity/collect_activity_setup.hpp"
 #include "competitions/stars/stars_setup.hpp"
 #include "competitions/leaderboards/leaderboards_setup.hpp"
 #include "competitions/names/random_name_manager.hpp"
@@ -157,6 +158,7 @@ void RegisterStartup() {
   //   boards are loaded by the competitions that use them, which load here).
   StartupSteps::Add("RandomNameManager.Init", [] { RandomNameManager::Instance().Init(); });
   StartupSteps::Add("StarCompetitions.LoadSaved", [] { LoadStarCompetitions(); });
+  StartupSteps::Add("CollectActivities.LoadSaved", [] { LoadCollectActivities(); });
   StartupSteps::Add("Leaderboards.LoadSaved", [] { LoadLeaderboards(); });
   // Features and events: their managers' Load / LoadState; FlamingoManager.LoadSaved late.
   StartupSteps::Add("TravelPassPopManager.LoadAndCountAppOpen", [] { TravelPassPopManager::Instance().LoadAndCountAppOpen(); });

@@ -18,6 +18,9 @@ struct BoardHooks {
   // After the board is built: pets SetPower, thief copy status "playing", seasonal resets,
   // background refresh.
   std::function<void(const LevelInfo&)> onLevelStart;
+  // Asked once at level start: the sprite new cubes may carry as a collect mark (a bell),
+  // empty when no collect activity counts this level.
+  std::function<std::string(const LevelInfo&)> collectMarkSprite;
   std::function<void(const LevelInfo&)> onGoalDialogClosed;  // pet happiness cost
   std::function<void()> onMoveMade;     // thief AddPower(1)
   std::function<void()> onMoveSettled;  // pets UpdatePetActorPower, thief TriggerWhenFull

@@ -62,6 +62,9 @@ class GamePlay final : public damage::DamageBoard {
   void SetScreens(BoardScreens* screens) { screens_ = screens ? screens : &nullScreens_; }
   void SetEffects(BoardEffects* effects);
   void SetHooks(BoardHooks hooks) { hooks_ = std::move(hooks); }
+  // New cubes carry the collect mark this often (in 100) while a collect activity counts.
+  static constexpr int kCollectMarkChance = 10;
+  const std::string& CollectMarkSprite() const { return collectMarkSprite_; }
   // What the damage rules report (cover hits, device shots, goal flights); null: nothing.
   void SetDamageEvents(damage::BoardEvents* events);
   // The hit, cover, counting and device rules of this board. Every hit goes through them,
@@ -269,6 +272,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardScreens* screens_ = &nullScreens_;
   BoardEffects* effects_ = nullptr;
   BoardHooks hooks_;
+  std::string collectMarkSprite_;
 
   static GamePlay* sInstance;
 };

@@ -63,6 +63,8 @@ bool GamePlay::Settle() {
         e = &elements_[size_t(i)];
         if (d.kind == EItemType::rocket) e->rocketDir = ERocketType::randomDir;
         ResolveRandoms(*e);
+        if (e->kind == EItemType::cube && !collectMarkSprite_.empty())
+          e->collectMark = rng_.NextInt(100) < kCollectMarkChance;
         view_->OnElementCreated(*e);
         if (paths) {
           const CellData& top = cells_[size_t(last)];

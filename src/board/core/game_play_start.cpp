@@ -117,6 +117,7 @@ void GamePlay::StartAcceptedLevel(const LevelInfo& info, const LevelFile& file, 
   needsSettle_ = true;
 
   if (hooks_.onLevelStart) hooks_.onLevelStart(levelInfo_);
+  collectMarkSprite_ = hooks_.collectMarkSprite ? hooks_.collectMarkSprite(levelInfo_) : std::string();
   LoadGuideCells();
   view_->OnBoardBuilt(*this);
   screens_->OpenLevelHud(*this, timeLimited);

@@ -47,6 +47,7 @@ nlohmann::json BoardJson::Board(const GamePlay& g) {
     nlohmann::json j = {{"index", e.index}, {"kind", ItemTypeName(e.kind)}, {"colour", ColorTypeName(e.colour)},
                         {"x", e.gridX},     {"y", e.gridY},                 {"layers", e.layers},
                         {"size", e.size},   {"groupSize", e.groupSize}};
+    if (e.collectMark) j["bell"] = true;
     if (e.kind == EItemType::rocket) j["rocketDir"] = e.rocketDir == ERocketType::vertical ? "vertical" : "horizontal";
     elements.push_back(std::move(j));
   }

@@ -68,13 +68,8 @@ void StarActivityRulesWidget::ApplyTexts() {
   if (mTextRule) {
     LocalizationManager& loc = LocalizationManager::Instance();
     std::string text;
-    const std::pair<const char*, const char*> parts[] = {{"ActivityRules", ":\r\n"},
-                                                         {"ActivityRules_Star_1", "\r\n"},
-                                                         {"ActivityRules_Star_2", "\r\n"},
-                                                         {"ActivityRules_33", "\r\n"},
-                                                         {"ActivityRules_44", "\r\n"}};
-    for (auto [key, separator] : parts)
-      if (auto t = loc.GetText(key)) text += t->text + separator;
+    for (std::size_t i = 0; i < ruleKeys.size(); ++i)
+      if (auto t = loc.GetText(ruleKeys[i])) text += t->text + (i == 0 ? ":\r\n" : "\r\n");
     mTextRule->SetText(text);
     dialog_kit::ApplyLanguageStyle(mTextRule);
   }
@@ -84,8 +79,19 @@ void StarActivityRulesWidget::ApplyTexts() {
 void StarActivityRulesWidget::OnContinue() {
   AudioManager::Instance().PlaySound(kClickSound);
   GetNode().SetActive(false);
-  Tournament().AddRuleContinue();
-  if (StarCollectActivityWindow::Instance) StarCollectActivityWindow::Instance->RefreshList();
+  if (onContinue) onContinue();
+}
+
+Node* StarActivityRulesWidget::MakePage(Node* panel, const char* name, float top, float height) {
+  Node* page = rankings_frame::TopNode(panel, name, top, {600, height});
+  page->Rect()->SetPivot({0.5f, 0});
+  Image* sheet = page->AddComponent<Image>();
+  sheet->SetSprite("art/app/rankings/row.svg");
+  sheet->SetSlice({40, 40, 40, 40});
+  Text* rule = dialog_kit::Paragraph(page, "TextRule", {0.5f, 0.42f}, {540, 600}, 28);
+  rule->SetAlign(TextAlign::Left);
+  dialog_kit::TextButton(page, "ButtonContinue", {0.5f, 0.9f}, {280, 100}, "art/ui/button_blue.svg");
+  return page;
 }
 
 void SortingOrderHolder::ApplySortingOrder() { UIHelper::SetSortingOrder(&GetNode(), num); }
@@ -106,97 +112,21 @@ void StarCollectActivityWindow::Fill(Node& window) {
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonContinue", 0, "art/ui/button_blue.svg");
   // The rules page over the board, hidden until its button opens it.
-  Node* page = rankings_frame::TopNode(panel, "StarActivityRulesWidget", kListTop, {600, kListHeight});
-  page->Rect()->SetPivot({0.5f, 0});
-  Image* sheet = page->AddComponent<Image>();
-  sheet->SetSprite("art/app/rankings/row.svg");
-  sheet->SetSlice({40, 40, 40, 40});
-  Text* rule = dialog_kit::Paragraph(page, "TextRule", {0.5f, 0.42f}, {540, 600}, 28);
-  rule->SetAlign(TextAlign::Left);
-  dialog_kit::TextButton(page, "ButtonContinue", {0.5f, 0.9f}, {280, 100}, "art/ui/button_blue.svg");
-  page->AddComponent<StarActivityRulesWidget>();
+  Node* page = StarActivityRulesWidget::MakePage(panel, "StarActivityRulesWidget", kListTop, kListHeight);
+  page->AddComponent<StarActivityRulesWidget>()->onContinue = [] {
+    Tournament().AddRuleContinue();
+    if (StarCollectActivityWindow::Instance) StarCollectActivityWindow::Instance->RefreshList();
+  };
   page->SetActive(false);
   window.AddComponent<StarCollectActivityWindow>();
 }
 
 void StarCollectActivityWindow::Awake() {
   Instance = this;
+  CompetitionBoardWindow::Awake();
   Node& w = GetNode();
-  mUI = w.FindChild("UI");
-  mBG = w.FindChild("BG");
-  mTextTitle = FindText(w, "TextTitle");
-  mTextCountDown = FindText(w, "TextCountDown");
-  mButtonClose = FindButton(w, "ButtonClose");
-  mButtonClaim = FindButton(w, "ButtonClaim");
-  mButtonPlay = FindButton(w, "ButtonPlay");
-  // The rules page has a continue button of its own: this one sits on the panel.
-  if (mUI)
-    if (Node* n = mUI->FindChild("ButtonContinue")) mButtonContinue = n->GetComponent<Button>();
   if (Node* n = w.FindDeep("StarCollectRankingWidget")) mRankingListObj = n->GetComponent<StarCollectRankingWidget>();
-  mLoading = w.FindDeep("Loading");
   mRules = w.FindDeep("StarActivityRulesWidget");
-  Keep(Board().RequestSent.Connect([this] {
-    if (GetNode().ActiveInHierarchy()) Show(mLoading, true);
-  }));
-  Keep(Board().Changed.Connect([this] {
-    if (!GetNode().ActiveInHierarchy()) return;
-    RefreshList();
-    Show(mLoading, false);
-  }));
-}
-
-void StarCollectActivityWindow::Start() {
-  if (mButtonClose) mButtonClose->OnClick([this] { Leave(false); });
-  if (mButtonContinue) mButtonContinue->OnClick([this] { Leave(false); });
-  if (mButtonPlay) mButtonPlay->OnClick([this] { Leave(true); });
-  if (mButtonClaim) mButtonClaim->OnClick([this] { Claim_Click(); });
-  if (Button* rules = FindButton(GetNode(), "ButtonRules"))
-    rules->OnClick([this] {
-      AudioManager::Instance().PlaySound(kClickSound);
-      Show(mRules, true);
-    });
-  mAc_ESC = [this](Node*) {
-    if (mButtonClose && mButtonClose->GetNode().ActiveSelf()) Leave(false);
-  };
-  ApplyTexts();
-  LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { ApplyTexts(); });
-}
-
-void StarCollectActivityWindow::ApplyTexts() {
-  if (mTextTitle) cover_layout::ApplyText(*mTextTitle, "StarTournament");
-  Caption(mButtonClaim, "Claim");
-  Caption(mButtonPlay, "Play");
-  Caption(mButtonContinue, "Continue");
-  dialog_kit::ApplyLanguageStyle(mTextCountDown);
-}
-
-void StarCollectActivityWindow::OnEnable() {
-  WindowBase::OnEnable();
-  leaving_ = false;
-  Platform().Native().HideBanner();
-  gate_.Start();
-  Tournament().AddPopCount();
-  UIHelper::UI_Open(mUI, mBG);
-  Show(mButtonClaim ? &mButtonClaim->GetNode() : nullptr, false);
-  Board().RequestRanking();
-  RefreshList();
-  Tasks().Start(this, [](StarCollectActivityWindow* w) -> Task {
-    for (;;) {
-      ShowCountDown(w->mTextCountDown, Tournament().GetSecondsLeft());
-      co_await Seconds(1);
-    }
-  }(this));
-}
-
-void StarCollectActivityWindow::OnDisable() {
-  Tasks().StopOwner(this);
-  for (Button* b : {mButtonClaim, mButtonPlay, mButtonContinue})
-    if (b) {
-      b->GetNode().SetLocalScale(1);
-      b->GetNode().SetActive(false);
-    }
-  Show(mLoading, false);
-  if (Platform().Native().BannerAllowed()) Platform().Native().ShowBanner();
 }
 
 void StarCollectActivityWindow::OnDestroy() {
@@ -207,17 +137,17 @@ StarCollectActivityWindow::~StarCollectActivityWindow() {
   if (Instance == this) Instance = nullptr;
 }
 
-void StarCollectActivityWindow::Update(const FrameClock& clock) {
-  rankings_frame::SpinLoading(mLoading, clock.Delta());
-  gate_.Update(clock.Delta(), mLoading, mButtonClaim ? &mButtonClaim->GetNode() : nullptr,
-               !leaving_ && Tournament().CanClaimRankPrize());
+ActivityBoard& StarCollectActivityWindow::Board() const { return StarRankingDataManager::Instance(); }
+int StarCollectActivityWindow::SecondsLeft() const { return Tournament().GetSecondsLeft(); }
+bool StarCollectActivityWindow::Claimable() const { return Tournament().CanClaimRankPrize(); }
+void StarCollectActivityWindow::CountPop() { Tournament().AddPopCount(); }
+
+void StarCollectActivityWindow::Reopen() {
+  Tournament().CheckExpire();
+  Tournament().TryOpen();
 }
 
-void StarCollectActivityWindow::OpenWithCallbacks(std::function<void()> play, std::function<void()> close) {
-  play_ = std::move(play);
-  close_ = std::move(close);
-  RefreshButtons();
-}
+std::vector<RewardItem> StarCollectActivityWindow::Claim() { return RewardItemsOf(Tournament().ClaimRankPrize()); }
 
 void StarCollectActivityWindow::RefreshList() {
   if (mRankingListObj) {
@@ -226,40 +156,6 @@ void StarCollectActivityWindow::RefreshList() {
     mRankingListObj->UpdateSelfElement(0);
   }
   RefreshButtons();
-}
-
-void StarCollectActivityWindow::RefreshButtons() {
-  if (Tournament().CanClaimRankPrize()) {
-    for (Button* b : {mButtonPlay, mButtonContinue, mButtonClose})
-      if (b) b->GetNode().SetActive(false);
-    return;
-  }
-  if (mButtonClaim) mButtonClaim->GetNode().SetActive(false);
-  if (mButtonPlay) mButtonPlay->GetNode().SetActive(play_ != nullptr);
-  if (mButtonContinue) mButtonContinue->GetNode().SetActive(play_ == nullptr);
-  if (mButtonClose) mButtonClose->GetNode().SetActive(true);
-}
-
-void StarCollectActivityWindow::Leave(bool play) {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (leaving_) return;
-  leaving_ = true;
-  Tournament().CheckExpire();
-  Tournament().TryOpen();
-  auto then = std::exchange(play ? play_ : close_, nullptr);
-  UIHelper::UI_Close(mUI, mBG, [then = std::move(then)] {
-    PanelHelper::Instance().HideWindow(kType);
-    if (then) then();
-  });
-}
-
-void StarCollectActivityWindow::Claim_Click() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (leaving_) return;
-  leaving_ = true;
-  // Hidden at once, and the manager tests again: a second tap pays nothing.
-  PanelHelper::Instance().HideWindow(kType);
-  ClaimThenShow([] { return RewardItemsOf(Tournament().ClaimRankPrize()); }, std::exchange(close_, nullptr));
 }
 
 }  // namespace pf

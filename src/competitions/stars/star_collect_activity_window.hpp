@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "competitions/competition_claim.hpp"
+#include "competitions/stars/competition_board_window.hpp"
 #include "competitions/stars/star_board_list.hpp"
 #include "frame/windows/window_base.hpp"
 
@@ -24,6 +26,13 @@ class StarActivityRulesWidget : public Component {
   void OnContinue();
   Text* mTextRule = nullptr;
   Button* mButtonContinue = nullptr;
+  // The rule lines in order (the first is the heading) and what a continue counts.
+  std::vector<const char*> ruleKeys{"ActivityRules", "ActivityRules_Star_1", "ActivityRules_Star_2", "ActivityRules_33",
+                                    "ActivityRules_44"};
+  std::function<void()> onContinue;
+  // The page over a board window's list (its sheet, text and continue button); the caller adds
+  // the widget and hides the page until its button opens it.
+  static Node* MakePage(Node* panel, const char* name, float top, float height);
 
  protected:
   void Awake() override;
@@ -40,7 +49,7 @@ class SortingOrderHolder : public Component {
 // The star tournament's result and board window: the time left, the board with the prize of
 // every place and, once the run has ended with a prize at the player's place, Claim (the only
 // way out then).
-class StarCollectActivityWindow : public WindowBase {
+class StarCollectActivityWindow : public CompetitionBoardWindow {
  public:
   static constexpr const char* kType = "StarCollectActivityWindow";
   static constexpr int kSortingOrder = 320;
@@ -48,37 +57,22 @@ class StarCollectActivityWindow : public WindowBase {
   static StarCollectActivityWindow* Instance;
   static void Fill(Node& window);
 
-  void OpenWithCallbacks(std::function<void()> play, std::function<void()> close);
   void RefreshList();
-  void RefreshButtons();
 
-  Node* mUI = nullptr;
-  Node* mBG = nullptr;
-  Text* mTextTitle = nullptr;
-  Text* mTextCountDown = nullptr;
-  Button* mButtonClose = nullptr;
-  Button* mButtonClaim = nullptr;
-  Button* mButtonPlay = nullptr;
-  Button* mButtonContinue = nullptr;
   StarCollectRankingWidget* mRankingListObj = nullptr;
-  Node* mLoading = nullptr;
-  Node* mRules = nullptr;
 
  protected:
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
-  void Update(const FrameClock& clock) override;
-
- private:
-  void ApplyTexts();
-  void Leave(bool play);
-  void Claim_Click();
-  std::function<void()> play_, close_;
-  ClaimModeGate gate_;
-  bool leaving_ = false;
+  const char* Type() const override { return kType; }
+  ActivityBoard& Board() const override;
+  const char* TitleKey() const override { return "StarTournament"; }
+  int SecondsLeft() const override;
+  bool Claimable() const override;
+  void CountPop() override;
+  void Reopen() override;
+  std::vector<RewardItem> Claim() override;
+  void Redraw() override { RefreshList(); }
 };
 
 }  // namespace pf

@@ -10,7 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "events/common/home_flight.hpp"
+#include "frame/ui/home_flight.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "events/common/home_flight.hpp"
+#include "frame/ui/home_flight.hpp"
 #include "events/key/key_activity_manager.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/ui/ui_helper.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "engine/render/renderer.hpp"
 
 namespace pf {
 
@@ -25,6 +28,16 @@ struct CompetitionLinks {
   // presented the stars, the player's portrait climbs to its new place.
   std::function<void(Node& victory)> buildVictoryStrip;
   std::function<void()> animateVictoryStrip;
+  // The bell activities' home buttons: the three points of a flight into the button (empty
+  // while it is not shown), and their shake as the bells land.
+  std::function<std::vector<Vec2>(bool newYear)> collectFlyPoints;
+  std::function<void()> playCollectReaction;
+  // At the map arrival: the bells won since the last visit fly in; false when nothing flies,
+  // else `landed` runs once they are in.
+  std::function<bool(std::function<void()> landed)> flyCollect;
+  // Quit confirmation and out-of-moves offer: the bells (or New Year items) this level gathered,
+  // which leaving loses; false when there are none.
+  std::function<bool(int& count, bool& newYear)> collectCountAtStake;
 };
 
 // Fades the preview's mask when there is one.

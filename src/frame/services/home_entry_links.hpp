@@ -35,6 +35,8 @@ struct HomeEntryLinks {
   std::function<int()> collectActivityProgress;
   std::function<int()> collectNewYear2023Progress;
   std::function<int()> collectActivityMyRank;
+  // Their home buttons: the notice while nothing is counted yet, else the bell board.
+  std::function<void(bool newYear)> openCollectActivity;
   // Novice star competition (its valid flag is the feature links'): seconds left, the player's
   // progress and 0-based place (-1: none).
   std::function<int()> noviceStarSecondsLeft;

@@ -1,4 +1,4 @@
-#include "events/common/home_flight.hpp"
+#include "frame/ui/home_flight.hpp"
 
 #include <utility>
 
