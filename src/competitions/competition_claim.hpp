@@ -33,6 +33,8 @@ struct PrizeDisplay {
   int cups = 0;
 };
 PrizeDisplay DisplayOf(const StarCompetitionReward& r);
+// The milestone group of a 0-based place on a competition board: 1st, 2nd, 3rd, 4th-5th, 6th on.
+inline int PlaceMilestoneGroup(int place) { return place <= 2 ? place : place <= 4 ? 3 : 4; }
 
 // Claim mode of a competition window: the loading indicator gives up after kGiveUpSeconds, and
 // the claim button shows once the indicator is gone and a prize is due.

@@ -52,12 +52,6 @@ CollectActivityReward Reward(int coin, int rocket, int hammer, int cross, int li
 
 CollectActivityReward Hammers(int n) { return Reward(0, 0, n, 0, 0); }
 
-int PlaceGroup(int index) {
-  if (index <= 2) return index;
-  if (index <= 4) return 3;
-  return 4;
-}
-
 int BoardSize() { return static_cast<int>(BellRankingDataManager::Instance().Entries().size()); }
 
 int Clamped(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
@@ -330,7 +324,7 @@ CollectActivityReward CollectActivityBase::ClaimRankReward() {
   const CollectActivityReward r = GetMyRankReward(BoardSize(), index);
   Grant(r, false);
   Close(false);
-  if (const auto& m = CompetitionOut().milestone; m && index < 10) m(kPlaceMilestones[PlaceGroup(index)]);
+  if (const auto& m = CompetitionOut().milestone; m && index < 10) m(kPlaceMilestones[PlaceMilestoneGroup(index)]);
   if (const auto& track = Services().trackEvent)
     track("marathon_reward", {{"marathon_rank", index + 1}, {"marathon_cost_amount", CashNum}});
   TryOpen();

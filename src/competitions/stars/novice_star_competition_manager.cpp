@@ -22,13 +22,6 @@ StarCompetitionReward Hammers(int n) {
   return r;
 }
 
-// The milestone of the place reached: 1, 2, 3, 4-5, 6-10.
-int PlaceGroup(int place) {
-  if (place <= 2) return place;
-  if (place <= 4) return 3;
-  return 4;
-}
-
 }  // namespace
 
 NoviceStarCompetitionManager::NoviceStarCompetitionManager() : EndTime(SavedDate::kEarliest) {}
@@ -160,7 +153,7 @@ StarCompetitionReward NoviceStarCompetitionManager::ClaimRankPrize() {
   GrantStarReward(r);
   Settle(false);
   const CompetitionServices& out = CompetitionOut();
-  if (out.unlistedMilestone) out.unlistedMilestone("novice_star_rank", PlaceGroup(place));
+  if (out.unlistedMilestone) out.unlistedMilestone("novice_star_rank", PlaceMilestoneGroup(place));
   TryOpen();
   return r;
 }

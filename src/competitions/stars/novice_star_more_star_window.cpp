@@ -81,18 +81,14 @@ void NoviceStarListElement::FindParts() {
   if (found_) return;
   found_ = true;
   Node& n = GetNode();
-  auto image = [&](const char* name) -> Image* {
-    Node* c = n.FindDeep(name);
-    return c ? c->GetComponent<Image>() : nullptr;
-  };
-  mRanking_1 = image("Ranking_1");
-  mRanking_2 = image("Ranking_2");
-  mRanking_3 = image("Ranking_3");
+  mRanking_1 = FindImage(n, "Ranking_1");
+  mRanking_2 = FindImage(n, "Ranking_2");
+  mRanking_3 = FindImage(n, "Ranking_3");
   mTextRanking_1 = FindText(n, "TextRanking_1");
-  mIcon = image("Icon");
+  mIcon = FindImage(n, "Icon");
   mTextName_1 = FindText(n, "TextName_1");
   mTextStarNum_1 = FindText(n, "TextStarNum_1");
-  mImageBG = image("ImageBG");
+  mImageBG = FindImage(n, "ImageBG");
   mStar_3 = n.FindDeep("Star_3");
   mTextRate = FindText(n, "TextRate");
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/icon_container.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "platform/social/rankings/avatar_pictures.hpp"
 #include "platform/social/rankings/rankings_art.hpp"
 
@@ -100,34 +101,26 @@ void StarBoardElement::FindParts() {
   if (found_) return;
   found_ = true;
   Node& row = GetNode();
-  auto image = [&](const char* name) -> Image* {
-    Node* n = row.FindDeep(name);
-    return n ? n->GetComponent<Image>() : nullptr;
-  };
-  auto text = [&](const char* name) -> Text* {
-    Node* n = row.FindDeep(name);
-    return n ? n->GetComponent<Text>() : nullptr;
-  };
-  mBG_Normal = image("BG_Normal");
-  mBG_Ain = image("BG_Ain");
-  mRanking_1 = image("Ranking_1");
-  mRanking_2 = image("Ranking_2");
-  mRanking_3 = image("Ranking_3");
-  mTextRanking_1 = text("TextRanking_1");
-  mTextRanking_2 = text("TextRanking_2");
-  mIcon = image("Icon");
-  mTextName_1 = text("TextName_1");
-  mTextName_2 = text("TextName_2");
-  mTextNum_1 = text("TextNum_1");
-  mTextNum_2 = text("TextNum_2");
-  mPrizeIcon_1 = image("PrizeIcon_1");
-  mPrizeIcon_2 = image("PrizeIcon_2");
-  mTextPrizeNum_1 = text("TextPrizeNum_1");
-  mTextPrizeNum_2 = text("TextPrizeNum_2");
+  mBG_Normal = FindImage(row, "BG_Normal");
+  mBG_Ain = FindImage(row, "BG_Ain");
+  mRanking_1 = FindImage(row, "Ranking_1");
+  mRanking_2 = FindImage(row, "Ranking_2");
+  mRanking_3 = FindImage(row, "Ranking_3");
+  mTextRanking_1 = FindText(row, "TextRanking_1");
+  mTextRanking_2 = FindText(row, "TextRanking_2");
+  mIcon = FindImage(row, "Icon");
+  mTextName_1 = FindText(row, "TextName_1");
+  mTextName_2 = FindText(row, "TextName_2");
+  mTextNum_1 = FindText(row, "TextNum_1");
+  mTextNum_2 = FindText(row, "TextNum_2");
+  mPrizeIcon_1 = FindImage(row, "PrizeIcon_1");
+  mPrizeIcon_2 = FindImage(row, "PrizeIcon_2");
+  mTextPrizeNum_1 = FindText(row, "TextPrizeNum_1");
+  mTextPrizeNum_2 = FindText(row, "TextPrizeNum_2");
   mCup_1 = row.FindDeep("Cup_1");
   mCup_2 = row.FindDeep("Cup_2");
-  mTextCup_1 = text("TextCup_1");
-  mTextCup_2 = text("TextCup_2");
+  mTextCup_1 = FindText(row, "TextCup_1");
+  mTextCup_2 = FindText(row, "TextCup_2");
 }
 
 void StarBoardElement::Awake() {

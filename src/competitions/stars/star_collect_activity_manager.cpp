@@ -24,12 +24,6 @@ StarCompetitionReward Prize(int coins, int hammers, int cups) {
   return r;
 }
 
-int PlaceGroup(int place) {
-  if (place <= 2) return place;
-  if (place <= 4) return 3;
-  return 4;
-}
-
 }  // namespace
 
 StarCollectActivityManager::StarCollectActivityManager() : EndTime(SavedDate::kEarliest) {}
@@ -140,7 +134,7 @@ StarCompetitionReward StarCollectActivityManager::ClaimRankPrize() {
   SaveInt(kKeyCupNum, CupNum);
   Close();
   const CompetitionServices& out = CompetitionOut();
-  if (out.milestone) out.milestone(kPlaceMilestones[PlaceGroup(place)]);
+  if (out.milestone) out.milestone(kPlaceMilestones[PlaceMilestoneGroup(place)]);
   if (out.uploadCups && HasIdentity()) out.uploadCups(CupNum);
   TryOpen();
   return r;

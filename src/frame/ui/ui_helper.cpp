@@ -164,4 +164,9 @@ Button* FindButton(const Node& root, std::string_view name) {
   return n ? n->GetComponent<Button>() : nullptr;
 }
 
+Image* FindImage(const Node& root, std::string_view name) {
+  Node* n = root.FindDeep(name);
+  return n ? n->GetComponent<Image>() : nullptr;
+}
+
 }  // namespace pf

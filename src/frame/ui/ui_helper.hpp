@@ -17,6 +17,7 @@ class Text;
 // A window's widgets by name (anywhere below the root), looked up once when it binds its fields.
 Text* FindText(const Node& root, std::string_view name);
 Button* FindButton(const Node& root, std::string_view name);
+Image* FindImage(const Node& root, std::string_view name);
 
 // Shared UI routines every window uses.
 class UIHelper {

@@ -113,14 +113,10 @@ Node* MonthSignDayElement::Build(Node& parent) {
 void MonthSignDayElement::Awake() {
   Node& n = GetNode();
   mTextDay = FindText(n, "TextDay");
-  auto image = [&n](const char* name) -> Image* {
-    Node* c = n.FindDeep(name);
-    return c ? c->GetComponent<Image>() : nullptr;
-  };
-  mIcon_Free = image("IconFree");
+  mIcon_Free = FindImage(n, "IconFree");
   mText_Free = FindText(n, "TextFree");
-  mIcon_Cash_1 = image("IconCash1");
-  mIcon_Cash_2 = image("IconCash2");
+  mIcon_Cash_1 = FindImage(n, "IconCash1");
+  mIcon_Cash_2 = FindImage(n, "IconCash2");
   mText_Cash_1 = FindText(n, "TextCash1");
   mText_Cash_2 = FindText(n, "TextCash2");
   mButtonGet_Free = FindButton(n, "ButtonGetFree");
