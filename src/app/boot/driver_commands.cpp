@@ -36,7 +36,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/text_fit.hpp"
 #include "platform/analytics/analytics_log.hpp"
 #include "platform/cloud/cloud_data.hpp"
 #include "platform/native/native_bridge.hpp"
@@ -85,6 +87,31 @@ json Tree(const Node& node) {
     j["children"] = std::move(children);
   }
   return j;
+}
+
+// The node's path below `root`, for a report.
+std::string PathBelow(const Node& root, const Node* n) {
+  std::string path;
+  for (; n && n != &root; n = n->Parent()) path = path.empty() ? n->Name() : n->Name() + "/" + path;
+  return path;
+}
+
+json Box(const RectF& r) { return {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)}; }
+
+// The texts of a window that do not fit their box or run over a picture beside them.
+json FitReport(WindowBase& w) {
+  json list = json::array();
+  const Vec2 size = Screen::Size();
+  Node& root = w.GetNode();
+  for (const TextFitProblem& p : FindTextFitProblems(root, {0, 0, size.x, size.y})) {
+    json entry{{"text", PathBelow(root, p.text)},
+               {"string", p.text->GetComponent<Text>()->GetText()},
+               {"box", Box(p.box)},
+               {"ink", Box(p.ink)}};
+    if (p.image) entry["over"] = PathBelow(root, p.image);
+    list.push_back(std::move(entry));
+  }
+  return {{"window", root.Name()}, {"problems", std::move(list)}};
 }
 
 // The node of that name (or path) in the topmost open window that has it active.
@@ -250,6 +277,13 @@ void RegisterDriverCommands() {
                 RectF r = node->Rect()->ScreenBounds();
                 Tap({r.x + r.w * fx, r.y + r.h * fy});
               }});
+  t.Register({"bounds", "bounds NAME", "screen rectangle of the active node NAME (or path) as x, y, width, height",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 1, 1, "bounds NAME");
+                Node* node = FindInWindows(a[0]);
+                if (!node || !node->Rect()) throw ScriptError("no active node " + a[0]);
+                Print(out, {{"node", a[0]}, {"bounds", Box(node->Rect()->ScreenBounds())}});
+              }});
   t.Register({"scroll-to", "scroll-to NAME", "scroll the list holding the active node NAME (or path) so it is in view",
               [](const ScriptArgs& a, std::ostream&) {
                 ExpectArgs(a, 1, 1, "scroll-to NAME");
@@ -334,6 +368,33 @@ void RegisterDriverCommands() {
                 json scenes = json::array();
                 for (Scene* s : Scenes().LoadedScenes()) scenes.push_back({{"scene", s->Name()}, {"root", Tree(s->Root())}});
                 Print(out, {{"scenes", scenes}});
+              }});
+  t.Register({"fit", "fit [WINDOWTYPE [FRAMES]]",
+              "texts that run outside their box or over a picture beside them: of every open window, or of "
+              "WINDOWTYPE opened for FRAMES frames (default 20) and hidden again",
+              [](const ScriptArgs& a, std::ostream& out) {
+                ExpectArgs(a, 0, 2, "fit [WINDOWTYPE [FRAMES]]");
+                json windows = json::array();
+                if (a.empty()) {
+                  for (WindowBase* w : WindowBase::OpenWindowsTopFirst()) windows.push_back(FitReport(*w));
+                  Print(out, {{"fit", std::move(windows)}});
+                  return;
+                }
+                if (!PanelHelper::HasTemplate(a[0])) throw UnknownName("window type", a[0], PanelHelper::WindowTypes());
+                const int frames = a.size() == 2 ? ArgInt(a, 1, "frame count") : 20;
+                if (frames < 1 || frames > kMaxRunFrames) throw ScriptError("bad frame count: " + a[1]);
+                auto& panels = PanelHelper::Instance();
+                const bool was_open = panels.IsOpen(a[0]);
+                if (!was_open) panels.OpenWindow(a[0]);
+                App().Step(frames);
+                // A window that closed itself while it settled has nothing to measure.
+                for (WindowBase* w : WindowBase::OpenWindowsTopFirst())
+                  if (w->GetNode().Name() == a[0]) windows.push_back(FitReport(*w));
+                if (!was_open && panels.IsOpen(a[0])) {
+                  panels.HideWindow(a[0]);
+                  App().Step(1);
+                }
+                Print(out, {{"fit", std::move(windows)}});
               }});
   t.Register({"pref", "pref get KEY | pref set KEY VALUE [int|float|string]", "read or write a saved value",
               [](const ScriptArgs& a, std::ostream& out) {

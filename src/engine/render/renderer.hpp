@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,12 +105,24 @@ struct DrawList {
   friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
+// The pixel size `text` is drawn at in a box_w x box_h canvas box at `scale`: its own size, or
+// under best_fit the largest size down to min_size whose layout fits. `measure(px)` lays it out.
+int FittingPixelSize(const TextDraw& text, float scale, float box_w, float box_h,
+                     const std::function<Vec2(int)>& measure);
+
 // Measures text the way the backend will draw it, so layout (preferred size, best fit) agrees.
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
   // Size in logical pixels of `text` laid out at `size`, wrapped to `max_width` (<= 0: no wrap).
   virtual Vec2 Measure(const TextDraw& text, float max_width) = 0;
+
+  struct Fit {
+    Vec2 size;  // the laid-out block, canvas pixels
+    int pixel_size = 0;
+  };
+  // The block `text` is drawn as in a box_w x box_h canvas box at `scale`, best fit applied.
+  Fit MeasureInBox(const TextDraw& text, float scale, float box_w, float box_h);
 };
 
 class Renderer {

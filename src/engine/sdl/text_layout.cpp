@@ -168,27 +168,14 @@ void TextLayout::Layout(const TextDraw& text, int pixel_size, float max_width, T
 }
 
 void TextLayout::LayoutFitting(const TextDraw& text, float scale, float box_w, float box_h, TextBlock& out) {
-  const int full = std::max(1, static_cast<int>(std::lround(text.size * scale)));
   const float wrap_width = text.wrap ? box_w : 0.f;
-  Layout(text, full, wrap_width, out);
-  if (!text.best_fit) return;
-  auto fits = [&](const TextBlock& b) { return b.width <= box_w + 0.5f && b.height <= box_h + 0.5f; };
-  if (fits(out)) return;
-  int lo = std::max(1, static_cast<int>(std::lround(text.min_size * scale)));
-  int hi = full - 1;
-  int best = lo;
-  // Fit is monotone enough in size for a binary search; the smallest size is the floor.
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    Layout(text, mid, wrap_width, out);
-    if (fits(out)) {
-      best = mid;
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  Layout(text, best, wrap_width, out);
+  bool laid_out = false;
+  const int px = FittingPixelSize(text, scale, box_w, box_h, [&](int size) {
+    Layout(text, size, wrap_width, out);
+    laid_out = true;
+    return Vec2{out.width, out.height};
+  });
+  if (!laid_out || out.style.pixel_size != px) Layout(text, px, wrap_width, out);
 }
 
 }  // namespace pf

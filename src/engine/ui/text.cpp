@@ -29,6 +29,10 @@ float Text::PreferredWidth() const { return Measurer()->Measure(Styled(), 0).x; 
 
 float Text::PreferredHeight() const { return Measurer()->Measure(Styled(), DrawRect().w).y; }
 
+TextMeasurer::Fit Text::FitIn(float scale, float box_w, float box_h) const {
+  return Measurer()->MeasureInBox(Styled(), scale, box_w, box_h);
+}
+
 void Text::AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const {
   if (draw_.text.empty()) return;
   DrawCommand cmd;

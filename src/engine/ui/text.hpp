@@ -40,6 +40,8 @@ class Text : public Graphic {
   // Width of the text on one line, and height when wrapped to the rectangle's width.
   float PreferredWidth() const;
   float PreferredHeight() const;
+  // The block drawn in a canvas box of box_w x box_h at `scale` (best fit applied).
+  TextMeasurer::Fit FitIn(float scale, float box_w, float box_h) const;
 
   void AppendDraw(DrawList& list, const Affine& to_screen, const RectF& rect, float alpha) const override;
 
