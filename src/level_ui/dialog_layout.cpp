@@ -24,6 +24,8 @@ Node* MakeDialog(Node& window, int sortingOrder, Vec2 size) {
 Text* MakeLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize, Color colour) {
   Node* n = ui::MakeNode(parent, name, anchor, size);
   Text* t = ui::MakeText(n, name + "Label", "", fontSize, colour);
+  // A longer translation shrinks into the box instead of running out of it.
+  t->SetBestFit(true, fontSize / 2);
   t->SetRaycastTarget(false);
   t->SetLanguage("en");
   return t;
@@ -34,6 +36,7 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
   Button* b = ui::MakeButton(parent, name, art, size, anchor);
   b->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   Text* t = ui::MakeText(&b->GetNode(), label, "", fontSize);
+  t->SetBestFit(true, fontSize / 2);
   t->SetRaycastTarget(false);
   t->SetOutline(true, kDark, 3);
   t->SetLanguage("en");

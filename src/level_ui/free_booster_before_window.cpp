@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -69,8 +70,10 @@ void FreeBoosterBeforeWindow::Fill(Node& window) {
   gift->SetRaycastTarget(false);
   Label(&panel->GetNode(), "TextDesc", "Watch a video to receive a free booster!", 32, {0.5f, 0.58f}, {500, 86});
   Button* ads = ui::MakeButton(panel, "ButtonAds", "art/level_ui/start_free_button.svg", {360, 100}, {0.5f, 0.81f});
-  ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.13f, 0.5f}, {56, 46})->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.13f, 0.5f}, {56, 46});
+  film->SetRaycastTarget(false);
   Label(&ads->GetNode(), "TextAds", "Free Booster", 36, {0.58f, 0.5f}, {250, 70});
+  dialog_kit::LabelBeside(ads->GetNode().FindChild("TextAds"), &film->GetNode());
   Button* no = ui::MakeButton(&window, "ButtonNoThanks", "art/level_ui/start_no_thanks.svg", {240, kNoThanksHeight},
                               {0.5f, 0.5f});
   no->GetNode().Rect()->SetAnchoredPosition({0, kPanelSize.y / 2 + 70});

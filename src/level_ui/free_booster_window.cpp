@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -30,7 +31,7 @@ constexpr Vec2 kPanelSize{600, 620};
 
 void FreeBoosterWindow::Fill(Node& window) {
   Node* ui = &FailPanel(window, kSortingOrder, kPanelSize);
-  FailLabel(ui, "TextTitle", "Extra Moves", 48, {0.5f, 0.1f}, {460, 70}, false);
+  FailLabel(ui, "TextTitle", "Extra Moves", 48, {0.5f, 0.1f}, {360, 70}, false);
   Image* icon = ui::MakeImage(ui, "IconMoves", "art/app/fail/moves_plus.svg", {0.5f, 0.36f}, {160, 160});
   icon->SetRaycastTarget(false);
   FailLabel(&icon->GetNode(), "TextMovesNum", "5", 44, {0.8f, 0.85f}, {80, 60}, true);
@@ -38,8 +39,10 @@ void FreeBoosterWindow::Fill(Node& window) {
   desc->SetWrap(true);
   Button* ads = ui::MakeButton(ui, "ButtonAds", "art/ui/button_green.svg", {300, 104}, {0.5f, 0.84f});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.46f}, {56, 46})->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.18f, 0.46f}, {56, 46});
+  film->SetRaycastTarget(false);
   FailLabel(&ads->GetNode(), "TextAds", "Go", 40, {0.6f, 0.46f}, {180, 70}, true);
+  dialog_kit::LabelBeside(ads->GetNode().FindChild("TextAdsBox"), &film->GetNode());
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
   window.AddComponent<FreeBoosterWindow>();
 }

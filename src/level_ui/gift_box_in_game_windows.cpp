@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/dialog_layout.hpp"
@@ -52,12 +53,14 @@ void GiftBoxInGameToCoinWindow::OfferThen(bool boxUnopened, std::function<void()
 void GiftBoxInGameToCoinWindow::Fill(Node& window) {
   using namespace dialog_layout;
   Node* ui = MakeDialog(window, kSortingOrder, {600, 620});
-  MakeLabel(ui, "TextTitle", {0.5f, 0.11f}, {500, 80}, 50);
+  MakeLabel(ui, "TextTitle", {0.5f, 0.11f}, {370, 80}, 50);
   Image* box = ui::MakeImage(ui, "GiftBox", "art/app/special/gift_box.svg", {0.5f, 0.38f}, {200, 200});
   box->SetRaycastTarget(false);
   MakeLabel(ui, "Text_1", {0.5f, 0.64f}, {500, 80}, 30);
   Button* get = MakeTextButton(ui, "ButtonGet", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.86f}, "TextGet", 46);
-  ui::MakeImage(&get->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56})->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(&get->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56});
+  film->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(get->GetNode().FindChild("TextGet"), &film->GetNode());
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f});
   window.AddComponent<GiftBoxInGameToCoinWindow>();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -68,7 +69,7 @@ void GoldLevelVictoryWindow::Open(const LevelInfo& level, int won) {
 void GoldLevelVictoryWindow::Fill(Node& window) {
   using namespace dialog_layout;
   Node* ui = MakeDialog(window, kSortingOrder, {640, 820});
-  MakeLabel(ui, "TextTitle", {0.5f, 0.08f}, {520, 80}, 52);
+  MakeLabel(ui, "TextTitle", {0.5f, 0.08f}, {380, 80}, 52);
   Node* pos = ui::MakeNode(ui, "PosList", {0.5f, 0.3f}, {600, 300});
   // Each star drops from above onto its place.
   const Vec2 ends[3] = {{-170, 20}, {0, -20}, {170, 20}};
@@ -105,9 +106,9 @@ void GoldLevelVictoryWindow::Fill(Node& window) {
   Button* ads = MakeTextButton(ui, "ButtonAds", "art/ui/button_blue.svg", {240, 104}, {0.72f, 0.84f}, "TextAds", 40);
   // Centred on whichever place they move to.
   for (Button* b : {next, ads}) b->GetNode().Rect()->SetPivot({0.5f, 0.5f});
-  if (Node* label = ads->GetNode().FindChild("TextAds")) label->Rect()->SetAnchoredPosition({22, 0});
   Image* film = ui::MakeImage(&ads->GetNode(), "Video", "art/app/special/video.svg", {0.15f, 0.5f}, {48, 48});
   film->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(ads->GetNode().FindChild("TextAds"), &film->GetNode());
   ads->GetNode().SetActive(false);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   window.AddComponent<GoldLevelVictoryWindow>();

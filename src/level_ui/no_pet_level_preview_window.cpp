@@ -202,7 +202,7 @@ namespace no_pet_layout {
 void Fill(Node& window, int sortingOrder, const char* button, const char* label) {
   using namespace dialog_layout;
   Node* ui = MakeDialog(window, sortingOrder, {620, 720});
-  MakeLabel(ui, "TextTitle", {0.5f, 0.09f}, {520, 80}, 52);
+  MakeLabel(ui, "TextTitle", {0.5f, 0.09f}, {370, 80}, 52);
   Image* coins = ui::MakeImage(ui, "Coins", "art/items/gold.svg", {0.5f, 0.26f}, {150, 150});
   coins->SetRaycastTarget(false);
   MakeLabel(ui, "TextDesc", {0.5f, 0.41f}, {520, 56}, 34);

@@ -134,12 +134,13 @@ void BuyLiveWindow::Fill(Node& window) {
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(&ads->GetNode(), "IconVideo", "art/level_ui/start_video_icon.svg", {0.2f, 0.5f}, {56, 46})
       ->SetRaycastTarget(false);
-  Label(ui::MakeNode(&ads->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "TextAds", 38);
+  // The labels' boxes start right of their icons, so a long word shrinks instead of covering them.
+  Label(ui::MakeNode(&ads->GetNode(), "Label", {0.9f, 0.5f}, {112, 70}), "TextAds", 38);
   Node* item1 = ui->FindChild("Item_1");
   Button* refill = ui::MakeButton(item1, "ButtonReFill", "art/ui/button_blue.svg", {210, 92}, {0.81f, 0.5f});
   refill->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
   ui::MakeImage(&refill->GetNode(), "Coin", "art/ui/coin.svg", {0.17f, 0.5f}, {52, 52})->SetRaycastTarget(false);
-  Label(ui::MakeNode(&refill->GetNode(), "Label", {0.62f, 0.5f}, {140, 70}), "Text_100", 38);
+  Label(ui::MakeNode(&refill->GetNode(), "Label", {0.9f, 0.5f}, {112, 70}), "Text_100", 38);
   if (Node* n = item1->FindDeep("Icon")) n->GetComponent<Image>()->SetSprite("art/app/preview/lives_five.svg");
   Node* item2 = ui->FindChild("Item_2");
   ui::MakeButton(item2, "ButtonItem_2", "art/ui/button_grey.svg", {210, 92}, {0.81f, 0.5f});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -47,7 +48,9 @@ void GiftBox_Lv_Window::Fill(Node& window) {
   Text* desc = home_ui::MakeLabel(ui, "Text_1", {0.5f, 0.64f}, {500, 80}, 30, home_ui::kDark);
   desc->SetWrap(true);
   Button* get = home_ui::MakeTextButton(ui, "ButtonGet", "art/ui/button_green.svg", {300, 110}, {0.5f, 0.86f}, "Open");
-  ui::MakeImage(&get->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56})->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(&get->GetNode(), "Video", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56});
+  film->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(get->GetNode().FindChild("Text"), &film->GetNode());
   home_ui::Centre(&ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f})->GetNode());
   window.AddComponent<GiftBox_Lv_Window>();
 }

@@ -28,6 +28,8 @@ Text* MakeLabel(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, f
   Node* n = ui::MakeNode(parent, name, anchor, size);
   n->Rect()->SetPivot({0.5f, 0.5f});
   Text* t = ui::MakeText(n, name + "Label", "", fontSize, colour);
+  // A longer translation shrinks into the box instead of running out of it.
+  t->SetBestFit(true, fontSize / 2);
   t->SetRaycastTarget(false);
   t->SetLanguage("en");
   return t;
@@ -41,6 +43,7 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
                                                       sprite.find("close") == std::string::npos)
     img->SetSlice({44, 40, 44, 48});
   Text* t = ui::MakeText(&b->GetNode(), "Text", templateText, 38);
+  t->SetBestFit(true, 19);
   t->SetRaycastTarget(false);
   t->SetOutline(true, kDark, 3);
   return b;

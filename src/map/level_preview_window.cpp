@@ -152,8 +152,8 @@ void LevelPreviewWindow::Fill(Node& window) {
   goals->SetSlice({40, 40, 40, 40});
   for (int i = 0; i < kTargetSlots; ++i) {
     Node* entry = ui::MakeNode(&goals->GetNode(), "Target_" + std::to_string(i), {0.5f, 0.5f}, {90, 124});
-    Picture(entry, "Icon", "", {0.5f, 0.36f}, {78, 78});
-    Label(ui::MakeNode(entry, "Num", {0.5f, 0.86f}, {90, 40}), "TextNum", 32);
+    Picture(entry, "Icon", "", {0.5f, 0.2f}, {70, 70});
+    Label(ui::MakeNode(entry, "Num", {0.5f, 0.98f}, {90, 36}), "TextNum", 32);
     entry->SetActive(false);
   }
 

@@ -70,7 +70,10 @@ constexpr Vec2 kTreeSize{150, 185};
 constexpr Vec2 kTreeFromPoint{-60, 360};
 constexpr float kTreeMoveSeconds = 0.5f;
 constexpr int kTreeBack = 30, kTreeFirst = 94;
-constexpr float kBobLow = 70, kBobHigh = 90, kBobSeconds = 1;
+// The pin's tip (4 of its 130 pixels above its foot) bobs between the upper part of its point's
+// face and just above the point's edge (the point is 108 across), so it stands on its own level
+// and not beside the next ones up the path.
+constexpr float kBobLow = 36, kBobHigh = 52, kBobSeconds = 1;
 constexpr float kPopSeconds = 0.2f, kHomingPopFrom = 0.2f;
 constexpr float kHomingDownY = 45;
 constexpr float kShowPointSeconds = 0.2f, kShowPointGap = 0.1f;

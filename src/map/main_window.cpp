@@ -220,6 +220,10 @@ void MainWindow::Fill(Node& window) {
   Node* topGroup = MakeGroup(top, "TopGroup", {0.5f, 0}, {720, 260}, {0.5f, 0});
   Node* bar = ui::MakeNode(topGroup, "Bar", {0.5f, 0}, {720, 130});
   bar->Rect()->SetPivot({0.5f, 0});
+  // A band behind the pills, reaching up past a notch: the map's points pass under it instead
+  // of showing between and around the pills, and a tap there does not reach a hidden point.
+  Image* band = ui::MakeImage(bar, "TopBand", "art/app/home/top_bar_band.svg", {0.5f, 0}, {1440, 330});
+  band->GetNode().Rect()->SetAnchoredPosition({0, -200});
   TopBarWidget::Build(bar);
   Node* topRow = ui::MakeNode(topGroup, "TopRow", {0.5f, 0}, {680, 130});
   topRow->Rect()->SetPivot({0.5f, 0});

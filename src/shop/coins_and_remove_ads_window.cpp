@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/safe_area_manager.hpp"
@@ -88,8 +89,9 @@ void CoinsAndRemoveAdsWindow::Fill(Node& window) {
   // Free coins for a video, animated as every advert button is.
   Button* video = shop_ui::TextButton(title, "ButtonFreeCoins", {0.87f, 0.76f}, {150, 60}, "art/ui/button_blue.svg");
   video->GetNode().FindChild("Text")->GetComponent<Text>()->SetText("+" + std::to_string(kFreeCoinVideoReward));
-  ui::MakeImage(&video->GetNode(), "Video", "art/level_ui/start_video_icon.svg", {0.12f, 0.5f}, {48, 48})
-      ->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(&video->GetNode(), "Video", "art/level_ui/start_video_icon.svg", {0.12f, 0.5f}, {48, 48});
+  film->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(video->GetNode().FindChild("Text"), &film->GetNode());
   AdsButtonEffectWidget::Decorate(video->GetNode());
   video->OnClick([] {
     AudioManager::Instance().PlaySound(shop_ui::kClickSound);

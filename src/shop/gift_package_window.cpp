@@ -48,7 +48,7 @@ void GiftPackageWindow::Fill(Node& window) {
   shop_ui::Label(ui, "TextCountDown", {0.56f, 0.14f}, {220, 56}, 38);
   for (int i = 0; i < GiftPackageManager::kGiftCount; ++i) {
     Node* panel = ui::MakeStretched(ui, "SubUI_" + std::to_string(i));
-    shop_ui::Label(panel, "TextName", {0.5f, 0.06f}, {520, 64}, 44);
+    shop_ui::Label(panel, "TextName", {0.5f, 0.06f}, {380, 64}, 44);
     Image* box = ui::MakeImage(panel, "Box", "art/app/shop/gift_box.svg", {0.5f, 0.26f}, {150, 150});
     box->SetRaycastTarget(false);
     Image* ad = ui::MakeImage(panel, "ImageAd", "art/items/remove_ads.svg", {0.8f, 0.28f}, {90, 90});

@@ -184,3 +184,43 @@ TEST(MapViewScenario, TapsBesideTheAvatarLandOnThePointDrawnThere) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// Screen rectangle {x, y, w, h} of a node.
+std::vector<float> Bounds(PopfallSession& game, const std::string& node) {
+  return game.Ask("bounds " + node)["bounds"].get<std::vector<float>>();
+}
+
+// The pin's tip stands on the current level's point, nearer to it than to the locked points the
+// path climbs to next, through the whole of its bob.
+TEST(MapViewScenario, TheAvatarPinStandsOnTheCurrentLevelsPoint) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 2, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(Headless(save));
+  ASSERT_EQ(EnterMap(game)["avatarLevel"], 3);
+  for (int sample = 0; sample < 4; ++sample) {
+    game.Do("seconds 0.25");
+    const auto pin = Bounds(game, "LongMap/ScrollRect/Content/AinIcon/Image");
+    const float tipX = pin[0] + pin[2] / 2, tipY = pin[1] + pin[3] * 126 / 130;
+    int nearest = 0;
+    float best = 1e9f;
+    for (int level = 2; level <= 5; ++level) {
+      const auto p = Bounds(game, "MapLevel" + std::to_string(level));
+      const float dx = p[0] + p[2] / 2 - tipX, dy = p[1] + p[3] / 2 - tipY;
+      if (dx * dx + dy * dy < best) {
+        best = dx * dx + dy * dy;
+        nearest = level;
+      }
+      if (level == 3) {
+        EXPECT_LT(std::abs(dy), p[3] * 0.6f) << "the tip is off its point's edge, sample " << sample;
+      }
+    }
+    EXPECT_EQ(nearest, 3) << "sample " << sample;
+  }
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace pf

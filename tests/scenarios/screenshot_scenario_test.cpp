@@ -162,41 +162,63 @@ TEST(ScreenshotScenario, ToolsMapLayoutRewritesTheBlocksOfTheFileItIsGiven) {
 namespace pf::test {
 namespace {
 
-// Where two map blocks meet, no line runs across the screen: a row that differs from the rows
-// on both sides over most of the width is a seam (levels 1500 and 61 sit across block joins).
-TEST(ScreenshotScenario, TheMapShowsNoSeamWhereBlocksMeet) {
+// Screenshots of the map centred on each level, for a player 25 levels in.
+std::vector<Picture> MapPictures(const std::vector<int>& levels) {
   SaveDir save, shots;
   const fs::path dir = shots.Path();
   fs::create_directories(dir);
-  ASSERT_EQ(SetUpProfile(save, 25, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
-  const int levels[] = {61, 377, 1500, 3000};
-  {
-    PopfallSession game(Headless(save));
-    game.Do("seconds 5");
-    DismissEntryPopUps(game);
-    for (int level : levels) {
-      game.Ask("map " + std::to_string(level));
-      game.Do("screenshot " + (dir / ("map_" + std::to_string(level) + ".png")).string());
-    }
-    ASSERT_EQ(game.Finish(), 0);
-  }
-  auto differs = [](std::uint32_t a, std::uint32_t b) {
-    int d = 0;
-    for (int s : {0, 8, 16}) d += std::abs(int(a >> s & 0xff) - int(b >> s & 0xff));
-    return d > 20;
-  };
+  EXPECT_EQ(SetUpProfile(save, 25, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
+  PopfallSession game(Headless(save));
+  game.Do("seconds 5");
+  DismissEntryPopUps(game);
   for (int level : levels) {
-    const Picture p = Decode(dir / ("map_" + std::to_string(level) + ".png"));
+    game.Ask("map " + std::to_string(level));
+    game.Do("screenshot " + (dir / ("map_" + std::to_string(level) + ".png")).string());
+  }
+  EXPECT_EQ(game.Finish(), 0);
+  std::vector<Picture> out;
+  for (int level : levels) out.push_back(Decode(dir / ("map_" + std::to_string(level) + ".png")));
+  return out;
+}
+
+bool Differs(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int s : {0, 8, 16}) d += std::abs(int(a >> s & 0xff) - int(b >> s & 0xff));
+  return d > 20;
+}
+
+// Where two map blocks meet, no line runs across the screen: a row that differs from the rows
+// on both sides over most of the width is a seam (levels 1500 and 61 sit across block joins).
+TEST(ScreenshotScenario, TheMapShowsNoSeamWhereBlocksMeet) {
+  const std::vector<int> levels = {61, 377, 1500, 3000};
+  const std::vector<Picture> shots = MapPictures(levels);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Picture& p = shots[i];
+    const int level = levels[i];
     ASSERT_EQ(p.w, 720) << level;
     // Below the top bar and above the home screen's play button.
     for (int y = 150; y < 950; ++y) {
       int line = 0;
       for (int x = 0; x < p.w; ++x) {
         const std::uint32_t c = p.pixels[size_t(y * p.w + x)];
-        line += differs(c, p.pixels[size_t((y - 1) * p.w + x)]) && differs(c, p.pixels[size_t((y + 1) * p.w + x)]);
+        line += Differs(c, p.pixels[size_t((y - 1) * p.w + x)]) && Differs(c, p.pixels[size_t((y + 1) * p.w + x)]);
       }
       EXPECT_LT(line, p.w / 4) << "level " << level << ", row " << y;
     }
+  }
+}
+
+// The level points pass under the top bar's band: nothing of the map shows between or around
+// the lives and coin pills, so the bar's strip looks the same wherever the map stands.
+TEST(ScreenshotScenario, TheMapPassesUnderTheTopBar) {
+  const std::vector<int> levels = {26, 30, 61, 377};
+  const std::vector<Picture> shots = MapPictures(levels);
+  constexpr int kBarRows = 124;
+  for (std::size_t i = 1; i < shots.size(); ++i) {
+    ASSERT_EQ(shots[i].w, 720);
+    int changed = 0;
+    for (std::size_t k = 0; k < std::size_t(kBarRows * 720); ++k) changed += Differs(shots[i].pixels[k], shots[0].pixels[k]);
+    EXPECT_LT(changed, kBarRows * 720 / 100) << "map at level " << levels[i];
   }
 }
 

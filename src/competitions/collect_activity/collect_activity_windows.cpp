@@ -99,7 +99,8 @@ void CollectActivityWindow::Fill(Node& window) {
   rules->GetNode().Rect()->SetAnchoredPosition({60, 100});
   Button* detail = ui::MakeButton(panel, "ButtonDetail", "art/app/competitions/bell_info.svg", {72, 72}, {1, 0});
   detail->GetNode().Rect()->SetAnchoredPosition({-60, 100});
-  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {560, 70}, 26);
+  // Between the two corner buttons.
+  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {440, 70}, 26);
   // The bell bar: the bell at its start, the fill, the count and a box at each threshold.
   Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
   ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);
@@ -113,7 +114,8 @@ void CollectActivityWindow::Fill(Node& window) {
   for (int i = 0; i < 3; ++i) {
     Node* box = ui::MakeNode(bar, "PersonalPrize" + std::to_string(i), {0.5f, 0.5f}, {64, 64});
     ui::MakeImage(box, "Box", "art/app/competitions/prize_box.svg", {0.5f, 0.5f}, {64, 64})->SetRaycastTarget(false);
-    dialog_kit::Label(box, "TextRequireNum", {0.5f, 1.3f}, {100, 30}, 22);
+    // The count hangs below its box, clear of the picture.
+    dialog_kit::Label(box, "TextRequireNum", {0.5f, 1}, {100, 30}, 22)->GetNode().Rect()->SetPivot({0.5f, 0});
     Node* got = &ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.5f, 0.5f}, {48, 48})->GetNode();
     got->SetActive(false);
     box->AddComponent<PersonalPrizeDetailElement>()->mIndex = i;

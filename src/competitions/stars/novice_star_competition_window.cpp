@@ -53,8 +53,10 @@ void BuildPrizeBox(Node* bar, int index) {
   ui::MakeButton(box, "ButtonBox", "art/app/competitions/prize_box.svg", {86, 86});
   Image* got = ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.75f, 0.3f}, {44, 44});
   got->SetRaycastTarget(false);
-  Text* need = rankings_art::MakeLabel(ui::MakeNode(box, "TextRequireNumBox", {0.5f, 1.1f}, {90, 34}), "TextRequireNum", 26,
-                                       {1, 1, 1, 1});
+  // The count hangs below its box, clear of the picture.
+  Node* needBox = ui::MakeNode(box, "TextRequireNumBox", {0.5f, 1}, {90, 34});
+  needBox->Rect()->SetPivot({0.5f, 0});
+  Text* need = rankings_art::MakeLabel(needBox, "TextRequireNum", 26, {1, 1, 1, 1});
   need->SetOutline(true, rankings_art::kDark, 3);
   Image* detail = ui::MakeImage(box, "DetailObj", "art/app/competitions/detail_bubble.svg", {0.5f, -0.9f}, {260, 120});
   detail->SetSlice({30, 30, 30, 40});

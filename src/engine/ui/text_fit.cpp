@@ -86,7 +86,8 @@ void Check(const Node& node, const RectF& screen, std::vector<TextFitProblem>& o
     if (scale > 0 && Intersect(box, seen).w > 0 && Intersect(box, seen).h > 0) {
       const TextMeasurer::Fit fit = text->FitIn(scale, box.w, box.h);
       const RectF ink = InkRect(*text, box, fit);
-      if (!Covers(box, ink)) out.push_back({&node, nullptr, box, ink});
+      const RectF glyphs = Inset(ink, 0, fit.pixel_size * kEmBlank);
+      if (!Covers(box, glyphs)) out.push_back({&node, nullptr, box, ink});
       // The pictures beside the text: its siblings' and those of the bare boxes holding it, up to
       // the plate it is drawn on.
       for (const Node* at = &node; at->Parent(); at = at->Parent()) {
@@ -94,7 +95,6 @@ void Check(const Node& node, const RectF& screen, std::vector<TextFitProblem>& o
           if (sibling.get() == at || !ShownImage(*sibling)) continue;
           const RectF pic = sibling->Rect()->ScreenBounds();
           const RectF drawn = Inset(pic, pic.w * kPictureMargin, pic.h * kPictureMargin);
-          const RectF glyphs = Inset(ink, 0, fit.pixel_size * kEmBlank);
           const RectF both = Intersect(Intersect(glyphs, drawn), seen);
           if (both.w > kSlack && both.h > kSlack && !Covers(pic, ink)) out.push_back({&node, sibling.get(), box, ink});
         }

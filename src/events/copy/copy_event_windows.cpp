@@ -62,7 +62,7 @@ void Taps(Button* b, bool on) {
 // The notice and entry windows share their frame: the flower, title, description and buttons.
 Node* BuildInfoFrame(Node& window, int order, bool entry, const CopyTheme& theme) {
   Node* ui = dialog_kit::DialogFrame(window, order, {620, entry ? 820.f : 760.f});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 48);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {370, 70}, 48);
   ui::MakeImage(ui, "Flower", Art(theme.badgeArt), {0.5f, 0.32f}, {220, 220})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, entry ? 0.6f : 0.64f}, {540, 130}, 30);
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.88f}, {260, 96});

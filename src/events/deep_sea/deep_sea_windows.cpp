@@ -201,7 +201,7 @@ DeepSeaStartWindow::~DeepSeaStartWindow() {
 
 void DeepSeaStartWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 820});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {460, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {370, 70}, 46);
   ui::MakeImage(ui, "Turtle", Art("turtle_body.svg"), {0.5f, 0.3f}, {240, 190})->SetRaycastTarget(false);
   ui::MakeImage(ui, "Chest", Art("treasure_chest.svg"), {0.78f, 0.36f}, {120, 98})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.58f}, {540, 160}, 30);
@@ -210,8 +210,10 @@ void DeepSeaStartWindow::Fill(Node& window) {
   ui::MakeNode(ui, "Right", {0.72f, 0.85f}, {10, 10});
   dialog_kit::TextButton(ui, "ButtonFreeToPlay", {0.5f, 0.85f}, {260, 96});
   Button* gold = dialog_kit::TextButton(ui, "ButtonGoldToPlay", {0.5f, 0.85f}, {240, 96}, "art/ui/button_blue.svg");
-  ui::MakeImage(&gold->GetNode(), "Coin", IconContainer::Instance().GetIcon("qox_shopItem_Coin"), {0.18f, 0.5f}, {50, 50})
-      ->SetRaycastTarget(false);
+  Image* coin = ui::MakeImage(&gold->GetNode(), "Coin", IconContainer::Instance().GetIcon("qox_shopItem_Coin"), {0.18f, 0.5f},
+                              {50, 50});
+  coin->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(gold->GetNode().FindChild("Text"), &coin->GetNode());
   dialog_kit::TextButton(ui, "ButtonAdsToPlay", {0.28f, 0.85f}, {240, 96});
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   window.AddComponent<DeepSeaStartWindow>();
@@ -639,7 +641,7 @@ void DeepSeaWindow::ReceivePrize() {
 
 void DeepSeaGetPrizeWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {620, 700});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.09f}, {440, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.09f}, {370, 70}, 46);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.27f}, {540, 130}, 30);
   for (int i = 0; i < kRows; ++i)
     PrizeCell(ui, "Prize" + std::to_string(i), {0.14f + 0.24f * float(i % 4), 0.5f + 0.18f * float(i / 4)}, {130, 120}, 70)
@@ -699,7 +701,7 @@ void DeepSeaGetPrizeWindow::Claim_Click() {
 
 void DeepSeaRuleWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {620, 900});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {440, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {370, 70}, 46);
   ui::MakeImage(ui, "Turtle", Art("turtle_body.svg"), {0.5f, 0.2f}, {150, 118})->SetRaycastTarget(false);
   Text* desc = dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.56f}, {540, 500}, 28);
   desc->SetAlign(TextAlign::TopLeft);
@@ -738,7 +740,7 @@ void DeepSeaRuleWindow::Close_Click() { dialog_kit::CloseAnimated(GetNode().Find
 
 void DeepSeaNoticeWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {620, 760});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.09f}, {440, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.09f}, {370, 70}, 46);
   ui::MakeImage(ui, "Turtle", Art("turtle_body.svg"), {0.4f, 0.36f}, {240, 190})->SetRaycastTarget(false);
   ui::MakeImage(ui, "Shell", Art("notice_shell.svg"), {0.74f, 0.42f}, {110, 96})->SetRaycastTarget(false);
   dialog_kit::Label(ui, "TextTime", {0.5f, 0.64f}, {400, 60}, 40)->SetText("11.1~11.14");

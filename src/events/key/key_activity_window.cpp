@@ -59,7 +59,7 @@ KeyActivityWindow::~KeyActivityWindow() {
 
 void KeyActivityWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 820});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {520, 70}, 48);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {370, 70}, 48);
   ui::MakeImage(ui, "Chest", "art/app/every_day/key_chest.svg", {0.5f, 0.25f}, {200, 180})->SetRaycastTarget(false);
   // The prize under the chest, light on a dark rim so it reads over the chest's foot too.
   ui::MakeImage(ui, "Coin", "art/items/gold.svg", {0.4f, 0.435f}, {56, 56})->SetRaycastTarget(false);

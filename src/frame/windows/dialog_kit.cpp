@@ -3,6 +3,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -23,6 +24,8 @@ Text* Label(Node* parent, const char* name, Vec2 anchor, Vec2 size, float fontSi
   t->SetFontSize(fontSize);
   t->SetColor(colour);
   t->SetAlign(TextAlign::Center);
+  // A longer translation shrinks into the label's box instead of running out of it.
+  t->SetBestFit(true, fontSize / 2);
   t->SetRaycastTarget(false);
   t->SetLanguage("en");
   return t;
@@ -49,6 +52,21 @@ Button* TextButton(Node* parent, const char* name, Vec2 anchor, Vec2 size, const
   t->SetRaycastTarget(false);
   t->SetOutline(true, kDark, 3);
   return b;
+}
+
+void LabelBeside(Node* label, const Node* icon) {
+  if (!label || !icon || !label->Rect() || !icon->Rect() || !label->Parent() || !label->Parent()->Rect()) return;
+  constexpr float kGap = 4, kPad = 12, kTopPad = 6;
+  const RectF button = label->Parent()->Rect()->LocalRect();
+  const RectF pic = icon->Rect()->RectInParent();
+  if (pic.x + pic.w / 2 < button.x + button.w / 2)
+    label->Rect()->Stretch(pic.x + pic.w - button.x + kGap, kTopPad, kPad, kTopPad);
+  else
+    label->Rect()->Stretch(kPad, kTopPad, button.x + button.w - pic.x + kGap, kTopPad);
+  if (auto* t = label->GetComponent<Text>()) {
+    t->SetWrap(false);
+    t->SetBestFit(true, t->FontSize() / 2);
+  }
 }
 
 Node* DialogFrame(Node& window, int sortingOrder, Vec2 panelSize) {

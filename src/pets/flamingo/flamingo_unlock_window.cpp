@@ -201,7 +201,7 @@ FlamingoUnlockWindow::~FlamingoUnlockWindow() {
 
 void FlamingoUnlockWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, kPanel);
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {480, 80}, 50);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {380, 80}, 50);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   Node* stage = pet_screen::Centred(ui::MakeNode(ui, "Stage", {0.5f, 0.36f}, {420, 380}));
   ui::MakeImage(stage, "StageBG", "art/pets/screens/pet_stage.svg", {0.5f, 0.5f}, {420, 380})->SetRaycastTarget(false);

@@ -130,7 +130,7 @@ void Tab(Node* bottom, const char* name, float x, PetCareTab type, const std::st
   Picture(select, "SelectBG", "art/pets/screens/tab_select.svg", {0.5f, 0.5f}, {220, 104});
   for (Node* look : {normal, select}) {
     Picture(look, "Icon", icon, {0.22f, 0.5f}, {64, 64});
-    WhiteLabel(look, "Text", {0.62f, 0.5f}, {130, 60}, 30);
+    WhiteLabel(look, "Text", {0.95f, 0.5f}, {100, 60}, 30);  // right of the icon
   }
   (void)key;
   b->GetNode().AddComponent<PetListTypeElement>()->mType = type;
@@ -184,7 +184,7 @@ Node* MakeRow(Node& content) {
   Button* bg = ui::MakeButton(row, "BG", "art/pets/screens/row.svg", {200, kRowHeight});
   Node* b = &bg->GetNode();
   Picture(b, "Select", "art/pets/screens/row_select.svg", {0.5f, 0.5f}, {210, kRowHeight + 10});
-  Picture(b, "Icon", "", {0.5f, 0.42f}, {110, 110});
+  Picture(b, "Icon", "", {0.5f, 0.1f}, {84, 84});  // above the name plate and the lock text
   Image* plate = Picture(b, "NameBG", "art/pets/screens/name_plate.svg", {0.5f, 0.86f}, {190, 40});
   WhiteLabel(&plate->GetNode(), "TextName", {0.5f, 0.5f}, {180, 36}, 26);
   WhiteLabel(b, "TextLock", {0.5f, 0.86f}, {190, 40}, 26);

@@ -98,7 +98,7 @@ Node* PetWorkElement::Build(Node& parent, int index) {
   Image* box = ui::MakeImage(row, "ButtonGiftBox", "art/ui/coin.svg", {0.6f, 0.42f}, {64, 64});
   box->SetRaycastTarget(false);
   White(&box->GetNode(), "TextGoldNum", {0.5f, 1.25f}, {110, 34}, 26);
-  dialog_kit::Label(row, "TextLocking", {0.55f, 0.5f}, {380, 60}, 26)->SetWrap(true);
+  dialog_kit::Label(row, "TextLocking", {0.62f, 0.5f}, {360, 60}, 26)->SetWrap(true);  // right of the pet
   const Vec2 at{0.86f, 0.5f}, size{170, 80};
   pet_screen::RenameLabel(dialog_kit::TextButton(row, "ButtonStart", at, size), "TextStart");
   pet_screen::RenameLabel(dialog_kit::TextButton(row, "ButtonCancel", at, size, "art/ui/button_red.svg"), "TextCancel");

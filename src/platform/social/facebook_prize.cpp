@@ -63,7 +63,7 @@ std::vector<RewardItem> FaceBookPrizeManager::PrizeList() {
 void FaceBookPrizeWindow::Fill(Node& window) {
   using stand_in_layout::MakeLabel;
   Node* ui = social_ui::MakeDialog(window, kSortingOrder, kPanelSize);
-  MakeLabel(ui, "TextTitle", "", 50, {0, -kPanelSize.y / 2 + 80}, {500, 72}, false);
+  MakeLabel(ui, "TextTitle", "", 50, {0, -kPanelSize.y / 2 + 80}, {380, 72}, false);
   social_ui::MakePicture(ui, "ImagePrize", "follow_prize.svg", {0, -150}, {260, 220});
   Text* text = MakeLabel(ui, "Text_1", "", 32, {0, 60}, {540, 150}, false);
   text->SetWrap(true);

@@ -21,7 +21,7 @@ constexpr float kDescWidth = 540;
 // Title, picture and description, the same in both windows.
 void FillHead(Node* ui, const char* picture) {
   using stand_in_layout::MakeLabel;
-  MakeLabel(ui, "TextTitle", "", 50, {0, -kPanelSize.y / 2 + 80}, {500, 72}, false);
+  MakeLabel(ui, "TextTitle", "", 50, {0, -kPanelSize.y / 2 + 80}, {380, 72}, false);
   social_ui::MakePicture(ui, "ImagePicture", picture, {0, -170}, {220, 180});
   Text* desc = MakeLabel(ui, "TextDesc", "", 32, {0, 20}, {kDescWidth, 150}, false);
   desc->SetWrap(true);

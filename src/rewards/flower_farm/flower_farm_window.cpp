@@ -40,7 +40,7 @@ void BuildRow(Node* ui, int i) {
   Picture(ready, "Bloom", Art("bloom_" + std::to_string(i) + ".svg"), {0.5f, 0.5f}, {110, 110});
   Node* growing = ui::MakeNode(row, "NotReady", {0.12f, 0.4f}, {110, 110});
   Picture(growing, "Sprout", Art("sprout.svg"), {0.5f, 0.6f}, {80, 80});
-  dialog_kit::Label(row, "TextDesc", {0.42f, 0.5f}, {240, 50}, 30);
+  dialog_kit::Label(row, "TextDesc", {0.4f, 0.5f}, {200, 50}, 30);
   Button* receive = dialog_kit::TextButton(row, "ButtonReceive", {0.82f, 0.5f}, {180, 80});
   receive->GetNode().FindChild("Text")->SetName("TextReceive");
   Button* cash = dialog_kit::TextButton(row, "ButtonCash", {0.82f, 0.5f}, {180, 80}, "art/ui/button_blue.svg");
@@ -49,8 +49,9 @@ void BuildRow(Node* ui, int i) {
   Image* cd = Picture(row, "CountDown", "art/ui/progress_frame.svg", {0.82f, 0.5f}, {180, 56});
   Text* cdText = dialog_kit::Label(&cd->GetNode(), "TextCountDown", {0.5f, 0.5f}, {170, 50}, 28, {1, 1, 1, 1});
   cdText->SetOutline(true, dialog_kit::kDark, 3);
-  Picture(row, "LockIcon", Art("lock.svg"), {0.64f, 0.5f}, {52, 56});
-  dialog_kit::Label(row, "TextLock", {0.86f, 0.5f}, {150, 50}, 28);
+  // The padlock between the level it opens at and its word, each clear of it.
+  Picture(row, "LockIcon", Art("lock.svg"), {0.68f, 0.5f}, {52, 56});
+  dialog_kit::Label(row, "TextLock", {0.97f, 0.5f}, {140, 50}, 28);
   row->AddComponent<FlowerFarmElement>();
 }
 
@@ -145,7 +146,7 @@ FlowerFarmWindow::~FlowerFarmWindow() {
 
 void FlowerFarmWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {680, 1160});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.06f}, {520, 70}, 50);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.06f}, {420, 70}, 50);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.135f}, {600, 80}, 28);
   for (int i = 0; i < kRows; ++i) BuildRow(ui, i);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.03f});

@@ -53,18 +53,22 @@ void BuildElement(Node* ui, int i) {
   Node* e = &plate->GetNode();
   Text* title = dialog_kit::Label(e, "TextTitle", {0.5f, 0.09f}, {130, 50}, 30, {1, 1, 1, 1});
   title->SetOutline(true, dialog_kit::kDark, 3);
+  title->SetWrap(false);
   ui::MakeButton(e, "ButtonPot", i == 0 ? "art/items/gold.svg" : "art/items/prop_hammer.svg", {100, 100}, {0.5f, 0.3f});
   const FreeRewardManager::Grant prize = FreeRewardManager::TierPrize(i);
   ui::MakeImage(e, "IconGold", "art/items/gold.svg", {0.25f, 0.52f}, {40, 40})->SetRaycastTarget(false);
-  dialog_kit::Label(e, "TextNum0", {0.62f, 0.52f}, {90, 40}, 28)->SetText(std::to_string(prize.gold));
+  // The amounts stand right of their icons.
+  dialog_kit::Label(e, "TextNum0", {0.95f, 0.52f}, {64, 40}, 28)->SetText(std::to_string(prize.gold));
   if (prize.hammers > 0) {
     ui::MakeImage(e, "IconHammer", "art/items/prop_hammer.svg", {0.25f, 0.62f}, {40, 40})->SetRaycastTarget(false);
-    dialog_kit::Label(e, "TextNum1", {0.62f, 0.62f}, {90, 40}, 28)->SetText("x" + std::to_string(prize.hammers));
+    dialog_kit::Label(e, "TextNum1", {0.95f, 0.62f}, {64, 40}, 28)->SetText("x" + std::to_string(prize.hammers));
   }
   Node* noGet = ui::MakeNode(e, "NoGet", {0.5f, 0.85f}, {130, 100});
   Button* get = dialog_kit::TextButton(noGet, "ButtonGet", {0.5f, 0.5f}, {124, 80});
   get->GetNode().FindChild("Text")->SetName("TextGet");
-  ui::MakeImage(&get->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.1f}, {40, 40})->SetRaycastTarget(false);
+  Image* sparkle = ui::MakeImage(&get->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.1f}, {40, 40});
+  sparkle->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(get->GetNode().FindChild("TextGet"), &sparkle->GetNode());
   Image* cd = ui::MakeImage(noGet, "CountDown", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {128, 56});
   cd->SetRaycastTarget(false);
   Text* t = dialog_kit::Label(&cd->GetNode(), "TextCountDown", {0.5f, 0.5f}, {120, 50}, 28, {1, 1, 1, 1});
@@ -166,7 +170,7 @@ FreeRewardWindow::~FreeRewardWindow() {
 
 void FreeRewardWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 820});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {410, 70}, 50);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.2f}, {580, 100}, 30);
   for (int i = 0; i < 3; ++i) BuildElement(ui, i);
   // Under an open detail panel: a tap anywhere closes it.

@@ -31,7 +31,7 @@ void PiggyBankDetailWindow::Fill(Node& window) {
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {520, 70}, 48);
   // "Each [star] = [coin] 150"
   Node* rule = ui::MakeNode(ui, "Rule", {0.5f, 0.2f}, {560, 90});
-  dialog_kit::Label(rule, "TextEach", {0.15f, 0.5f}, {160, 60}, 34);
+  dialog_kit::Label(rule, "TextEach", {0.1f, 0.5f}, {140, 60}, 34);  // left of the star
   ui::MakeImage(rule, "Star", "art/ui/star.svg", {0.38f, 0.5f}, {70, 70})->SetRaycastTarget(false);
   Text* equal = dialog_kit::Label(rule, "TextEqual", {0.52f, 0.5f}, {50, 60}, 40);
   equal->SetText("=");

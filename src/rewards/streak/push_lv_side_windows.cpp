@@ -29,7 +29,7 @@ void Key(Text* t, const char* key) {
   if (t) cover_layout::ApplyText(*t, key);
 }
 
-Text* Title(Node* ui) { return dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.1f}, {500, 70}, 48); }
+Text* Title(Node* ui) { return dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.1f}, {380, 70}, 48); }
 
 Text* CountDown(Node* ui, Vec2 anchor) {
   Image* plate = ui::MakeImage(ui, "CountDown", "art/app/pass/prize_plate.svg", anchor, {220, 64});

@@ -45,7 +45,7 @@ PushLvTipWindow_Prize::StageLook PushLvTipWindow_Prize::LookFor(int winCount) {
 
 void PushLvTipWindow_Prize::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 820});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 50);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {380, 70}, 50);
   ui::MakeImage(ui, "ImageBox", "art/level_ui/start_box_gift03.svg", {0.5f, 0.175f}, {120, 110})->SetRaycastTarget(false);
 
   // The three stages: a plain and a lit plate each, with the stage's crown.

@@ -82,18 +82,19 @@ Node* MonthSignDayElement::Build(Node& parent) {
   Node* free = ui::MakeNode(row, "Free", {0.5f, 0.58f}, {300, 230});
   free->Rect()->SetAnchoredPosition({-160, 0});
   Picture(free, "FreePlate", Art("prize_plate.svg"), {0.5f, 0.4f}, {280, 150});
-  Picture(free, "IconFree", "art/items/live.svg", {0.5f, 0.27f}, {84, 84});
-  dialog_kit::Label(free, "TextFree", {0.5f, 0.54f}, {200, 40}, 30);
+  // Each prize's picture stands above its amount, the two apart.
+  Picture(free, "IconFree", "art/items/live.svg", {0.5f, 0.2f}, {76, 76});
+  dialog_kit::Label(free, "TextFree", {0.5f, 0.6f}, {200, 36}, 30);
   GetButton(free, "ButtonGetFree", {0.5f, 0.93f});
   Picture(free, "HasGetFree", Art("claimed.svg"), {0.5f, 0.93f}, {90, 70});
   // Paid half.
   Node* cash = ui::MakeNode(row, "Cash", {0.5f, 0.58f}, {300, 230});
   cash->Rect()->SetAnchoredPosition({160, 0});
   Picture(cash, "CashPlate", Art("prize_plate_gold.svg"), {0.5f, 0.4f}, {280, 150});
-  Picture(cash, "IconCash1", "art/items/gold.svg", {0.3f, 0.27f}, {76, 76});
-  Picture(cash, "IconCash2", "art/items/gold.svg", {0.7f, 0.27f}, {76, 76});
-  dialog_kit::Label(cash, "TextCash1", {0.3f, 0.54f}, {120, 40}, 28);
-  dialog_kit::Label(cash, "TextCash2", {0.7f, 0.54f}, {120, 40}, 28);
+  Picture(cash, "IconCash1", "art/items/gold.svg", {0.3f, 0.2f}, {76, 76});
+  Picture(cash, "IconCash2", "art/items/gold.svg", {0.7f, 0.2f}, {76, 76});
+  dialog_kit::Label(cash, "TextCash1", {0.3f, 0.6f}, {120, 36}, 28);
+  dialog_kit::Label(cash, "TextCash2", {0.7f, 0.6f}, {120, 36}, 28);
   GetButton(cash, "ButtonGetCash", {0.5f, 0.93f});
   Button* locked = ui::MakeButton(cash, "CanNotGetCash", "art/ui/button_grey.svg", {150, 70}, {0.5f, 0.93f});
   Picture(&locked->GetNode(), "Lock", Art("lock.svg"), {0.5f, 0.5f}, {54, 54});

@@ -122,7 +122,9 @@ void LuckDrawWindow::Fill(Node& window) {
   ui::MakeImage(&ads->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.15f}, {44, 44})->SetRaycastTarget(false);
   Button* coins = DrawButton(ui, "ButtonGold", "Black_Gold", "art/ui/button_green.svg", 130);
   if (Node* t = coins->GetNode().FindChild("Text")) t->SetName("TextGoldPrice");
-  ui::MakeImage(&coins->GetNode(), "Coin", "art/items/gold.svg", {0.22f, 0.5f}, {48, 48})->SetRaycastTarget(false);
+  Image* coin = ui::MakeImage(&coins->GetNode(), "Coin", "art/items/gold.svg", {0.22f, 0.5f}, {48, 48});
+  coin->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(coins->GetNode().FindChild("TextGoldPrice"), &coin->GetNode());
   Button* cont = dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.9f}, {300, 110});
   cont->GetNode().SetActive(false);
   Button* close = ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.03f});

@@ -72,7 +72,7 @@ TurnTableWindow::~TurnTableWindow() {
 
 void TurnTableWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {680, 1000});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.06f}, {520, 70}, 54);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.06f}, {420, 70}, 54);
   // The wheel turns under a fixed pointer; its rim lights blink around it.
   Node* rim = ui::MakeNode(ui, "Rim", {0.5f, 0.45f}, {600, 600});
   wheel_art::BuildLights(rim, 600);
@@ -96,7 +96,9 @@ void TurnTableWindow::Fill(Node& window) {
   Node* adsParent = ui::MakeNode(ui, "AdsParent", {0.5f, 0.88f}, {260, 110});
   Button* ads = dialog_kit::TextButton(adsParent, "ButtonTurn_Ads", {0.5f, 0.5f}, {260, 110}, "art/ui/button_blue.svg");
   ads->GetNode().FindChild("Text")->SetName("TextFreeSpin");
-  ui::MakeImage(&ads->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.15f}, {44, 44})->SetRaycastTarget(false);
+  Image* sparkle = ui::MakeImage(&ads->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.15f}, {44, 44});
+  sparkle->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(ads->GetNode().FindChild("TextFreeSpin"), &sparkle->GetNode());
   Image* ab = ui::MakeImage(adsParent, "Black_Ads", "art/app/wheels/button_cover.svg", {0.5f, 0.5f}, {260, 110});
   ab->SetRaycastTarget(false);
   Button* close = ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.03f});

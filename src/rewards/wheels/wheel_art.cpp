@@ -21,8 +21,9 @@ void BuildSlots(Node* wheel, int count, float radius, const std::function<float(
     Node* slot = ui::MakeNode(wheel, "Slot" + std::to_string(i), {0.5f, 0.5f}, {120, 150});
     if (auto* r = slot->GetComponent<RectTransform>()) r->SetAnchoredPosition({radius * std::sin(rad), -radius * std::cos(rad)});
     slot->SetRotation(deg);
-    ui::MakeImage(slot, "Icon" + std::to_string(i), "art/items/gold.svg", {0.5f, 0.35f}, {84, 84})->SetRaycastTarget(false);
-    Text* t = dialog_kit::Label(slot, ("TextNum" + std::to_string(i)).c_str(), {0.5f, 0.8f}, {130, 40}, 28, {1, 1, 1, 1});
+    // The prize's picture above its amount, the two apart.
+    ui::MakeImage(slot, "Icon" + std::to_string(i), "art/items/gold.svg", {0.5f, 0.2f}, {76, 76})->SetRaycastTarget(false);
+    Text* t = dialog_kit::Label(slot, ("TextNum" + std::to_string(i)).c_str(), {0.5f, 0.95f}, {120, 36}, 28, {1, 1, 1, 1});
     t->SetOutline(true, dialog_kit::kDark, 3);
   }
 }
