@@ -84,7 +84,7 @@ void EditorCurtainsTargetElement2::Show(const LevelItemCount& entry) {
 void EditorCurtainsWindow::Fill(Node& window) {
   Node* ui = editor_ui::Frame(window, kSortingOrder, {700, 1060});
   editor_ui::Label(ui, "TextTitle", {0.5f, 0.04f}, {500, 56}, 40, "EditorCurtains");
-  editor_ui::Label(ui, "TextWidth", {0.15f, 0.11f}, {150, 44}, 28, "EditorWidth");
+  editor_ui::Label(ui, "TextWidth", {0.1f, 0.11f}, {120, 44}, 28, "EditorWidth");  // left of its field
   EditorInputField::Make(ui, "InputField_Width", {0.34f, 0.11f}, {120, 56});
   editor_ui::Label(ui, "TextHeight", {0.57f, 0.11f}, {150, 44}, 28, "EditorHeight");
   EditorInputField::Make(ui, "InputField_Height", {0.78f, 0.11f}, {120, 56});

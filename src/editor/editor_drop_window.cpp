@@ -59,7 +59,7 @@ void EditorDropElement::Show(const DropEntry& entry) {
 void EditorDropWindow::Fill(Node& window) {
   Node* ui = editor_ui::Frame(window, kSortingOrder, {700, 1000});
   editor_ui::Label(ui, "TextTitle", {0.3f, 0.05f}, {300, 60}, 40, "EditorDropTitle");
-  editor_ui::Label(ui, "TextNum", {0.62f, 0.05f}, {160, 50}, 28, "EditorDropNumber");
+  editor_ui::Label(ui, "TextNum", {0.55f, 0.05f}, {140, 50}, 28, "EditorDropNumber");  // left of its field
   EditorInputField::Make(ui, "InputField_Num", {0.8f, 0.05f}, {120, 56});
   ScrollView* list = ui::MakeScrollView(ui, "ScrollView", {640, 860});
   list->SetMovement(ScrollView::Movement::Clamped);

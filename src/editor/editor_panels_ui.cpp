@@ -30,6 +30,7 @@ Text* Label(Node* parent, const std::string& name, Vec2 anchor, Vec2 size, float
             Color colour) {
   Node* n = ui::MakeNode(parent, name, anchor, size);
   Text* t = ui::MakeText(n, name + "Label", text, fontSize, colour);
+  t->SetBestFit(true, fontSize / 2);  // a longer translation shrinks into the box
   t->SetRaycastTarget(false);
   t->SetLanguage("en");
   return t;

@@ -35,7 +35,7 @@ EditorPetElement* EditorPetElement::Make(Node* parent, int petType, EditorPetWin
   select->SetRaycastTarget(false);
   Image* icon = ui::MakeImage(row, "Icon", "art/app/editor_guide/pet.svg", {0.2f, 0.5f}, {80, 80});
   icon->SetRaycastTarget(false);
-  Text* label = guide_ui::Label(row, "TextName", {0.42f, 0.5f}, {220, 60}, 30);
+  Text* label = guide_ui::Label(row, "TextName", {0.52f, 0.5f}, {190, 60}, 30);  // right of the icon
   label->SetText(PetName(petType));
   guide_ui::TextButton(row, "ButtonRecommend", {0.8f, 0.5f}, {200, 76}, "art/ui/button_blue.svg", "EdGuide_Recommend");
   guide_ui::TextButton(row, "ButtonRecommendCancel", {0.8f, 0.5f}, {200, 76}, "art/ui/button_grey.svg",

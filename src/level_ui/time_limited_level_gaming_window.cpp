@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
@@ -103,8 +104,10 @@ void TimeLimitedLevelGamingWindow::Fill(Node& window) {
   Text* stopText = ui::MakeText(&stop->GetNode(), "TextStop", "Stop", 48);
   stopText->SetRaycastTarget(false);
   stopText->SetOutline(true, kDark, 3);
-  Image* hand = ui::MakeImage(&stop->GetNode(), "HandTip", "art/app/special/hand.svg", {0.85f, 0.9f}, {90, 90});
+  // In the button's corner, pointing at it without covering its word.
+  Image* hand = ui::MakeImage(&stop->GetNode(), "HandTip", "art/app/special/hand.svg", {1, 1}, {90, 90});
   hand->SetRaycastTarget(false);
+  dialog_kit::LabelBeside(&stopText->GetNode(), &hand->GetNode());
   Node* tip = ui::MakeNode(&window, "TipStop", {0.5f, 0.8f}, {620, 80});
   Image* tipBg = ui::MakeImage(tip, "TipBG", "", {0.5f, 0.5f}, {620, 80});
   tipBg->SetColor({0.05f, 0.08f, 0.2f, 0.85f});

@@ -42,7 +42,7 @@ void GiftBox_Lv_Window::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   home_ui::MakeBackdrop(window);
   Node* ui = home_ui::MakePanel(window, {600, 620});
-  home_ui::MakeLabel(ui, "TextTitle", {0.5f, 0.11f}, {500, 80}, 50, home_ui::kDark);
+  home_ui::MakeLabel(ui, "TextTitle", {0.5f, 0.11f}, {370, 80}, 50, home_ui::kDark);  // clear of the close button
   Image* box = ui::MakeImage(ui, "GiftBox", "art/app/special/gift_box.svg", {0.5f, 0.38f}, {200, 200});
   box->SetRaycastTarget(false);
   Text* desc = home_ui::MakeLabel(ui, "Text_1", {0.5f, 0.64f}, {500, 80}, 30, home_ui::kDark);

@@ -25,6 +25,7 @@ Button* MakeLink(Node* row, const char* button, const char* text, const char* un
   Text* t = ui::MakeText(&b->GetNode(), text, "", 30, kLink);
   t->SetRaycastTarget(false);
   t->SetWrap(false);  // one line, as wide as its text
+  t->SetBestFit(true, 15);
   Image* line = ui::MakeImage(&b->GetNode(), underline, "art/app/home/underline.svg", {0.5f, 0.92f},
                               {200, PrivacyWindow::kUnderlineHeight});
   line->SetRaycastTarget(false);

@@ -98,7 +98,7 @@ void SmallGameWinWindow::Fill(Node& window) {
   ui::MakeImage(title, "Ribbon", "art/ui/panel_frame.svg", {0.5f, 0.5f}, {620, 120})->SetRaycastTarget(false);
   dialog_kit::Heading(title, "TextTitle", {0.5f, 0.5f}, {560, 96}, 56);
   Node* youWin = Group(&window, "YouWinGroup", {0.5f, 0.38f}, {600, 220});
-  ui::MakeImage(youWin, "Dog", "art/app/minigame/dog.svg", {0.5f, 0.4f}, {180, 180})->SetRaycastTarget(false);
+  ui::MakeImage(youWin, "Dog", "art/app/minigame/dog.svg", {0.5f, 0.1f}, {140, 140})->SetRaycastTarget(false);  // above the words
   dialog_kit::Heading(youWin, "TextYouWin", {0.5f, 0.95f}, {560, 70}, 44);
   Node* gold = Group(&window, "GoldGroup", {0.5f, 0.55f}, {400, 110});
   ui::MakeImage(gold, "Coin", "art/ui/coin.svg", {0.25f, 0.5f}, {96, 96})->SetRaycastTarget(false);

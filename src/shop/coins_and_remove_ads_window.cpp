@@ -81,7 +81,7 @@ void CoinsAndRemoveAdsWindow::Fill(Node& window) {
   Node* title = ui::MakeNode(&window, "Title", {0.5f, 0}, {720, kTitleHeight});
   ui::MakeImage(title, "Strip", "art/app/shop/top_strip.svg", {0.5f, 0.5f}, {720, kTitleHeight})->SetRaycastTarget(true);
   shop_ui::Label(title, "Text_1", {0.5f, 0.3f}, {400, 64}, 46, {1, 1, 1, 1})->SetOutline(true, shop_ui::kDark, 3);
-  Text* line = shop_ui::Label(title, "Text_2", {0.45f, 0.66f}, {360, 50}, 28, {1, 1, 1, 1});
+  Text* line = shop_ui::Label(title, "Text_2", {0.42f, 0.66f}, {320, 50}, 28, {1, 1, 1, 1});  // left of the video button
   line->SetOutline(true, shop_ui::kDark, 2);
   line->SetBestFit(true, 16);
   ui::MakeImage(title, "Image1", "art/app/shop/gift_box.svg", {0.08f, 0.66f}, {70, 70})->SetRaycastTarget(false);

@@ -26,7 +26,7 @@ constexpr const char* kKeySound = "sound_tap";
 
 void OrderWindow::Fill(Node& window) {
   Node* ui = shop_ui::DialogFrame(window, kSortingOrder, {660, 900});
-  shop_ui::Label(ui, "TextTitle", {0.5f, 0.07f}, {520, 70}, 46);
+  shop_ui::Label(ui, "TextTitle", {0.5f, 0.07f}, {380, 70}, 46);  // clear of the close button
   Text* desc = shop_ui::Label(ui, "Text_1", {0.5f, 0.17f}, {560, 90}, 28);
   desc->SetWrap(true);
   // The field takes the keyboard once tapped, as the login's fields do; the keys below type too.

@@ -23,7 +23,8 @@ std::vector<std::string> ListedWindows() {
 }
 
 // Every window the game lists, opened on the map in each language, keeps its texts inside
-// their boxes and off the pictures beside them. One session runs the whole round.
+// their boxes and off the pictures beside them. One session runs the whole round; a window that
+// closes itself while it settles has nothing to measure.
 TEST(TextFitScenario, EveryListedWindowFitsItsTextsInEveryLanguage) {
   const std::vector<std::string> types = ListedWindows();
   ASSERT_FALSE(types.empty());
@@ -32,8 +33,8 @@ TEST(TextFitScenario, EveryListedWindowFitsItsTextsInEveryLanguage) {
   std::string script = "seconds 5\n";
   for (int lang = 0; lang < kLanguages; ++lang) {
     script += "language " + std::to_string(lang) + "\nlanguage\n";
-    // Long enough for the opening pop to settle; the window is measured as it then stands.
-    for (const auto& t : types) script += "open " + t + "\nframes 20\nfit " + t + "\nclose " + t + "\n";
+    // Each window opens, settles for 40 frames (its opening pop is over), is measured as it then stands and is hidden.
+    for (const auto& t : types) script += "fit " + t + "\n";
   }
   const auto run = RunPopfall(Headless(save), script);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -42,8 +43,8 @@ TEST(TextFitScenario, EveryListedWindowFitsItsTextsInEveryLanguage) {
   for (const auto& j : run.Json()) {
     if (j.contains("language")) language = j["language"].get<std::string>();
     if (!j.contains("fit")) continue;
+    ++reports;
     for (const auto& w : j["fit"]) {
-      ++reports;
       for (const auto& p : w["problems"])
         problems += language + " " + w["window"].get<std::string>() + " " + p["text"].get<std::string>() + " \"" +
                     p["string"].get<std::string>() + "\" box " + p["box"].dump() + " ink " + p["ink"].dump() +

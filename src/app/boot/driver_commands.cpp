@@ -371,7 +371,7 @@ void RegisterDriverCommands() {
               }});
   t.Register({"fit", "fit [WINDOWTYPE [FRAMES]]",
               "texts that run outside their box or over a picture beside them: of every open window, or of "
-              "WINDOWTYPE opened for FRAMES frames (default 20) and hidden again",
+              "WINDOWTYPE opened for FRAMES frames (default 40) and hidden again",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 0, 2, "fit [WINDOWTYPE [FRAMES]]");
                 json windows = json::array();
@@ -381,7 +381,7 @@ void RegisterDriverCommands() {
                   return;
                 }
                 if (!PanelHelper::HasTemplate(a[0])) throw UnknownName("window type", a[0], PanelHelper::WindowTypes());
-                const int frames = a.size() == 2 ? ArgInt(a, 1, "frame count") : 20;
+                const int frames = a.size() == 2 ? ArgInt(a, 1, "frame count") : 40;
                 if (frames < 1 || frames > kMaxRunFrames) throw ScriptError("bad frame count: " + a[1]);
                 auto& panels = PanelHelper::Instance();
                 const bool was_open = panels.IsOpen(a[0]);

@@ -100,7 +100,7 @@ void CollectActivityWindow::Fill(Node& window) {
   Button* detail = ui::MakeButton(panel, "ButtonDetail", "art/app/competitions/bell_info.svg", {72, 72}, {1, 0});
   detail->GetNode().Rect()->SetAnchoredPosition({-60, 100});
   // Between the two corner buttons.
-  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {440, 70}, 26);
+  dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {440, 70}, 26)->SetBestFit(true, 14);
   // The bell bar: the bell at its start, the fill, the count and a box at each threshold.
   Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
   ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);

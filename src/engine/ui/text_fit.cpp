@@ -63,6 +63,17 @@ const Image* ShownImage(const Node& n) {
   return img;
 }
 
+// A picture's place on screen. A turned picture (a wheel's prizes) is taken at its own size
+// around its centre: the box around the turned square is mostly its see-through corners.
+RectF PictureBounds(const Node& n) {
+  const RectF aabb = n.Rect()->ScreenBounds();
+  const Affine m = n.WorldMatrix();
+  if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) return aabb;
+  const RectF local = n.Rect()->LocalRect();
+  const float w = local.w * std::sqrt(m.a * m.a + m.b * m.b), h = local.h * std::sqrt(m.c * m.c + m.d * m.d);
+  return {aabb.x + (aabb.w - w) / 2, aabb.y + (aabb.h - h) / 2, w, h};
+}
+
 // Where the renderer puts the text's lines inside `box`, leading trimmed.
 RectF InkRect(const Text& text, const RectF& box, const TextMeasurer::Fit& fit) {
   const int align = static_cast<int>(text.Align());
@@ -93,7 +104,7 @@ void Check(const Node& node, const RectF& screen, std::vector<TextFitProblem>& o
       for (const Node* at = &node; at->Parent(); at = at->Parent()) {
         for (const auto& sibling : at->Parent()->Children()) {
           if (sibling.get() == at || !ShownImage(*sibling)) continue;
-          const RectF pic = sibling->Rect()->ScreenBounds();
+          const RectF pic = PictureBounds(*sibling);
           const RectF drawn = Inset(pic, pic.w * kPictureMargin, pic.h * kPictureMargin);
           const RectF both = Intersect(Intersect(glyphs, drawn), seen);
           if (both.w > kSlack && both.h > kSlack && !Covers(pic, ink)) out.push_back({&node, sibling.get(), box, ink});

@@ -703,7 +703,8 @@ void DeepSeaRuleWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {620, 900});
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {370, 70}, 46);
   ui::MakeImage(ui, "Turtle", Art("turtle_body.svg"), {0.5f, 0.2f}, {150, 118})->SetRaycastTarget(false);
-  Text* desc = dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.56f}, {540, 500}, 28);
+  // The rules between the turtle and the button.
+  Text* desc = dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.6f}, {540, 430}, 28);
   desc->SetAlign(TextAlign::TopLeft);
   dialog_kit::TextButton(ui, "ButtonOK", {0.5f, 0.9f}, {260, 96});
   window.AddComponent<DeepSeaRuleWindow>();

@@ -225,7 +225,7 @@ void FillList(Node& window) {
   Node* top = ui::MakeNode(group, "Top", {0.5f, 0}, {kW, 120});
   top->Rect()->SetPivot({0.5f, 0});
   Picture(top, "TopBar", "art/pets/screens/top_bar.svg", {0.5f, 0.5f}, {kW, 120});
-  dialog_kit::Heading(top, "TextTitle", {0.5f, 0.55f}, {400, 70}, 50);
+  dialog_kit::Heading(top, "TextTitle", {0.5f, 0.55f}, {290, 70}, 50);  // clear of the work button
   ui::MakeButton(top, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.93f, 0.55f});
   // The pets' jobs open from here.
   Button* work = ui::MakeButton(top, "ButtonPetWork", "art/pets/screens/work_button.svg", {150, 80}, {0.1f, 0.55f});

@@ -178,6 +178,9 @@ void EndlessTreasureProElement::Refresh() {
   SetButtonsTappable(i == p);
   Show(mLock_Free, i != p);
   Show(mLock_Cash, i != p);
+  // A locked step's button shows its padlock in place of its word.
+  Show(mTextFree ? &mTextFree->GetNode() : nullptr, i == p);
+  Show(mTextCash ? &mTextCash->GetNode() : nullptr, i == p);
   Show(mButtonFree ? &mButtonFree->GetNode() : nullptr, step_.free);
   Show(mButtonCash ? &mButtonCash->GetNode() : nullptr, !step_.free);
   RefreshTexts();
@@ -257,9 +260,10 @@ void EndlessTreasureProWindow::Fill(Node& window) {
   Node* top = ui::MakeNode(&window, "Top", {0.5f, 0}, {720, 300});
   top->Rect()->SetPivot({0.5f, 0});
   Node* topGroup = ui::MakeNode(top, "TopGroup", {0.5f, 0.5f}, {720, 300});
-  Picture(topGroup, "Banner", Art("banner.svg"), {0.5f, 0.3f}, {600, 150});
+  Picture(topGroup, "Banner", Art("banner.svg"), {0.5f, 0.3f}, {600, 110});
   dialog_kit::Heading(topGroup, "TextTitle", {0.5f, 0.27f}, {480, 70}, 50);
-  dialog_kit::Paragraph(topGroup, "TextDesc", {0.5f, 0.6f}, {620, 70}, 28)->SetColor({1, 1, 1, 1});
+  // Below the banner, clear of it.
+  dialog_kit::Paragraph(topGroup, "TextDesc", {0.5f, 0.65f}, {620, 70}, 28)->SetColor({1, 1, 1, 1});
   Image* clockPlate = Picture(topGroup, "CountDownPlate", "art/ui/progress_frame.svg", {0.5f, 0.86f}, {220, 54});
   Text* cd = dialog_kit::Label(&clockPlate->GetNode(), "TextCountDown", {0.5f, 0.5f}, {210, 50}, 30, {1, 1, 1, 1});
   cd->SetOutline(true, dialog_kit::kDark, 3);

@@ -44,7 +44,8 @@ Node* Frame(Node& window, int sortingOrder, const char* thief) {
   auto* veil = bg->AddComponent<Image>();
   veil->SetColor({0, 0, 0, 0.8f});
   Node* ui = ui::MakeNode(&window, "UI", {0.5f, 0.5f}, {680, 1000});
-  ui::MakeImage(ui, "Light", "art/app/victory/light_ray.svg", {0.5f, 0.3f}, {620, 620})->SetRaycastTarget(false);
+  // The rays end above the description.
+  ui::MakeImage(ui, "Light", "art/app/victory/light_ray.svg", {0.5f, 0.3f}, {520, 520})->SetRaycastTarget(false);
   ui::MakeImage(ui, "Thief", thief, {0.5f, 0.3f}, {300, 320})->SetRaycastTarget(false);
   Image* plate = ui::MakeImage(ui, "TitlePlate", "art/app/victory/title_plate.svg", {0.5f, 0.06f}, {560, 110});
   plate->SetRaycastTarget(false);

@@ -55,9 +55,10 @@ void MonthSignWindow::Fill(Node& window) {
   bg->AddComponent<Image>()->SetSprite("art/app/week_sign/background.svg");
   Node* top = ui::MakeNode(&window, "Top", {0.5f, 0}, {720, kTopHeight});
   top->Rect()->SetPivot({0.5f, 0});
-  ui::MakeImage(top, "Banner", "art/app/week_sign/banner.svg", {0.5f, 0.28f}, {620, 160})->SetRaycastTarget(false);
+  // Low enough to leave the line below it clear.
+  ui::MakeImage(top, "Banner", "art/app/week_sign/banner.svg", {0.5f, 0.28f}, {620, 130})->SetRaycastTarget(false);
   dialog_kit::Heading(top, "TextDailyGift", {0.5f, 0.22f}, {460, 70}, 48);
-  dialog_kit::Paragraph(top, "TextBeforeBuy", {0.1f, 0.62f}, {400, 80}, 24)->SetColor({1, 1, 1, 1});
+  dialog_kit::Paragraph(top, "TextBeforeBuy", {0.1f, 0.7f}, {400, 80}, 24)->SetColor({1, 1, 1, 1});
   dialog_kit::Paragraph(top, "TextAfterBuy", {0.5f, 0.62f}, {600, 80}, 26)->SetColor({1, 1, 1, 1});
   Button* buy = dialog_kit::TextButton(top, "ButtonBuy", {0.9f, 0.62f}, {180, 84});
   buy->GetNode().FindChild("Text")->SetName("TextPrice");

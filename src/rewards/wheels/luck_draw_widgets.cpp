@@ -117,7 +117,9 @@ LuckDrawProgressWidget* LuckDrawProgressWidget::Make(Node* parent, const char* n
   Text* t = dialog_kit::Label(n, "TextProgress", {0.45f, 0.5f}, {200, 40}, 28, {1, 1, 1, 1});
   t->SetOutline(true, dialog_kit::kDark, 3);
   ui::MakeImage(n, "Ticket", "art/app/wheels/ticket.svg", {0.93f, 0.5f}, {72, 48})->SetRaycastTarget(false);
-  Text* num = dialog_kit::Label(n, "TextPrizeNum", {1.f, 0.85f}, {60, 36}, 26, {1, 1, 1, 1});
+  // The count hangs below the ticket's corner instead of over the ticket.
+  Text* num = dialog_kit::Label(n, "TextPrizeNum", {1.f, 1.f}, {60, 36}, 26, {1, 1, 1, 1});
+  num->GetNode().Rect()->SetPivot({1, 0});
   num->SetOutline(true, dialog_kit::kDark, 3);
   return n->AddComponent<LuckDrawProgressWidget>();
 }
