@@ -1,0 +1,27 @@
+#include "app/boot/halloween_wiring.hpp"
+
+#include <utility>
+
+#include "events/halloween/halloween_entry.hpp"
+#include "events/halloween/halloween_pack_manager.hpp"
+#include "frame/scenes/startup_steps.hpp"
+#include "map/entry_popup_chain.hpp"
+#include "map/map_refresh_table.hpp"
+
+namespace pf {
+namespace {
+constexpr int kHallowPackStep = 32;
+constexpr int kHallowPackRow = 2;
+}  // namespace
+
+void RegisterHalloween() {
+  RegisterHalloweenPack();
+  StartupSteps::Add("HalloweenPackManager.LoadState", [] {
+    HalloweenPackManager::Instance().LoadState();
+    ConnectHalloweenPackGrant();
+  });
+  MapRefreshTable::Fill(kHallowPackRow, RefreshHalloweenPackOnMap);
+  EntryPopupChain::SetCheck(kHallowPackStep, [](EntryPopupChain::Next next) { return CheckHallowPack(std::move(next)); });
+}
+
+}  // namespace pf

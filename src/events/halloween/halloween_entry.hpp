@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+namespace pf {
+
+// The Halloween offer and event in the game: their windows, the offer's products, the map's rows
+// and pop-ups, and the win step.
+void RegisterHalloweenPack();
+// After the shop has set its own purchase hooks: a Halloween pack granted closes the offer.
+void ConnectHalloweenPackGrant();
+void RefreshHalloweenPackOnMap();
+bool CheckHallowPack(std::function<void()> next);
+
+}  // namespace pf
