@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gameplay_session.hpp"
+#include "play_out.hpp"
 #include "popfall_run.hpp"
 #include "scenario_queries.hpp"
 
@@ -16,8 +18,11 @@ using test::PopfallSession;
 using test::SaveDir;
 
 constexpr const char* kHalloween = "--clock 2026-10-31T12:00:00Z";
+// A Monday of the event: no weekend keys among the map's pop-ups.
+constexpr const char* kHalloweenMonday = "--clock 2026-11-02T12:00:00Z";
 
 std::string PackKey(const char* field) { return std::string("zvk_Key") + field + "_HalloweenPackManager"; }
+std::string CollectKey(const char* field) { return std::string("zvk_Key") + field + "_HallowCollectManager"; }
 json Pref(PopfallSession& game, const std::string& key) { return game.Ask("pref get " + key); }
 std::string Top(PopfallSession& game) { return test::TopWindow(game.Ask("windows")["windows"]); }
 
@@ -79,6 +84,84 @@ TEST(HalloweenScenario, ThePackPopsFromTheSecondStartAndABuyPaysItsOwnPackOnceAn
   EXPECT_FALSE(WaitFor(later, "HallowPackWindow"));
   EXPECT_EQ(later.Ask("player")["inventory"]["gold"], after["gold"]);
   EXPECT_EQ(later.Finish(), 0);
+}
+
+// The pack offer bought long ago and the shop's gift held back leave the pop-ups to the event.
+void EventProfile(const SaveDir& save) {
+  ASSERT_EQ(test::SetUpProfile(save, 45,
+                               "gate open seasonal\npref set " + PackKey("BuyStatus") +
+                                   " 2020,\npref set keyLastPopTime_GiftPackage 2100-01-01T00:00:00Z string\n"),
+            0);
+}
+
+TEST(HalloweenScenario, TheEventPopsOnceAStartShowsItsStagePrizesAndAWonNewLevelAddsAPumpkin) {
+  SaveDir save;
+  EventProfile(save);
+  PopfallSession game(Headless(save, kHalloweenMonday));
+  ASSERT_TRUE(WaitFor(game, "HallowCollectWindow"));
+  EXPECT_EQ(Pref(game, CollectKey("Type"))["value"], 0);
+  game.Do("seconds 1");
+  json window = game.Ask("tree HallowCollectWindow");
+  EXPECT_EQ(test::FindNode(window, "TextProgress")->value("text", ""), "0/100");
+  EXPECT_TRUE(test::Active(window, "ButtonContinue"));
+  EXPECT_FALSE(test::Active(window, "ButtonClaim"));
+  // A stage's box shows its prize; a tap beside it closes it again.
+  game.Do("tap-node ButtonBox");
+  game.Do("seconds 0.5");
+  window = game.Ask("tree HallowCollectWindow");
+  EXPECT_TRUE(test::Active(*test::FindNode(window, "Stage0"), "Detail"));
+  EXPECT_EQ(test::FindNode(*test::FindNode(window, "Stage0"), "TextNum0")->value("text", ""), "100");
+  game.Do("tap-node Block");
+  game.Do("seconds 0.5");
+  EXPECT_FALSE(test::Active(game.Ask("tree HallowCollectWindow"), "Detail"));
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 1");
+  ASSERT_EQ(game.Ask("level 46")["started"], true);
+  ASSERT_EQ(test::PlayOut(game, true)["result"], "win");
+  for (int i = 0; i < 20 && Pref(game, CollectKey("Progress"))["value"] != 1; ++i) {
+    const std::string top = Top(game);
+    if (top != "VictoryWindow" && top != "GameWindow" && !top.empty()) game.Do("back");
+    game.Do("seconds 1");
+  }
+  EXPECT_EQ(Pref(game, CollectKey("Progress"))["value"], 1);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(HalloweenScenario, AReachedStageMustBeClaimedBeforeTheWindowLetsGo) {
+  SaveDir save;
+  EventProfile(save);
+  {
+    PopfallSession game(Headless(save, kHalloweenMonday));
+    game.Do("seconds 6");
+    ASSERT_EQ(Pref(game, CollectKey("IsValid"))["value"], 1);
+    game.Ask("pref set " + CollectKey("Progress") + " 10");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  PopfallSession game(Headless(save, kHalloweenMonday));
+  ASSERT_TRUE(WaitFor(game, "HallowCollectWindow"));
+  game.Do("seconds 1");
+  const json window = game.Ask("tree HallowCollectWindow");
+  EXPECT_TRUE(test::Active(window, "ButtonClaim"));
+  EXPECT_FALSE(test::Active(window, "ButtonClose"));
+  const int gold = game.Ask("player")["inventory"]["gold"].get<int>();
+  game.Do("back");  // leaving needs the claim
+  game.Do("seconds 0.5");
+  EXPECT_EQ(Top(game), "HallowCollectWindow");
+  game.Do("tap-node ButtonClaim");
+  game.Do("seconds 1");
+  EXPECT_EQ(game.Ask("player")["inventory"]["gold"].get<int>(), gold + 100);
+  EXPECT_EQ(Pref(game, CollectKey("HasGetPrizeCount"))["value"], 1);
+  EXPECT_EQ(Top(game), "MultiItemGetWindow");
+  game.Do("back");
+  game.Do("seconds 1");
+
+  // The pumpkins' overlay, opened by name: it flies and goes by itself.
+  game.Do("open PumpkinCollectWindow");
+  game.Do("seconds 0.3");
+  EXPECT_NE(test::FindNode(game.Ask("tree PumpkinCollectWindow"), "FlyPumpkin0"), nullptr);
+  game.Do("seconds 3");
+  EXPECT_NE(Top(game), "PumpkinCollectWindow");
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

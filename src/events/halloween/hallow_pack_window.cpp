@@ -8,6 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "events/halloween/halloween_pack_manager.hpp"
@@ -58,8 +59,14 @@ void BuildGroup(Node* ui, const char* name) {
   ui::MakeImage(group, "Basket", "art/app/halloween/pumpkin_basket.svg", {0.5f, 0.2f}, {220, 180})->SetRaycastTarget(false);
   for (int k = 0; k < HallowPackWindow::kContentSlots; ++k) {
     const Vec2 at{0.14f + 0.24f * float(k % 4), k < 4 ? 0.58f : 0.84f};
-    ui::MakeImage(group, "Icon" + std::to_string(k), "art/items/gold.svg", {at.x, at.y}, {70, 70})->SetRaycastTarget(false);
-    dialog_kit::Label(group, ("Text" + std::to_string(k)).c_str(), {at.x, at.y + 0.11f}, {130, 40}, 26);
+    Image* icon = ui::MakeImage(group, "Icon" + std::to_string(k), "art/items/gold.svg", {at.x, at.y}, {70, 70});
+    icon->SetRaycastTarget(false);
+    // Centred on their spot, so each amount sits right under its icon.
+    icon->GetNode().Rect()->SetPivot({0.5f, 0.5f});
+    dialog_kit::Label(group, ("Text" + std::to_string(k)).c_str(), {at.x, at.y + 0.11f}, {130, 40}, 26)
+        ->GetNode()
+        .Rect()
+        ->SetPivot({0.5f, 0.5f});
   }
   group->SetActive(false);
 }

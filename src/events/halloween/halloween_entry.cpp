@@ -3,9 +3,15 @@
 #include <utility>
 
 #include "engine/scene/node.hpp"
+#include "events/halloween/hallow_collect_manager.hpp"
+#include "events/halloween/hallow_collect_window.hpp"
 #include "events/halloween/hallow_pack_window.hpp"
 #include "events/halloween/halloween_pack_manager.hpp"
+#include "events/halloween/pumpkin_collect_window.hpp"
 #include "frame/windows/panel_helper.hpp"
+#include "platform/analytics/analytics_events.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "platform/platform_bridge.hpp"
 #include "player/player_services.hpp"
 
 namespace pf {
@@ -53,5 +59,31 @@ bool CheckHallowPack(std::function<void()> next) {
     if (auto* win = w ? w->GetComponent<HallowPackWindow>() : nullptr) win->SetCloseCallback(std::move(next));
   });
 }
+
+void RegisterHallowCollect() {
+  PanelHelper::RegisterWindow(HallowCollectWindow::kType, HallowCollectWindow::Fill);
+  PanelHelper::RegisterWindow(PumpkinCollectWindow::kType, PumpkinCollectWindow::Fill);
+}
+
+void RefreshHallowCollectOnMap() {
+  HallowCollectManager& m = HallowCollectManager::Instance();
+  m.CloseIfDone();
+  m.RefreshOpenState();
+}
+
+bool CheckHallowCollect(std::function<void()> next) {
+  HallowCollectManager& m = HallowCollectManager::Instance();
+  if ((!m.HasPrizeToClaim() && !m.CanPop()) || !PanelHelper::HasTemplate(HallowCollectWindow::kType)) return false;
+  if (m.PopCount < 1) {
+    const std::string& token = Platform().Analytics().TokenFor("2_hallowcollect_first_pop");
+    if (!token.empty()) Platform().Native().TrackMilestone(token);
+  }
+  m.MarkPopped();
+  return PanelHelper::Instance().OpenWindow(HallowCollectWindow::kType, [&next](Node* w) {
+    if (auto* win = w ? w->GetComponent<HallowCollectWindow>() : nullptr) win->SetCallbacks(nullptr, std::move(next));
+  });
+}
+
+void OnHallowCollectFirstWin() { HallowCollectManager::Instance().AddProgress(); }
 
 }  // namespace pf

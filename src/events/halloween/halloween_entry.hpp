@@ -11,4 +11,11 @@ void ConnectHalloweenPackGrant();
 void RefreshHalloweenPackOnMap();
 bool CheckHallowPack(std::function<void()> next);
 
+void RegisterHallowCollect();
+void RefreshHallowCollectOnMap();
+// Pops once an app start while open, and whenever a stage's prize waits.
+bool CheckHallowCollect(std::function<void()> next);
+// The first win of the player's current level.
+void OnHallowCollectFirstWin();
+
 }  // namespace pf
