@@ -43,6 +43,7 @@ void RegisterDeepSea() {
   DeepSeaLinks& links = DeepSeaEntry();
   links.closeRun = [] { M().CloseEvent(); };
   links.fillQuitPage = [](Node& page) { return DeepSeaPrizeElement::FillPrizePage(page, M().Progress); };
+  links.openFromEntry = OpenDeepSeaFromEntry;
 }
 
 void RegisterDeepSeaVideo(RewardedVideoDispatch& dispatch) {

@@ -13,6 +13,8 @@ struct DeepSeaLinks {
   // The quit confirmation's deep-sea page: fills `page` with the prizes that leaving the level
   // loses (its rows built on the first call); false when nothing is at stake.
   std::function<bool(Node& page)> fillQuitPage;
+  // The home entry's tap: the track, the start offer or the notice, as the run stands.
+  std::function<void()> openFromEntry;
 };
 
 DeepSeaLinks& DeepSeaEntry();
@@ -22,6 +24,9 @@ inline void CloseRun() {
   if (DeepSeaEntry().closeRun) DeepSeaEntry().closeRun();
 }
 inline bool FillQuitPage(Node& page) { return DeepSeaEntry().fillQuitPage && DeepSeaEntry().fillQuitPage(page); }
+inline void OpenFromEntry() {
+  if (DeepSeaEntry().openFromEntry) DeepSeaEntry().openFromEntry();
+}
 }  // namespace deep_sea_links
 
 }  // namespace pf
