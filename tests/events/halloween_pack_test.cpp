@@ -50,7 +50,9 @@ TEST_F(HalloweenPack, OpensStrictlyInsideTheDatesOfEveryYear) {
 TEST_F(HalloweenPack, PopsOnceAStartFromTheSecondStartAndABuyClosesItForGood) {
   At("2026-10-31T12:00:00Z");
   Start();
-  EXPECT_FALSE(Prefs().HasKey(HalloweenPackManager::kKeyIsValid));  // the gate is shut
+  // The gate shut: no key of the offer is written, the start count neither.
+  EXPECT_FALSE(Prefs().HasKey(HalloweenPackManager::kKeyIsValid));
+  EXPECT_FALSE(Prefs().HasKey(HalloweenPackManager::kKeyAppOpenCount));
   SetGateOpen(FeatureGate::Seasonal, true);
   Prefs().SetInt(HalloweenPackManager::kKeyAppOpenCount, 0);
   // The very first start: open, but it does not pop.

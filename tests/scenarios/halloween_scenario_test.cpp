@@ -45,9 +45,9 @@ TEST(HalloweenScenario, ThePackPopsFromTheSecondStartAndABuyPaysItsOwnPackOnceAn
     // Closed for players, at Halloween too.
     PopfallSession game(Headless(save, kHalloween));
     EXPECT_FALSE(WaitFor(game, "HallowPackWindow"));
-    EXPECT_FALSE(Pref(game, PackKey("IsValid"))["exists"]);
+    for (const char* key : {"IsValid", "AppOpenCount"}) EXPECT_FALSE(Pref(game, PackKey(key))["exists"]) << key;
+    EXPECT_FALSE(Pref(game, CollectKey("IsValid"))["exists"]);
     game.Ask("gate open seasonal");
-    game.Ask("pref set " + PackKey("AppOpenCount") + " 0");
     EXPECT_EQ(game.Finish(), 0);
   }
   {

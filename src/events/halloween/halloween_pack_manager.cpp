@@ -65,9 +65,12 @@ void HalloweenPackManager::LoadState() {
   IsValid = prefs.GetInt(kKeyIsValid, 0) == 1 ? 1 : 0;
   EndTime = prefs.GetString(kKeyEndTime, "").empty() ? SavedDate::kEarliest : SavedDate::Read(kKeyEndTime);
   BuyStatus = prefs.GetString(kKeyBuyStatus, "");
-  AppOpenCount = prefs.GetInt(kKeyAppOpenCount, 0) + 1;
-  prefs.SetInt(kKeyAppOpenCount, AppOpenCount);
-  prefs.Save();
+  AppOpenCount = prefs.GetInt(kKeyAppOpenCount, 0);
+  // Counted behind the gate like the rest of the offer, so a closed gate leaves its keys alone.
+  if (GateOpen()) {
+    prefs.SetInt(kKeyAppOpenCount, ++AppOpenCount);
+    prefs.Save();
+  }
   packs_ = BuildPacks();
   ExpireIfOver();
 }
