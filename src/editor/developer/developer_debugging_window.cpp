@@ -16,6 +16,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/push_level_links.hpp"
+#include "frame/services/win_features.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "frame/services/feature_links.hpp"
@@ -112,6 +114,12 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.79f}, kButton, kBlue, "Dev_AbStatus");
   guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.79f}, kButton, kBlue, "Dev_Gates");
   guide_ui::TextButton(ui, "ButtonThief", {kLeft, 0.865f}, kButton, kBlue, "Dev_Thief");
+  // The seasonal events' progress: a copy event's level n won with one star, one more series win.
+  guide_ui::CaptionLabel(ui, "TextFatherCopy", {0.075f, 0.655f}, {90, 40}, 18, "Dev_FatherCopy");
+  guide_ui::Field(ui, "InputField_FatherCopy", {0.19f, 0.655f}, {70, 44});
+  guide_ui::CaptionLabel(ui, "TextSummer", {0.31f, 0.655f}, {90, 40}, 18, "Dev_SummerCopy");
+  guide_ui::Field(ui, "InputField_Summer", {0.425f, 0.655f}, {70, 44});
+  guide_ui::TextButton(ui, "ButtonSeriesPushLv_Add", {kRight, 0.865f}, kButton, kBlue, "Dev_SeriesAdd");
   guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.945f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
@@ -155,6 +163,8 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_PiggyBank = guide_ui::FindField(w, "InputField_PiggyBank");
   mInputField_PetPower = guide_ui::FindField(w, "InputField_PetPower");
   mInputField_DogAtkTimes = guide_ui::FindField(w, "InputField_DogAtkTimes");
+  mInputField_FatherCopy = guide_ui::FindField(w, "InputField_FatherCopy");
+  mInputField_Summer = guide_ui::FindField(w, "InputField_Summer");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
@@ -168,6 +178,7 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
     mButtonThief = guide_ui::FindButton(*mUI, "ButtonThief");
+    mButtonSeriesPushLv_Add = guide_ui::FindButton(*mUI, "ButtonSeriesPushLv_Add");
     mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
@@ -185,6 +196,7 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
   wire(mButtonThief, &DeveloperDebuggingWindow::Thief_Click);
   wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
+  wire(mButtonSeriesPushLv_Add, &DeveloperDebuggingWindow::SeriesPushLvAdd_Click);
   if (mGatesWidget) {
     for (const auto& g : AllFeatureGates())
       if (Button* b = guide_ui::FindButton(*mGatesWidget, std::string("ButtonGate_") + g.name)) {
@@ -215,6 +227,10 @@ void DeveloperDebuggingWindow::Awake() {
   if (mInputField_PiggyBank) mInputField_PiggyBank->OnEndEdit([this](const std::string& t) { Piggy_EndEdit(t); });
   if (mInputField_PetPower) mInputField_PetPower->OnEndEdit([this](const std::string& t) { PetPower_EndEdit(t); });
   if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->OnEndEdit([this](const std::string& t) { DogAtkTimes_EndEdit(t); });
+  if (mInputField_FatherCopy)
+    mInputField_FatherCopy->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_FatherCopy, LevelKind::father_day_level, t); });
+  if (mInputField_Summer)
+    mInputField_Summer->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_Summer, LevelKind::summer_day_level, t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
   mAc_ESC = [this](Node*) { Back(); };
 }
@@ -291,6 +307,18 @@ void DeveloperDebuggingWindow::Piggy_EndEdit(const std::string& text) {
   const int n = guide_ui::ReadWholeNumber(text, 0).value_or(0);
   if (PiggyEntry().setProgress) PiggyEntry().setProgress(n);
   if (mInputField_PiggyBank) mInputField_PiggyBank->SetText(std::to_string(n));
+}
+
+// Copy level n of the event counts as won with one star; a text that is no number does nothing.
+void DeveloperDebuggingWindow::CopyLevel_EndEdit(EditorInputField* field, LevelKind kind, const std::string& text) {
+  const auto n = guide_ui::ReadWholeNumber(text, 0);
+  if (!n) return;
+  if (WinLinks().onCopyLevelWin) WinLinks().onCopyLevelWin(kind, *n - 1, 1);
+  if (field) field->SetText(text);
+}
+
+void DeveloperDebuggingWindow::SeriesPushLvAdd_Click() {
+  if (PushLevelEntry().addSeriesProgress) PushLevelEntry().addSeriesProgress();
 }
 
 void DeveloperDebuggingWindow::Thief_Click() {

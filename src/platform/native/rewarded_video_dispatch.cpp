@@ -36,7 +36,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
-      {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::gold_level_double, "level ui: gold level victory"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
@@ -61,6 +60,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::signInPrizeDouble, "rewards: seven-day prize"},
       {P::everyDayActivityAds, "events: every-day activity"},
       {P::deep_sea_ads_to_start, "events: deep sea"},
+      {P::motherDayPushLvAds, "events: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
       {P::petWork_panda, "pets: pet work"},
