@@ -271,7 +271,7 @@ TEST_F(PushLevel, TheWindowsReadTheirCountsAsTheTrackAndTheBarShowThem) {
     int progress;
     float fill;
   };
-  for (const Fill f : {Fill{-1, 0.f}, {0, 0.f}, {3, 0.544f}, {5, 1.f}, {12, 1.f}})
+  for (const Fill f : {Fill{-1, 0.f}, {4, 0.f}, {5, 0.16f}, {12, 0.35f}, {24, 0.735f}, {25, 1.f}, {40, 1.f}})
     EXPECT_FLOAT_EQ(SeriesPushLvWindow::ProgressFill(f.progress), f.fill) << f.progress;
   // Hours of unlimited lives on the track, minutes on the series prize.
   const std::vector<RewardItem> first = MotherDayPushLvWindow::RewardsOf(MotherDayPushLvManager::BuiltPrizes()[0]);

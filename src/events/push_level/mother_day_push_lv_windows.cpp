@@ -67,7 +67,7 @@ void BuildTrack(Node* ui) {
   }
   for (int s = 0; s < kSteps; ++s) {
     const Vec2 at = TrackSpot(StepMark(s));
-    Button* gift = ui::MakeButton(ui, std::to_string(s), Art("step_gift.svg"), {84, 84}, {at.x, at.y - 0.045f});
+    Button* gift = ui::MakeButton(ui, std::to_string(s), Art("step_gift.svg"), {72, 72}, {at.x, at.y - 0.055f});
     ui::MakeImage(&gift->GetNode(), "HasGetSign", Art("claimed_mark.svg"), {0.8f, 0.2f}, {40, 40})->SetRaycastTarget(false);
     if (Node* sign = gift->GetNode().FindChild("HasGetSign")) sign->SetActive(false);
   }
@@ -110,7 +110,7 @@ void BuildAdsWidget(Node& window) {
     slot->SetActive(false);
   }
   Button* ads = dialog_kit::TextButton(w, "ButtonAds", {0.5f, 0.66f}, {280, 100});
-  ui::MakeImage(&ads->GetNode(), "Image", "art/ui/coin.svg", {0.12f, 0.5f}, {56, 56})->SetRaycastTarget(false);
+  ui::MakeImage(&ads->GetNode(), "Image", "art/ui/coin.svg", {-0.02f, 0.5f}, {60, 60})->SetRaycastTarget(false);
   Button* skip = dialog_kit::TextButton(w, "ButtonNoThanks", {0.5f, 0.76f}, {280, 100}, "art/ui/button_grey.svg");
   ui::MakeNode(&skip->GetNode(), "Image", {0.5f, 0.5f}, {10, 10});
   w->AddComponent<MotherDayPushLvAdsWidget>();
@@ -253,7 +253,7 @@ void MotherDayPushLvWindow::AddAdsCoins(std::vector<RewardItem>& rewards) {
 
 void MotherDayPushLvWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 1100});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.05f}, {560, 70}, 48);
+  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.05f}, {470, 70}, 46);
   ui::MakeImage(ui, "Flower", Art("mother_day_flower.svg"), {0.5f, 0.15f}, {120, 120})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.76f}, {580, 100}, 28);
   BuildTrack(ui);

@@ -45,51 +45,52 @@ Node* ButtonNode(Button* b) { return b ? &b->GetNode() : nullptr; }
 
 // Where the 25 bulbs hang: five rows of five, narrower towards the top of the tree.
 Vec2 BulbSpot(int i) {
+  static constexpr float kRowY[] = {0.86f, 0.72f, 0.58f, 0.45f, 0.33f};
+  static constexpr float kHalf[] = {0.3f, 0.24f, 0.19f, 0.14f, 0.09f};
   const int row = i / 5, col = i % 5;
-  const float half = 0.12f + 0.045f * float(4 - row);
-  return {0.5f - half + 2 * half * float(col) / 4.f, 0.86f - 0.13f * float(row)};
+  return {0.5f - kHalf[row] + 2 * kHalf[row] * float(col) / 4.f, kRowY[row]};
 }
 
 Vec2 OrnamentSpot(int stage) {
-  static constexpr Vec2 kSpots[kStages] = {{0.3f, 0.8f}, {0.7f, 0.72f}, {0.36f, 0.56f}, {0.62f, 0.42f}, {0.5f, 0.28f}};
+  static constexpr Vec2 kSpots[kStages] = {{0.34f, 0.79f}, {0.66f, 0.65f}, {0.4f, 0.515f}, {0.6f, 0.39f}, {0.5f, 0.235f}};
   return kSpots[stage];
 }
 
 void BuildTree(Node* ui) {
-  Node* tree = &ui::MakeImage(ui, "Tree", Art("series_tree.svg"), {0.5f, 0.33f}, {420, 560})->GetNode();
+  Node* tree = &ui::MakeImage(ui, "Tree", Art("series_tree.svg"), {0.5f, 0.3f}, {390, 520})->GetNode();
   tree->GetComponent<Image>()->SetRaycastTarget(false);
   for (int s = 0; s < kStages; ++s) {
-    Node* e = ui::MakeNode(tree, "Progress_" + std::to_string(s), OrnamentSpot(s), {72, 72});
+    Node* e = ui::MakeNode(tree, "Progress_" + std::to_string(s), OrnamentSpot(s), {60, 60});
     auto* el = e->AddComponent<SeriesPushLvProgressElement>();
     el->mIndex = s;
-    Image* on = ui::MakeImage(e, "Normal", Art("tree_ornament.svg"), {0.5f, 0.5f}, {72, 72});
-    Image* off = ui::MakeImage(e, "Lock", Art("tree_ornament_locked.svg"), {0.5f, 0.5f}, {72, 72});
+    Image* on = ui::MakeImage(e, "Normal", Art("tree_ornament.svg"), {0.5f, 0.5f}, {60, 60});
+    Image* off = ui::MakeImage(e, "Lock", Art("tree_ornament_locked.svg"), {0.5f, 0.5f}, {60, 60});
     on->SetRaycastTarget(false);
     off->SetRaycastTarget(false);
     el->mNormal_List.push_back(&on->GetNode());
     el->mLock_List.push_back(&off->GetNode());
   }
   for (int i = 0; i < SeriesPushLvRun::kTarget; ++i) {
-    Node* b = ui::MakeNode(tree, "Bulb_" + std::to_string(i), BulbSpot(i), {40, 40});
+    Node* b = ui::MakeNode(tree, "Bulb_" + std::to_string(i), BulbSpot(i), {34, 34});
     auto* helper = b->AddComponent<SeriesPushLvHelper>();
     helper->mIndex = i;
-    helper->mNormal = &ui::MakeImage(b, "Normal", Art("tree_light_off.svg"), {0.5f, 0.5f}, {40, 40})->GetNode();
-    helper->mLighting = &ui::MakeImage(b, "Lighting", Art("tree_light_on.svg"), {0.5f, 0.5f}, {40, 40})->GetNode();
-    Node* f = ui::MakeNode(b, "Flicker", {0.5f, 0.5f}, {40, 40});
+    helper->mNormal = &ui::MakeImage(b, "Normal", Art("tree_light_off.svg"), {0.5f, 0.5f}, {34, 34})->GetNode();
+    helper->mLighting = &ui::MakeImage(b, "Lighting", Art("tree_light_on.svg"), {0.5f, 0.5f}, {34, 34})->GetNode();
+    Node* f = ui::MakeNode(b, "Flicker", {0.5f, 0.5f}, {34, 34});
     auto* flicker = f->AddComponent<FlickerWidget>();
     flicker->mIndex = i;
-    flicker->mNormal = &ui::MakeImage(f, "Normal", Art("tree_light_on.svg"), {0.5f, 0.5f}, {40, 40})->GetNode();
-    flicker->mLighting = &ui::MakeImage(f, "Lighting", Art("tree_light_flash.svg"), {0.5f, 0.5f}, {44, 44})->GetNode();
+    flicker->mNormal = &ui::MakeImage(f, "Normal", Art("tree_light_on.svg"), {0.5f, 0.5f}, {34, 34})->GetNode();
+    flicker->mLighting = &ui::MakeImage(f, "Lighting", Art("tree_light_flash.svg"), {0.5f, 0.5f}, {38, 38})->GetNode();
     for (Node* n : {helper->mNormal, helper->mLighting, flicker->mNormal, flicker->mLighting})
       n->GetComponent<Image>()->SetRaycastTarget(false);
   }
 }
 
 void BuildFireworks(Node* ui) {
-  Node* sky = &ui::MakeImage(ui, "Sky", Art("fireworks_sky.svg"), {0.5f, 0.3f}, {600, 520})->GetNode();
+  Node* sky = &ui::MakeImage(ui, "Sky", Art("fireworks_sky.svg"), {0.5f, 0.29f}, {580, 470})->GetNode();
   sky->GetComponent<Image>()->SetRaycastTarget(false);
   for (int n = 0; n <= kStages; ++n)
-    ui::MakeImage(sky, "Bear_" + std::to_string(n), Art("bear_" + std::to_string(n) + ".svg"), {0.5f, 0.55f}, {320, 340})
+    ui::MakeImage(sky, "Bear_" + std::to_string(n), Art("bear_" + std::to_string(n) + ".svg"), {0.5f, 0.55f}, {300, 320})
         ->SetRaycastTarget(false);
 }
 
@@ -179,9 +180,11 @@ void FlickerWidget::OnDisable() {
 // ---- event window ----
 
 float SeriesPushLvWindow::ProgressFill(int progress) {
+  // By stage of five wins, so the bar fills along the whole run rather than by its fifth win.
   static constexpr float kFill[] = {0.f, 0.16f, 0.35f, 0.544f, 0.735f, 1.f};
   if (progress < 0) return 0.f;
-  return progress > 5 ? 1.f : kFill[progress];
+  const int stage = progress / 5;
+  return stage > 5 ? 1.f : kFill[stage];
 }
 
 std::vector<RewardItem> SeriesPushLvWindow::RewardsOf(const SeriesPushLvPrize& p) {
@@ -193,14 +196,14 @@ std::vector<RewardItem> SeriesPushLvWindow::RewardsOf(const SeriesPushLvPrize& p
 void SeriesPushLvWindow::Fill(Node& window, const SeriesTheme& theme) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 1140});
   ui->AddComponent<CanvasGroup>();
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.04f}, {560, 70}, 48);
+  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.045f}, {470, 70}, 46);
   if (theme.tree) BuildTree(ui);
   else BuildFireworks(ui);
-  Bar(ui, "ImageProgress", {0.42f, 0.6f}, {420, 28});
-  Image* main = Bar(ui, "ImageProgress_2", {0.42f, 0.645f}, {420, 48});
+  Bar(ui, "ImageProgress", {0.4f, 0.6f}, {400, 28});
+  Image* main = Bar(ui, "ImageProgress_2", {0.4f, 0.645f}, {400, 48});
   dialog_kit::Label(&main->GetNode(), "TextProgress_2", {0.5f, 0.5f}, {200, 44}, 30, {1, 1, 1, 1})
       ->SetOutline(true, dialog_kit::kDark, 3);
-  Button* box = ui::MakeButton(ui, "Box", "art/app/events/copy/copy_prize_box.svg", {120, 120}, {0.86f, 0.62f});
+  Button* box = ui::MakeButton(ui, "Box", "art/app/events/copy/copy_prize_box.svg", {110, 110}, {0.87f, 0.62f});
   ui::MakeImage(&box->GetNode(), "HasGet", Art("claimed_mark.svg"), {0.75f, 0.25f}, {60, 60})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.73f}, {580, 110}, 28);
   dialog_kit::Paragraph(ui, "TextYouDoIt", {0.5f, 0.73f}, {580, 110}, 32);

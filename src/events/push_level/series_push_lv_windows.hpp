@@ -72,7 +72,7 @@ class SeriesPushLvWindow : public WindowBase {
  public:
   static constexpr int kSortingOrder = 400;
   static void Fill(Node& window, const SeriesTheme& theme);
-  // The tree's bar by the raw win count: full from 5 wins on.
+  // The stage bar: a step for each five wins, full at the target.
   static float ProgressFill(int progress);
   static std::vector<RewardItem> RewardsOf(const SeriesPushLvPrize& prize);
   explicit SeriesPushLvWindow(const SeriesTheme& theme) : theme_(theme) {}
