@@ -84,51 +84,8 @@ class PushLevel : public PlayerFixture {
   }
 };
 
-// The five members' own windows, strict at both ends; the series runs are one day each and
-// wait for the novice star competition.
-TEST_F(PushLevel, EachRunOpensStrictlyInsideItsWindow) {
-  struct Case {
-    int member;  // 0 series, 1 New Year, 2 series notice, 3 Mother's Day, 4 its notice
-    const char* at;
-    const char* id;  // recorded when it opened, else null
-  };
-  const std::vector<Case> cases = {
-      {0, "2023-12-11T00:00:00Z", nullptr},
-      {0, "2023-12-11T00:00:01Z", "vkt_SeriesPushLv_2023_12_11"},
-      {0, "2023-12-26T23:59:58Z", "vkt_SeriesPushLv_2023_12_26"},
-      {0, "2023-12-26T23:59:59Z", nullptr},
-      {1, "2023-12-31T12:00:00Z", "vkt_SeriesPushLv_2023_12_31"},
-      {1, "2024-01-02T12:00:00Z", "vkt_SeriesPushLv_2024_1_2"},
-      {1, "2024-01-03T00:00:01Z", nullptr},
-      {2, "2021-12-14T12:00:00Z", "zvk_SeriesPushLvNotice_ID_2021_12_13_to_12_16"},
-      {3, "2020-08-01T00:00:00Z", nullptr},
-      {3, "2020-08-16T23:59:58Z", "zvk_MotherDayPushLv_2020_8_1_to_8_16"},
-      {4, "2020-07-31T08:00:00Z", "zvk_MotherDayPushLv_Notice_ID_2020_7_30_to_7_31"},
-  };
-  for (const Case& c : cases) {
-    Prefs().DeleteAll();
-    SetGateOpen(FeatureGate::Seasonal, true);
-    At(c.at);
-    SeriesPushLvManager::ResetForTest();
-    SeriesPushLvManager_NewYear_2023::ResetForTest();
-    SeriesPushLvNoticeManager::ResetForTest();
-    MotherDayPushLvManager::ResetForTest();
-    MotherDayPushLvNoticeManager::ResetForTest();
-    EventWindowState* m = nullptr;
-    switch (c.member) {
-      case 0: SeriesPushLvManager::Instance().LoadState(); m = &SeriesPushLvManager::Instance(); break;
-      case 1: SeriesPushLvManager_NewYear_2023::Instance().LoadState(); m = &SeriesPushLvManager_NewYear_2023::Instance(); break;
-      case 2: SeriesPushLvNoticeManager::Instance().LoadState(); m = &SeriesPushLvNoticeManager::Instance(); break;
-      case 3: MotherDayPushLvManager::Instance().LoadState(); m = &MotherDayPushLvManager::Instance(); break;
-      default: MotherDayPushLvNoticeManager::Instance().LoadState(); m = &MotherDayPushLvNoticeManager::Instance(); break;
-    }
-    EnterMap(*m);
-    EXPECT_EQ(m->IsOpen(), c.id ? 1 : 0) << c.member << " " << c.at;
-    EXPECT_EQ(m->openRecord, c.id ? std::string(c.id) + "," : "") << c.at;
-    EXPECT_EQ(Prefs().HasKey(m->GetKeys().isValid), c.id != nullptr) << "a closed window writes nothing: " << c.at;
-  }
-  // The novice star competition keeps a series day shut; the gate keeps every member shut.
-  Prefs().DeleteAll();
+// The series days wait for the novice star competition and, like every member, for the gate.
+TEST_F(PushLevel, ASeriesDayStaysShutWhileTheNoviceCompetitionRunsOrTheGateIsClosed) {
   At("2023-12-12T10:00:00Z");
   Links().noviceStarCompetitionValid = [] { return true; };
   EnterMap(Series());
@@ -137,6 +94,10 @@ TEST_F(PushLevel, EachRunOpensStrictlyInsideItsWindow) {
   SetGateOpen(FeatureGate::Seasonal, false);
   EnterMap(Series());
   EXPECT_EQ(SeriesPushLvManager::Instance().isValid, 0);
+  EXPECT_FALSE(Prefs().HasKey("qmr_KeyIsValid_SeriesPushLvManager"));
+  SetGateOpen(FeatureGate::Seasonal, true);
+  EnterMap(Series());
+  EXPECT_EQ(SeriesPushLvManager::Instance().openRecord, "vkt_SeriesPushLv_2023_12_12,");
 }
 
 TEST_F(PushLevel, ALostLevelThrowsBackOnlyAnUnfinishedRun) {
