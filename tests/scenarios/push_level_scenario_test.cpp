@@ -62,6 +62,20 @@ TEST(PushLevelScenario, ASeriesRunFallsBackOnALostLevelUntilItsPrizeIsWon) {
     EXPECT_EQ(game.Finish(), 0);
   }
   {
+    // The game stops inside a level: the next start counts that level as lost.
+    PopfallSession game(Headless(save, "--clock 2023-12-12T10:30:00Z"));
+    game.Do("seconds 6");
+    ASSERT_EQ(game.Ask("level 13")["started"], true);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
+    PopfallSession game(Headless(save, "--clock 2023-12-12T10:40:00Z"));
+    game.Do("seconds 2");
+    EXPECT_EQ(Pref(game, kProgress), 0);
+    game.Ask("pref set " + std::string(kProgress) + " 24");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  {
     // Leaving a level now would cost the run: the quit confirmation says so, and the quit does.
     PopfallSession game(Headless(save, "--clock 2023-12-12T11:00:00Z"));
     game.Do("seconds 6");
