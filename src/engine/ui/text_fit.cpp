@@ -35,6 +35,11 @@ bool Covers(const RectF& outer, const RectF& inner) {
          inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+// A thin line across the whole text (a struck-out old price) is part of how the text looks.
+bool StrikesThrough(const RectF& pic, const RectF& glyphs) {
+  return pic.h <= glyphs.h * 0.75f && pic.x <= glyphs.x + kSlack && pic.x + pic.w >= glyphs.x + glyphs.w - kSlack;
+}
+
 // The alpha the canvas groups above (and on) the node multiply in.
 float GroupAlpha(const Node& node) {
   float alpha = 1;
@@ -107,7 +112,8 @@ void Check(const Node& node, const RectF& screen, std::vector<TextFitProblem>& o
           const RectF pic = PictureBounds(*sibling);
           const RectF drawn = Inset(pic, pic.w * kPictureMargin, pic.h * kPictureMargin);
           const RectF both = Intersect(Intersect(glyphs, drawn), seen);
-          if (both.w > kSlack && both.h > kSlack && !Covers(pic, ink)) out.push_back({&node, sibling.get(), box, ink});
+          if (both.w > kSlack && both.h > kSlack && !Covers(pic, ink) && !StrikesThrough(pic, glyphs))
+            out.push_back({&node, sibling.get(), box, ink});
         }
         if (at->Parent()->GetComponent<Graphic>()) break;
       }

@@ -123,7 +123,8 @@ HallowCollectWindow::~HallowCollectWindow() {
 
 void HallowCollectWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 900});
-  ui::MakeImage(ui, "Bats", "art/app/halloween/bats.svg", {0.5f, 0.05f}, {300, 90})->SetRaycastTarget(false);
+  // On the panel's top edge, above the title.
+  ui::MakeImage(ui, "Bats", "art/app/halloween/bats.svg", {0.5f, 0}, {300, 90})->SetRaycastTarget(false);
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.11f}, {520, 70}, 46);
   ui::MakeImage(ui, "Pumpkin", "art/app/halloween/pumpkin.svg", {0.5f, 0.26f}, {170, 170})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.43f}, {560, 110}, 28);

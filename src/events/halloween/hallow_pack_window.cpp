@@ -81,7 +81,8 @@ HallowPackWindow::~HallowPackWindow() {
 
 void HallowPackWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 940});
-  ui::MakeImage(ui, "Bats", "art/app/halloween/bats.svg", {0.5f, 0.05f}, {300, 90})->SetRaycastTarget(false);
+  // On the panel's top edge, above the title.
+  ui::MakeImage(ui, "Bats", "art/app/halloween/bats.svg", {0.5f, 0}, {300, 90})->SetRaycastTarget(false);
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.11f}, {480, 70}, 46);
   ui::MakeImage(ui, "Clock", "art/app/shop/clock.svg", {0.36f, 0.19f}, {44, 44})->SetRaycastTarget(false);
   dialog_kit::Label(ui, "TextCountDown", {0.55f, 0.19f}, {240, 44}, 30);

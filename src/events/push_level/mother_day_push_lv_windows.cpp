@@ -253,7 +253,7 @@ void MotherDayPushLvWindow::AddAdsCoins(std::vector<RewardItem>& rewards) {
 
 void MotherDayPushLvWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 1100});
-  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.05f}, {470, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.05f}, {380, 70}, 46);  // clear of the close button
   ui::MakeImage(ui, "Flower", Art("mother_day_flower.svg"), {0.5f, 0.15f}, {120, 120})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.76f}, {580, 100}, 28);
   BuildTrack(ui);

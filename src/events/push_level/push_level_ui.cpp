@@ -35,7 +35,7 @@ void Show(Node* n, bool on) {
 
 void BuildNoticeFrame(Node& window, int sortingOrder, const std::string& picture) {
   Node* ui = dialog_kit::DialogFrame(window, sortingOrder, {620, 780});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {520, 70}, 48);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {370, 70}, 48);  // clear of the close button
   ui::MakeImage(ui, "Picture", picture, {0.5f, 0.33f}, {220, 260})->SetRaycastTarget(false);
   dialog_kit::Paragraph(ui, "TextDesc", {0.5f, 0.65f}, {540, 140}, 30);
   dialog_kit::TextButton(ui, "ButtonContinue", {0.5f, 0.88f}, {260, 96});

@@ -196,7 +196,7 @@ std::vector<RewardItem> SeriesPushLvWindow::RewardsOf(const SeriesPushLvPrize& p
 void SeriesPushLvWindow::Fill(Node& window, const SeriesTheme& theme) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 1140});
   ui->AddComponent<CanvasGroup>();
-  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.045f}, {470, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.47f, 0.045f}, {380, 70}, 46);  // clear of the close button
   if (theme.tree) BuildTree(ui);
   else BuildFireworks(ui);
   Bar(ui, "ImageProgress", {0.4f, 0.6f}, {400, 28});

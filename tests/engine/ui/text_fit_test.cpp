@@ -62,7 +62,7 @@ TEST_F(TextFitTest, ALineWiderOrTallerThanItsBoxRunsOutsideUnlessBestFitShrinksI
   }
 }
 
-TEST_F(TextFitTest, ATextOverAnIconBesideItIsFoundButNotOneOnItsPlateOrMaskedAway) {
+TEST_F(TextFitTest, ATextOverAnIconBesideItIsFoundButNotOneOnItsPlateStruckThroughOrMaskedAway) {
   Node* panel = Panel();
   // "Free" (40 wide) centred in a wide button box, with the play icon under its middle.
   Label(panel, "Free", 20, {300, 60});
@@ -72,6 +72,9 @@ TEST_F(TextFitTest, ATextOverAnIconBesideItIsFoundButNotOneOnItsPlateOrMaskedAwa
   Icon(panel, {30, 30}, {-60, 200});
   Label(panel, "Title", 20, {100, 30}, {0, -200});
   Icon(panel, {200, 60}, {0, -200});
+  // An old price struck through by a thin line across it.
+  Label(panel, "$19.99", 20, {100, 30}, {0, 100});
+  Icon(panel, {80, 4}, {0, 100});
   const auto found = Problems();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].image, &icon->GetNode());
