@@ -286,21 +286,27 @@ void MovesUseOutWindow::Fill(Node& window) {
   ContinueLabel(&video->GetNode(), "TextFreeGet", {30, 0}, {180, 90}, 30, {1, 1, 1, 1}, true);
   ContinueLabel(ui, "TextNotEnough", {0, 350}, {560, 50}, 30, kWarning, false)->GetNode().SetActive(false);
 
-  Button* see = ui::MakeButton(&window, "ButtonSeeTheBoard", "art/app/continue/see_board.svg", {120, 120},
-                               {0.12f, 0.92f});
-  (void)see;
-  Node* seeText = ui::MakeNode(&window, "SeeTheBoardLabel", {0.5f, 0.92f}, {420, 60});
+  // The eye and its words stand on a strip across the bottom, over the pet and booster bar
+  // (which wait while the offer is up), so neither covers a slot nor the cubes.
+  Image* strip = ui::MakeImage(&window, "SeeTheBoardStrip", "art/app/continue/see_board_strip.svg", {0.5f, 1}, {720, 150});
+  strip->SetRaycastTarget(true);
+  ui::MakeButton(&window, "ButtonSeeTheBoard", "art/app/continue/see_board.svg", {110, 110}, {0.08f, 0.97f});
+  Node* seeText = ui::MakeNode(&window, "SeeTheBoardLabel", {0.86f, 0.965f}, {480, 60});
   auto* seeLabel = seeText->AddComponent<Text>();
   seeLabel->SetFontSize(32);
   seeLabel->SetAlign(TextAlign::Center);
   seeLabel->SetOutline(true, kOutline, 3);
+  seeLabel->SetBestFit(true, 18);
+  seeLabel->SetWrap(false);
   seeLabel->SetRaycastTarget(false);
   seeText->SetName("TextSeeTheBoard");
-  Node* backText = ui::MakeNode(&window, "TextClickToBack", {0.5f, 0.5f}, {600, 80});
+  Node* backText = ui::MakeNode(&window, "TextClickToBack", {0.86f, 0.965f}, {480, 60});
   auto* backLabel = backText->AddComponent<Text>();
   backLabel->SetFontSize(40);
   backLabel->SetAlign(TextAlign::Center);
   backLabel->SetOutline(true, kOutline, 3);
+  backLabel->SetBestFit(true, 18);
+  backLabel->SetWrap(false);
   backLabel->SetRaycastTarget(false);
   backText->SetActive(false);
   // The shop's gift on offer sells from under the panel (when the shop has one to show).
@@ -378,6 +384,7 @@ void MovesUseOutWindow::Awake() {
   mTextSeeTheBoard = FindText(w, "TextSeeTheBoard");
   mTextClickToBack = FindText(w, "TextClickToBack");
   mButtonSeeTheBoard = FindButton(w, "ButtonSeeTheBoard");
+  mSeeTheBoardStrip = w.FindDeep("SeeTheBoardStrip");
   mText_WinStreak_1 = FindText(w, "Text_WinStreak_1");
   mTextLossWarning = FindText(w, "TextLossWarning");
   mTextNotEnough = FindText(w, "TextNotEnough");
@@ -433,6 +440,7 @@ void MovesUseOutWindow::OnEnable() {
   SendContinueMilestone("2_relive_window_imp");
   AudioManager::Instance().PlaySound(kShowSound);
   Show(mButtonSeeTheBoard, false);
+  Show(mSeeTheBoardStrip, false);
   Show(mTextSeeTheBoard, false);
   Show(mTextClickToBack, false);
   Show(mUI, true);
@@ -500,6 +508,7 @@ void MovesUseOutWindow::Refresh() {
           // The gift or pass panel takes the place of the hint for seeing the board.
           const bool panel = GiftPackShown() || TravelPassShown();
           Show(mButtonSeeTheBoard, !panel);
+          Show(mSeeTheBoardStrip, !panel);
           Show(mTextSeeTheBoard, !panel);
         })
         .Run();
@@ -650,6 +659,7 @@ void MovesUseOutWindow::AddMoves(bool dropBoosters) {
 Task MovesUseOutWindow::SlideOutAndResume(bool dropBoosters) {
   const int epoch = epoch_;
   Show(mButtonSeeTheBoard, false);
+  Show(mSeeTheBoardStrip, false);
   Show(mTextSeeTheBoard, false);
   if (mUI) AnchoredMoveTo(*mUI->Rect(), {-kSlideX, PanelY()}, kSlideSeconds).SetEase(Ease::InBack, 1).Run();
   co_await Seconds(kSlideSeconds);
@@ -710,6 +720,7 @@ Task MovesUseOutWindow::SwapPanel(Node* out, Node* in, float inX) {
 Task MovesUseOutWindow::SlideOutAndLeave() {
   const int epoch = epoch_;
   Show(mButtonSeeTheBoard, false);
+  Show(mSeeTheBoardStrip, false);
   Show(mTextSeeTheBoard, false);
   if (mUI)
     co_await WaitTween(

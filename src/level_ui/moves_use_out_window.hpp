@@ -123,6 +123,7 @@ class MovesUseOutWindow : public WindowBase {
   Text* mTextSeeTheBoard = nullptr;
   Text* mTextClickToBack = nullptr;
   Button* mButtonSeeTheBoard = nullptr;
+  Node* mSeeTheBoardStrip = nullptr;
   Node* mReliveGiftPack = nullptr;  // the shop's gift panel, when there is a shop
   bool GiftPackShown() const;
   Node* mTravelPass = nullptr;  // the season pass's panel, when there is a pass

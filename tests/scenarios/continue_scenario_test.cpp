@@ -259,6 +259,14 @@ TEST(ContinueScenario, SeeingTheBoardHidesThePanelAndTheBackKeyBringsItBack) {
   json tree = game.Ask(std::string("tree ") + kOffer);
   EXPECT_FALSE(Active(tree, "UI"));
   EXPECT_TRUE(Active(tree, "TextClickToBack"));
+  // The hint and the eye stand on the strip across the bottom, off the cubes and the slots.
+  auto box = [&game](const char* node) { return game.Ask(std::string("bounds ") + node)["bounds"].get<std::vector<int>>(); };
+  const auto strip = box("SeeTheBoardStrip");
+  for (const char* node : {"TextClickToBack", "ButtonSeeTheBoard"}) {
+    const auto b = box(node);
+    EXPECT_GE(b[1], strip[1]) << node;
+    EXPECT_LE(b[1] + b[3], strip[1] + strip[3]) << node;
+  }
   game.Do("back");
   game.Do("seconds 0.5");
   tree = game.Ask(std::string("tree ") + kOffer);
