@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/ui/seasonal_flags.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/pet_links.hpp"
@@ -154,8 +155,10 @@ FailElement* FailElement::Build(Node& parent, const std::string& name, float siz
   plus->SetRaycastTarget(false);
   Node* price = ui::MakeNode(&red->GetNode(), "Price", {0.5f, 0.5f}, {size, 40});
   price->Rect()->SetAnchoredPosition({-size * 0.35f, 44});
-  ui::MakeImage(price, "Coin", "art/ui/coin.svg", {0.2f, 0.5f}, {34, 34})->SetRaycastTarget(false);
+  Image* coin = ui::MakeImage(price, "Coin", "art/ui/coin.svg", {0.2f, 0.5f}, {34, 34});
+  coin->SetRaycastTarget(false);
   FailLabel(price, "TextPrice", "", 26, {0.62f, 0.5f}, {size * 0.6f, 36}, false);
+  dialog_kit::LabelBeside(price->FindChild("TextPriceBox"), &coin->GetNode());
   // A running free time: the unlimited badge with its count-down under the cell.
   Image* free = ui::MakeImage(cell, "NumBG_Infinite", "art/app/preview/badge_free_time.svg", {0.5f, 1.16f}, {size * 0.9f, 42});
   free->SetRaycastTarget(false);
@@ -342,8 +345,10 @@ Node& RetryScreen::FillLayout(Node& window) {
   Button* ads = ui::MakeButton(row, "ButtonAds", "art/ui/button_blue.svg", {260, 104}, {0.5f, 0.5f});
   ads->GetNode().Rect()->SetAnchoredPosition({140, 0});
   ads->GetNode().GetComponent<Image>()->SetSlice({44, 40, 44, 48});
-  ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.16f, 0.46f}, {54, 44})->SetRaycastTarget(false);
+  Image* film = ui::MakeImage(ads, "IconVideo", "art/level_ui/start_video_icon.svg", {0.16f, 0.46f}, {54, 44});
+  film->SetRaycastTarget(false);
   FailLabel(&ads->GetNode(), "TextAds", "Free Boosters", 32, {0.6f, 0.46f}, {170, 64});
+  dialog_kit::LabelBeside(ads->GetNode().FindChild("TextAdsBox"), &film->GetNode());
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   return *ui;
 }

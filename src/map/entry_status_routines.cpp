@@ -283,8 +283,8 @@ void BuildParts(Node& window) {
   const std::string art = "art/app/home/";
   auto button = [&](const char* name) { return window.FindDeep(name); };
   if (Node* b = button("ButtonTurnTable")) {
-    // The wheel first, so the label below it reads over its rim.
-    Badge(b, "ImageTurn", art + "wheel_turn.svg", {0.5f, 0.5f}, {90, 90})->GetNode().SetActive(true);
+    // The wheel first and above the label, so the label below it reads clear of the wheel.
+    Badge(b, "ImageTurn", art + "wheel_turn.svg", {0.5f, 0.35f}, {76, 76})->GetNode().SetActive(true);
     CountDown(b, "TextTurnTableCountDown");
     Badge(b, "ImageFree", art + "badge_free.svg", {0.85f, 0.15f}, {48, 48});
   }

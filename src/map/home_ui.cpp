@@ -51,6 +51,7 @@ Button* MakeTextButton(Node* parent, const std::string& name, const std::string&
 
 Text* MakeNumber(Node* parent, const std::string& name, const std::string& text, float fontSize) {
   Text* t = ui::MakeText(parent, name, text, fontSize);
+  t->SetBestFit(true, fontSize / 2);  // a long word or amount shrinks into the box
   t->SetRaycastTarget(false);
   t->SetBold(true);
   t->SetOutline(true, kDark, fontSize * 3 / 32);

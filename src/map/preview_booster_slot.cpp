@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/windows/dialog_kit.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/services/return_reward_links.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -63,8 +64,10 @@ LevelPreviewElement* LevelPreviewElement::Make(Node* parent, const char* name, V
   Image* yellow = Picture(&bg->GetNode(), "NumBG_Yellow", "art/level_ui/booster_badge_yellow.svg", {0.86f, 0.86f}, {56, 56});
   Label(&yellow->GetNode(), "TextNum", 32);
   Image* red = Picture(&bg->GetNode(), "NumBG_Red", "art/level_ui/booster_badge_red.svg", {0.5f, 1.02f}, {118, 50});
-  Picture(&red->GetNode(), "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {38, 38});
-  Label(ui::MakeNode(&red->GetNode(), "Price", {0.6f, 0.5f}, {76, 44}), "TextPrice", 30);
+  Image* coin = Picture(&red->GetNode(), "Coin", "art/ui/coin.svg", {0.16f, 0.5f}, {38, 38});
+  Node* price = ui::MakeNode(&red->GetNode(), "Price", {0.6f, 0.5f}, {76, 44});
+  Label(price, "TextPrice", 30);
+  dialog_kit::LabelBeside(price, &coin->GetNode());
   Image* free = Picture(&bg->GetNode(), "NumBG_Infinite", "art/app/preview/badge_free_time.svg", {0.5f, 1.02f}, {124, 50});
   Label(&free->GetNode(), "TextInfiniteTime", 26);
   free->GetNode().SetActive(false);

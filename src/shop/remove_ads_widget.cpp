@@ -56,7 +56,7 @@ RemoveAdsWidget& RemoveAdsWidget::Build(Node* parent) {
   Image* bg = ui::MakeImage(group, "BG", "art/app/shop/remove_ads_panel.svg", {0.5f, 0.5f}, {720, 160});
   bg->SetRaycastTarget(true);
   ui::MakeImage(&bg->GetNode(), "Icon", "art/items/remove_ads.svg", {0.1f, 0.5f}, {100, 100})->SetRaycastTarget(false);
-  w->mText_1 = shop_ui::Label(&bg->GetNode(), "Text_1", {0.42f, 0.5f}, {330, 80}, 36);
+  w->mText_1 = shop_ui::Label(&bg->GetNode(), "Text_1", {0.37f, 0.5f}, {260, 80}, 36);  // between the icon and Buy
   Button* buy = shop_ui::TextButton(&bg->GetNode(), "ButtonBuy", {0.84f, 0.5f}, {200, 92});
   buy->GetNode().FindChild("Text")->SetName("TextPrice");
   w->mGroup = group;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "popfall_run.hpp"
+#include "scenario_queries.hpp"
 
 namespace pf {
 namespace {
@@ -28,8 +29,9 @@ std::vector<std::string> ListedWindows() {
 TEST(TextFitScenario, EveryListedWindowFitsItsTextsInEveryLanguage) {
   const std::vector<std::string> types = ListedWindows();
   ASSERT_FALSE(types.empty());
+  // A player 30 levels in: the boosters are open, so the preview and retry screens show prices.
   SaveDir save;
-  RunPopfall(Headless(save), "seconds 1\n");  // the first run plays level 1; the next starts on the map
+  ASSERT_EQ(test::SetUpProfile(save, 30, "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"), 0);
   std::string script = "seconds 5\n";
   for (int lang = 0; lang < kLanguages; ++lang) {
     script += "language " + std::to_string(lang) + "\nlanguage\n";

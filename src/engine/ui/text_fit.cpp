@@ -107,7 +107,13 @@ void Check(const Node& node, const RectF& screen, std::vector<TextFitProblem>& o
       // The pictures beside the text: its siblings' and those of the bare boxes holding it, up to
       // the plate it is drawn on.
       for (const Node* at = &node; at->Parent(); at = at->Parent()) {
-        for (const auto& sibling : at->Parent()->Children()) {
+        const auto& siblings = at->Parent()->Children();
+        // A badge the text sits on hides what is drawn before it (the icon the badge is pinned to).
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < siblings.size(); ++k)
+          if (siblings[k].get() != at && ShownImage(*siblings[k]) && Covers(PictureBounds(*siblings[k]), ink)) first = k;
+        for (std::size_t k = first; k < siblings.size(); ++k) {
+          const auto& sibling = siblings[k];
           if (sibling.get() == at || !ShownImage(*sibling)) continue;
           const RectF pic = PictureBounds(*sibling);
           const RectF drawn = Inset(pic, pic.w * kPictureMargin, pic.h * kPictureMargin);

@@ -79,7 +79,8 @@ int ChooseLevelPet(const LevelInfo& level) {
 LevelPreviewPetElement* LevelPreviewPetElement::Make(Node* parent, const char* name, Vec2 anchor) {
   Node* slot = ui::MakeNode(parent, name, anchor, {120, 120});
   Button* bg = ui::MakeButton(slot, "BG", "art/app/preview/pet_slot.svg", {120, 120});
-  Picture(&bg->GetNode(), "Icon", "", {0.5f, 0.5f}, {96, 96})->GetNode().SetActive(false);
+  // The pet stands above the line that says why it cannot play.
+  Picture(&bg->GetNode(), "Icon", "", {0.5f, 0.2f}, {76, 76})->GetNode().SetActive(false);
   Picture(&bg->GetNode(), "LockObj", "art/level_ui/booster_lock.svg", {0.5f, 0.45f}, {64, 64});
   Label(ui::MakeNode(&bg->GetNode(), "Lock", {0.5f, 0.86f}, {116, 36}), "TextLock", 22);
   Image* tired = Picture(&bg->GetNode(), "Working", "art/app/preview/badge_free_time.svg", {0.5f, 0.5f}, {116, 40});

@@ -66,9 +66,14 @@ void BuildElement(Node* ui, int i) {
   Node* noGet = ui::MakeNode(e, "NoGet", {0.5f, 0.85f}, {130, 100});
   Button* get = dialog_kit::TextButton(noGet, "ButtonGet", {0.5f, 0.5f}, {124, 80});
   get->GetNode().FindChild("Text")->SetName("TextGet");
-  Image* sparkle = ui::MakeImage(&get->GetNode(), "Video", "art/app/rewards/sparkle.svg", {0.9f, 0.1f}, {40, 40});
+  // The sparkle sits on the button's corner, half outside it, clear of the word.
+  Image* sparkle = ui::MakeImage(&get->GetNode(), "Video", "art/app/rewards/sparkle.svg", {1, 0}, {40, 40});
+  sparkle->GetNode().Rect()->SetPivot({0.5f, 0.5f});
   sparkle->SetRaycastTarget(false);
-  dialog_kit::LabelBeside(get->GetNode().FindChild("TextGet"), &sparkle->GetNode());
+  if (auto* t = get->GetNode().FindChild("TextGet")->GetComponent<Text>()) {
+    t->SetWrap(false);
+    t->SetBestFit(true, 18);
+  }
   Image* cd = ui::MakeImage(noGet, "CountDown", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {128, 56});
   cd->SetRaycastTarget(false);
   Text* t = dialog_kit::Label(&cd->GetNode(), "TextCountDown", {0.5f, 0.5f}, {120, 50}, 28, {1, 1, 1, 1});
