@@ -123,6 +123,26 @@ void BM_PeakResidentIdle600(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakResidentIdle600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Peak resident size over a long session: eight round trips over the whole map, then 80 levels
+// played one after another; flat when it stays at the idle run's figure.
+void BM_PeakResidentLevelsAndMap(benchmark::State& state) {
+  fs::path save = FreshSave("rss_long");
+  RunGame(save, "frames 10\n");  // past the first run's level 1, so the next run starts on the map
+  std::string script = "seconds 3.1\n";
+  for (int trip = 0; trip < 8; ++trip) script += "map 3649\nframes 3\nmap 1\nframes 3\n";
+  for (int level = 1; level <= 80; ++level) script += "level " + std::to_string(level) + "\nframes 30\n";
+  long peak = 0;
+  for (auto _ : state) {
+    ChildRun r = RunGame(save, script);
+    if (r.status != 0) state.SkipWithError("the game did not exit cleanly");
+    peak = std::max(peak, r.peak_kb);
+    state.SetIterationTime(r.seconds);
+  }
+  state.counters["VmHWM_MiB"] = static_cast<double>(peak) / 1024.0;
+  fs::remove_all(save);
+}
+BENCHMARK(BM_PeakResidentLevelsAndMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Opening a cached window: show, callback, hide.
 void BM_OpenCachedWindow(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Warning);
