@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.hpp"
 #include "events/holiday/holiday_gift_manager.hpp"
+#include "events/holiday/holiday_gift_window.hpp"
 #include "events/holiday/holiday_pack_manager.hpp"
 #include "events/holiday/holiday_pack_windows.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -41,6 +42,8 @@ void RegisterHolidayWindows() {
   PanelHelper::RegisterWindow(FatherDayPackWindow::kType, FatherDayPackWindow::Fill);
   PanelHelper::RegisterWindow(SummerDayPackWindow::kType, SummerDayPackWindow::Fill);
   PanelHelper::RegisterWindow(IndependencePackWindow::kType, IndependencePackWindow::Fill);
+  PanelHelper::RegisterWindow(MotherDayGiftWindow::kType, MotherDayGiftWindow::Fill);
+  PanelHelper::RegisterWindow(FatherDayGiftWindow::kType, FatherDayGiftWindow::Fill);
 }
 
 void ConnectHolidayPacks() {
@@ -75,8 +78,20 @@ void RefreshFatherDayGiftOnMap() {
 }
 
 bool CheckMotherDayPack(std::function<void()>) { return false; }
-bool CheckMotherDayGift(std::function<void()>) { return false; }
-bool CheckFatherDayGift(std::function<void()>) { return false; }
+template <class W>
+bool CheckGift(HolidayGiftManager& m, std::function<void()> next) {
+  if (!m.CanPopToday() || !PanelHelper::HasTemplate(W::kType)) return false;
+  m.IncPopCount();
+  return OpenWithCallback<W>(W::kType, std::move(next));
+}
+
+bool CheckMotherDayGift(std::function<void()> next) {
+  return CheckGift<MotherDayGiftWindow>(MotherDayGiftManager::Instance(), std::move(next));
+}
+
+bool CheckFatherDayGift(std::function<void()> next) {
+  return CheckGift<FatherDayGiftWindow>(FatherDayGiftManager::Instance(), std::move(next));
+}
 
 bool CheckFatherDayPack(std::function<void()> next) {
   FatherDayPackManager& m = FatherDayPackManager::Instance();

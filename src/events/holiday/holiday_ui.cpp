@@ -65,6 +65,10 @@ void Show(Node* node, bool on) {
   if (node) node->SetActive(on);
 }
 
+void Show(Text* label, bool on) {
+  if (label) label->GetNode().SetActive(on);
+}
+
 Task EverySecond(std::function<void()> step) {
   for (;;) {
     step();

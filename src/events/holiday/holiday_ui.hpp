@@ -25,6 +25,7 @@ void Click();
 void Key(Text* label, const char* key);
 void ButtonKey(Button* button, const char* key);
 void Show(Node* node, bool on);
+void Show(Text* label, bool on);
 Task EverySecond(std::function<void()> step);
 
 // "×" and the count.
