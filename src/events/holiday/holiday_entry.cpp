@@ -7,12 +7,18 @@
 #include "events/holiday/holiday_gift_window.hpp"
 #include "events/holiday/holiday_pack_manager.hpp"
 #include "events/holiday/holiday_pack_windows.hpp"
+#include "events/holiday/pick_one_windows.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "player/player_services.hpp"
 #include "player/user_region.hpp"
 
 namespace pf {
 namespace {
+
+// The holiday product being granted now (0 outside a grant of one).
+int gGranting = 0;
+
+bool Shown(const Component* c) { return c && c->GetNode().ActiveInHierarchy(); }
 
 template <class W>
 bool OpenWithCallback(const char* type, std::function<void()> next) {
@@ -42,6 +48,8 @@ void RegisterHolidayWindows() {
   PanelHelper::RegisterWindow(FatherDayPackWindow::kType, FatherDayPackWindow::Fill);
   PanelHelper::RegisterWindow(SummerDayPackWindow::kType, SummerDayPackWindow::Fill);
   PanelHelper::RegisterWindow(IndependencePackWindow::kType, IndependencePackWindow::Fill);
+  PanelHelper::RegisterWindow(PickOne_1_Window::kType, PickOne_1_Window::Fill);
+  PanelHelper::RegisterWindow(PickOne_2_Window::kType, PickOne_2_Window::Fill);
   PanelHelper::RegisterWindow(MotherDayGiftWindow::kType, MotherDayGiftWindow::Fill);
   PanelHelper::RegisterWindow(FatherDayGiftWindow::kType, FatherDayGiftWindow::Fill);
 }
@@ -49,18 +57,38 @@ void RegisterHolidayWindows() {
 void ConnectHolidayPacks() {
   PlayerServices& s = Services();
   // One after another, after the shop's own offers: each product has one holiday owner.
-  s.packSources.push_back([](int id) { return MotherDayPackManager::Instance().FindPack(id); });
-  s.packSources.push_back([](int id) { return FatherDayPackManager::Instance().FindPack(id); });
-  s.packSources.push_back([](int id) { return SummerDayPackManager::Instance().FindPack(id); });
+  for (HolidayPackManager* m : {static_cast<HolidayPackManager*>(&MotherDayPackManager::Instance()),
+                                static_cast<HolidayPackManager*>(&FatherDayPackManager::Instance()),
+                                static_cast<HolidayPackManager*>(&SummerDayPackManager::Instance())})
+    s.packSources.push_back([m](int id) {
+      std::optional<PackInfo> pack = m->FindPack(id);
+      if (pack) gGranting = id;
+      return pack;
+    });
+  // The items of a holiday pack go to an open pick-one window of that pack's offer.
+  s.packWindowTakers.push_back([](const std::vector<RewardItem>& items) {
+    return gGranting != 0 && Shown(PickOne_1_Window::Instance) && PickOne_1_Window::Instance->ShowItemGet(gGranting, items);
+  });
+  s.packWindowTakers.push_back([](const std::vector<RewardItem>& items) {
+    return gGranting != 0 && Shown(PickOne_2_Window::Instance) && PickOne_2_Window::Instance->ShowItemGet(gGranting, items);
+  });
   // Once granted, the windows selling it show the pack of the player's new spend tier.
   s.onPackGranted = [shop = std::move(s.onPackGranted)](const PackInfo& pack) {
     if (shop) shop(pack);
     const int id = pack.mCommodityId;
+    gGranting = 0;
     RefreshIfSelling<MotherDayPackWindow>(MotherDayPackManager::Instance(), id);
     RefreshIfSelling<FatherDayPackWindow>(FatherDayPackManager::Instance(), id);
     RefreshIfSelling<SummerDayPackWindow>(SummerDayPackManager::Instance(), id);
     RefreshIfSelling<IndependencePackWindow>(SummerDayPackManager::Instance(), id);
   };
+}
+
+bool CheckMotherDayPack(std::function<void()> next) {
+  MotherDayPackManager& m = MotherDayPackManager::Instance();
+  if (!m.CanPopToday()) return false;
+  m.IncPopCount();
+  return OpenWithCallback<PickOne_2_Window>(PickOne_2_Window::kType, std::move(next));
 }
 
 void RefreshMotherDayPackOnMap() { RefreshDaily(MotherDayPackManager::Instance()); }
@@ -77,7 +105,6 @@ void RefreshFatherDayGiftOnMap() {
   FatherDayGiftManager::Instance().RefreshOpenState();
 }
 
-bool CheckMotherDayPack(std::function<void()>) { return false; }
 template <class W>
 bool CheckGift(HolidayGiftManager& m, std::function<void()> next) {
   if (!m.CanPopToday() || !PanelHelper::HasTemplate(W::kType)) return false;
