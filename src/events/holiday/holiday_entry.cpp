@@ -8,6 +8,7 @@
 #include "events/holiday/holiday_pack_manager.hpp"
 #include "events/holiday/holiday_pack_windows.hpp"
 #include "events/holiday/pick_one_windows.hpp"
+#include "events/holiday/summer_day_entry_widget.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "player/player_services.hpp"
 #include "player/user_region.hpp"
@@ -139,6 +140,7 @@ void AddHomeHolidayEntries(Node& homeScreen) {
   Node* right = homeScreen.FindDeep("RightGroup");
   Node* holder = homeScreen.FindDeep("EventWidgets");
   if (right && holder) FatherDayWidget::Build(holder, right);
+  if (holder) SummerDayEntryWidget::Build(homeScreen, holder);
 }
 
 }  // namespace pf
