@@ -5,6 +5,7 @@
 #include "engine/preferences.hpp"
 #include "events/holiday/holiday_entry.hpp"
 #include "events/holiday/holiday_pack_manager.hpp"
+#include "events/holiday/holiday_ui.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "player/commodities/commodity_catalog.hpp"
 #include "player/commodities/pack_table.hpp"
@@ -116,6 +117,20 @@ TEST_F(HolidayPacks, TheTimeLeftReadsInDaysFromADayOn) {
   Enter();
   EXPECT_EQ(FatherDayPackManager::Instance().GetLeftTimeText(), "1d 23h");
   EXPECT_EQ(MotherDayPackManager::Instance().GetLeftTimeText(), "00:00");
+}
+
+TEST_F(HolidayPacks, AmountsReadAsThePackWindowsShowThem) {
+  struct Case {
+    float hours;
+    bool minutes;
+    const char* text;
+  };
+  for (const Case c : {Case{0.5f, true, "\xC3\x97" "30m"}, Case{1, true, "\xC3\x97" "1h"}, Case{1.5f, true, "\xC3\x97" "1.5h"},
+                       Case{48, true, "\xC3\x97" "2d"}, Case{0.5f, false, "\xC3\x97" "0.5h"}})
+    EXPECT_EQ(holiday_ui::LifeText(c.hours, c.minutes), c.text) << c.hours;
+  EXPECT_EQ(holiday_ui::FreeMinutesText(240), "\xC3\x97" "4h");
+  EXPECT_EQ(holiday_ui::FreeMinutesText(90), "\xC3\x97" "1h");
+  EXPECT_EQ(holiday_ui::FreeMinutesText(59), "\xC3\x97" "59m");
 }
 
 TEST_F(HolidayPacks, TheTwoOffersOpenFromLevel30AndShutEachOtherOut) {

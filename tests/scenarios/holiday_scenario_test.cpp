@@ -29,6 +29,16 @@ bool WaitFor(PopfallSession& game, const std::string& window, double seconds = 1
   return Top(game) == window;
 }
 
+// Whether the home entry of that button shows: its frame, the button's parent, is active.
+bool EntryShown(const json& node, const std::string& button, bool parentActive = true) {
+  const bool active = parentActive && node.value("active", false);
+  for (const json& c : node.value("children", json::array())) {
+    if (c.value("name", "") == button) return active;
+    if (EntryShown(c, button, active)) return true;
+  }
+  return false;
+}
+
 // The events of `name` reported since the last ask.
 std::vector<json> Events(PopfallSession& game, const std::string& name) {
   std::vector<json> out;
@@ -117,6 +127,13 @@ TEST(HolidayScenario, AMotherDayPackBoughtInThePickOneWindowEndsItsPops) {
     EXPECT_EQ(Pref(game, "qmr_KeyIsValid_MotherDayPackManager"), 1);
     game.Do("open PickOne_2_Window");
     game.Do("seconds 1");
+    // Another offer's product bought meanwhile is not this window's purchase.
+    game.Ask("store next success");
+    game.Ask("buy 32");
+    game.Do("seconds 2");
+    EXPECT_EQ(Pref(game, "_KeyHasBuy_MotherDayPackManager"), 0);
+    EXPECT_TRUE(test::Has(game.Ask("windows"), "PickOne_2_Window"));
+    game.Do("close MultiItemGetWindow");
     game.Ask("store next success");
     game.Do("tap-node UI/PickOne_0/ButtonBuy");
     game.Do("seconds 3");
@@ -131,6 +148,36 @@ TEST(HolidayScenario, AMotherDayPackBoughtInThePickOneWindowEndsItsPops) {
     later.Do("seconds 0.5");
   }
   EXPECT_EQ(later.Finish(), 0);
+}
+
+TEST(HolidayScenario, TheSummerStripLeadsToItsPackAndExplainsWhatIsShut) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 30, "gate open seasonal\n"), 0);
+  PopfallSession game(Headless(save, "--clock 2020-08-01T10:00:00Z"));
+  // The strip shows with the offer; the chain's own pop of the pack may come first.
+  EXPECT_FALSE(WaitFor(game, "none", 8));
+  EXPECT_EQ(Pref(game, "zvk_KeyIsValid_SummerDayPackManager"), 1);
+  const json home = game.Ask("tree MainWindow");
+  EXPECT_TRUE(test::Active(home, "SummerDayEntryWidget"));
+  EXPECT_FALSE(EntryShown(home, "ButtonSmallGame")) << "the mini-game steps aside for the summer offer";
+  struct Case {
+    const char* button;
+    const char* tip;
+  };
+  // The push-level event opens at a level no player reaches; the bells at level 50.
+  for (const Case c : {Case{"ButtonMotherDayPushLv", "Unlocks at level 2147483647"},
+                       Case{"ButtonCollect", "Unlocks at level 50"}}) {
+    game.Do(std::string("tap-node SummerDayEntryWidget/") + c.button);
+    game.Do("seconds 0.3");
+    const json tip = game.Ask("tree SimpleInfoTipWindow");
+    EXPECT_NE(tip.dump().find(c.tip), std::string::npos) << c.button << tip.dump();
+    game.Do("seconds 3");
+  }
+  game.Do("tap-node SummerDayEntryWidget/ButtonPack");
+  game.Do("seconds 1");
+  // The desktop stand-in reports the U.S.: the pack is dressed for Independence Day.
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "IndependencePackWindow"));
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace
