@@ -125,6 +125,19 @@ TEST(HolidayScenario, AMotherDayPackBoughtInThePickOneWindowEndsItsPops) {
     PopfallSession game(Headless(save, "--clock 2023-12-28T10:00:00Z"));
     EXPECT_FALSE(WaitFor(game, "none", 6)) << "the map's offers closed";
     EXPECT_EQ(Pref(game, "qmr_KeyIsValid_MotherDayPackManager"), 1);
+    // The first Mother's Day pack holds coins and lives only: the aimed boosters' cells go.
+    game.Do("open MotherDayPackWindow");
+    game.Do("seconds 1");
+    const json pack = game.Ask("tree MotherDayPackWindow");
+    const json* lives = test::FindNode(pack, "Text_Live");
+    const json* rockets = test::FindNode(pack, "Text_Rocket");
+    ASSERT_TRUE(lives && rockets);
+    EXPECT_EQ(lives->value("text", ""), "\xC3\x97" "1h");
+    EXPECT_EQ(rockets->value("text", ""), "\xC3\x97" "0");
+    EXPECT_FALSE(test::Active(pack, "CellText_Hammer"));
+    EXPECT_TRUE(test::Active(pack, "CellText_Rocket"));
+    game.Do("back");
+    game.Do("seconds 1");
     game.Do("open PickOne_2_Window");
     game.Do("seconds 1");
     // Another offer's product bought meanwhile is not this window's purchase.

@@ -143,7 +143,7 @@ void HolidayPackWindow::RefreshPackInfo() {
   mCells.Set(crossRocket, Times(p.mCrossRocket));
   mCells.Set(ferrisWheel, Times(p.mFerrisWheel));
   mCells.Set(sakura, Times(p.mCollectCount));
-  mCells.ShowCell(sakura, CollectRunning(look_.sakuraNewYearOnly) && p.mCollectCount >= 1);
+  mCells.ShowCell(sakura, CollectRunning(look_.sakuraNewYearOnly ? Collect::newYear : Collect::bells) && p.mCollectCount >= 1);
   if (mTextPrice) {
     mTextPrice->SetText(PriceText(p.mCommodityId));
     dialog_kit::ApplyLanguageStyle(mTextPrice);

@@ -123,9 +123,10 @@ void Cells::Set(Content c, const std::string& value) const {
 
 void Cells::ShowCell(Content c, bool on) const { Show(Cell(c), on); }
 
-bool CollectRunning(bool newYearOnly) {
+bool CollectRunning(Collect which) {
   HomeEntryLinks& l = EntryLinks();
-  return entry_links::Flag(l.collectNewYear2023Valid) || (!newYearOnly && entry_links::Flag(l.collectActivityValid));
+  const bool bells = entry_links::Flag(l.collectActivityValid), newYear = entry_links::Flag(l.collectNewYear2023Valid);
+  return which == Collect::bells ? bells : which == Collect::newYear ? newYear : bells || newYear;
 }
 
 std::string PriceText(int commodityId) {

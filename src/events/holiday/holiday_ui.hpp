@@ -55,8 +55,9 @@ struct Cells {
   void ShowCell(Content c, bool on) const;
 };
 
-// Whether either collect activity (bells or the New Year items) runs.
-bool CollectRunning(bool newYearOnly);
+// Which collect activity a pack's collect items count for while it runs.
+enum class Collect { bells, newYear, either };
+bool CollectRunning(Collect which);
 // The catalogue's price text of the product ("" when the store has none).
 std::string PriceText(int commodityId);
 // Starts the store purchase for `owner` unless that product's is still in flight.

@@ -71,7 +71,7 @@ void PickOne_1_Element::RefreshPackInfo() {
   mCells.Set(crossRocket, Times(p.mCrossRocket));
   mCells.Set(ferrisWheel, Times(p.mFerrisWheel));
   mCells.Set(sakura, Times(p.mCollectCount));
-  mCells.ShowCell(sakura, CollectRunning(false) && p.mCollectCount >= 1);
+  mCells.ShowCell(sakura, CollectRunning(Collect::either) && p.mCollectCount >= 1);
   if (mTextPrice) {
     mTextPrice->SetText(PriceText(p.mCommodityId));
     dialog_kit::ApplyLanguageStyle(mTextPrice);
