@@ -72,6 +72,21 @@ TEST(HolidayScenario, EveryPlayerSmashesAnEggADayOfFebruary2024) {
     const std::string drawn = Pref(game, "zvk_KeyHasGetPrizeIndex_FatherDayGiftManager");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_TRUE(drawn[0] >= '0' && drawn[0] <= '9' && drawn[1] == ',') << drawn;
+    // A video breaks the two others once: a repeated report of it pays nothing more.
+    ASSERT_TRUE(test::Active(game.Ask("tree FatherDayGiftWindow"), "ButtonAds"));
+    game.Ask("ads next paid");
+    game.Do("tap-node UI/ButtonAds");
+    game.Do("seconds 5");
+    EXPECT_EQ(Pref(game, "zvk_KeyGetPrizeCount_FatherDayGiftManager"), 2);
+    EXPECT_EQ(Pref(game, "zvk_KeyIsValid_FatherDayGiftManager"), 0);
+    const int gold = game.Ask("player")["inventory"].value("gold", -1);
+    game.Ask("callback PlayVideoComplete true");
+    game.Do("seconds 2");
+    EXPECT_EQ(game.Ask("player")["inventory"].value("gold", -1), gold);
+    EXPECT_EQ(Pref(game, "zvk_KeyHasGetPrizeIndex_FatherDayGiftManager").get<std::string>().size(), 6u);
+    game.Do("tap-node UI/ButtonClaim");
+    game.Do("seconds 3");
+    EXPECT_FALSE(test::Has(game.Ask("windows"), "FatherDayGiftWindow"));
     EXPECT_EQ(game.Finish(), 0);
     break;
   }
