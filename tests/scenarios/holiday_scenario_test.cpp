@@ -114,9 +114,17 @@ TEST(HolidayScenario, TheFatherDayPackPopsAtLevel30AndABuyShowsTheNextTier) {
     // Any earlier report of the window's pack is from this show: the player never paid.
     EXPECT_EQ(Pref(game, "qmr_KeyPopCount_FatherDayPackManager"), 1);
     game.Do("seconds 1");
-    game.Ask("store next success");
+    // The store answers late, and twice: a second tap meanwhile starts nothing, and the
+    // repeated success grants nothing more.
+    game.Ask("store next pending");
     game.Do("tap-node UI/ButtonBuy");
+    game.Do("seconds 0.5");
+    game.Do("tap-node UI/ButtonBuy");
+    game.Do("seconds 0.5");
+    game.Ask("callback BuyCoinsOk_CallBack 32");
+    game.Ask("callback BuyCoinsOk_CallBack 32");
     game.Do("seconds 3");
+    EXPECT_EQ(game.Ask("player")["inventory"].value("gold", -1), 2000);
     const auto paid = Events(game, "pay_holidaypack");
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].value("holidaypack_id", ""), "com.popfall.game.holidaypack.199");
@@ -126,6 +134,10 @@ TEST(HolidayScenario, TheFatherDayPackPopsAtLevel30AndABuyShowsTheNextTier) {
     const json* price = test::FindNode(tree, "TextPrice");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->value("text", ""), "$ 4.99") << "the paying player's pack";
+    // While the offer runs the home screen leads to it, and its holiday button stands.
+    const json home = game.Ask("tree MainWindow");
+    EXPECT_TRUE(test::Active(home, "FatherDayWidget"));
+    EXPECT_TRUE(EntryShown(home, "ButtonChristmas"));
     EXPECT_EQ(game.Finish(), 0);
     bought = true;
     break;
