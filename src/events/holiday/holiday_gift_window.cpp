@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/node_tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr const char* kVideoUnit = "smasheggs";
 constexpr float kEggX[HolidayGiftWindow::kEggs] = {0.2f, 0.5f, 0.8f};
-constexpr float kEggY = 0.5f;
+constexpr float kEggY = 0.56f;
 constexpr int kCoinsPerIcon = 5;
 constexpr float kRiseFrom = 130, kRiseTo = 220;
 
@@ -107,8 +108,8 @@ void HolidayGiftWindow::Build(Node& window, const HolidayGiftLook&) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 820});
   ui->AddComponent<CanvasGroup>();
   ui->AddComponent<ScreenRectHolder>();
-  dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.12f}, {560, 110}, 32);
-  dialog_kit::Paragraph(ui, "Text_2", {0.5f, 0.12f}, {560, 110}, 32);
+  dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.09f}, {560, 100}, 32);
+  dialog_kit::Paragraph(ui, "Text_2", {0.5f, 0.09f}, {560, 100}, 32);
   Node* eggs = ui::MakeNode(ui, "Eggs", {0.5f, 0.5f}, {660, 820});
   Node* hammers = ui::MakeNode(ui, "Hammers", {0.5f, 0.5f}, {660, 820});
   Node* elements = ui::MakeNode(ui, "Elements", {0.5f, 0.5f}, {660, 820});
@@ -126,9 +127,9 @@ void HolidayGiftWindow::Build(Node& window, const HolidayGiftLook&) {
     e->SetActive(false);
   }
   ui::MakeNode(ui, "CoinStartPos", {0.5f, 0.5f}, {10, 10});
-  Button* ads = dialog_kit::TextButton(ui, "ButtonAds", {0.5f, 0.8f}, {300, 100});
+  Button* ads = dialog_kit::TextButton(ui, "ButtonAds", {0.5f, 0.81f}, {300, 100});
   ui::MakeImage(&ads->GetNode(), "VideoIcon", "art/app/special/video.svg", {0.12f, 0.2f}, {56, 56})->SetRaycastTarget(false);
-  dialog_kit::TextButton(ui, "ButtonNoThanks", {0.5f, 0.93f}, {220, 70}, "art/ui/button_grey.svg");
+  dialog_kit::TextButton(ui, "ButtonNoThanks", {0.5f, 0.93f}, {400, 70}, "art/ui/button_grey.svg");
   dialog_kit::TextButton(ui, "ButtonClaim", {0.5f, 0.85f}, {300, 100});
 }
 
@@ -191,6 +192,11 @@ void HolidayGiftWindow::Awake() {
 void HolidayGiftWindow::Start() {
   ButtonKey(mButtonAds, "Video");
   ButtonKey(mButtonNoThanks, "NoThanks");
+  // The decline stays on one line, as long as its language needs.
+  if (Text* t = mButtonNoThanks ? FindText(mButtonNoThanks->GetNode(), "Text") : nullptr) {
+    t->SetWrap(false);
+    if (auto* r = t->GetNode().Rect()) r->SetSize({t->PreferredWidth(), 70});
+  }
   ButtonKey(mButtonClaim, "Claim");
   Key(mText_1, "MotherDayGiftBox_1");
   Key(mText_2, "MotherDayGiftBox_2");
