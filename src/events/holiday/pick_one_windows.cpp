@@ -8,7 +8,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/node_tweens.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "events/holiday/holiday_pack_manager.hpp"
@@ -28,16 +27,16 @@ namespace {
 
 std::array<CellSpot, kContentCount> RowSpots() {
   std::array<CellSpot, kContentCount> s{};
-  s[gold] = {{0.15f, 0.28f}};
-  s[live] = {{0.38f, 0.28f}};
-  s[rocketMinute] = {{0.59f, 0.28f}};
-  s[sakura] = {{0.62f, 0.28f}, false};
-  s[rocket] = {{0.12f, 0.72f}};
-  s[bomb] = {{0.27f, 0.72f}};
-  s[colorBall] = {{0.42f, 0.72f}};
-  s[hammer] = {{0.57f, 0.72f}};
-  s[crossRocket] = {{0.12f, 0.72f}};
-  s[ferrisWheel] = {{0.27f, 0.72f}};
+  s[gold] = {{0.15f, 0.22f}};
+  s[live] = {{0.39f, 0.22f}};
+  s[rocketMinute] = {{0.63f, 0.22f}};
+  s[sakura] = {{0.63f, 0.22f}, false};
+  s[rocket] = {{0.15f, 0.5f}};
+  s[bomb] = {{0.39f, 0.5f}};
+  s[colorBall] = {{0.63f, 0.5f}};
+  s[hammer] = {{0.15f, 0.78f}};
+  s[crossRocket] = {{0.39f, 0.78f}};
+  s[ferrisWheel] = {{0.63f, 0.78f}};
   return s;
 }
 
@@ -82,13 +81,6 @@ void PickOne_1_Element::RefreshPackInfo() {
   mCells.ShowCell(rocket, p.mRandomPosRocket > 0);
   mCells.ShowCell(bomb, p.mRandomPosBomb > 0);
   mCells.ShowCell(colorBall, p.mRandomPosBall > 0);
-  // A row lays out the boosters it holds from the left.
-  float x = 0.12f;
-  for (Content c : {rocket, bomb, colorBall, hammer, crossRocket, ferrisWheel})
-    if (Node* cell = mCells.Cell(c); cell && cell->ActiveSelf()) {
-      if (auto* r = cell->Rect()) r->SetAnchor({x, 0.72f});
-      x += 0.15f;
-    }
   mCells.ShowCell(rocketMinute, p.mFreeRocketMinutes > 0);
   RefreshBuyButton(mButtonBuy, p.mCommodityId);
 }
@@ -114,8 +106,8 @@ void PickOneWindow::Build(Node& window) {
                                  {0.5f, 0.35f + 0.23f * float(i)}, {640, 220});
     plate->SetRaycastTarget(false);
     Node* row = &plate->GetNode();
-    BuildCells(row, RowSpots(), 160);
-    Button* buy = dialog_kit::TextButton(row, "ButtonBuy", {0.85f, 0.5f}, {170, 90});
+    BuildCells(row, RowSpots(), 150);
+    Button* buy = dialog_kit::TextButton(row, "ButtonBuy", {0.87f, 0.5f}, {150, 84});
     buy->GetNode().FindChild("Text")->SetName("TextPrice");
     row->AddComponent<PickOne_1_Element>();
   }
