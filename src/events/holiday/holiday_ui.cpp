@@ -97,10 +97,10 @@ void BuildCells(Node* parent, const std::array<CellSpot, kContentCount>& spots, 
     const ContentLook& look = kLooks[i];
     Node* cell = ui::MakeNode(parent, std::string("Cell") + look.textName, spots[std::size_t(i)].anchor, {width, 60});
     const std::string icon = look.fromContainer ? IconContainer::Instance().GetIcon(look.icon) : Art(look.icon);
-    ui::MakeImage(cell, "Icon", icon, {0.15f, 0.5f}, {50, 50})->SetRaycastTarget(false);
+    ui::MakeImage(cell, "Icon", icon, {0.13f, 0.5f}, {46, 46})->SetRaycastTarget(false);
     // The amount sits in a holder of its own: its cell is the object two levels above it.
-    Node* holder = ui::MakeNode(cell, "Amount", {0.65f, 0.5f}, {width * 0.64f, 50});
-    dialog_kit::Label(holder, look.textName, {0.5f, 0.5f}, {width * 0.64f, 50}, 26);
+    Node* holder = ui::MakeNode(cell, "Amount", {0.68f, 0.5f}, {width * 0.6f, 50});
+    dialog_kit::Label(holder, look.textName, {0.5f, 0.5f}, {width * 0.6f, 50}, 24);
   }
 }
 
