@@ -1,6 +1,8 @@
 #include "app/boot/seasonal_wiring.hpp"
 
 #include "app/boot/copy_event_wiring.hpp"
+#include "app/boot/halloween_wiring.hpp"
+#include "app/boot/push_level_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -101,7 +103,9 @@ void RegisterSeasonalFeatures() {
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
+  RegisterHalloween();
   RegisterCopyEvents();
+  RegisterPushLevelEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.
