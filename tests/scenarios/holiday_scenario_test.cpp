@@ -200,19 +200,18 @@ TEST(HolidayScenario, TheSummerStripLeadsToItsPackAndExplainsWhatIsShut) {
   const json home = game.Ask("tree MainWindow");
   EXPECT_TRUE(test::Active(home, "SummerDayEntryWidget"));
   EXPECT_FALSE(EntryShown(home, "ButtonSmallGame")) << "the mini-game steps aside for the summer offer";
-  struct Case {
-    const char* button;
-    const char* tip;
-  };
-  // The push-level event opens at a level no player reaches; the bells at level 50.
-  for (const Case c : {Case{"ButtonMotherDayPushLv", "Unlocks at level 2147483647"},
-                       Case{"ButtonCollect", "Unlocks at level 50"}}) {
-    game.Do(std::string("tap-node SummerDayEntryWidget/") + c.button);
-    game.Do("seconds 0.3");
-    const json tip = game.Ask("tree SimpleInfoTipWindow");
-    EXPECT_NE(tip.dump().find(c.tip), std::string::npos) << c.button << tip.dump();
-    game.Do("seconds 3");
-  }
+  // The Mother's Day push-level event runs on these dates behind the same gate: its button
+  // opens its track.
+  game.Do("tap-node SummerDayEntryWidget/ButtonMotherDayPushLv");
+  game.Do("seconds 1");
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "MotherDayPushLvWindow"));
+  game.Do("close MotherDayPushLvWindow");
+  // The bells open at level 50.
+  game.Do("tap-node SummerDayEntryWidget/ButtonCollect");
+  game.Do("seconds 0.3");
+  const json tip = game.Ask("tree SimpleInfoTipWindow");
+  EXPECT_NE(tip.dump().find("Unlocks at level 50"), std::string::npos) << tip.dump();
+  game.Do("seconds 3");
   game.Do("tap-node SummerDayEntryWidget/ButtonPack");
   game.Do("seconds 1");
   // The desktop stand-in reports the U.S.: the pack is dressed for Independence Day.

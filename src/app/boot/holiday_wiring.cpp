@@ -3,11 +3,15 @@
 #include "competitions/collect_activity/collect_activity_notice_manager.hpp"
 #include "events/holiday/holiday_entry.hpp"
 #include "events/holiday/holiday_gift_manager.hpp"
+#include "engine/scene/node.hpp"
 #include "events/holiday/holiday_pack_manager.hpp"
+#include "events/push_level/mother_day_push_lv_manager.hpp"
+#include "events/push_level/mother_day_push_lv_windows.hpp"
 #include "frame/scenes/startup_steps.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/holiday_links.hpp"
 #include "frame/services/home_entry_links.hpp"
+#include "frame/windows/panel_helper.hpp"
 #include "map/entry_popup_chain.hpp"
 #include "map/main_window.hpp"
 #include "map/map_refresh_table.hpp"
@@ -29,6 +33,18 @@ void FillLinks() {
     if (MainWindow::Instance) MainWindow::Instance->PlayCurrentLv();
   };
   h.collectActivityNoticeValid = [] { return CollectActivityNoticeManager::Instance().IsValid == 1; };
+  h.motherDayPushLvValid = [] { return MotherDayPushLvManager::Instance().IsOpen() != 0; };
+  h.motherDayPushLvNoticeValid = [] { return MotherDayPushLvNoticeManager::Instance().IsOpen() != 0; };
+  h.openMotherDayPushLv = [](std::function<void()> play) {
+    PanelHelper::Instance().OpenWindow(MotherDayPushLvWindow::kType, [&](Node* w) {
+      if (auto* win = w ? w->GetComponent<MotherDayPushLvWindow>() : nullptr) win->SetCallbacks(std::move(play), nullptr);
+    });
+  };
+  h.openMotherDayPushLvNotice = [] {
+    PanelHelper::Instance().OpenWindow(MotherDayPushLvNoticeWindow::kType, [](Node* w) {
+      if (auto* win = w ? w->GetComponent<MotherDayPushLvNoticeWindow>() : nullptr) win->SetCallback(nullptr);
+    });
+  };
 }
 
 }  // namespace
