@@ -78,12 +78,17 @@ Played PlayCounting(PopfallSession& game, bool toWin) {
   return out;
 }
 
-void LeaveVictory(PopfallSession& game) {
+// Leaves the victory screen for the map; true when it showed the bell board's strip.
+bool LeaveVictory(PopfallSession& game) {
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     if (test::Top(game) == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
+  const json victory = game.Ask("tree VictoryWindow");
+  const json* strip = test::FindNode(victory, "CollectActivityListWidget");
+  const json* rows = strip ? test::FindNode(*strip, "ScrollRect") : nullptr;
+  const bool stripShown = rows && rows->value("active", false);
   game.Do("tap-node ButtonNext");
   game.Do("seconds 0.5");
   // Some first wins ask for a rating before the map.
@@ -92,6 +97,7 @@ void LeaveVictory(PopfallSession& game) {
     game.Do("seconds 1");
     game.Do("tap-node ButtonNext");
   }
+  return stripShown;
 }
 
 // True when the bell flight opened during the map arrival (it hides itself when done).
@@ -152,7 +158,7 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   ASSERT_EQ(game.Ask("level 3")["started"], true);
   const Played replay = PlayCounting(game, true);
   EXPECT_EQ(replay.bellsSeen, 0);
-  LeaveVictory(game);
+  EXPECT_TRUE(LeaveVictory(game)) << "every victory shows the bell board while the activity runs";
   EXPECT_FALSE(ArrivalFlies(game));
   EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), bells);
   EXPECT_EQ(game.Finish(), 0);
@@ -203,6 +209,16 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
     EXPECT_FALSE(close && close->value("active", false)) << "claim mode: the claim is the only way out";
   }
   ASSERT_TRUE(claimShown);
+  {
+    // Not logged in: the board's foot shows the player's bells and a way to connect.
+    const json tree = game.Ask("tree CollectActivityWindow");
+    const json* panel = test::FindNode(tree, "CollectActivityUnLogInWidget");
+    ASSERT_TRUE(panel && panel->value("active", false));
+    const json* num = test::FindNode(*panel, "TextBellNum");
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->value("text", ""), std::to_string(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager")));
+    EXPECT_NE(test::FindNode(*panel, "ButtonLogIn"), nullptr);
+  }
   game.Ask("events");
   game.Do("tap-node ButtonClaim");
   game.Do("seconds 1");

@@ -8,6 +8,7 @@
 #include "competitions/collect_activity/collect_activity_windows.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -94,6 +95,17 @@ void RegisterCollectActivities() {
   l.collectActivityMyRank = MyRank;
   l.openCollectActivity = OpenFromHome;
   CompetitionEntries().flyCollect = FlyCollect;
+  // The bell strip sits where the novice run's does: the two never run at once.
+  CompetitionLinks& c = CompetitionEntries();
+  c.buildVictoryStrip = [before = c.buildVictoryStrip](Node& victory) {
+    if (before) before(victory);
+    CollectActivityListWidget::Build(&victory, 620)->Rect()->SetAnchoredPosition({0, -515});
+  };
+  c.animateVictoryStrip = [before = c.animateVictoryStrip] {
+    if (before) before();
+    CollectActivityListWidget* strip = CollectActivityListWidget::Current;
+    if (strip && strip->GetNode().ActiveInHierarchy() && February().IsValid == 1) strip->PlayRankChange();
+  };
   // A login redraws the open bell window at once (its rows are asked for again later).
   Platform().Receiver().LoggedIn.ConnectForever([] {
     CollectActivityWindow* w = CollectActivityWindow::Current;

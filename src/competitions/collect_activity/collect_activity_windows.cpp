@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competitions/collect_activity/collect_activity_login_panels.hpp"
 #include "competitions/collect_activity/collect_activity_manager.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/stars/star_board_element.hpp"
@@ -30,6 +31,7 @@
 namespace pf {
 
 CollectActivityWindow* CollectActivityWindow::Current = nullptr;
+CollectActivityListWidget* CollectActivityListWidget::Current = nullptr;
 
 namespace {
 
@@ -59,6 +61,42 @@ CollectActivityRankingWidget::CollectActivityRankingWidget()
                      [](StarBoardElement& row, int index) { FillRow(row, Board().Entries()[index], index); },
                      [](StarBoardElement& row, const RankingEntry& own) { FillRow(row, own, own.Rank); }},
                     kPinnedInset) {}
+
+// ---- the victory strip ----
+
+Node* CollectActivityListElement::Build(Node* parent, const std::string& name) {
+  Node* row = BoardStripElement::BuildRow(parent, name, kBellIcon);
+  row->AddComponent<CollectActivityListElement>();
+  return row;
+}
+
+Node* CollectActivityListWidget::Build(Node* parent, float width) {
+  Node* strip = BoardStripWidget::BuildStrip(parent, "CollectActivityListWidget", width,
+                                             [](Node* content) { return CollectActivityListElement::Build(content, "0"); });
+  strip->AddComponent<CollectActivityListWidget>()->FillOnShow(true);
+  return strip;
+}
+
+void CollectActivityListWidget::Awake() {
+  Current = this;
+  BoardStripWidget::Awake();
+}
+
+void CollectActivityListWidget::OnDestroy() {
+  if (Current == this) Current = nullptr;
+}
+
+CollectActivityListWidget::~CollectActivityListWidget() {
+  if (Current == this) Current = nullptr;
+}
+
+ActivityBoard& CollectActivityListWidget::Board() const { return BellRankingDataManager::Instance(); }
+// The New Year copy shares the bell board but not this strip.
+bool CollectActivityListWidget::Running() const { return Bells().IsValid == 1; }
+
+BoardStripElement* CollectActivityListWidget::MakeRow(Node* content, const std::string& name) {
+  return CollectActivityListElement::Build(content, name)->GetComponent<CollectActivityListElement>();
+}
 
 // ---- rules ----
 
@@ -118,10 +156,14 @@ void CollectActivityWindow::Fill(Node& window) {
     got->SetActive(false);
     box->AddComponent<PersonalPrizeDetailElement>()->mIndex = i;
   }
-  StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
-                       StarBoardElement::Columns::PrizeAndCups,
-                       [](Node& row) -> StarBoardElement* { return row.AddComponent<StarCollectRankingElement>(); })
-      ->AddComponent<CollectActivityRankingWidget>();
+  Node* list = StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
+                                    StarBoardElement::Columns::PrizeAndCups, [](Node& row) -> StarBoardElement* {
+                                      return row.AddComponent<StarCollectRankingElement>();
+                                    });
+  list->AddComponent<CollectActivityRankingWidget>();
+  CompetitionLoginPanel::Build(list, "CollectActivityUnLogInWidget", kListHeight, kBellIcon,
+                               CollectActivityUnLogInWidget::kCountName)
+      ->AddComponent<CollectActivityUnLogInWidget>();
   Loading(panel, kListTop + kListHeight / 2);
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
@@ -143,6 +185,7 @@ void CollectActivityWindow::Awake() {
     if (Node* n = w.FindDeep("PersonalPrize" + std::to_string(i)))
       if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) mPersonalPrizeElementList.push_back(e);
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
+  if (Node* n = w.FindDeep("CollectActivityUnLogInWidget")) mUnLogIn = n->GetComponent<CollectActivityUnLogInWidget>();
   mRules = w.FindDeep("CollectActivityRulesWidget");
   if (Button* detail = FindButton(w, "ButtonDetail"))
     detail->OnClick([] {
@@ -178,6 +221,7 @@ void CollectActivityWindow::RefreshRanking() {
   if (mRankingListObj) {
     mRankingListObj->GetNode().SetActive(true);
     mRankingListObj->RefreshList(true);
+    if (mUnLogIn) mUnLogIn->ShowUnder(mRankingListObj);
     mRankingListObj->UpdateSelfElement(0);
   }
   RefreshProgress();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "competitions/competition_claim.hpp"
+#include "competitions/stars/board_strip.hpp"
 #include "competitions/stars/competition_board_window.hpp"
 #include "competitions/stars/star_board_list.hpp"
 #include "competitions/stars/star_collect_activity_window.hpp"
@@ -15,6 +16,7 @@ namespace pf {
 class Button;
 class CanvasGroup;
 class CollectActivityBase;
+class CollectActivityUnLogInWidget;
 class Image;
 class Text;
 
@@ -23,6 +25,30 @@ class CollectActivityRankingWidget : public StarBoardList {
  public:
   static constexpr float kPinnedInset = 30;
   CollectActivityRankingWidget();
+};
+
+// One portrait of the bell board strip on the victory screen.
+class CollectActivityListElement : public BoardStripElement {
+ public:
+  static Node* Build(Node* parent, const std::string& name);
+};
+
+// The bell board as a strip of portraits on the victory screen: the player's climbs to its new
+// place after a won level. Only the February activity fills it.
+class CollectActivityListWidget : public BoardStripWidget {
+ public:
+  static CollectActivityListWidget* Current;
+  ~CollectActivityListWidget() override;
+  static Node* Build(Node* parent, float width);
+  void Refresh(bool animate) { Fill(animate); }
+  void PlayRankChange() { Animate(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  ActivityBoard& Board() const override;
+  bool Running() const override;
+  BoardStripElement* MakeRow(Node* content, const std::string& name) override;
 };
 
 // The rules page over the board; continue hides it and counts the reading.
@@ -64,6 +90,7 @@ class CollectActivityWindow : public CompetitionBoardWindow {
   Image* mProgressFG = nullptr;
   std::vector<PersonalPrizeDetailElement*> mPersonalPrizeElementList;
   CollectActivityRankingWidget* mRankingListObj = nullptr;
+  CollectActivityUnLogInWidget* mUnLogIn = nullptr;
 
  protected:
   void Awake() override;
