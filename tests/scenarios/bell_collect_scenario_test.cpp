@@ -219,6 +219,27 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
     EXPECT_EQ(num->value("text", ""), std::to_string(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager")));
     EXPECT_NE(test::FindNode(*panel, "ButtonLogIn"), nullptr);
   }
+  // Each prize box names its threshold and pops a bubble with its prize; a tap anywhere closes it.
+  const auto bubble = [&game](const char* box) {
+    const json tree = game.Ask("tree CollectActivityWindow");
+    const json* b = test::FindNode(tree, box);
+    const json* detail = b ? test::FindNode(*b, "DetailObj") : nullptr;
+    return detail && detail->value("active", false);
+  };
+  {
+    const json tree = game.Ask("tree CollectActivityWindow");
+    const json* last = test::FindNode(tree, "PersonalPrize2");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(test::FindNode(*last, "TextRequireNum")->value("text", ""), "600");
+  }
+  for (const char* box : {"PersonalPrize2", "PersonalPrize0"}) {
+    game.Do(std::string("tap-node ") + box);
+    game.Do("seconds 0.5");
+    EXPECT_TRUE(bubble(box)) << box;
+    game.Do("tap-node Block");
+    game.Do("seconds 0.5");
+    EXPECT_FALSE(bubble(box)) << box;
+  }
   game.Ask("events");
   game.Do("tap-node ButtonClaim");
   game.Do("seconds 1");

@@ -105,21 +105,6 @@ CollectActivityRulesWidget::CollectActivityRulesWidget() {
   onContinue = [] { Bells().IncRuleContinue(); };
 }
 
-// ---- personal prize boxes ----
-
-void PersonalPrizeDetailElement::Awake() {
-  mTextRequireNum = FindText(GetNode(), "TextRequireNum");
-  mHasGet = GetNode().FindChild("HasGet");
-}
-
-void PersonalPrizeDetailElement::SetData(int threshold, int claimed) {
-  if (mTextRequireNum) {
-    mTextRequireNum->SetText(std::to_string(threshold));
-    dialog_kit::ApplyLanguageStyle(mTextRequireNum);
-  }
-  if (mHasGet) mHasGet->SetActive(mIndex < claimed);
-}
-
 // ---- the activity window ----
 
 std::string CollectActivityWindow::ProgressText(int progress, const std::vector<int>& thresholds) {
@@ -138,24 +123,6 @@ void CollectActivityWindow::Fill(Node& window) {
   Button* detail = ui::MakeButton(panel, "ButtonDetail", "art/app/competitions/bell_info.svg", {72, 72}, {1, 0});
   detail->GetNode().Rect()->SetAnchoredPosition({-60, 100});
   dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {560, 70}, 26);
-  // The bell bar: the bell at its start, the fill, the count and a box at each threshold.
-  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
-  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);
-  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarWidth - 8, 28});
-  fill->SetFill(FillMethod::Horizontal);
-  fill->SetRaycastTarget(false);
-  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
-  bell->SetRaycastTarget(false);
-  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
-  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
-  for (int i = 0; i < 3; ++i) {
-    Node* box = ui::MakeNode(bar, "PersonalPrize" + std::to_string(i), {0.5f, 0.5f}, {64, 64});
-    ui::MakeImage(box, "Box", "art/app/competitions/prize_box.svg", {0.5f, 0.5f}, {64, 64})->SetRaycastTarget(false);
-    dialog_kit::Label(box, "TextRequireNum", {0.5f, 1.3f}, {100, 30}, 22);
-    Node* got = &ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.5f, 0.5f}, {48, 48})->GetNode();
-    got->SetActive(false);
-    box->AddComponent<PersonalPrizeDetailElement>()->mIndex = i;
-  }
   Node* list = StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
                                     StarBoardElement::Columns::PrizeAndCups, [](Node& row) -> StarBoardElement* {
                                       return row.AddComponent<StarCollectRankingElement>();
@@ -168,9 +135,35 @@ void CollectActivityWindow::Fill(Node& window) {
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonContinue", 0, "art/ui/button_blue.svg");
+  // The bell bar, after the list so that the prize bubbles open over it: the bell at its start,
+  // the fill, the count and a box at each threshold.
+  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
+  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);
+  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarWidth - 8, 28});
+  fill->SetFill(FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
+  bell->SetRaycastTarget(false);
+  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
+  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
+  const std::vector<CollectActivityReward>& prizes = Bells().PersonalPrizes;
+  for (int i = 0; i < 3; ++i) {
+    PrizeBoxElement::Content items;
+    if (static_cast<std::size_t>(i) < prizes.size())
+      for (const RewardItem& item : CollectActivityWindow::ItemsOf(prizes[static_cast<std::size_t>(i)]))
+        items.emplace_back(item.IconName, !item.Text.empty() && item.Text.back() == 'm' ? item.Text : "×" + item.Text);
+    PrizeBoxElement::Build(bar, "PersonalPrize" + std::to_string(i), 64, items)
+        ->AddComponent<PersonalPrizeDetailElement>()
+        ->mIndex = i;
+  }
   Node* page = StarActivityRulesWidget::MakePage(panel, "CollectActivityRulesWidget", kListTop, kListHeight);
   page->AddComponent<CollectActivityRulesWidget>();
   page->SetActive(false);
+  // Over everything: a tap anywhere closes an open prize bubble.
+  Node* block = ui::MakeStretched(&window, "Block");
+  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+  block->AddComponent<Button>();
+  block->SetActive(false);
   window.AddComponent<CollectActivityWindow>();
 }
 
@@ -187,12 +180,37 @@ void CollectActivityWindow::Awake() {
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
   if (Node* n = w.FindDeep("CollectActivityUnLogInWidget")) mUnLogIn = n->GetComponent<CollectActivityUnLogInWidget>();
   mRules = w.FindDeep("CollectActivityRulesWidget");
+  mBlock = FindButton(w, "Block");
   if (Button* detail = FindButton(w, "ButtonDetail"))
     detail->OnClick([] {
       AudioManager::Instance().PlaySound(kClickSound);
       if (!PanelHelper::Instance().IsOpen(CollectActivityDetailWindow::kType))
         PanelHelper::Instance().OpenWindow(CollectActivityDetailWindow::kType);
     });
+}
+
+void CollectActivityWindow::Start() {
+  CompetitionBoardWindow::Start();
+  if (mBlock)
+    mBlock->OnClick([this] {
+      AudioManager::Instance().PlaySound(kClickSound);
+      Show(&mBlock->GetNode(), false);
+      for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) e->HideDetail();
+    });
+}
+
+void CollectActivityWindow::OnDisable() {
+  CompetitionBoardWindow::OnDisable();
+  Show(mBlock ? &mBlock->GetNode() : nullptr, false);
+}
+
+void CollectActivityWindow::OnPrizeDetailShown() {
+  Show(mBlock ? &mBlock->GetNode() : nullptr, true);
+  HideAllDetails();
+}
+
+void CollectActivityWindow::HideAllDetails() {
+  for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) e->HideDetail();
 }
 
 void CollectActivityWindow::ApplyOwnTexts() {
@@ -236,15 +254,19 @@ void CollectActivityWindow::RefreshProgress() {
   for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) {
     const std::size_t i = static_cast<std::size_t>(e->mIndex);
     if (i >= m.PrizeThresholds.size()) continue;
-    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount);
-    e->GetNode().Rect()->SetAnchoredPosition(
-        {static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * kBarWidth - kBarWidth / 2, 0});
+    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount, [this] { OnPrizeDetailShown(); });
+    const float x = static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * kBarWidth;
+    e->GetNode().Rect()->SetAnchoredPosition({x, 0});
+    // The bubble keeps inside the panel, beside a box at the bar's end.
+    if (e->mDetailObj) {
+      const float half = e->mDetailObj->Rect()->Size().x / 2, room = kBarWidth / 2 + 90;
+      const float from = x - kBarWidth / 2;
+      e->mDetailObj->Rect()->SetAnchoredPosition({std::clamp(from, -room + half, room - half) - from, 0});
+    }
   }
 }
 
-std::vector<RewardItem> CollectActivityWindow::Claim() {
-  CollectActivityManager& m = Bells();
-  const CollectActivityReward r = m.ClaimAllPersonalPrizes() + m.ClaimRankReward();
+std::vector<RewardItem> CollectActivityWindow::ItemsOf(const CollectActivityReward& r) {
   std::vector<RewardItem> items = RewardItemsOf(r.AsStarReward());
   const std::pair<int, std::pair<ItemKind, const char*>> free[] = {
       {r.FreeRocketMinutes, {ItemKind::prop_RandomPosRocket, "qox_shopItem_Rocket"}},
@@ -260,6 +282,11 @@ std::vector<RewardItem> CollectActivityWindow::Claim() {
       items.push_back(std::move(item));
     }
   return items;
+}
+
+std::vector<RewardItem> CollectActivityWindow::Claim() {
+  CollectActivityManager& m = Bells();
+  return ItemsOf(m.ClaimAllPersonalPrizes() + m.ClaimRankReward());
 }
 
 // ---- how it works ----

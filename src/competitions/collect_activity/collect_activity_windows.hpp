@@ -4,6 +4,7 @@
 
 #include "competitions/competition_claim.hpp"
 #include "competitions/stars/board_strip.hpp"
+#include "competitions/stars/prize_box.hpp"
 #include "competitions/stars/competition_board_window.hpp"
 #include "competitions/stars/star_board_list.hpp"
 #include "competitions/stars/star_collect_activity_window.hpp"
@@ -16,6 +17,7 @@ namespace pf {
 class Button;
 class CanvasGroup;
 class CollectActivityBase;
+struct CollectActivityReward;
 class CollectActivityUnLogInWidget;
 class Image;
 class Text;
@@ -57,17 +59,8 @@ class CollectActivityRulesWidget : public StarActivityRulesWidget {
   CollectActivityRulesWidget();
 };
 
-// One personal prize box on the progress bar: its threshold and, once claimed, a tick.
-class PersonalPrizeDetailElement : public Component {
- public:
-  int mIndex = 0;
-  Text* mTextRequireNum = nullptr;
-  Node* mHasGet = nullptr;
-  void SetData(int threshold, int claimed);
-
- protected:
-  void Awake() override;
-};
+// One personal prize box on the bell bar (also on the zoo marathon window's).
+class PersonalPrizeDetailElement : public PrizeBoxElement {};
 
 // The bell activity's window: time left, the bell bar with its three personal prizes, the bell
 // board with the prize of every place, and Claim (the only way out while a prize is due).
@@ -82,19 +75,27 @@ class CollectActivityWindow : public CompetitionBoardWindow {
 
   void RefreshRanking();
   void RefreshProgress();
+  // A box is about to pop its bubble: the others close and a tap anywhere closes it.
+  void OnPrizeDetailShown();
+  void HideAllDetails();
   // The progress text: "n/threshold" up to the last threshold, then the bare number.
   static std::string ProgressText(int progress, const std::vector<int>& thresholds);
+  // A prize as the reward pop-up and the prize bubbles list it, free minutes last.
+  static std::vector<RewardItem> ItemsOf(const CollectActivityReward& r);
 
   Text* mTextDesc = nullptr;
   Text* mTextProgress = nullptr;
   Image* mProgressFG = nullptr;
   std::vector<PersonalPrizeDetailElement*> mPersonalPrizeElementList;
+  Button* mBlock = nullptr;
   CollectActivityRankingWidget* mRankingListObj = nullptr;
   CollectActivityUnLogInWidget* mUnLogIn = nullptr;
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+  void OnDisable() override;
   const char* Type() const override { return kType; }
   ActivityBoard& Board() const override;
   const char* TitleKey() const override { return "ValentineDay"; }
