@@ -3,7 +3,9 @@
 // upload of a won level, the flight into the home button once, and nothing for a replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "competition_board_scenario.hpp"
 #include "local_server.hpp"
@@ -193,24 +195,13 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   // The next morning the ended run opens in claim mode.
   PopfallSession game(Args(save, "2024-02-07T10:00:00Z", server));
   game.Do("seconds 6");
-  // The season pass's prize took this entry's pop-up; the home button opens the board.
+  // The season pass's prize took this entry's pop-up.
   test::BackUntil(game, "MainWindow");
-  game.Do("tap-node ButtonCollectActivity");
-  game.Do("seconds 1");
-  ASSERT_EQ(test::Top(game), "CollectActivityWindow");
-  game.Ask("cloud-wait");
-  bool claimShown = false;
-  for (int i = 0; i < 8 && !claimShown; ++i) {
-    game.Do("seconds 1");
-    const json tree = game.Ask("tree CollectActivityWindow");
-    const json* claim = test::FindNode(tree, "ButtonClaim");
-    claimShown = claim && claim->value("active", false);
-    const json* close = test::FindNode(tree, "ButtonClose");
-    EXPECT_FALSE(close && close->value("active", false)) << "claim mode: the claim is the only way out";
-  }
-  ASSERT_TRUE(claimShown);
   {
-    // Not logged in: the board's foot shows the player's bells and a way to connect.
+    // The activity's own window, not logged in: the board's foot shows the player's bells and a
+    // way to connect.
+    game.Do("open CollectActivityWindow");
+    game.Do("seconds 1");
     const json tree = game.Ask("tree CollectActivityWindow");
     const json* panel = test::FindNode(tree, "CollectActivityUnLogInWidget");
     ASSERT_TRUE(panel && panel->value("active", false));
@@ -218,16 +209,33 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
     ASSERT_NE(num, nullptr);
     EXPECT_EQ(num->value("text", ""), std::to_string(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager")));
     EXPECT_NE(test::FindNode(*panel, "ButtonLogIn"), nullptr);
+    game.Do("close CollectActivityWindow");
+    game.Do("seconds 1");
   }
+  // The home button opens the zoo marathon board (the map's pop-up may have opened it first).
+  game.Do("tap-node ButtonCollectActivity");
+  game.Do("seconds 1");
+  ASSERT_EQ(test::Top(game), "ChrismasZooWindow");
+  game.Ask("cloud-wait");
+  bool claimShown = false;
+  for (int i = 0; i < 8 && !claimShown; ++i) {
+    game.Do("seconds 1");
+    const json tree = game.Ask("tree ChrismasZooWindow");
+    const json* claim = test::FindNode(tree, "ButtonClaim");
+    claimShown = claim && claim->value("active", false);
+    const json* close = test::FindNode(tree, "ButtonClose");
+    EXPECT_FALSE(close && close->value("active", false)) << "claim mode: the claim is the only way out";
+  }
+  ASSERT_TRUE(claimShown);
   // Each prize box names its threshold and pops a bubble with its prize; a tap anywhere closes it.
   const auto bubble = [&game](const char* box) {
-    const json tree = game.Ask("tree CollectActivityWindow");
+    const json tree = game.Ask("tree ChrismasZooWindow");
     const json* b = test::FindNode(tree, box);
     const json* detail = b ? test::FindNode(*b, "DetailObj") : nullptr;
     return detail && detail->value("active", false);
   };
   {
-    const json tree = game.Ask("tree CollectActivityWindow");
+    const json tree = game.Ask("tree ChrismasZooWindow");
     const json* last = test::FindNode(tree, "PersonalPrize2");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(test::FindNode(*last, "TextRequireNum")->value("text", ""), "600");
@@ -240,11 +248,19 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
     game.Do("seconds 0.5");
     EXPECT_FALSE(bubble(box)) << box;
   }
-  game.Ask("events");
+  {
+    // The board's opening was counted (the map's pop-up may have opened it before the button).
+    json shown;
+    const json acts = game.Ask("events marathon_act");
+    for (const json& e : acts["events"]) shown = e["properties"];
+    ASSERT_TRUE(shown.is_object());
+    EXPECT_EQ(shown.value("ui_show_time_today", 0), test::IntPref(game, "qmr_KeyPopCount_CollectActivityManager"))
+        << shown.dump();
+  }
   game.Do("tap-node ButtonClaim");
   game.Do("seconds 1");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
-  EXPECT_FALSE(test::Has(game.Ask("windows"), "CollectActivityWindow")) << "hidden at once: no second claim";
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "ChrismasZooWindow")) << "hidden at once: no second claim";
   int paid = 0;
   json reward;
   const json events = game.Ask("events")["events"];
@@ -260,6 +276,63 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), 0);
   EXPECT_EQ(game.Ask("pref get qmr_KeyOpenStatus_CollectActivityManager_20201013")["value"],
             "vkt_CollectActivity_2024_2_5_to_2_6,vkt_CollectActivity_2024_2_7_to_2_8,");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Every text of the nodes of that name below `node`.
+void TextsOf(const json& node, const std::string& name, std::vector<std::string>& out) {
+  if (!node.is_object()) return;
+  if (node.value("name", "") == name && node.value("active", false)) out.push_back(node.value("text", ""));
+  if (node.contains("children"))
+    for (const json& c : node["children"]) TextsOf(c, name, out);
+}
+
+TEST(BellCollectScenario, TheNewYearZooWindowRacesTheLeadersAndShowsItsOwnPrizes) {
+  LocalServer server;
+  if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
+  ASSERT_TRUE(test::UploadStrangers(server, "collectbell", kRankId, 6, 'n'));
+  SaveDir save;
+  const std::string rankGroup = std::string("pref set UserUniqueID ") + kDevice + "\n" + test::kGuidesSeen +
+                                "pref set ActivityRankId " + std::to_string(kRankId) + " int\n";
+  ASSERT_EQ(test::SetUpProfile(save, 50, rankGroup), 0);
+  PopfallSession game(Args(save, "2023-12-28T10:00:00Z", server));
+  game.Do("seconds 6");
+  ASSERT_EQ(test::IntPref(game, "wispMap_KeyIsValid_CollectActivity_NewYear2023"), 1);
+  test::BackUntil(game, "MainWindow");
+  ASSERT_EQ(game.Ask("level 51")["started"], true);
+  ASSERT_EQ(PlayCounting(game, true).result, "win");
+  LeaveVictory(game);
+  game.Do("seconds 8");
+  ASSERT_GT(test::IntPref(game, "wispMap_KeyProgress_CollectActivity_NewYear2023"), 0);
+  game.Ask("cloud-wait");
+  test::BackUntil(game, "MainWindow");
+
+  game.Do("tap-node ButtonCollect_NewYear_2023");
+  game.Do("seconds 1");
+  ASSERT_EQ(test::Top(game), "NewYear2023ZooWindow");
+  game.Ask("cloud-wait");
+  game.Do("seconds 1");
+  const json tree = game.Ask("tree NewYear2023ZooWindow");
+  // Seven rows with the player first: six lanes of leaders, the finish line, no page buttons.
+  for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(test::Active(tree, "Lane_" + std::to_string(i))) << i;
+  EXPECT_TRUE(test::Active(tree, "EndLine"));
+  EXPECT_FALSE(test::Active(tree, "ButtonNext"));
+  std::vector<std::string> names;
+  TextsOf(tree, "TextName", names);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Me"), names.end());
+  // The places pay from the copy's own ten-row table: with seven rows place 1 gets 3 hammers.
+  std::vector<std::string> prizes;
+  TextsOf(tree, "TextPrizeNum_1", prizes);
+  EXPECT_NE(std::find(prizes.begin(), prizes.end(), "×3"), prizes.end());
+  EXPECT_EQ(std::find(prizes.begin(), prizes.end(), "×10000"), prizes.end());
+  bool shown = false;
+  const json acts = game.Ask("events marathon_act");
+  for (const json& e : acts["events"]) {
+    shown = true;
+    EXPECT_FALSE(e["properties"].contains("ui_show_time_today")) << e.dump();
+  }
+  EXPECT_TRUE(shown);
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -105,6 +105,73 @@ CollectActivityRulesWidget::CollectActivityRulesWidget() {
   onContinue = [] { Bells().IncRuleContinue(); };
 }
 
+// ---- the bell bar ----
+
+namespace bell_bar {
+
+Node* Build(Node* panel, float y, float width) {
+  // The bell at its start, the fill, the count and a box at each threshold.
+  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", y, {width, 36});
+  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {width, 36})->SetRaycastTarget(false);
+  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {width - 8, 28});
+  fill->SetFill(FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
+  bell->SetRaycastTarget(false);
+  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
+  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
+  const std::vector<CollectActivityReward>& prizes = Bells().PersonalPrizes;
+  for (int i = 0; i < 3; ++i) {
+    PrizeBoxElement::Content items;
+    if (static_cast<std::size_t>(i) < prizes.size())
+      for (const RewardItem& item : CollectActivityWindow::ItemsOf(prizes[static_cast<std::size_t>(i)]))
+        items.emplace_back(item.IconName, !item.Text.empty() && item.Text.back() == 'm' ? item.Text : "×" + item.Text);
+    PrizeBoxElement::Build(bar, "PersonalPrize" + std::to_string(i), 64, items)
+        ->AddComponent<PersonalPrizeDetailElement>()
+        ->mIndex = i;
+  }
+  return bar;
+}
+
+Button* MakeBlock(Node& window) {
+  // Over everything: a tap anywhere closes an open prize bubble.
+  Node* block = ui::MakeStretched(&window, "Block");
+  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+  Button* b = block->AddComponent<Button>();
+  block->SetActive(false);
+  return b;
+}
+
+std::vector<PersonalPrizeDetailElement*> Boxes(const Node& window) {
+  std::vector<PersonalPrizeDetailElement*> out;
+  for (int i = 0; i < 3; ++i)
+    if (Node* n = window.FindDeep("PersonalPrize" + std::to_string(i)))
+      if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) out.push_back(e);
+  return out;
+}
+
+void Refresh(const CollectActivityBase& m, Text* progress, Image* fill,
+             const std::vector<PersonalPrizeDetailElement*>& boxes, float width, const std::function<void()>& beforeDetail) {
+  const int last = m.PrizeThresholds.empty() ? 1 : std::max(1, m.PrizeThresholds.back());
+  if (progress) progress->SetText(CollectActivityWindow::ProgressText(m.Progress, m.PrizeThresholds));
+  if (fill) fill->SetFillAmount(static_cast<float>(m.Progress) / static_cast<float>(last));
+  for (PersonalPrizeDetailElement* e : boxes) {
+    const std::size_t i = static_cast<std::size_t>(e->mIndex);
+    if (i >= m.PrizeThresholds.size()) continue;
+    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount, beforeDetail);
+    const float x = static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * width;
+    e->GetNode().Rect()->SetAnchoredPosition({x, 0});
+    // The bubble keeps inside the panel, beside a box at the bar's end.
+    if (e->mDetailObj) {
+      const float half = e->mDetailObj->Rect()->Size().x / 2, room = width / 2 + 90;
+      const float from = x - width / 2;
+      e->mDetailObj->Rect()->SetAnchoredPosition({std::clamp(from, -room + half, room - half) - from, 0});
+    }
+  }
+}
+
+}  // namespace bell_bar
+
 // ---- the activity window ----
 
 std::string CollectActivityWindow::ProgressText(int progress, const std::vector<int>& thresholds) {
@@ -135,35 +202,12 @@ void CollectActivityWindow::Fill(Node& window) {
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonContinue", 0, "art/ui/button_blue.svg");
-  // The bell bar, after the list so that the prize bubbles open over it: the bell at its start,
-  // the fill, the count and a box at each threshold.
-  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
-  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);
-  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarWidth - 8, 28});
-  fill->SetFill(FillMethod::Horizontal);
-  fill->SetRaycastTarget(false);
-  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
-  bell->SetRaycastTarget(false);
-  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
-  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
-  const std::vector<CollectActivityReward>& prizes = Bells().PersonalPrizes;
-  for (int i = 0; i < 3; ++i) {
-    PrizeBoxElement::Content items;
-    if (static_cast<std::size_t>(i) < prizes.size())
-      for (const RewardItem& item : CollectActivityWindow::ItemsOf(prizes[static_cast<std::size_t>(i)]))
-        items.emplace_back(item.IconName, !item.Text.empty() && item.Text.back() == 'm' ? item.Text : "×" + item.Text);
-    PrizeBoxElement::Build(bar, "PersonalPrize" + std::to_string(i), 64, items)
-        ->AddComponent<PersonalPrizeDetailElement>()
-        ->mIndex = i;
-  }
+  // After the list, so that the prize bubbles open over it.
+  bell_bar::Build(panel, 240, kBarWidth);
   Node* page = StarActivityRulesWidget::MakePage(panel, "CollectActivityRulesWidget", kListTop, kListHeight);
   page->AddComponent<CollectActivityRulesWidget>();
   page->SetActive(false);
-  // Over everything: a tap anywhere closes an open prize bubble.
-  Node* block = ui::MakeStretched(&window, "Block");
-  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-  block->AddComponent<Button>();
-  block->SetActive(false);
+  bell_bar::MakeBlock(window);
   window.AddComponent<CollectActivityWindow>();
 }
 
@@ -174,9 +218,7 @@ void CollectActivityWindow::Awake() {
   mTextDesc = FindText(w, "TextDesc");
   mTextProgress = FindText(w, "TextProgress");
   if (Node* n = w.FindDeep("ProgressFG")) mProgressFG = n->GetComponent<Image>();
-  for (int i = 0; i < 3; ++i)
-    if (Node* n = w.FindDeep("PersonalPrize" + std::to_string(i)))
-      if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) mPersonalPrizeElementList.push_back(e);
+  mPersonalPrizeElementList = bell_bar::Boxes(w);
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
   if (Node* n = w.FindDeep("CollectActivityUnLogInWidget")) mUnLogIn = n->GetComponent<CollectActivityUnLogInWidget>();
   mRules = w.FindDeep("CollectActivityRulesWidget");
@@ -247,23 +289,8 @@ void CollectActivityWindow::RefreshRanking() {
 }
 
 void CollectActivityWindow::RefreshProgress() {
-  const CollectActivityManager& m = Bells();
-  const int last = m.PrizeThresholds.empty() ? 1 : std::max(1, m.PrizeThresholds.back());
-  if (mTextProgress) mTextProgress->SetText(ProgressText(m.Progress, m.PrizeThresholds));
-  if (mProgressFG) mProgressFG->SetFillAmount(static_cast<float>(m.Progress) / static_cast<float>(last));
-  for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) {
-    const std::size_t i = static_cast<std::size_t>(e->mIndex);
-    if (i >= m.PrizeThresholds.size()) continue;
-    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount, [this] { OnPrizeDetailShown(); });
-    const float x = static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * kBarWidth;
-    e->GetNode().Rect()->SetAnchoredPosition({x, 0});
-    // The bubble keeps inside the panel, beside a box at the bar's end.
-    if (e->mDetailObj) {
-      const float half = e->mDetailObj->Rect()->Size().x / 2, room = kBarWidth / 2 + 90;
-      const float from = x - kBarWidth / 2;
-      e->mDetailObj->Rect()->SetAnchoredPosition({std::clamp(from, -room + half, room - half) - from, 0});
-    }
-  }
+  bell_bar::Refresh(Bells(), mTextProgress, mProgressFG, mPersonalPrizeElementList, kBarWidth,
+                    [this] { OnPrizeDetailShown(); });
 }
 
 std::vector<RewardItem> CollectActivityWindow::ItemsOf(const CollectActivityReward& r) {

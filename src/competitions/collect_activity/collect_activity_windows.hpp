@@ -109,6 +109,16 @@ class CollectActivityWindow : public CompetitionBoardWindow {
   bool FadesPreview() const override { return true; }
 };
 
+// The bell bar of the activity windows: the bell, the fill, the count and the three prize boxes.
+namespace bell_bar {
+Node* Build(Node* panel, float y, float width);
+// The full-screen catcher that closes an open prize bubble; hidden.
+Button* MakeBlock(Node& window);
+std::vector<PersonalPrizeDetailElement*> Boxes(const Node& window);
+void Refresh(const CollectActivityBase& m, Text* progress, Image* fill,
+             const std::vector<PersonalPrizeDetailElement*>& boxes, float width, const std::function<void()>& beforeDetail);
+}  // namespace bell_bar
+
 // The page of texts on how the bell activity works, opened from the activity window.
 class CollectActivityDetailWindow : public WindowBase {
  public:
