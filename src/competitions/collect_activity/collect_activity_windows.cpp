@@ -107,6 +107,10 @@ CollectActivityRulesWidget::CollectActivityRulesWidget() {
 
 // ---- the bell bar ----
 
+void ShowBellsInRow(Node& row) {
+  if (Image* icon = FindImage(row, "NumIcon")) icon->SetSprite(kBellIcon);
+}
+
 namespace bell_bar {
 
 Node* Build(Node* panel, float y, float width) {
@@ -192,6 +196,7 @@ void CollectActivityWindow::Fill(Node& window) {
   dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {560, 70}, 26);
   Node* list = StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
                                     StarBoardElement::Columns::PrizeAndCups, [](Node& row) -> StarBoardElement* {
+                                      ShowBellsInRow(row);
                                       return row.AddComponent<StarCollectRankingElement>();
                                     });
   list->AddComponent<CollectActivityRankingWidget>();

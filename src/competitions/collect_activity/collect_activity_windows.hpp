@@ -109,6 +109,9 @@ class CollectActivityWindow : public CompetitionBoardWindow {
   bool FadesPreview() const override { return true; }
 };
 
+// A bell board row: its number column counts bells.
+void ShowBellsInRow(Node& row);
+
 // The bell bar of the activity windows: the bell, the fill, the count and the three prize boxes.
 namespace bell_bar {
 Node* Build(Node* panel, float y, float width);

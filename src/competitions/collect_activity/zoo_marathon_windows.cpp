@@ -92,23 +92,30 @@ RunwayPlan PlanRunway(const std::vector<RankingEntry>& rows, int myRank, int pag
 Node* ZooRunWayElement::BuildLane(Node* parent, const std::string& name) {
   Node* lane = ui::MakeNode(parent, name, {0.5f, 0}, {kWidth, kHeight});
   lane->Rect()->SetPivot({0.5f, 0});
-  Text* who = rankings_art::MakeLabel(ui::MakeNode(lane, "TextNameBox", {0.12f, 0.5f}, {140, 40}), "TextName", 22,
+  // Left to right from the lane's middle: the name, the track with its runner, the bells.
+  const auto at = [](Node* n, float x) {
+    n->Rect()->SetAnchoredPosition({x, 0});
+    return n;
+  };
+  Text* who = rankings_art::MakeLabel(at(ui::MakeNode(lane, "TextNameBox", {0.5f, 0.5f}, {120, 40}), -235), "TextName", 22,
                                       rankings_art::kDark);
   who->SetWrap(false);
   who->SetBestFit(true, 12);
-  Image* track = ui::MakeImage(lane, "Track", ArtPath("zoo_lane.svg"), {0.58f, 0.5f}, {390, 48});
+  Image* track = ui::MakeImage(lane, "Track", ArtPath("zoo_lane.svg"), {0.5f, 0.5f}, {370, 48});
   track->SetSlice({24, 20, 24, 20});
   track->SetRaycastTarget(false);
+  at(&track->GetNode(), 20);
   // The runner's way from the start to the finish line of the track.
-  ui::MakeNode(lane, "Left", {0.58f, 0.5f}, {4, 4})->Rect()->SetAnchoredPosition({-170, 0});
-  ui::MakeNode(lane, "Right", {0.58f, 0.5f}, {4, 4})->Rect()->SetAnchoredPosition({170, 0});
-  Node* runner = ui::MakeNode(lane, "Animal", {0.58f, 0.5f}, {56, 56});
+  at(ui::MakeNode(lane, "Left", {0.5f, 0.5f}, {4, 4}), -140);
+  at(ui::MakeNode(lane, "Right", {0.5f, 0.5f}, {4, 4}), 180);
+  Node* runner = at(ui::MakeNode(lane, "Animal", {0.5f, 0.5f}, {56, 56}), -140);
   runner->Rect()->SetPivot({0.5f, 0.5f});
   for (int i = 0; i < kAnimals; ++i)
     ui::MakeImage(runner, "Animal_" + std::to_string(i), ArtPath("zoo_animal_" + std::to_string(i) + ".svg"),
                   {0.5f, 0.5f}, {56, 56})
         ->SetRaycastTarget(false);
-  rankings_art::MakeLabel(ui::MakeNode(lane, "TextNumBox", {0.94f, 0.5f}, {70, 40}), "TextNum", 24, rankings_art::kDark);
+  rankings_art::MakeLabel(at(ui::MakeNode(lane, "TextNumBox", {0.5f, 0.5f}, {70, 40}), 255), "TextNum", 24,
+                          rankings_art::kDark);
   return lane;
 }
 
@@ -164,7 +171,10 @@ Node* ZooMarathonWindow::BuildFrame(Node& window, int sortingOrder, bool newYear
   back->GetNode().Rect()->SetPivot({0.5f, 0});
   back->GetNode().Rect()->SetAnchoredPosition({0, listTop - 10});
   StarBoardList::Build(panel, "ChrismasZooRankingWidget", listTop, listHeight, StarBoardElement::Columns::PrizeAndCups,
-                       [](Node& row) -> StarBoardElement* { return row.AddComponent<ChrismasZooListElement>(); })
+                       [](Node& row) -> StarBoardElement* {
+                         ShowBellsInRow(row);
+                         return row.AddComponent<ChrismasZooListElement>();
+                       })
       ->AddComponent<ChrismasZooRankingWidget>(newYear);
   Loading(panel, listTop + listHeight / 2);
   Node* bottom = ui::MakeStretched(panel, "BottomGroup");
@@ -356,9 +366,9 @@ void NewYear2023ZooWindow::Fill(Node& window) {
     lane->Rect()->SetAnchoredPosition({0, ZooRunWayElement::kHeight * static_cast<float>(i)});
     lane->AddComponent<ZooRunWayElement>();
   }
-  Image* end = ui::MakeImage(track, "EndLine", ArtPath("zoo_finish.svg"), {0.58f, 0.5f},
+  Image* end = ui::MakeImage(track, "EndLine", ArtPath("zoo_finish.svg"), {0.5f, 0.5f},
                              {20, ZooRunWayElement::kHeight * kLanes});
-  end->GetNode().Rect()->SetAnchoredPosition({198, 0});
+  end->GetNode().Rect()->SetAnchoredPosition({212, 0});
   end->SetRaycastTarget(false);
   ui::MakeButton(top2, "ButtonLast", ArtPath("zoo_arrow_last.svg"), {64, 64}, {0, 0})
       ->GetNode()
