@@ -326,6 +326,10 @@ TEST(BellCollectScenario, TheNewYearZooWindowRacesTheLeadersAndShowsItsOwnPrizes
   TextsOf(tree, "TextPrizeNum_1", prizes);
   EXPECT_NE(std::find(prizes.begin(), prizes.end(), "×3"), prizes.end());
   EXPECT_EQ(std::find(prizes.begin(), prizes.end(), "×10000"), prizes.end());
+  // The player's row leads the list in view, so the window pins no copy of it.
+  const json board = game.Ask("rankings bell");
+  EXPECT_EQ(board["myRank"], 0);
+  EXPECT_EQ(board["own"]["pinned"], false) << board.dump();
   bool shown = false;
   const json acts = game.Ask("events marathon_act");
   for (const json& e : acts["events"]) {
