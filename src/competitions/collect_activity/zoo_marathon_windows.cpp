@@ -163,7 +163,6 @@ Node* ZooMarathonWindow::BuildFrame(Node& window, int sortingOrder, bool newYear
                                     Node*& top2) {
   Node* panel = rankings_frame::MakeFrame(window, sortingOrder, "TitleText", "TextTitle");
   panel->AddComponent<CanvasGroup>();
-  top2 = ui::MakeStretched(panel, "Top_2");
   Image* back = ui::MakeImage(panel, "ItemBg", rankings_art::Path(rankings_art::kRow), {0.5f, 0}, {630, listHeight + 20});
   back->SetSlice({40, 40, 40, 40});
   back->SetColor({1, 1, 1, 0.6f});
@@ -177,6 +176,8 @@ Node* ZooMarathonWindow::BuildFrame(Node& window, int sortingOrder, bool newYear
                        })
       ->AddComponent<ChrismasZooRankingWidget>(newYear);
   Loading(panel, listTop + listHeight / 2);
+  // After the board, so that what opens from the header (prize bubbles) stands over it.
+  top2 = ui::MakeStretched(panel, "Top_2");
   Node* bottom = ui::MakeStretched(panel, "BottomGroup");
   BottomButton(bottom, "ButtonClaim", 60, "art/ui/button_green.svg");
   BottomButton(bottom, "ButtonPlay", 60, "art/ui/button_green.svg");
