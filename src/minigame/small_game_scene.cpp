@@ -18,28 +18,23 @@
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_end_windows.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/drag_sticks.hpp"
+#include "minigame/small_game_math.hpp"
+#include "minigame/small_game_stories.hpp"
 
 namespace pf {
+
+using namespace small_game_math;
+
 namespace {
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr float kPi = 3.14159265358979f;
-
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
-Vec2 Normalised(Vec2 v) {
-  const float l = Length(v);
-  return l > 1e-6f ? v * (1 / l) : Vec2{};
-}
-Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
-  const Vec2 d = to - from;
-  const float l = Length(d);
-  return l <= step || l < 1e-6f ? to : from + d * (step / l);
-}
 int Layer(const char* name) { return Layers::Id(name); }
 bool OnLayer(const PhysicsBody* b, const char* name) { return b && b->GetNode() && b->GetNode()->Layer() == Layer(name); }
 
-Node* Piece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer) {
+}  // namespace
+
+Node* StagePiece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer) {
   Node* n = parent.AddChild(name);
   n->SetLocalPosition(at);
   n->SetLayer(layer);
@@ -49,7 +44,14 @@ Node* Piece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art,
   return n;
 }
 
-}  // namespace
+PhysicsBody* StageBox(PhysicsWorld& world, Node& node, PhysicsBody::Type type, Vec2 half, bool sensor) {
+  PhysicsBody* b = world.CreateBody(node, type);
+  FixtureOptions o;
+  o.layer = node.Layer();
+  o.sensor = sensor;
+  b->AddBox(half, o);
+  return b;
+}
 
 SmallGameRunningManager* SmallGameRunningManager::Instance = nullptr;
 bool SmallGameRunningManager::mCameraTween = true;
@@ -61,8 +63,13 @@ void SmallGameRunningManager::Build(Node& root) {
   Node* runnerNode = root.AddChild("SmallGameRunningManager");
   auto* runner = runnerNode->AddComponent<SmallGameRunningManager>();
   runner->mCamera = cam;
-  runner->mPrefab_List = {BuildStory0};
+  runner->mPrefab_List = {BuildStory0, BuildStory1, BuildStory2};
   runnerNode->AddChild("EventManager")->AddComponent<EventManager>();
+  runnerNode->AddChild("StickEventManager")->AddComponent<StickEventManager>();
+  auto* effects = runnerNode->AddChild("SmallGameEffectManager")->AddComponent<SmallGameEffectManager>();
+  effects->mEffect_FireExtinguisher = {"art/app/minigame/effect_foam.svg", 1.6f};
+  effects->mEffect_Water = {"art/app/minigame/effect_splash.svg", 1.4f};
+  effects->mEffect_OilBarrel_Explode = {"art/app/minigame/effect_explode.svg", 2.4f};
 }
 
 void SmallGameRunningManager::Awake() {
@@ -312,6 +319,10 @@ void EventManager::Press(Vec2 screen) {
 
 void ActorFigure::Animate(Node& node, float dt) {
   phase += dt * timeScale;
+  if (!queued.empty() && (queueDelay -= dt) <= 0) {
+    animation = queued;
+    queued.clear();
+  }
   // A visible stand-in for the skeleton: walking bobs, nervous trembles, cheering hops.
   float dy = 0, s = 1;
   if (animation == "walk") dy = 0.05f * std::abs(std::sin(phase * 6));
@@ -351,30 +362,44 @@ void ActorDog::SetIsFail(bool v) {
   PlayNervous();
 }
 
-bool ActorDog::CanWalk() const {
+bool WalkToward(Node& walker, PhysicsBody* body, Vec2 target, float speed, float dt) {
+  const Vec2 next = MoveTowards(walker.WorldPosition(), target, speed * dt);
+  walker.SetWorldPosition(next);
+  if (body) {
+    body->SetPosition(next);
+    body->SetVelocity({});
+  }
+  return Length(target - next) < 0.01f;
+}
+
+Vec2 RoadTarget(const Node& walker, const std::vector<Node*>& road, int index) {
+  return index >= 0 && index < int(road.size()) ? road[size_t(index)]->WorldPosition() : walker.WorldPosition();
+}
+
+bool PathClear(const Node& walker, const std::vector<Node*>& road, int index) {
   SmallGameRunningManager* r = SmallGameRunningManager::Instance;
-  if (!r || r->ReadBusyCount() >= 1 || mRoadPoint.empty()) return false;
-  const Node* target = mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)] : mRoadPoint.back();
-  const Vec2 from = GetNode().WorldPosition(), to = target->WorldPosition();
+  if (!r || r->ReadBusyCount() >= 1 || road.empty()) return false;
+  const Node* target = index < int(road.size()) ? road[size_t(index)] : road.back();
+  const Vec2 from = walker.WorldPosition(), to = target->WorldPosition();
   if (Length(to - from) < 1e-4f) return true;
   return r->World().RaycastAll(from, to, Layers::Mask(Layer("Stick"))).empty();
 }
+
+void ScreamAfterBuild::Tick(float dt) {
+  elapsed += dt;
+  if (done || elapsed < 1) return;
+  done = true;
+  AudioManager::Instance().PlaySound("small_game_scream");
+}
+
+bool ActorDog::CanWalk() const { return PathClear(GetNode(), mRoadPoint, mRoadIndex); }
 
 void ActorDog::Update(const FrameClock& clock) {
   const float dt = float(clock.Delta());
   mAnimationObj.Animate(GetNode(), dt);
   if (!isFail_ && !mIsArrived) {
     if (mIsWalking) {
-      const Vec2 here = GetNode().WorldPosition();
-      const Vec2 target =
-          mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)]->WorldPosition() : here;
-      const Vec2 next = MoveTowards(here, target, kSpeed * dt);
-      GetNode().SetWorldPosition(next);
-      if (mBody) {
-        mBody->SetPosition(next);
-        mBody->SetVelocity({});
-      }
-      if (Length(target - next) < 0.01f) {
+      if (WalkToward(GetNode(), mBody, RoadTarget(GetNode(), mRoadPoint, mRoadIndex), kSpeed, dt)) {
         mIsWalking = false;
         ++mRoadIndex;
         if (mRoadIndex > int(mRoadPoint.size())) mIsArrived = true;
@@ -392,11 +417,7 @@ void ActorDog::Update(const FrameClock& clock) {
 // ---- stories ----
 
 void Story_0_WinTest::Update(const FrameClock& clock) {
-  elapsed_ += float(clock.Delta());
-  if (!screamed_ && elapsed_ >= 1) {
-    screamed_ = true;
-    AudioManager::Instance().PlaySound("small_game_scream");
-  }
+  scream_.Tick(float(clock.Delta()));
   if (ended_ || !mActorDog || !mActorDog->mIsArrived) return;
   ended_ = true;
   if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndStage(true);
@@ -410,16 +431,16 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   PhysicsWorld& world = runner.World();
   const int stick = Layer("Stick"), block = Layer("StickBlock"), dogLayer = Layer("SmallGameDog"),
             fail = Layer("SmallGameFail");
-  Piece(stage, "Sky", {0, 1}, {16, 22}, "art/app/minigame/scene_sky.svg", Layers::kDefault);
+  StagePiece(stage, "Sky", {0, 1}, {16, 22}, "art/app/minigame/scene_sky.svg", Layers::kDefault);
 
   auto addStick = [&](const char* name, Vec2 at, Vec2 size, Vec2 head) {
-    Node* n = Piece(stage, name, at, size, "art/app/minigame/scene_stick.svg", stick);
+    Node* n = StagePiece(stage, name, at, size, "art/app/minigame/scene_stick.svg", stick);
     PhysicsBody* b = world.CreateBody(*n, PhysicsBody::Type::Kinematic);
     b->SetFollowNode(true);
     FixtureOptions o;
     o.layer = stick;
     b->AddBox(size * 0.5f, o);
-    Node* circle = Piece(*n, "Circle", head, {0.4f, 0.4f}, "art/app/minigame/scene_handle.svg", Layers::kDefault);
+    Node* circle = StagePiece(*n, "Circle", head, {0.4f, 0.4f}, "art/app/minigame/scene_handle.svg", Layers::kDefault);
     (void)circle;
     return n->AddComponent<StickControl>();
   };
@@ -427,12 +448,12 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   // The wall reaches down into the water, so a falling dog cannot walk under it.
   addStick("StickWall", {-0.15f, -0.6f}, {0.3f, 6.6f}, {0, 3.5f});
 
-  Node* ledge = Piece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
+  Node* ledge = StagePiece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
   FixtureOptions bo;
   bo.layer = block;
   world.CreateBody(*ledge, PhysicsBody::Type::Static)->AddBox({1.7f, 0.4f}, bo);
 
-  Node* water = Piece(stage, "Water", {-2, -3}, {4, 1}, "art/app/minigame/scene_water.svg", fail);
+  Node* water = StagePiece(stage, "Water", {-2, -3}, {4, 1}, "art/app/minigame/scene_water.svg", fail);
   FixtureOptions wo;
   wo.layer = fail;
   wo.sensor = true;
@@ -444,14 +465,14 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   Node* p1 = road->AddChild("Point1");
   p1->SetLocalPosition({1.5f, 0.9f});
 
-  Node* rabbitNode = Piece(stage, "Rabbit", {2.5f, 1.05f}, {1, 1.1f}, "art/app/minigame/scene_rabbit.svg", Layers::kDefault);
+  Node* rabbitNode = StagePiece(stage, "Rabbit", {2.5f, 1.05f}, {1, 1.1f}, "art/app/minigame/scene_rabbit.svg", Layers::kDefault);
   auto* rabbit = rabbitNode->AddComponent<ActorDefault>();
   rabbit->mAnimationObj.sprite = rabbitNode->GetComponent<SpriteRenderer>();
 
   Node* dogNode = stage.AddChild("Dog");
   dogNode->SetLocalPosition({-2, 0.9f});
   dogNode->SetLayer(dogLayer);
-  Node* figure = Piece(*dogNode, "Figure", {0, 0}, {1, 1}, "art/app/minigame/dog.svg", Layers::kDefault);
+  Node* figure = StagePiece(*dogNode, "Figure", {0, 0}, {1, 1}, "art/app/minigame/dog.svg", Layers::kDefault);
   PhysicsBody* body = world.CreateBody(*dogNode, PhysicsBody::Type::Dynamic, true);
   FixtureOptions dogo;
   dogo.layer = dogLayer;

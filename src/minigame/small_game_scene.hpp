@@ -133,17 +133,43 @@ class EventManager : public Component {
   StickControl* m_selected = nullptr;
 };
 
-// The skeleton stand-in: a figure sprite with the animation it plays on track 0.
+// The skeleton stand-in: a figure sprite with the animation it plays on track 0, and the one
+// queued after it.
 struct ActorFigure {
   SpriteRenderer* sprite = nullptr;
   std::string animation = "idle";
+  std::string queued;
+  float queueDelay = 0;
   float timeScale = 1;
   float phase = 0;
   void Play(const char* name, float scale = 1) {
     animation = name;
     timeScale = scale;
+    queued.clear();
+  }
+  // "nervous_start" once, then "nervous_loop" looping after it.
+  void PlayNervous() {
+    Play("nervous_start");
+    queued = "nervous_loop";
+    queueDelay = 0.233f;
   }
   void Animate(Node& node, float dt);
+};
+
+// One leg of a walker: toward `target` at `speed` world units a second, the body placed with
+// the node; true once it is there.
+bool WalkToward(Node& walker, PhysicsBody* body, Vec2 target, float speed, float dt);
+// The road's point at `index`, or the walker's own place past its end.
+Vec2 RoadTarget(const Node& walker, const std::vector<Node*>& road, int index);
+// A walker's next leg may start: nothing moves and no stick lies across the line to the point
+// (the last one past the road's end).
+bool PathClear(const Node& walker, const std::vector<Node*>& road, int index);
+
+// Plays the stage's scream once, a second after the stage was built.
+struct ScreamAfterBuild {
+  float elapsed = 0;
+  bool done = false;
+  void Tick(float dt);
 };
 
 // The rabbit: it only waits and cheers.
@@ -164,7 +190,7 @@ class ActorDog : public Component {
   void SetIsFail(bool v);
   bool IsFail() const { return isFail_; }
   void PlayWin() { mAnimationObj.Play("idle4"); }
-  void PlayNervous() { mAnimationObj.Play("nervous_loop"); }
+  void PlayNervous() { mAnimationObj.PlayNervous(); }
   bool CanWalk() const;
 
   ActorFigure mAnimationObj;
@@ -194,9 +220,13 @@ class Story_0_WinTest : public Component {
   void Update(const FrameClock& clock) override;
 
  private:
-  float elapsed_ = 0;
-  bool screamed_ = false, ended_ = false;
+  ScreamAfterBuild scream_;
+  bool ended_ = false;
 };
+
+// Stage parts: a picture on a layer, and a box body on the node's layer.
+Node* StagePiece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer);
+PhysicsBody* StageBox(PhysicsWorld& world, Node& node, PhysicsBody::Type type, Vec2 half, bool sensor = false);
 
 // Stage templates by stage id.
 void BuildStory0(Node& stage, SmallGameRunningManager& runner);
