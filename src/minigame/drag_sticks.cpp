@@ -43,7 +43,8 @@ void DestroyStick(Node& n) {
 bool StickBase::AngleTest(Vec2 swipe, Vec2 dir, float limitDegrees) {
   const Vec2 s = Normalised(swipe), d = Normalised(dir);
   if (Length(s) * Length(d) < 1e-15f) return true;
-  return AngleBetween(s, d) < limitDegrees;
+  // A swipe exactly on the limit is refused, whatever the rounding of the two directions.
+  return AngleBetween(s, d) < limitDegrees - 1e-3f;
 }
 
 void StickBase::Start() {

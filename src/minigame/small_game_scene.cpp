@@ -445,6 +445,12 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
     return n->AddComponent<StickControl>();
   };
   addStick("StickFloor", {-2, 0.35f}, {3.2f, 0.3f}, {-1.8f, 0});
+  // A stone waits on a shelf over the dog's head: slide the shelf and it falls on the dog.
+  addStick("StickStone", {-2, 3.7f}, {1.2f, 0.3f}, {0.8f, 0});
+  Node* stone = StagePiece(stage, "Stone", {-2, 4.25f}, {0.8f, 0.8f}, "art/app/minigame/scene_stone.svg", Layers::kDefault);
+  FixtureOptions so;
+  world.CreateBody(*stone, PhysicsBody::Type::Dynamic)->AddCircle(0.38f, so);
+  stone->AddComponent<Stone>();
   // The wall reaches down into the water, so a falling dog cannot walk under it.
   addStick("StickWall", {-0.15f, -0.6f}, {0.3f, 6.6f}, {0, 3.5f});
 
