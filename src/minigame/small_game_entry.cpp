@@ -16,10 +16,8 @@ namespace pf {
 bool SmallGameUnlockedAt(int index) {
   SmallGameManager& m = SmallGameManager::Instance();
   m.RefreshUnDone();
-  if (!m.IsUnDoneAtLevel(index)) return false;
-  // The tip plays the stage added last, when it can be started.
-  const SmallGameInfo* last = m.GetStage(m.GetLastUnDone());
-  return last && SmallGameManager::IsPlayable(*last);
+  // The tip plays the stage added last.
+  return m.IsUnDoneAtLevel(index) && m.GetStage(m.GetLastUnDone()) != nullptr;
 }
 
 void RegisterSmallGameVideo(RewardedVideoDispatch& dispatch) {

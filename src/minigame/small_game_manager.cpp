@@ -62,10 +62,6 @@ std::string SmallGameManager::JoinIds(const std::vector<int>& ids) {
   return text;
 }
 
-bool SmallGameManager::IsPlayable(const SmallGameInfo& stage) {
-  return stage.Kind == SmallGameKind::timeLimitGame || (stage.Kind == SmallGameKind::stickGame && stage.Id < kBuiltStickStages);
-}
-
 void SmallGameManager::Load() {
   stages_.clear();
   for (int id = 0; id < kStageCount; ++id) {
@@ -99,12 +95,6 @@ bool SmallGameManager::IsUnDoneAtLevel(int levelIndex) const {
   for (const SmallGameInfo& s : stages_)
     if (s.UnlockLevelIndex == levelIndex) return Contains(unDone_, s.Id);
   return false;
-}
-
-int SmallGameManager::GetFirstPlayableUnDone() const {
-  for (int id : unDone_)
-    if (const SmallGameInfo* s = GetStage(id); s && IsPlayable(*s)) return id;
-  return -1;
 }
 
 const SmallGameInfo* SmallGameManager::GetStage(int id) const {

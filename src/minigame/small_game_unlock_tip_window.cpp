@@ -83,7 +83,7 @@ void SmallGameUnlockTipWindow::Play_Click() {
   if (acted_) return;
   SmallGameManager& m = SmallGameManager::Instance();
   const SmallGameInfo* stage = m.GetStage(m.GetLastUnDone());
-  if (!stage || !SmallGameManager::IsPlayable(*stage)) return;
+  if (!stage) return;
   m.CurrentStageId = stage->Id;
   if (stage->Kind == SmallGameKind::stickGame) {
     LevelManager& scenes = LevelManager::Instance();

@@ -256,9 +256,17 @@ void RegisterGameplayCommands() {
                   return json{{"world", {w.x, w.y}}, {"screen", {s.x, s.y}}};
                 };
                 json sticks = json::array(), actors = json::array(), props = json::array();
-                if (Node* stage = r->Stage())
-                  for (const auto& c : stage->Children()) {
-                    if (!c->ActiveSelf()) continue;
+                // Depth first over the stage: a figure riding a stick sits under it.
+                std::vector<const Node*> nodes;
+                std::function<void(const Node&)> collect = [&](const Node& n) {
+                  for (const auto& c : n.Children())
+                    if (c->ActiveSelf()) {
+                      nodes.push_back(c.get());
+                      collect(*c);
+                    }
+                };
+                if (Node* stage = r->Stage()) collect(*stage);
+                for (const Node* c : nodes) {
                     if (const StickControl* st = c->GetComponent<StickControl>()) {
                       json j = point(*c);
                       j["name"] = c->Name();
@@ -271,6 +279,7 @@ void RegisterGameplayCommands() {
                       json j = point(*c);
                       j["name"] = c->Name();
                       j["moving"] = ds->mIsMoving;
+                      if (ds->mGroup) j["grip"] = point(*ds->mGroup)["screen"];
                       j["shown"] = !ds->mGroup || ds->mGroup->ActiveSelf();
                       if (const auto* m = dynamic_cast<const StickMove*>(ds)) {
                         j["control"] = "move";
