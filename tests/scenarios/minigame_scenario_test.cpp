@@ -469,5 +469,29 @@ TEST(MiniGameScenario, TheStoneOverTheFirstStageDogFallsOnItWhenItsShelfSlides) 
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(MiniGameScenario, TheNoticeNamesLevelThreeAndGoesByItselfAndTheEntryShowsWhileAStageWaits) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 3), 0);
+  PopfallSession game(Headless(save));
+  game.GuidesSeen();
+  ToHomeScreen(game);
+  game.Do("open SmallGameNoticeWindow");
+  game.Do("seconds 1");
+  const json notice = game.Ask("tree SmallGameNoticeWindow");
+  EXPECT_EQ(test::FindText(notice, "TextDesc"), "Reach level 3 to play the mini-game!");
+  EXPECT_EQ(test::FindText(notice, "TextTitle"), "Mini-game");
+  game.Do("seconds 2");
+  EXPECT_FALSE(Shown(game, "SmallGameNoticeWindow")) << "gone after its fade and two seconds";
+
+  game.Do("open SmallGameEntryButton");
+  game.Do("seconds 1");
+  EXPECT_TRUE(test::NodeActive(game.Ask("tree SmallGameEntryButton"), "Group")) << "the first timed stage waits";
+  const std::string before = test::TopWindow(game.Ask("windows")["windows"]);
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), before) << "its tap does nothing";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf
