@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/core/game_play.hpp"
+#include "engine/fx/skeleton_animation.hpp"
 #include "engine/fx/sprite_renderer.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/log.hpp"
@@ -13,6 +14,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/asset_bundle_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -317,22 +320,72 @@ void EventManager::Press(Vec2 screen) {
 
 // ---- actors ----
 
-void ActorFigure::Animate(Node& node, float dt) {
-  phase += dt * timeScale;
-  if (!queued.empty() && (queueDelay -= dt) <= 0) {
-    animation = queued;
-    queued.clear();
+void ActorFigure::Play(const char* name, float scale) {
+  animation = name;
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, name, true);
+  skeleton->SetTimeScale(scale);
+}
+
+void ActorFigure::PlayNervous() {
+  animation = "nervous_start";
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, "nervous_start", false);
+  skeleton->AddAnimation(0, "nervous_loop", true, 0.233f);
+  skeleton->SetTimeScale(1);
+}
+
+void ActorFigure::Animate(Node&, float) {
+  // The skeleton plays on by itself; the name follows its track for the driver.
+  if (skeleton)
+    if (std::string now = skeleton->Current(0); !now.empty()) animation = now;
+}
+
+ActorFigure MakeFigure(Node& parent, const char* skeletonPath, float feet) {
+  Node* n = parent.AddChild("Figure");
+  n->SetLocalPosition({0, -feet});
+  ActorFigure figure;
+  figure.skeleton = n->AddComponent<SkeletonAnimation>();
+  figure.skeleton->Load(skeletonPath);
+  figure.Play("idle");
+  return figure;
+}
+
+void DogOutfit::Load() {
+  if (loaded_ || !mAnimationObj) return;
+  loaded_ = true;
+  held_.clear();
+  std::shared_ptr<const SkeletonData> data;
+  if (PetLinksOf().wornDogSkeleton) data = PetLinksOf().wornDogSkeleton(held_);
+  if (data) {
+    // The pets' skeletons stand four units tall; the stage's dog one.
+    mAnimationObj->SetData(std::move(data));
+    mAnimationObj->SetScale(0.25f);
+    mOutfit = held_.empty() ? "default" : held_.back();
+  } else {
+    Log::WarnOnce("minigame.dog.outfit", "mini-game: no worn dog outfit to build; the dog wears its default look");
+    mAnimationObj->Load(kDefaultLook);
+    mAnimationObj->SetScale(1);
+    mOutfit = "default";
   }
-  // A visible stand-in for the skeleton: walking bobs, nervous trembles, cheering hops.
-  float dy = 0, s = 1;
-  if (animation == "walk") dy = 0.05f * std::abs(std::sin(phase * 6));
-  else if (animation == "nervous_start" || animation == "nervous_loop") s = 1 + 0.03f * std::sin(phase * 40);
-  else if (animation == "happy" || animation == "idle4") dy = 0.2f * std::abs(std::sin(phase * 5));
-  if (sprite) {
-    Node& figure = sprite->GetNode();
-    if (&figure != &node) figure.SetLocalPosition({0, dy});
-    figure.SetLocalScale(s);
-  }
+  mAnimationObj->SetAnimation(0, "idle", true);
+}
+
+void DogOutfit::OnDisable() {
+  for (const std::string& name : held_) AssetBundleManager::Instance().ReleaseBundle(name);
+  held_.clear();
+  loaded_ = false;
+}
+
+ActorFigure DogFigure(Node& parent) {
+  Node* n = parent.AddChild("Figure");
+  n->SetLocalPosition({0, -0.5f});
+  ActorFigure figure;
+  figure.skeleton = n->AddComponent<SkeletonAnimation>();
+  auto* outfit = n->AddComponent<DogOutfit>();
+  outfit->mAnimationObj = figure.skeleton;
+  outfit->Load();
+  return figure;
 }
 
 void ActorDefault::Update(const FrameClock& clock) { mAnimationObj.Animate(GetNode(), float(clock.Delta())); }
@@ -471,14 +524,14 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   Node* p1 = road->AddChild("Point1");
   p1->SetLocalPosition({1.5f, 0.9f});
 
-  Node* rabbitNode = StagePiece(stage, "Rabbit", {2.5f, 1.05f}, {1, 1.1f}, "art/app/minigame/scene_rabbit.svg", Layers::kDefault);
+  Node* rabbitNode = stage.AddChild("Rabbit");
+  rabbitNode->SetLocalPosition({2.5f, 1.05f});
   auto* rabbit = rabbitNode->AddComponent<ActorDefault>();
-  rabbit->mAnimationObj.sprite = rabbitNode->GetComponent<SpriteRenderer>();
+  rabbit->mAnimationObj = MakeFigure(*rabbitNode, "art/app/minigame/rabbit_skeleton.json", 0.55f);
 
   Node* dogNode = stage.AddChild("Dog");
   dogNode->SetLocalPosition({-2, 0.9f});
   dogNode->SetLayer(dogLayer);
-  Node* figure = StagePiece(*dogNode, "Figure", {0, 0}, {1, 1}, "art/app/minigame/dog.svg", Layers::kDefault);
   PhysicsBody* body = world.CreateBody(*dogNode, PhysicsBody::Type::Dynamic, true);
   FixtureOptions dogo;
   dogo.layer = dogLayer;
@@ -486,7 +539,7 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   body->AddBox({0.35f, 0.35f}, dogo);
   auto* dog = dogNode->AddComponent<ActorDog>();
   dog->mBody = body;
-  dog->mAnimationObj.sprite = figure->GetComponent<SpriteRenderer>();
+  dog->mAnimationObj = DogFigure(*dogNode);
   dog->mRoadPoint = {p0, p1};
   dog->mCamera = runner.GameCamera();
   dog->mCameraPos = dogNode->AddChild("CameraPos");

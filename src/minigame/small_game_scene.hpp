@@ -12,6 +12,7 @@ namespace pf {
 class Camera;
 class Button;
 class SpriteRenderer;
+class SkeletonAnimation;
 
 // The stick-puzzle scene: builds the current stage, steps its physics, and holds the busy count
 // every moving part consults (raised by each stick move in flight, and while the camera intro
@@ -133,28 +134,39 @@ class EventManager : public Component {
   StickControl* m_selected = nullptr;
 };
 
-// The skeleton stand-in: a figure sprite with the animation it plays on track 0, and the one
-// queued after it.
+// A figure's skeleton and the clip it plays on track 0 (as the driver reports it).
 struct ActorFigure {
-  SpriteRenderer* sprite = nullptr;
+  SkeletonAnimation* skeleton = nullptr;
   std::string animation = "idle";
-  std::string queued;
-  float queueDelay = 0;
-  float timeScale = 1;
-  float phase = 0;
-  void Play(const char* name, float scale = 1) {
-    animation = name;
-    timeScale = scale;
-    queued.clear();
-  }
+  void Play(const char* name, float scale = 1);
   // "nervous_start" once, then "nervous_loop" looping after it.
-  void PlayNervous() {
-    Play("nervous_start");
-    queued = "nervous_loop";
-    queueDelay = 0.233f;
-  }
+  void PlayNervous();
   void Animate(Node& node, float dt);
 };
+
+// A figure from a skeleton file on a child "Figure" of `parent`, its feet `feet` below the node.
+ActorFigure MakeFigure(Node& parent, const char* skeletonPath, float feet);
+
+// The dog's figure in the worn pet outfit, built each time it becomes active and its bundles
+// released each time it stops; without a worn outfit, or with one missing an asset, the dog
+// wears its own default look (logged).
+class DogOutfit : public Component {
+ public:
+  static constexpr const char* kDefaultLook = "art/app/minigame/dog_skeleton.json";
+  SkeletonAnimation* mAnimationObj = nullptr;
+  std::string mOutfit;  // the outfit's texture, or "default"
+  void Load();
+
+ protected:
+  void OnEnable() override { Load(); }
+  void OnDisable() override;
+
+ private:
+  std::vector<std::string> held_;
+  bool loaded_ = false;
+};
+// The dog's figure on `parent`, dressed by a DogOutfit.
+ActorFigure DogFigure(Node& parent);
 
 // One leg of a walker: toward `target` at `speed` world units a second, the body placed with
 // the node; true once it is there.

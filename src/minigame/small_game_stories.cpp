@@ -29,15 +29,15 @@ Node* Mark(Node& parent, const char* name, Vec2 at) {
   return n;
 }
 
-// A figure: the node on its layer, a group that mirrors it, the picture inside.
-Node* Figure(Node& stage, const char* name, Vec2 at, const char* art, Vec2 size, int layer, ActorFigure& anim,
+// A figure: the node on its layer, a group that mirrors it, the skeleton inside (the dog's in
+// its outfit when `skeleton` is null).
+Node* Figure(Node& stage, const char* name, Vec2 at, const char* skeleton, float feet, int layer, ActorFigure& anim,
              Node** group = nullptr) {
   Node* n = stage.AddChild(name);
   n->SetLocalPosition(at);
   n->SetLayer(layer);
   Node* g = n->AddChild("Group");
-  Node* pic = StagePiece(*g, "Figure", {0, 0}, size, Art(art).c_str(), Layers::kDefault);
-  anim.sprite = pic->GetComponent<SpriteRenderer>();
+  anim = skeleton ? MakeFigure(*g, Art(skeleton).c_str(), feet) : DogFigure(*g);
   if (group) *group = g;
   return n;
 }
@@ -162,10 +162,9 @@ void BuildStory1(Node& stage, SmallGameRunningManager& runner) {
   foamShelf->mDestPos = Mark(stage, "ExtinguisherDest", {4.8f, 4.2f});
   Falling<FireExtinguisher>(world, stage, "FireExtinguisher", {1.0f, 4.75f}, {0.5f, 0.8f}, "scene_extinguisher.svg");
 
-  auto* dog = stage.AddChild("Dog")->AddComponent<Story_1_Dog>();
-  dog->GetNode().SetLocalPosition({-2.4f, 0.5f});
-  StagePiece(dog->GetNode(), "Figure", {0, 0}, {1, 1}, Art("dog.svg").c_str(), Layers::kDefault);
-  dog->mAnimationObj.sprite = dog->GetNode().FindChild("Figure")->GetComponent<SpriteRenderer>();
+  ActorFigure dogLook;
+  auto* dog = Figure(stage, "Dog", {-2.4f, 0.5f}, nullptr, 0.5f, Layers::kDefault, dogLook)->AddComponent<Story_1_Dog>();
+  dog->mAnimationObj = dogLook;
 
   CameraIntro(stage, runner, {0, 7}, Mark(stage, "CameraAnchor", {0, 2}));
   auto* story = stage.AddComponent<Story_1_WinTest>();
@@ -395,16 +394,17 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
 
   ActorDefault* rabbit = nullptr;
   {
-    Node* n = StagePiece(stage, "Rabbit", {-0.1f, 8.05f}, {1, 1.1f}, Art("scene_rabbit.svg").c_str(), Layers::kDefault);
-    rabbit = n->AddComponent<ActorDefault>();
-    rabbit->mAnimationObj.sprite = n->GetComponent<SpriteRenderer>();
+    ActorFigure look;
+    rabbit = Figure(stage, "Rabbit", {-0.1f, 8.05f}, "rabbit_skeleton.json", 0.55f, Layers::kDefault, look)
+                 ->AddComponent<ActorDefault>();
+    rabbit->mAnimationObj = look;
   }
 
   auto* story = stage.AddComponent<Story_2_WinTest>();
 
   Node* wolfGroup = nullptr;
   ActorFigure wolfLook;
-  Node* wolfNode = Figure(stage, "Wolf", {2.3f, 8.05f}, "scene_wolf.svg", {1.3f, 1.1f}, Layers::kDefault, wolfLook,
+  Node* wolfNode = Figure(stage, "Wolf", {2.3f, 8.05f}, "wolf_skeleton.json", 0.55f, Layers::kDefault, wolfLook,
                           &wolfGroup);
   {
     PhysicsBody* b = world.CreateBody(*wolfNode, PhysicsBody::Type::Dynamic, true);
@@ -426,7 +426,7 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
 
   Node* dogGroup = nullptr;
   ActorFigure dogLook;
-  Node* dogNode = Figure(stage, "Dog", {-2.8f, 0.5f}, "dog.svg", {1, 1}, dogLayer, dogLook, &dogGroup);
+  Node* dogNode = Figure(stage, "Dog", {-2.8f, 0.5f}, nullptr, 0.5f, dogLayer, dogLook, &dogGroup);
   auto* dog = dogNode->AddComponent<Story_2_Dog>();
   dog->mAnimationObj = dogLook;
   dog->mGroup = dogGroup;

@@ -493,5 +493,33 @@ TEST(MiniGameScenario, TheNoticeNamesLevelThreeAndGoesByItselfAndTheEntryShowsWh
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(MiniGameScenario, TheDogWearsItsWornPetOutfitAndItsFiguresPlayTheirAnimations) {
+  struct Case {
+    const char* worn;
+    const char* outfit;
+  };
+  for (const Case& c : {Case{"", "dog-pic-default"}, Case{"1,", "dog-pic-2"}}) {
+    SCOPED_TRACE(c.outfit);
+    SaveDir save;
+    std::string extra = std::string("pref set ") + kHasDone + " 3, string\n";
+    if (*c.worn)
+      extra += std::string("pref set zvkland_KeyHasGetPetFashion_PetManager 0,") + c.worn + " string\n" +
+               "pref set zvkland_KeyIsUsingPetFashion_PetManager " + c.worn + " string\n";
+    ASSERT_EQ(test::SetUpProfile(save, 7, extra), 0);
+    PopfallSession game(Headless(save));
+    json scene = EnterStickStage(game);
+    EXPECT_EQ((*Named(scene["actors"], "Dog"))["outfit"], c.outfit);
+    EXPECT_EQ((*Named(scene["actors"], "Rabbit"))["animation"], "idle");
+    Swipe(game, *Named(scene["sticks"], "StickWall"), 0, -120);
+    game.Do("seconds 1.6");
+    EXPECT_EQ((*Named(game.Ask("minigame")["actors"], "Dog"))["animation"], "walk");
+    game.Do("seconds 4");
+    scene = game.Ask("minigame");
+    EXPECT_EQ((*Named(scene["actors"], "Dog"))["animation"], "idle4");
+    EXPECT_EQ((*Named(scene["actors"], "Rabbit"))["animation"], "happy");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pf

@@ -256,6 +256,10 @@ void RegisterGameplayCommands() {
                   return json{{"world", {w.x, w.y}}, {"screen", {s.x, s.y}}};
                 };
                 json sticks = json::array(), actors = json::array(), props = json::array();
+                auto outfit = [](const Node& n) {
+                  const DogOutfit* o = n.GetComponentInChildren<DogOutfit>();
+                  return o ? o->mOutfit : std::string();
+                };
                 // Depth first over the stage: a figure riding a stick sits under it.
                 std::vector<const Node*> nodes;
                 std::function<void(const Node&)> collect = [&](const Node& n) {
@@ -303,6 +307,7 @@ void RegisterGameplayCommands() {
                       j["walking"] = sd->mIsWalking;
                       j["arrived"] = sd->mIsArrived;
                       j["fail"] = sd->IsFail();
+                      j["outfit"] = outfit(*c);
                       actors.push_back(j);
                     } else if (const Story_2_Wolf* w = c->GetComponent<Story_2_Wolf>()) {
                       json j = point(*c);
@@ -315,6 +320,7 @@ void RegisterGameplayCommands() {
                       json j = point(*c);
                       j["name"] = c->Name();
                       j["animation"] = fd->mAnimationObj.animation;
+                      j["outfit"] = outfit(*c);
                       actors.push_back(j);
                     } else if (c->GetComponent<Fire>() || c->GetComponent<OilBarrel>() ||
                                c->GetComponent<FireExtinguisher>() || c->GetComponent<Stone>()) {
@@ -329,6 +335,7 @@ void RegisterGameplayCommands() {
                       j["walking"] = dog->mIsWalking;
                       j["arrived"] = dog->mIsArrived;
                       j["fail"] = dog->IsFail();
+                      j["outfit"] = outfit(*c);
                       actors.push_back(j);
                     } else if (const ActorDefault* fig = c->GetComponent<ActorDefault>()) {
                       json j = point(*c);
