@@ -332,8 +332,8 @@ void Story_2_WinTest::Update(const FrameClock& clock) {
   }
 }
 
-// Three floors: a pivot chain over water, a fire with an extinguisher above it and a plank over
-// a pit of embers, a lift up to the rabbit, and a wolf penned behind a post.
+// Three floors: a pivot chain over water, a ladder up into a fire with an extinguisher above it
+// and a plank over a pit of embers, a lift up to the rabbit, and a wolf penned behind a post.
 void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
   PhysicsWorld& world = runner.World();
   const int dogLayer = Layer("SmallGameDog");
@@ -363,7 +363,7 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
   e[1]->mGroup->SetActive(false);
 
   // Floor 2: a ladder up, the fire, the plank over the embers, the lift's foot.
-  StagePiece(stage, "Ladder", {2.45f, 2.2f}, {0.6f, 3.6f}, Art("scene_ladder.svg").c_str(), Layers::kDefault);
+  StagePiece(stage, "Ladder", {2.1f, 2.2f}, {0.6f, 3.6f}, Art("scene_ladder.svg").c_str(), Layers::kDefault);
   Scenery(world, stage, "FloorRight", {1.85f, 3.1f}, {2.9f, 0.6f});
   Scenery(world, stage, "FloorLeft", {-1.45f, 3.1f}, {1.7f, 0.6f});
   Node* fire = FireAt(world, stage, "Fire", {1.6f, 4.0f}, {1.0f, 1.1f});
@@ -431,7 +431,8 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
   dog->mAnimationObj = dogLook;
   dog->mGroup = dogGroup;
   dog->mBody = WalkerBody(world, *dogNode, {0.35f, 0.35f});
-  const Vec2 road[] = {{-2.6f, 0.5f}, {-2.0f, 0.5f}, {0, 0.5f}, {2.0f, 0.5f}, {2.7f, 3.9f},
+  // The ladder's top reaches the fire: it has to be out before the dog climbs.
+  const Vec2 road[] = {{-2.6f, 0.5f}, {-2.0f, 0.5f}, {0, 0.5f}, {2.0f, 0.5f}, {2.2f, 3.9f},
                        {0.6f, 3.9f},  {-1.0f, 3.9f}, {-1.9f, 3.9f}};
   Node* roadNode = stage.AddChild("Road");
   for (const Vec2& p : road) dog->mRoadPoint.push_back(Mark(*roadNode, "Point", p));

@@ -44,6 +44,7 @@ class SmallGameStories : public testing::SceneFixture {
   Story_2_Dog* ToTheLift() {
     Open(2);
     Story_2_Dog* dog = Find<Story_2_Dog>("Dog");
+    Tap(Find<StickMove>("Stick_1"));  // the fire at the ladder's top goes out first
     EXPECT_TRUE(Within(6, [&] { return dog->mRoadIndex == 2 && !dog->mIsWalking; })) << "waits at the chain";
     Seconds(1);
     EXPECT_EQ(dog->mRoadIndex, 2);
@@ -56,11 +57,7 @@ class SmallGameStories : public testing::SceneFixture {
     EXPECT_FALSE(e2->mGroup->ActiveSelf());
     auto* e0 = Find<StickRotateElement>("Element0");
     e0->mAc_MouseUp({}, EndOf("Element0"));
-    EXPECT_TRUE(Within(6, [&] { return dog->mRoadIndex == 5 && !dog->mIsWalking; })) << "waits at the fire";
-    Seconds(1);
-    EXPECT_EQ(dog->mRoadIndex, 5);
-    Tap(Find<StickMove>("Stick_1"));
-    EXPECT_TRUE(Within(8, [&] { return dog->mRoadIndex == 9 && !dog->mIsWalking; })) << "rides the lift";
+    EXPECT_TRUE(Within(12, [&] { return dog->mRoadIndex == 9 && !dog->mIsWalking; })) << "rides the lift";
     EXPECT_TRUE(Find<StickMove>("Stick_0")->mIsMoving) << "the plank is locked once the dog crosses it";
     return dog;
   }
@@ -119,6 +116,23 @@ TEST_F(SmallGameStories, ThePlankPulledIntoThePitLosesTheWolfStage) {
   EXPECT_EQ(Result(), -1);
   EXPECT_EQ(r.Stage()->FindChild("Stick_0"), nullptr);
   EXPECT_TRUE(r.Stage()->FindChild("Embers")->ActiveSelf());
+}
+
+TEST_F(SmallGameStories, TheWolfStageDogWaitsBelowTheFireAndClimbingIntoItLoses) {
+  Open(2);
+  Story_2_Dog* dog = Find<Story_2_Dog>("Dog");
+  ASSERT_TRUE(Within(6, [&] { return dog->mRoadIndex == 2 && !dog->mIsWalking; }));
+  auto* e2 = Find<StickRotateElement>("Element2");
+  e2->mAc_MouseUp({}, e2->mEnd->WorldPosition());
+  Seconds(1);
+  e2->mAc_MouseUp({}, e2->GetNode().WorldPosition());
+  Seconds(1);
+  auto* e0 = Find<StickRotateElement>("Element0");
+  e0->mAc_MouseUp({}, e0->mEnd->WorldPosition());
+  EXPECT_TRUE(Within(6, [&] { return Result() != 0; }));
+  EXPECT_EQ(Result(), -1);
+  EXPECT_TRUE(dog->IsFail());
+  EXPECT_EQ(dog->mRoadIndex, 4) << "burnt at the ladder's top";
 }
 
 }  // namespace

@@ -391,7 +391,8 @@ TEST(MiniGameScenario, TheFireStageIsWonByDroppingTheExtinguisherAndLostByDroppi
 }
 
 // The wolf stage's dog walked to the foot of the lift, the sticks worked as a player would.
-void WolfStageToTheLift(PopfallSession& game) {
+void WolfStageToTheLift(PopfallSession& game, bool putOutTheFire = true) {
+  if (putOutTheFire) Touch(game, Stick(game, "Stick_1"), 120, 0);
   game.Do("seconds 2");
   Touch(game, Stick(game, "Element2"), 0, 0, 0.8f);  // its end turns toward the middle
   game.Do("seconds 1");
@@ -399,9 +400,8 @@ void WolfStageToTheLift(PopfallSession& game) {
   game.Do("seconds 2");
   EXPECT_FALSE(Stick(game, "Element2")["shown"].get<bool>());
   Touch(game, Stick(game, "Element0"), 0, 0, 0.8f);
-  game.Do("seconds 4");
-  Touch(game, Stick(game, "Stick_1"), 120, 0);
-  game.Do("seconds 6");
+  game.Do("seconds 8");
+  if (!putOutTheFire) return;
   const json dog = *Named(game.Ask("minigame")["actors"], "Dog");
   EXPECT_EQ(dog["road"], 9) << "on the lift";
 }
@@ -427,20 +427,24 @@ TEST(MiniGameScenario, TheWolfStageIsWonByTheChainTheExtinguisherTheLiftAndTheBr
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(MiniGameScenario, TheWolfStageIsLostToTheWolfAndToThePlankInThePit) {
-  for (bool wolf : {true, false}) {
-    SCOPED_TRACE(wolf ? "the wolf let out" : "the plank pulled");
+TEST(MiniGameScenario, TheWolfStageIsLostToTheWolfThePlankInThePitAndTheFire) {
+  enum class Way { wolf, plank, fire };
+  for (Way way : {Way::wolf, Way::plank, Way::fire}) {
+    SCOPED_TRACE(way == Way::wolf ? "the wolf let out" : way == Way::plank ? "the plank pulled" : "into the fire");
     SaveDir save;
     ASSERT_EQ(Profile(save, 45, "3,0,4,1,"), 0);
     PopfallSession game(Headless(save));
     EnterStickStage(game);
-    if (wolf) {
+    if (way == Way::wolf) {
       WolfStageToTheLift(game);
       Touch(game, Stick(game, "Stick_2"), 0, -200);
       game.Do("seconds 1");
       Touch(game, Stick(game, "Stick_5"), 0, -150);
-    } else {
+    } else if (way == Way::plank) {
       Touch(game, Stick(game, "Stick_0"), 0, 100);
+    } else {
+      WolfStageToTheLift(game, false);
+      EXPECT_EQ((*Named(game.Ask("minigame")["actors"], "Dog"))["fail"], true);
     }
     game.Do("seconds 3");
     const json scene = game.Ask("minigame");
