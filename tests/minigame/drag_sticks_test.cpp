@@ -250,5 +250,28 @@ TEST_F(DragSticks, AFallingStoneSmothersFireAndHurtsTheDogOnlyBeforeItsSplash) {
   }
 }
 
+TEST_F(DragSticks, AWolfWaitsForAClearLineAndStopsForGoodWhenItBumpsIntoTheDog) {
+  Node* wolfNode = Mark({0, 0});
+  PhysicsBody* body = Box(*wolfNode, {0.4f, 0.4f}, "Default", PhysicsBody::Type::Dynamic);
+  auto* wolf = wolfNode->AddComponent<ActorWolf>();
+  wolf->mBody = body;
+  wolf->mRoadPoint = {Mark({2, 0}), Mark({6, 0})};
+  Node* stick = Mark({1, 0});
+  Box(*stick, {0.1f, 1}, "Stick", PhysicsBody::Type::Kinematic);
+  Node* dog = Mark({5, 0});
+  Box(*dog, {0.3f, 0.3f}, "SmallGameDog", PhysicsBody::Type::Dynamic);
+  Steps(30);
+  EXPECT_FALSE(wolf->mIsWalking) << "a stick lies across its line";
+  stick->SetLocalPosition({1, 5});
+  Steps(43);
+  EXPECT_EQ(wolf->mRoadIndex, 1) << "2 units at 3 a second";
+  EXPECT_EQ(wolf->mAnimationObj.animation, "walk");
+  Steps(60);
+  EXPECT_TRUE(wolf->mIsStopped) << "it met the dog on its way";
+  EXPECT_EQ(wolf->mAnimationObj.animation, "idle");
+  EXPECT_LT(wolfNode->WorldPosition().x, 5);
+  EXPECT_EQ(runner->Result(), 0) << "a bump loses nothing";
+}
+
 }  // namespace
 }  // namespace pf
