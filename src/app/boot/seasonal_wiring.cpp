@@ -1,6 +1,7 @@
 #include "app/boot/seasonal_wiring.hpp"
 
 #include "app/boot/copy_event_wiring.hpp"
+#include "app/boot/halloween_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -99,6 +100,7 @@ void RegisterSeasonalFeatures() {
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
+  RegisterHalloween();
   RegisterCopyEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
 #include "frame/services/feature_gate.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/jigsaw_links.hpp"
 #include "frame/services/pass_links.hpp"
@@ -112,6 +113,9 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.79f}, kButton, kBlue, "Dev_AbStatus");
   guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.79f}, kButton, kBlue, "Dev_Gates");
   guide_ui::TextButton(ui, "ButtonThief", {kLeft, 0.865f}, kButton, kBlue, "Dev_Thief");
+  // The run's progress shows under the frame-rate switch, where the row has room for a line.
+  guide_ui::TextButton(ui, "ButtonDeepSea", {kRight, 0.865f}, kButton, kBlue, "Dev_DeepSea");
+  guide_ui::Label(ui, "TextDeepSea", {kLeft, 0.655f}, {300, 40}, 24);
   guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.945f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
@@ -147,6 +151,7 @@ void DeveloperDebuggingWindow::Awake() {
   mTextTotalCash = FindText(w, "TextTotalCash");
   mTextServerTime = FindText(w, "TextServerTime");
   mTextSummerStatus = guide_ui::FindLabel(w, "TextSummerStatus");
+  mTextDeepSea = guide_ui::FindLabel(w, "TextDeepSea");
   mSignFPS = w.FindDeep("SignFPS");
   mInputField_LevelStar = guide_ui::FindField(w, "InputField_LevelStar");
   mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
@@ -168,6 +173,7 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
     mButtonThief = guide_ui::FindButton(*mUI, "ButtonThief");
+    mButtonDeepSea = guide_ui::FindButton(*mUI, "ButtonDeepSea");
     mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
@@ -184,6 +190,7 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
   wire(mButtonThief, &DeveloperDebuggingWindow::Thief_Click);
+  wire(mButtonDeepSea, &DeveloperDebuggingWindow::DeepSea_Click);
   wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
   if (mGatesWidget) {
     for (const auto& g : AllFeatureGates())
@@ -249,6 +256,17 @@ void DeveloperDebuggingWindow::RefreshDisplays() {
     mTextTotalCash->SetText(Caption("Dev_TotalCash") +
                             DecimalText(PlayerDataManager::Instance().Inventory().UserTotalCash));
   if (mTextServerTime) mTextServerTime->SetText(SDKTimeManager::Instance().GetTimeText());
+  ShowDeepSea();
+}
+
+void DeveloperDebuggingWindow::ShowDeepSea() {
+  if (mTextDeepSea) mTextDeepSea->SetText(Caption("Dev_DeepSeaProgress") + std::to_string(deep_sea_links::Progress()));
+}
+
+void DeveloperDebuggingWindow::DeepSea_Click() {
+  // Counts only while a run is on, up to its last point.
+  deep_sea_links::AddProgress();
+  ShowDeepSea();
 }
 
 void DeveloperDebuggingWindow::LevelStar_EndEdit(const std::string& text) {

@@ -39,6 +39,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void Gates_Click();
   void FPS_Click();
   void SummerStatus_Click();
+  // One more point of the deep-sea run, shown at once.
+  void DeepSea_Click();
   void Close_Click();
   // The live values, as each showing fills them.
   void RefreshDisplays();
@@ -50,6 +52,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   Text* mTextTotalCash = nullptr;
   Text* mTextServerTime = nullptr;
   Text* mTextSummerStatus = nullptr;
+  Text* mTextDeepSea = nullptr;
+  Button* mButtonDeepSea = nullptr;
   Node* mSignFPS = nullptr;
   EditorInputField* mInputField_LevelStar = nullptr;
   EditorInputField* mInputField_Pos = nullptr;
@@ -82,6 +86,7 @@ class DeveloperDebuggingWindow : public WindowBase {
  private:
   // The back key closes the panel on top first, then the window.
   void Back();
+  void ShowDeepSea();
   void ShowAbStatus();
   void RefreshGates();
 };

@@ -29,15 +29,11 @@ bool RewardedVideoDispatch::Dispatch(RewardedVideoPlacement p) const {
 const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYetBuilt() {
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
+      // The preview's free-to-play video has no behaviour: nothing shows it.
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
-      {P::giftBoxInGame_Coin, "level ui: after-game gift"},
-      {P::giftBox_Lv, "level ui: level gift box"},
-      {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
-      {P::gold_level_double, "level ui: gold level victory"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
   return rows;
@@ -70,6 +66,11 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::petWork_woodpecker, "pets: pet work"},
       {P::petWork_littlePanda, "pets: pet work"},
       {P::mini_game_double, "minigame: win window"},
+      {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
+      {P::giftBoxInGame_Coin, "level ui: after-game gift"},
+      {P::giftBox_Lv, "level ui: level gift box"},
+      {P::levelChestAds, "level ui: level chest"},
+      {P::gold_level_double, "level ui: gold level victory"},
   };
   return rows;
 }
