@@ -35,6 +35,15 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 
 }  // namespace
 
+const char* SmallGameStageArt(int id) {
+  const SmallGameInfo* s = SmallGameManager::Instance().GetStage(id);
+  if (!s || s->Kind != SmallGameKind::stickGame) return "art/app/minigame/stage_timed.svg";
+  // The stick puzzles by stage id: the dog and the rabbit, the fire, the wolf.
+  static constexpr const char* kStick[] = {"art/app/minigame/stage_stick.svg", "art/app/minigame/stage_fire.svg",
+                                           "art/app/minigame/stage_wolf.svg"};
+  return id >= 0 && id < 3 ? kStick[id] : kStick[0];
+}
+
 void SendSmallGameMilestone(const std::string& name) {
   const std::string& token = Platform().Analytics().TokenFor(name);
   if (!token.empty()) Platform().Native().TrackMilestone(token);

@@ -65,6 +65,9 @@ class SmallGameManager : public Singleton<SmallGameManager> {
   UnixSeconds lastResetTime_ = 0;
 };
 
+// The picture of a stage on its card and its unlock tip.
+const char* SmallGameStageArt(int id);
+
 // A milestone of the mini-game by its name in the milestone table.
 void SendSmallGameMilestone(const std::string& name);
 

@@ -28,11 +28,6 @@ constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Vec2 kDogStart{-800, 523};
 constexpr float kDogX = -190;
 
-const char* StageArt(int id) {
-  const SmallGameInfo* s = SmallGameManager::Instance().GetStage(id);
-  return s && s->Kind == SmallGameKind::stickGame ? "art/app/minigame/stage_stick.svg"
-                                                  : "art/app/minigame/stage_timed.svg";
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void SmallGamePreviewWindow::Fill(Node& window) {
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {500, 76}, 54);
   Node* pics = ui::MakeNode(ui, "PicList", {0.5f, 0.31f}, {440, 280});
   for (int id = 0; id < SmallGameManager::kStageCount; ++id) {
-    Image* pic = ui::MakeImage(pics, "Pic" + std::to_string(id), StageArt(id), {0.5f, 0.5f}, {440, 280});
+    Image* pic = ui::MakeImage(pics, "Pic" + std::to_string(id), SmallGameStageArt(id), {0.5f, 0.5f}, {440, 280});
     pic->SetRaycastTarget(false);
     pic->GetNode().SetActive(false);
   }

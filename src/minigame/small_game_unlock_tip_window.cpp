@@ -69,6 +69,9 @@ void SmallGameUnlockTipWindow::ApplyTexts() {
 void SmallGameUnlockTipWindow::OnEnable() {
   WindowBase::OnEnable();
   acted_ = false;
+  // The picture of the stage Play starts: the one added last.
+  if (Node* pic = GetNode().FindDeep("Picture"))
+    if (Image* img = pic->GetComponent<Image>()) img->SetSprite(SmallGameStageArt(SmallGameManager::Instance().GetLastUnDone()));
   if (mBlack) {
     mBlack->SetColor({0, 0, 0, 0});
     FadeTo(*mBlack, 0.8f, 0.3f).Run();
