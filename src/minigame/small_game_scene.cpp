@@ -368,6 +368,7 @@ void DogOutfit::Load() {
     mAnimationObj->SetScale(1);
     mOutfit = "default";
   }
+  mAnimationObj->SetDefaultMix(0.2f);
   mAnimationObj->SetAnimation(0, "idle", true);
 }
 
