@@ -363,14 +363,14 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
   e[1]->mGroup->SetActive(false);
 
   // Floor 2: a ladder up, the fire, the plank over the embers, the lift's foot.
-  StagePiece(stage, "Ladder", {2.1f, 2.2f}, {0.6f, 3.6f}, Art("scene_ladder.svg").c_str(), Layers::kDefault);
+  StagePiece(stage, "Ladder", {2.6f, 2.2f}, {0.6f, 3.6f}, Art("scene_ladder.svg").c_str(), Layers::kDefault);
   Scenery(world, stage, "FloorRight", {1.85f, 3.1f}, {2.9f, 0.6f});
   Scenery(world, stage, "FloorLeft", {-1.45f, 3.1f}, {1.7f, 0.6f});
-  Node* fire = FireAt(world, stage, "Fire", {1.6f, 4.0f}, {1.0f, 1.1f});
-  auto* shelf = DragStick<StickMove>(world, stage, "Stick_1", {1.6f, 5.7f}, {1.0f, 0.25f});
-  shelf->mSrcPos = Mark(stage, "Stick_1Src", {1.6f, 5.7f});
-  shelf->mDestPos = Mark(stage, "Stick_1Dest", {4.6f, 5.7f});
-  Falling<FireExtinguisher>(world, stage, "FireExtinguisher", {1.6f, 6.25f}, {0.5f, 0.8f}, "scene_extinguisher.svg");
+  Node* fire = FireAt(world, stage, "Fire", {1.9f, 4.0f}, {1.0f, 1.1f});
+  auto* shelf = DragStick<StickMove>(world, stage, "Stick_1", {1.9f, 5.7f}, {1.0f, 0.25f});
+  shelf->mSrcPos = Mark(stage, "Stick_1Src", {1.9f, 5.7f});
+  shelf->mDestPos = Mark(stage, "Stick_1Dest", {4.9f, 5.7f});
+  Falling<FireExtinguisher>(world, stage, "FireExtinguisher", {1.9f, 6.25f}, {0.5f, 0.8f}, "scene_extinguisher.svg");
 
   Node* embers = StagePiece(stage, "Embers", {-0.1f, 2.3f}, {1.0f, 1.0f}, Art("scene_fire.svg").c_str(), Layers::kDefault);
   embers->SetActive(false);
@@ -432,7 +432,7 @@ void BuildStory2(Node& stage, SmallGameRunningManager& runner) {
   dog->mGroup = dogGroup;
   dog->mBody = WalkerBody(world, *dogNode, {0.35f, 0.35f});
   // The ladder's top reaches the fire: it has to be out before the dog climbs.
-  const Vec2 road[] = {{-2.6f, 0.5f}, {-2.0f, 0.5f}, {0, 0.5f}, {2.0f, 0.5f}, {2.2f, 3.9f},
+  const Vec2 road[] = {{-2.6f, 0.5f}, {-2.0f, 0.5f}, {0, 0.5f}, {2.0f, 0.5f}, {2.5f, 3.9f},
                        {0.6f, 3.9f},  {-1.0f, 3.9f}, {-1.9f, 3.9f}};
   Node* roadNode = stage.AddChild("Road");
   for (const Vec2& p : road) dog->mRoadPoint.push_back(Mark(*roadNode, "Point", p));
