@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/push_level_links.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/services/pet_links.hpp"
@@ -161,7 +162,8 @@ bool MovesUseOutWindow::HasProgressToLose() {
   const auto& dayTask = DailyEvents().levelCountAtStake;
   bool newYear = false;
   const auto& bells = CompetitionEntries().collectCountAtStake;
-  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear));
+  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear)) ||
+         push_level_links::AnySeriesAtStake();
 }
 
 void MovesUseOutWindow::RegisterWindows() {

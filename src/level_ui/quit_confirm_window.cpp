@@ -1,5 +1,6 @@
 #include "level_ui/quit_confirm_window.hpp"
 
+#include <string>
 #include <vector>
 
 #include "board/core/game_play.hpp"
@@ -15,6 +16,7 @@
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/deep_sea_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
+#include "frame/services/push_level_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -90,6 +92,16 @@ void QuitConfirmWindow::Fill(Node& window) {
   ui::MakeImage(bells, "FireWorks", "art/app/competitions/fireworks.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
   FailLabel(bells, "Text_Bell_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
   bells->SetActive(false);
+  // The series runs' wins in a row, which leaving a level throws back to 0.
+  for (const char* name : {"SeriesPushLv", "SeriesPushLv_NewYear"}) {
+    const bool newYear = std::string(name) != "SeriesPushLv";
+    Node* series = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
+    ui::MakeImage(series, "Icon", newYear ? "art/app/events/push_level/bear_5.svg" : "art/app/events/push_level/series_tree.svg",
+                  {0.5f, 0.4f}, {110, 120})
+        ->SetRaycastTarget(false);
+    FailLabel(series, "Text_Series_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
+    series->SetActive(false);
+  }
   page->SetActive(false);
   // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
   ui::MakeNode(ui, "DeepSeaPage", {0.5f, 0.47f}, {520, 360})->SetActive(false);
@@ -204,7 +216,9 @@ void QuitConfirmWindow::FillPage() {
   bool newYear = false;
   const auto& bellsAtStake = CompetitionEntries().collectCountAtStake;
   const bool bells = bellsAtStake && bellsAtStake(bellCount, newYear);
-  const char* key = WarningKey(streak, task || bells);
+  const int seriesWins[2] = {push_level_links::SeriesWinsAtStake(false), push_level_links::SeriesWinsAtStake(true)};
+  const bool series = seriesWins[0] > 0 || seriesWins[1] > 0;
+  const char* key = WarningKey(streak, task || bells || series);
   for (Text* t : {mText_1, mText_2})
     if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
@@ -226,6 +240,13 @@ void QuitConfirmWindow::FillPage() {
   if (Node* crowns = streak && mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) row.push_back(crowns);
   if (task && mEveryDayTask) row.push_back(mEveryDayTask);
   if (bells && mBellCollect) row.push_back(mBellCollect);
+  for (int i = 0; i < 2; ++i) {
+    Node* entry = mPushLvObj ? mPushLvObj->FindChild(i == 0 ? "SeriesPushLv" : "SeriesPushLv_NewYear") : nullptr;
+    if (!entry) continue;
+    entry->SetActive(seriesWins[i] > 0);
+    if (Text* t = FindText(*entry, "Text_Series_Num")) t->SetText(seriesWins[i] > 0 ? std::to_string(seriesWins[i]) : "");
+    if (seriesWins[i] > 0) row.push_back(entry);
+  }
   for (std::size_t i = 0; i < row.size(); ++i)
     row[i]->Rect()->SetAnchor({(float(i) + 0.5f) / float(row.size()), 0.6f});
   if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
@@ -234,7 +255,7 @@ void QuitConfirmWindow::FillPage() {
   // The run at stake loses the most: its page shows in place of the others.
   const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
   if (deepSea) deepSea->SetActive(sea);
-  const bool page = (streak || task || bells) && !sea;
+  const bool page = (streak || task || bells || series) && !sea;
   if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
   if (mLifePage) mLifePage->SetActive(!page && !sea);
@@ -276,6 +297,7 @@ void QuitConfirmWindow::Leave() {
   PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   luck_draw_links::ResetProgress();
   deep_sea_links::CloseRun();
+  push_level_links::ResetUnfinishedSeries();
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();

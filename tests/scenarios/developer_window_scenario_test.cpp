@@ -287,6 +287,18 @@ TEST(DeveloperDeepSeaScenario, TheButtonAddsAPointToARunOnAndShowsIt) {
   EXPECT_EQ(g.Finish(), 0);
 }
 
+// A copy event's level counts as won with one star; the series button adds only to an open run.
+TEST_F(DeveloperWindowScenario, CopyLevelFieldsAndTheSeriesButton) {
+  PopfallSession& g = *game;
+  TypeInto(g, "InputField_FatherCopy", "3");
+  EXPECT_EQ(Pref(g, "zvk_KeyStarNum_FatherDayCopyManager").get<std::string>().substr(0, 8), "0,0,1,0,");
+  TypeInto(g, "InputField_Summer", "x");
+  EXPECT_FALSE(g.Ask("pref get zvk_KeyStarNum_SummerDayCopyManager")["exists"]) << "no number does nothing";
+  g.Do("tap-node ButtonSeriesPushLv_Add");
+  g.Do("frames 2");
+  EXPECT_FALSE(g.Ask("pref get qmr_KeyProgress_SeriesPushLvManager")["exists"]) << "no run is open";
+}
+
 // The wipe closes the game: the next start reads nothing of the old save, and nothing the old
 // managers still held in memory was written back on the way out.
 TEST_F(DeveloperWindowScenario, DeleteDataLeavesDefaultsWithNoStaleWriteBack) {

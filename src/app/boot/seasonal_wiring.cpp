@@ -2,6 +2,7 @@
 
 #include "app/boot/copy_event_wiring.hpp"
 #include "app/boot/halloween_wiring.hpp"
+#include "app/boot/push_level_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -102,6 +103,7 @@ void RegisterSeasonalFeatures() {
   RegisterDeepSeaRun();
   RegisterHalloween();
   RegisterCopyEvents();
+  RegisterPushLevelEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.

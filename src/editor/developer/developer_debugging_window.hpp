@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/windows/window_base.hpp"
+#include "player/level_info.hpp"
 
 namespace pf {
 
@@ -27,6 +28,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void Star_EndEdit(const std::string& text);
   void Piggy_EndEdit(const std::string& text);
   void Thief_Click();
+  void CopyLevel_EndEdit(EditorInputField* field, LevelKind kind, const std::string& text);
+  void SeriesPushLvAdd_Click();
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
   void PetPower_EndEdit(const std::string& text);
@@ -64,6 +67,9 @@ class DeveloperDebuggingWindow : public WindowBase {
   Button* mButtonThief = nullptr;
   EditorInputField* mInputField_PetPower = nullptr;
   EditorInputField* mInputField_DogAtkTimes = nullptr;
+  EditorInputField* mInputField_FatherCopy = nullptr;
+  EditorInputField* mInputField_Summer = nullptr;
+  Button* mButtonSeriesPushLv_Add = nullptr;
   Button* mButtonDeleteData = nullptr;
   Button* mButtonTessarOnlineParam = nullptr;
   Button* mButtonFPS = nullptr;

@@ -33,7 +33,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::levelPreview_FreeToPlay, "map: level preview"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
-      {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
   return rows;
@@ -57,6 +56,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::signInPrizeDouble, "rewards: seven-day prize"},
       {P::everyDayActivityAds, "events: every-day activity"},
       {P::deep_sea_ads_to_start, "events: deep sea"},
+      {P::motherDayPushLvAds, "events: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
       {P::petWork_panda, "pets: pet work"},
