@@ -75,6 +75,17 @@ TEST_F(DragSticks, AReleaseMovesWithinTheStickLimitOrOnATapAndShakesOtherwise) {
   }
 }
 
+TEST_F(DragSticks, DragSticksMoveDuringTheCameraIntroAndTheActorsStillWait) {
+  SmallGameRunningManager::mCameraTween = true;
+  StickMove& s = Make<StickMove>({0, 0}, {0, 4});
+  s.mAc_MouseUp({}, {});
+  EXPECT_TRUE(s.mIsMoving);
+  SmallGameRunningManager::mCameraTween = false;
+  EXPECT_EQ(runner->ReadBusyCount(), 1) << "the move is counted";
+  Steps(30);
+  EXPECT_EQ(runner->ReadBusyCount(), 0);
+}
+
 TEST_F(DragSticks, AMoveTakesDistanceOverSpeedAndAForcedReturnGlidesBackWithoutDestroying) {
   StickMove& s = Make<StickMove>({0, 0}, {10, 0});
   s.mDestroyOnArrival = true;
