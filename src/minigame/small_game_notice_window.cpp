@@ -47,8 +47,9 @@ void SmallGameNoticeWindow::Fill(Node& window) {
   panel->GetNode().AddComponent<CanvasGroup>();
   ui::MakeImage(&panel->GetNode(), "Picture", "art/app/minigame/sticks.svg", {0.15f, 0.5f}, {120, 120})
       ->SetRaycastTarget(false);
-  dialog_kit::Heading(&panel->GetNode(), "TextTitle", {0.58f, 0.3f}, {380, 70}, 44);
-  dialog_kit::Paragraph(&panel->GetNode(), "TextDesc", {0.58f, 0.66f}, {380, 130}, 30);
+  // The words right of the picture.
+  dialog_kit::Heading(&panel->GetNode(), "TextTitle", {0.92f, 0.3f}, {340, 70}, 44);
+  dialog_kit::Paragraph(&panel->GetNode(), "TextDesc", {0.92f, 0.66f}, {340, 130}, 30);
   window.AddComponent<SmallGameNoticeWindow>();
 }
 
@@ -89,8 +90,9 @@ SmallGameEntryButton* SmallGameEntryButton::Instance = nullptr;
 void SmallGameEntryButton::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   Node* group = ui::MakeNode(&window, "Group", {0.12f, 0.78f}, {150, 170});
-  ui::MakeButton(group, "ButtonPlay", "art/app/minigame/sticks.svg", {130, 130}, {0.5f, 0.4f});
-  dialog_kit::Heading(group, "TextTitle", {0.5f, 0.92f}, {170, 44}, 26);
+  // The sticks above their name, the two apart.
+  ui::MakeButton(group, "ButtonPlay", "art/app/minigame/sticks.svg", {110, 110}, {0.5f, 0.2f});
+  dialog_kit::Heading(group, "TextTitle", {0.5f, 1}, {170, 44}, 26);
   window.AddComponent<SmallGameEntryButton>();
 }
 

@@ -53,7 +53,7 @@ int SummerBadge(int commodityId) {
 
 void HolidayPackWindow::Build(Node& window, const HolidayPackLook& look) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {640, 960});
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {460, 70}, 46);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {370, 70}, 46);  // clear of the close button
   ui::MakeImage(ui, "Picture", Art(look.summer ? "summer_pack.svg" : "holiday_pack.svg"), {0.5f, 0.23f}, {220, 200})
       ->SetRaycastTarget(false);
   if (!look.summer) {

@@ -99,8 +99,10 @@ void BuildCells(Node* parent, const std::array<CellSpot, kContentCount>& spots, 
     const std::string icon = look.fromContainer ? IconContainer::Instance().GetIcon(look.icon) : Art(look.icon);
     ui::MakeImage(cell, "Icon", icon, {0.13f, 0.5f}, {46, 46})->SetRaycastTarget(false);
     // The amount sits in a holder of its own: its cell is the object two levels above it.
-    Node* holder = ui::MakeNode(cell, "Amount", {0.68f, 0.5f}, {width * 0.6f, 50});
-    dialog_kit::Label(holder, look.textName, {0.5f, 0.5f}, {width * 0.6f, 50}, 24);
+    // Right of the icon, whose right edge stands at 0.13 of the cell plus 40.
+    const float amountWidth = width * 0.87f - 44;
+    Node* holder = ui::MakeNode(cell, "Amount", {1, 0.5f}, {amountWidth, 50});
+    dialog_kit::Label(holder, look.textName, {0.5f, 0.5f}, {amountWidth, 50}, 24);
   }
 }
 
