@@ -1,6 +1,7 @@
 #include "app/boot/seasonal_wiring.hpp"
 
 #include "app/boot/copy_event_wiring.hpp"
+#include "app/boot/staged_events_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -56,6 +57,7 @@ void RegisterSeasonalFeatures() {
     MainWindow::Fill(w);
     seasonal_looks::DecorateHomeScreen(w);
     AddHomeChristmasTree(w);
+    AddStagedEventsToHome(w);
   });
   PanelHelper::RegisterWindow(VictoryWindow::kType, [](Node& w) {
     VictoryWindow::Fill(w);
@@ -99,6 +101,7 @@ void RegisterSeasonalFeatures() {
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
+  RegisterStagedEvents();
   RegisterCopyEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();

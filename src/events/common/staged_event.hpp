@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/clock.hpp"
+#include "player/reward_item.hpp"
+
+namespace pf {
+
+// What the staged seasonal events (the anniversary copies and both snowmen) share: the counts
+// of a stage prize as the player state grants them, and their state's small rules.
+struct StagePrizeCounts {
+  int Coins = 0, RandomPosRocket = 0, RandomPosBomb = 0, RandomPosBall = 0, Hammer = 0, CrossRocket = 0,
+      FerrisWheel = 0, InfiniteLifeMinutes = 0;
+};
+
+namespace staged_event {
+// Gold reported from the activity, the six booster counts stored once, then the infinite lives.
+void Grant(const StagePrizeCounts& p);
+// One reward line per non-zero count in the order coins, the six boosters, infinite lives;
+// `times` multiplies only the shown text (the video double shows twice the amounts).
+std::vector<RewardItem> RewardLines(const StagePrizeCounts& p, int times = 1);
+// Local wall-clock instant.
+UnixSeconds Local(int y, int mo, int d, int h, int mi, int s);
+// Strictly inside (start, end): a clock on a bound is outside.
+bool Inside(UnixSeconds start, UnixSeconds end);
+// A saved date; empty or unreadable text reads as the earliest date.
+UnixSeconds ReadDate(const char* key);
+void SaveInt(const std::string& key, int value);
+void SaveDate(const std::string& key, UnixSeconds value);
+void SaveText(const std::string& key, const std::string& value);
+// Whole days from `from` to now, truncated, plus 1.
+int DaysSincePlusOne(UnixSeconds from);
+// The attribution milestone of `name` from the token table; nothing when it has no token.
+void Milestone(const std::string& name);
+// The seasonal gate that stands for the level no player reaches.
+bool GateOpen();
+// A count in the level in play counts only on a normal level at or past the player's current one.
+bool CountsInLevelInPlay();
+}  // namespace staged_event
+
+}  // namespace pf
