@@ -81,7 +81,8 @@ TEST(AnniversaryScenario, OpensBehindTheGateCountsAWonLevelAndClaimsTheDoubleTim
     LeaveVictory(game);
     bool flew = false;
     for (int i = 0; i < 60 && !flew; ++i) {
-      flew = test::Active(game.Ask("tree MainWindow"), "Anniversary2022CollectWidget/Group");
+      if (test::Has(game.Ask("windows"), "MainWindow"))
+        flew = test::Active(game.Ask("tree MainWindow"), "AnniversaryCollectGroup");
       game.Do("seconds 0.25");
     }
     EXPECT_TRUE(flew);
@@ -115,7 +116,7 @@ TEST(AnniversaryScenario, OpensBehindTheGateCountsAWonLevelAndClaimsTheDoubleTim
   game.Do("seconds 1.5");
   game.Do("back");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "Anniversary2022Window"));
-  game.Do("tap-node GetPrizeWidget/ButtonContinue");
+  game.Do("tap-node UI/GetPrizeWidget/ButtonContinue");
   game.Do("seconds 3");
   tree = game.Ask("tree Anniversary2022Window");
   EXPECT_FALSE(test::Active(tree, "GetPrizeWidget"));

@@ -39,7 +39,7 @@ void Anniversary2022CollectElement::Fly(Vec2 to) {
 
 Node* Anniversary2022CollectWidget::Make(Node& homeScreen) {
   Node* root = ui::MakeStretched(&homeScreen, "Anniversary2022CollectWidget");
-  Node* group = ui::MakeStretched(root, "Group");
+  Node* group = ui::MakeStretched(root, "AnniversaryCollectGroup");
   group->AddComponent<CanvasGroup>();
   Image* black = ui::MakeImage(group, "ImageBlack", "art/ui/background_black.svg", {0.5f, 0.5f}, {720, 1600});
   black->SetRaycastTarget(true);  // the home screen waits under the flight
