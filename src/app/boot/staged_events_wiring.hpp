@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/item_types.hpp"
+
 namespace pf {
 
 class Node;
@@ -10,5 +12,8 @@ class Node;
 void RegisterStagedEvents();
 // Their pieces on the home screen.
 void AddStagedEventsToHome(Node& homeScreen);
+// The board's side: a level starts, an element is destroyed.
+void OnStagedEventsLevelStart();
+void OnStagedEventsElement(EItemType type, EColorType colour, int x, int y);
 
 }  // namespace pf

@@ -350,6 +350,7 @@ void Anniversary2022Window::SetCallbacks(std::function<void()> play, std::functi
 void Anniversary2022Window::OnEnable() {
   WindowBase::OnEnable();
   leaving_ = false;
+  play_ = close_ = nullptr;  // the opener hands its own after this
   Anniversary2022Manager& m = Manager();
   m.AddPopCount();
   FadeBlacks(0);

@@ -38,7 +38,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
       {P::fatherDayGift, "features: Father's Day gift"},
       {P::motherDayPushLvAds, "features: Mother's Day push level"},
       {P::gold_level_double, "level ui: gold level victory"},
-      {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
   return rows;
 }
@@ -46,6 +45,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
 const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::RegisteredByFeatures() {
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
+      {P::snowman_2021_ads_double, "features: Snowman 2021"},
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
