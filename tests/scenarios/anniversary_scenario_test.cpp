@@ -126,5 +126,36 @@ TEST(AnniversaryScenario, OpensBehindTheGateCountsAWonLevelAndClaimsTheDoubleTim
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(AnniversaryScenario, TheQuitConfirmationShowsTheCubesALevelWouldLose) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 45, std::string(test::kGuidesSeen) + "gate open seasonal\n"), 0);
+  PopfallSession game(Args(save));
+  ASSERT_TRUE(test::WaitForTop(game, "Anniversary2022Window", true, 12)) << game.Ask("windows");
+  test::BackUntil(game, "MainWindow");
+  ASSERT_EQ(game.Ask("level 46")["started"], true);
+  // Blue cubes cleared: leaving now would lose them, and the quit confirmation says so.
+  bool tapped = false;
+  for (int tries = 0; tries < 6 && !tapped; ++tries) {
+    game.Do("seconds 1");
+    const json board = game.Ask("board");
+    for (const json& e : board["elements"]) {
+      if (e.value("colour", "") != "blue" || e.value("groupSize", 0) < 2) continue;
+      tapped = game.Ask("tap-cell " + std::to_string(e["x"].get<int>()) + " " + std::to_string(e["y"].get<int>()))
+                   .value("move", false);
+      break;
+    }
+  }
+  ASSERT_TRUE(tapped);
+  game.Do("back");
+  game.Do("seconds 1");
+  const json quit = game.Ask("tree QuitConfirmWindow");
+  EXPECT_TRUE(test::Active(quit, "AnniversaryCollect"));
+  EXPECT_FALSE(test::Active(quit, "SnowmanCollect"));
+  game.Do("tap-node ButtonContinue");
+  game.Do("seconds 1");
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "GameWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -26,6 +26,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   void LevelStar_EndEdit(const std::string& text);
   void Star_EndEdit(const std::string& text);
   void Piggy_EndEdit(const std::string& text);
+  void SnowMan_EndEdit(const std::string& text);
   void Thief_Click();
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
@@ -56,6 +57,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   EditorInputField* mInputField_GameConfig = nullptr;
   EditorInputField* mInputField_Star = nullptr;
   EditorInputField* mInputField_PiggyBank = nullptr;
+  EditorInputField* mInputField_SnowMan = nullptr;
   Node* mThiefWidget = nullptr;
   Button* mButtonThief = nullptr;
   EditorInputField* mInputField_PetPower = nullptr;

@@ -6,6 +6,7 @@
 #include "events/anniversary/anniversary_2022_manager.hpp"
 #include "events/anniversary/anniversary_2022_windows.hpp"
 #include "events/anniversary/anniversary_collect_widget.hpp"
+#include "frame/services/anniversary_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 
@@ -51,6 +52,14 @@ void RegisterAnniversary() {
   FeatureLinks& links = Links();
   links.stagedCollectStatus = Status;
   links.openStagedCollect = [](bool newYear, FeatureLinks::Done play) { Open(newYear, std::move(play), nullptr); };
+  AnniversaryEntry().setProgress = SetAnniversaryProgress;
+  AnniversaryEntry().levelCubesAtStake = [](int& colour, int& count) {
+    const Anniversary2022Manager& m = RunningAnniversary();
+    // The stage's cube kinds 1..4 are the colours yellow to green.
+    colour = int(m.GetCurrentStage().Kind);
+    count = m.PendingCollected;
+    return m.IsValid == 1 && count > 0 && colour >= 1 && colour <= 4;
+  };
 }
 
 void LoadAnniversaryState() {

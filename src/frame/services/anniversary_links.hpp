@@ -12,6 +12,11 @@ struct AnniversaryLinks {
   std::function<void(bool newYear)> refreshHomePanels;
   // The entry buttons tween their progress bars over `seconds`.
   std::function<void(float seconds)> tweenEntryButtons;
+  // Quit confirmation and out-of-moves offer: the running copy's cubes of this level (their
+  // colour as an EColorType value) that leaving loses; false when nothing is at stake.
+  std::function<bool(int& colour, int& count)> levelCubesAtStake;
+  // The developer window's stage progress, set in both copies.
+  std::function<void(int progress)> setProgress;
   // The level preview's and victory screen's black masks.
   std::function<void(float alpha)> fadeBlacks;
   // Map arrival: the home panel flies what the last level added, then runs `done`; false (and
