@@ -136,9 +136,7 @@ void AnniversaryStagePrize::Display(std::string& icon, std::string& text) const 
 
 // ---- manager ----
 
-Anniversary2022Manager::Anniversary2022Manager(Variant v)
-    : EndTime(SavedDate::kEarliest), StartTime(SavedDate::kEarliest), CompletedTime(SavedDate::kEarliest),
-      LastPopResetTime(SavedDate::kEarliest), DoubleEndTime(SavedDate::kEarliest), variant_(std::move(v)) {}
+Anniversary2022Manager::Anniversary2022Manager(Variant v) : DoubleEndTime(SavedDate::kEarliest), variant_(std::move(v)) {}
 
 Anniversary2022Manager& Anniversary2022Manager::Instance() {
   auto& slot = Slot();
@@ -201,18 +199,7 @@ void Anniversary2022Manager::Build() {
 
 void Anniversary2022Manager::LoadState() {
   Build();
-  PreferencesStore& p = Prefs();
-  IsValid = p.GetInt(Key("IsValid"), 0) == 1 ? 1 : 0;
-  EndTime = se::ReadDate(Key("EndTime").c_str());
-  StartTime = se::ReadDate(Key("StartTime").c_str());
-  CurStage = p.GetInt(Key("CurStage"), 0);
-  ProgressInCurStage = p.GetInt(Key("ProgressInCurStage"), 0);
-  CurStageCompleted = p.GetInt(Key("CurStageCompleted"), 0);
-  CompletedTime = se::ReadDate(Key("CompletedTime").c_str());
-  CurStageReceivePrize = p.GetInt(Key("CurStageReceivePrize"), 0);
-  PopCount = p.GetInt(Key("PopCount"), 0);
-  LastPopResetTime = se::ReadDate(Key("LastPopResetTime").c_str());
-  OpenStatus = p.GetString(Key("OpenStatus"), "");
+  LoadStaged(Keys());
   DoubleEndTime = se::ReadDate(Key("DoubleEndTime").c_str());
   CheckExpiry();
 }
@@ -229,31 +216,13 @@ void Anniversary2022Manager::RefreshOpenState() {
   if (!se::Inside(variant_.start, variant_.end)) return;
   if (OpenStatus.find(variant_.windowId) != std::string::npos || IsValid != 0) return;
   if (goals_.empty()) Build();
-  IsValid = 1, EndTime = variant_.end, PopCount = 0, ProgressInCurStage = 0, CurStage = 0;
-  OpenStatus += std::string(variant_.windowId) + ",";
-  CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Now();
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("IsValid"), 1);
-  SavedDate::Write(Key("EndTime"), EndTime);
-  p.SetInt(Key("PopCount"), 0);
-  p.SetInt(Key("ProgressInCurStage"), 0);
-  p.SetInt(Key("CurStage"), 0);
-  p.SetString(Key("OpenStatus"), OpenStatus);
-  p.SetInt(Key("CurStageCompleted"), 0);
-  p.SetInt(Key("CurStageReceivePrize"), 0);
-  SavedDate::Write(Key("StartTime"), StartTime);
-  p.Save();
-  se::Milestone("staged_event_open");
+  SaveOpened(Keys(), variant_.windowId, variant_.end);
 }
 
 void Anniversary2022Manager::ResetDailyPopCount() {
   if (!se::GateOpen() || IsValid != 1) return;
   if (CurStage >= kStages && CurStageReceivePrize == 1) return;
-  if (LastPopResetTime != SavedDate::kEarliest && SavedDate::SameLocalDay(Now(), LastPopResetTime)) return;
-  LastPopResetTime = Now();
-  PopCount = 0;
-  SavedDate::Write(Key("LastPopResetTime"), LastPopResetTime);
-  se::SaveInt(Key("PopCount"), 0);
+  ResetPopsOnNewDay(Keys());
 }
 
 bool Anniversary2022Manager::CanPopToday() const { return se::GateOpen() && IsValid == 1 && PopCount < 1; }
@@ -286,18 +255,13 @@ void Anniversary2022Manager::CommitLevelCollect() {
   ProgressInCurStage = int(std::min<long long>(INT_MAX, ProgressInCurStage + add));
   UnshownCollected = pending;
   UnshownDoubled = doubled;
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("ProgressInCurStage"), ProgressInCurStage);
+  SaveInt(Keys(), "ProgressInCurStage", ProgressInCurStage);
   if (ProgressInCurStage >= GetCurrentStage().Target && CurStageCompleted == 0) {
-    CurStageCompleted = 1;
-    CompletedTime = Now();
-    p.SetInt(Key("CurStageCompleted"), 1);
-    SavedDate::Write(Key("CompletedTime"), CompletedTime);
+    SaveCompleted(Keys());
     Platform().Tracking().TrackEvent("winLevel_finish", TrackingProperties{{"winLevel_stage", CurStage + 1},
                                                                            {"UI_showTimeToday", PopCount},
                                                                            {"winLevel_spendTime", se::DaysSincePlusOne(StartTime)}});
   }
-  p.Save();
 }
 
 int Anniversary2022Manager::TakeUnshown(bool& doubled) {
@@ -340,16 +304,7 @@ bool Anniversary2022Manager::CanMoveToNextStage() const {
 }
 
 void Anniversary2022Manager::MoveToNextStage() {
-  if (!CanMoveToNextStage()) return;
-  CurStage += 1;
-  ProgressInCurStage = 0, CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Now();
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("CurStage"), CurStage);
-  p.SetInt(Key("ProgressInCurStage"), 0);
-  p.SetInt(Key("CurStageCompleted"), 0);
-  p.SetInt(Key("CurStageReceivePrize"), 0);
-  SavedDate::Write(Key("StartTime"), StartTime);
-  p.Save();
+  if (CanMoveToNextStage()) SaveNextStage(Keys());
 }
 
 void Anniversary2022Manager::AddPopCount() {

@@ -5,6 +5,7 @@
 
 #include "board/item_types.hpp"
 #include "engine/clock.hpp"
+#include "events/common/staged_event.hpp"
 #include "player/reward_item.hpp"
 
 namespace pf {
@@ -48,7 +49,7 @@ struct AnniversaryStagePrize {
 // The staged cube-collect event of December 2023: 22 stages of cubes of one colour, counted in
 // won new levels, each paying a prize, one of them a timer that doubles the count. Behind the
 // seasonal gate. Its New Year copy is the same with its own keys, dates and colour.
-class Anniversary2022Manager {
+class Anniversary2022Manager : public StagedEventState {
  public:
   static constexpr int kStages = 22;
   struct Variant {
@@ -86,15 +87,7 @@ class Anniversary2022Manager {
   int TakeUnshown(bool& doubled);
   const Variant& GetVariant() const { return variant_; }
 
-  int IsValid = 0;
-  UnixSeconds EndTime = 0, StartTime = 0, CompletedTime = 0, LastPopResetTime = 0, DoubleEndTime = 0;
-  int CurStage = 0;
-  int ProgressInCurStage = 0;
-  int CurStageCompleted = 0;
-  int CurStageReceivePrize = 0;
-  int PopCount = 0;
-  std::string OpenStatus;
-  int PendingCollected = 0;  // the level in play; cleared when committed
+  UnixSeconds DoubleEndTime;
   int UnshownCollected = 0;  // committed, not yet flown on the home screen; not saved
   bool UnshownDoubled = false;
 
@@ -108,6 +101,9 @@ class Anniversary2022Manager {
   bool CanMoveToNextStage() const;
   void MoveToNextStage();
   int SecondsUntil(UnixSeconds end) const;
+  KeyOf Keys() const {
+    return [this](const char* field) { return Key(field); };
+  }
   Variant variant_;
   std::vector<AnniversaryStageGoal> goals_;
   std::vector<AnniversaryStagePrize> prizes_;

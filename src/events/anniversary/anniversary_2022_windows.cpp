@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "events/common/staged_event_ui.hpp"
 #include "events/anniversary/anniversary_2022_manager.hpp"
 #include "events/anniversary/anniversary_art.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -27,21 +28,11 @@
 #include "platform/platform_bridge.hpp"
 
 namespace pf {
+
+using staged_ui::Click;
+using staged_ui::Key;
+using staged_ui::SetShown;
 namespace {
-
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
-
-void Show(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-
-void Show(Button* b, bool on) {
-  if (b) b->GetNode().SetActive(on);
-}
 
 void FadeBlacks(float alpha) {
   if (const auto& fade = AnniversaryEntry().fadeBlacks) fade(alpha);
@@ -104,7 +95,7 @@ void Anniversary2022GetPrize_Old::Show(const RewardItem& item) {
     if (mPrizeGroup) mPrizeGroup->SetLocalPosition(mMid->LocalPosition());
     if (mDoubleObj) mDoubleObj->SetLocalPosition(mMid->LocalPosition());
   }
-  ::pf::Show(mDoubleObj, false);
+  SetShown(mDoubleObj, false);
 }
 
 void Anniversary2022GetPrize_Old::Fly(std::function<void()> arrived) {
@@ -166,13 +157,13 @@ void Anniversary2022GetPrizeWidget::ShowPrize(const std::vector<RewardItem>& ite
     mOldPrize->Show(items.front());
   }
   if (mNewPrize) mNewPrize->GetNode().SetActive(false);
-  Show(mBlock, true);
+  SetShown(mBlock, true);
   if (mCanvasGroup) {
     mCanvasGroup->SetAlpha(0);
     FadeTo(*mCanvasGroup, 1, 0.3f).Run();
   }
   if (!mOldPrize) {
-    Show(mBlock, false);
+    SetShown(mBlock, false);
     return;
   }
   mOldPrize->Fly([this] {
@@ -180,7 +171,7 @@ void Anniversary2022GetPrizeWidget::ShowPrize(const std::vector<RewardItem>& ite
     // Half a second to see it land before a tap goes on.
     Tasks().Start(this, [](Anniversary2022GetPrizeWidget* w) -> Task {
       co_await Seconds(0.5);
-      Show(w->mBlock, false);
+      SetShown(w->mBlock, false);
     }(this));
   });
 }
@@ -188,7 +179,7 @@ void Anniversary2022GetPrizeWidget::ShowPrize(const std::vector<RewardItem>& ite
 void Anniversary2022GetPrizeWidget::Continue_Click() {
   Click();
   if (!mBlock || mBlock->ActiveSelf()) return;
-  Show(mBlock, true);
+  SetShown(mBlock, true);
   Node* old = mOldPrize ? &mOldPrize->GetNode() : nullptr;
   auto next = [this] {
     // The claim has moved on: this is the next stage's prize, blank after the last.
@@ -373,7 +364,7 @@ Task Anniversary2022Window::CountDown() {
 void Anniversary2022Window::RefreshContent() {
   const Anniversary2022Manager& m = Manager();
   const AnniversaryStageGoal goal = m.GetStage(m.CurStage);
-  for (int k = 0; k < int(mTargetList.size()); ++k) Show(mTargetList[std::size_t(k)], k == int(goal.Kind));
+  for (int k = 0; k < int(mTargetList.size()); ++k) SetShown(mTargetList[std::size_t(k)], k == int(goal.Kind));
   std::string icon, text;
   m.GetStagePrize(m.CurStage).Display(icon, text);
   if (!icon.empty()) SetIcon(mPrizeIcon, icon);
@@ -382,12 +373,12 @@ void Anniversary2022Window::RefreshContent() {
   if (mImageProgress) mImageProgress->SetFillAmount(float(m.ProgressInCurStage) / float(target));
   if (mTextProgress) mTextProgress->SetText(std::to_string(m.ProgressInCurStage) + "/" + std::to_string(goal.Target));
   const bool claim = m.HasPrizeToClaim();
-  Show(mButtonPlay, !claim);
-  Show(mButtonClaim, claim);
-  Show(mButtonClose, !claim);
+  SetShown(mButtonPlay, !claim);
+  SetShown(mButtonClaim, claim);
+  SetShown(mButtonClose, !claim);
   const bool done = m.IsAllStagesDone();
-  if (mImageProgress) Show(mImageProgress->GetNode().Parent(), !done);
-  if (mTextAllIsComplete) Show(&mTextAllIsComplete->GetNode(), done);
+  if (mImageProgress) SetShown(mImageProgress->GetNode().Parent(), !done);
+  if (mTextAllIsComplete) SetShown(&mTextAllIsComplete->GetNode(), done);
 }
 
 void Anniversary2022Window::Leave(bool play) {
@@ -471,8 +462,8 @@ void Anniversary2022DetailWindow::Close_Click() {
 
 void Anniversary2022Switch::OnEnable() {
   Anniversary2022Manager::Instance();
-  Show(mNormal, true);
-  Show(mFestival, false);
+  SetShown(mNormal, true);
+  SetShown(mFestival, false);
 }
 
 }  // namespace pf

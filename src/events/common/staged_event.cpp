@@ -10,6 +10,78 @@
 #include "player/player_data_manager.hpp"
 #include "player/progress_manager.hpp"
 
+namespace pf {
+
+StagedEventState::StagedEventState()
+    : EndTime(SavedDate::kEarliest), StartTime(SavedDate::kEarliest), CompletedTime(SavedDate::kEarliest),
+      LastPopResetTime(SavedDate::kEarliest) {}
+
+void StagedEventState::LoadStaged(const KeyOf& key) {
+  PreferencesStore& p = Prefs();
+  IsValid = p.GetInt(key("IsValid"), 0) == 1 ? 1 : 0;
+  EndTime = staged_event::ReadDate(key("EndTime").c_str());
+  StartTime = staged_event::ReadDate(key("StartTime").c_str());
+  CurStage = p.GetInt(key("CurStage"), 0);
+  ProgressInCurStage = p.GetInt(key("ProgressInCurStage"), 0);
+  CurStageCompleted = p.GetInt(key("CurStageCompleted"), 0);
+  CompletedTime = staged_event::ReadDate(key("CompletedTime").c_str());
+  CurStageReceivePrize = p.GetInt(key("CurStageReceivePrize"), 0);
+  PopCount = p.GetInt(key("PopCount"), 0);
+  LastPopResetTime = staged_event::ReadDate(key("LastPopResetTime").c_str());
+  OpenStatus = p.GetString(key("OpenStatus"), "");
+}
+
+void StagedEventState::SaveOpened(const KeyOf& key, const char* id, UnixSeconds end) {
+  IsValid = 1, EndTime = end, PopCount = 0, ProgressInCurStage = 0, CurStage = 0;
+  OpenStatus += std::string(id) + ",";
+  CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Wall().NowUtc();
+  PreferencesStore& p = Prefs();
+  p.SetInt(key("IsValid"), 1);
+  SavedDate::Write(key("EndTime"), EndTime);
+  p.SetInt(key("PopCount"), 0);
+  p.SetInt(key("ProgressInCurStage"), 0);
+  p.SetInt(key("CurStage"), 0);
+  p.SetString(key("OpenStatus"), OpenStatus);
+  p.SetInt(key("CurStageCompleted"), 0);
+  p.SetInt(key("CurStageReceivePrize"), 0);
+  SavedDate::Write(key("StartTime"), StartTime);
+  p.Save();
+  staged_event::Milestone("staged_event_open");
+}
+
+void StagedEventState::SaveNextStage(const KeyOf& key) {
+  CurStage += 1;
+  ProgressInCurStage = 0, CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Wall().NowUtc();
+  PreferencesStore& p = Prefs();
+  p.SetInt(key("CurStage"), CurStage);
+  p.SetInt(key("ProgressInCurStage"), 0);
+  p.SetInt(key("CurStageCompleted"), 0);
+  p.SetInt(key("CurStageReceivePrize"), 0);
+  SavedDate::Write(key("StartTime"), StartTime);
+  p.Save();
+}
+
+void StagedEventState::SaveCompleted(const KeyOf& key) {
+  CurStageCompleted = 1;
+  CompletedTime = Wall().NowUtc();
+  Prefs().SetInt(key("CurStageCompleted"), 1);
+  SavedDate::Write(key("CompletedTime"), CompletedTime);
+  Prefs().Save();
+}
+
+void StagedEventState::ResetPopsOnNewDay(const KeyOf& key) {
+  const UnixSeconds now = Wall().NowUtc();
+  if (LastPopResetTime != SavedDate::kEarliest && SavedDate::SameLocalDay(now, LastPopResetTime)) return;
+  LastPopResetTime = now;
+  PopCount = 0;
+  SavedDate::Write(key("LastPopResetTime"), LastPopResetTime);
+  SaveInt(key, "PopCount", 0);
+}
+
+void StagedEventState::SaveInt(const KeyOf& key, const char* field, int value) { staged_event::SaveInt(key(field), value); }
+
+}  // namespace pf
+
 namespace pf::staged_event {
 
 void Grant(const StagePrizeCounts& p) {

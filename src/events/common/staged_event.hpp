@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,34 @@ namespace pf {
 struct StagePrizeCounts {
   int Coins = 0, RandomPosRocket = 0, RandomPosBomb = 0, RandomPosBall = 0, Hammer = 0, CrossRocket = 0,
       FerrisWheel = 0, InfiniteLifeMinutes = 0;
+};
+
+// The state the cube events (the anniversary copies, the 2021 snowman) keep, one key a field
+// named by the event's own key rule, and the writes they share.
+struct StagedEventState {
+  using KeyOf = std::function<std::string(const char* field)>;
+  int IsValid = 0;
+  UnixSeconds EndTime, StartTime, CompletedTime, LastPopResetTime;
+  int CurStage = 0;
+  int ProgressInCurStage = 0;
+  int CurStageCompleted = 0;
+  int CurStageReceivePrize = 0;
+  int PopCount = 0;
+  std::string OpenStatus;
+  int PendingCollected = 0;  // the level in play; cleared when committed
+
+ protected:
+  StagedEventState();
+  void LoadStaged(const KeyOf& key);
+  // Open at the first stage for the date window `id` ending at `end`; the open token goes out.
+  void SaveOpened(const KeyOf& key, const char* id, UnixSeconds end);
+  // The next stage from nothing.
+  void SaveNextStage(const KeyOf& key);
+  // The stage reached its target now.
+  void SaveCompleted(const KeyOf& key);
+  // The day's pops start again on a new calendar day.
+  void ResetPopsOnNewDay(const KeyOf& key);
+  void SaveInt(const KeyOf& key, const char* field, int value);
 };
 
 namespace staged_event {

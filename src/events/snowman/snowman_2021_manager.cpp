@@ -24,10 +24,6 @@ UnixSeconds WindowEnd() { return se::Local(2022, 1, 2, 23, 59, 59); }
 
 }  // namespace
 
-Snowman2021Manager::Snowman2021Manager()
-    : EndTime(SavedDate::kEarliest), StartTime(SavedDate::kEarliest), CompletedTime(SavedDate::kEarliest),
-      LastPopResetTime(SavedDate::kEarliest) {}
-
 Snowman2021Manager& Snowman2021Manager::Instance() {
   auto& slot = Slot();
   if (!slot) slot.reset(new Snowman2021Manager());
@@ -59,18 +55,7 @@ Snowman2021StagePrize Snowman2021Manager::GetStagePrize(int stage) const {
 void Snowman2021Manager::LoadState() {
   prizes_.clear();
   for (int i = 0; i < kStages; ++i) prizes_.push_back(StagePrize(i));
-  PreferencesStore& p = Prefs();
-  IsValid = p.GetInt(Key("IsValid"), 0) == 1 ? 1 : 0;
-  EndTime = se::ReadDate(Key("EndTime").c_str());
-  StartTime = se::ReadDate(Key("StartTime").c_str());
-  CurStage = p.GetInt(Key("CurStage"), 0);
-  ProgressInCurStage = p.GetInt(Key("ProgressInCurStage"), 0);
-  CurStageCompleted = p.GetInt(Key("CurStageCompleted"), 0);
-  CompletedTime = se::ReadDate(Key("CompletedTime").c_str());
-  CurStageReceivePrize = p.GetInt(Key("CurStageReceivePrize"), 0);
-  PopCount = p.GetInt(Key("PopCount"), 0);
-  LastPopResetTime = se::ReadDate(Key("LastPopResetTime").c_str());
-  OpenStatus = p.GetString(Key("OpenStatus"), "");
+  LoadStaged(Keys());
   CheckExpiry();
 }
 
@@ -85,30 +70,12 @@ void Snowman2021Manager::RefreshOpenState() {
   if (!se::GateOpen() || !se::Inside(WindowStart(), WindowEnd())) return;
   if (OpenStatus.find(kWindowId) != std::string::npos || IsValid != 0) return;
   if (prizes_.empty()) LoadState();
-  IsValid = 1, EndTime = WindowEnd(), PopCount = 0, ProgressInCurStage = 0, CurStage = 0;
-  OpenStatus += std::string(kWindowId) + ",";
-  CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Now();
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("IsValid"), 1);
-  SavedDate::Write(Key("EndTime"), EndTime);
-  p.SetInt(Key("PopCount"), 0);
-  p.SetInt(Key("ProgressInCurStage"), 0);
-  p.SetInt(Key("CurStage"), 0);
-  p.SetString(Key("OpenStatus"), OpenStatus);
-  p.SetInt(Key("CurStageCompleted"), 0);
-  p.SetInt(Key("CurStageReceivePrize"), 0);
-  SavedDate::Write(Key("StartTime"), StartTime);
-  p.Save();
-  se::Milestone("staged_event_open");
+  SaveOpened(Keys(), kWindowId, WindowEnd());
 }
 
 void Snowman2021Manager::ResetDailyPopCount() {
   if (!se::GateOpen() || IsValid != 1 || IsFinished()) return;
-  if (LastPopResetTime != SavedDate::kEarliest && SavedDate::SameLocalDay(Now(), LastPopResetTime)) return;
-  LastPopResetTime = Now();
-  PopCount = 0;
-  SavedDate::Write(Key("LastPopResetTime"), LastPopResetTime);
-  se::SaveInt(Key("PopCount"), 0);
+  ResetPopsOnNewDay(Keys());
 }
 
 bool Snowman2021Manager::CanPopToday() const { return se::GateOpen() && IsValid == 1 && PopCount < 1; }
@@ -145,17 +112,12 @@ void Snowman2021Manager::CommitLevelCollect() {
   LastCommitted = PendingCollected;
   PendingCollected = 0;
   ProgressInCurStage = LastCommitted > INT_MAX - ProgressInCurStage ? INT_MAX : ProgressInCurStage + LastCommitted;
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("ProgressInCurStage"), ProgressInCurStage);
+  SaveInt(Keys(), "ProgressInCurStage", ProgressInCurStage);
   if (ProgressInCurStage >= GetStageTarget() && CurStageCompleted == 0) {
-    CurStageCompleted = 1;
-    CompletedTime = Now();
-    p.SetInt(Key("CurStageCompleted"), 1);
-    SavedDate::Write(Key("CompletedTime"), CompletedTime);
+    SaveCompleted(Keys());
     Platform().Tracking().TrackEvent("snowman_finish", TrackingProperties{{"snowman_stage", CurStage + 1},
                                                                           {"time", se::DaysSincePlusOne(StartTime)}});
   }
-  p.Save();
 }
 
 Snowman2021StagePrize Snowman2021Manager::ClaimStagePrize() {
@@ -180,15 +142,7 @@ bool Snowman2021Manager::GrantStagePrizeAgain() {
 void Snowman2021Manager::MoveToNextStage() {
   if (!CanMoveToNextStage()) return;
   doubleArmed_ = false;
-  CurStage += 1;
-  ProgressInCurStage = 0, CurStageCompleted = 0, CurStageReceivePrize = 0, StartTime = Now();
-  PreferencesStore& p = Prefs();
-  p.SetInt(Key("CurStage"), CurStage);
-  p.SetInt(Key("ProgressInCurStage"), 0);
-  p.SetInt(Key("CurStageCompleted"), 0);
-  p.SetInt(Key("CurStageReceivePrize"), 0);
-  SavedDate::Write(Key("StartTime"), StartTime);
-  p.Save();
+  SaveNextStage(Keys());
 }
 
 void Snowman2021Manager::MarkCompletedByOrder() {

@@ -13,7 +13,7 @@ using Snowman2021StagePrize = StagePrizeCounts;
 // The snowman of winter 2021: four stages of cubes of one colour each, counted in won new
 // levels, each paying a prize (once more for a video), the next stage on a later calendar day.
 // Behind the seasonal gate.
-class Snowman2021Manager {
+class Snowman2021Manager : public StagedEventState {
  public:
   static constexpr int kStages = 4;
   static constexpr const char* kWindowId = "zvk_Snowman_2021_12_10_To_1_2";
@@ -48,19 +48,11 @@ class Snowman2021Manager {
   // The prize table's row of a stage (blank outside the four).
   static Snowman2021StagePrize StagePrize(int stage);
 
-  int IsValid = 0;
-  UnixSeconds EndTime = 0, StartTime = 0, CompletedTime = 0, LastPopResetTime = 0;
-  int CurStage = 0;
-  int ProgressInCurStage = 0;
-  int CurStageCompleted = 0;
-  int CurStageReceivePrize = 0;
-  int PopCount = 0;
-  std::string OpenStatus;
-  int PendingCollected = 0;  // the level in play; cleared when committed
   int LastCommitted = 0;     // what the last commit added, for the victory screen; not saved
 
  private:
-  Snowman2021Manager();
+  Snowman2021Manager() = default;
+  static KeyOf Keys() { return Key; }
   std::vector<Snowman2021StagePrize> prizes_;
   bool doubleArmed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "events/common/staged_event_ui.hpp"
 #include "events/snowman/snow_widgets.hpp"
 #include "events/snowman/snowman_2021_manager.hpp"
 #include "events/snowman/snowman_art.hpp"
@@ -34,26 +35,16 @@
 
 namespace pf {
 
+using staged_ui::Click;
+using staged_ui::Key;
+using staged_ui::SetShown;
+
 Snowman2021Window* Snowman2021Window::Instance = nullptr;
 SnowManWidget2021* SnowManWidget2021::Instance = nullptr;
 
 namespace {
 
 constexpr float kSlide = 500, kSlideSeconds = 0.3f;
-
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
-
-void SetShown(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-
-void SetShown(Button* b, bool on) {
-  if (b) b->GetNode().SetActive(on);
-}
 
 bool Shown(Button* b) { return b && b->GetNode().ActiveSelf(); }
 
@@ -70,20 +61,9 @@ void Snowman2021PrizeDetailElement::Start() {
   if (mButtonBox) mButtonBox->OnClick([this] { Box_Click(); });
 }
 
-void Snowman2021PrizeDetailElement::Box_Click() {
-  Click();
-  if (!mDetailObj || mDetailObj->ActiveSelf()) return;
-  if (mRoot) mRoot();
-  mDetailObj->SetActive(true);
-  mDetailObj->SetLocalScale(0.f);
-  ScaleTo(*mDetailObj, 1.f, 0.2f, Ease::OutBack).Run();
-}
+void Snowman2021PrizeDetailElement::Box_Click() { staged_ui::PopDetail(mDetailObj, mRoot); }
 
-void Snowman2021PrizeDetailElement::HideDetail() {
-  if (!mDetailObj) return;
-  Tweens().KillOwner(mDetailObj);
-  mDetailObj->SetActive(false);
-}
+void Snowman2021PrizeDetailElement::HideDetail() { staged_ui::HideDetail(mDetailObj); }
 
 // ---- double offer ----
 
@@ -523,12 +503,8 @@ void Snowman2021Window::OnDisable() {
 // ---- home snowman ----
 
 Node* SnowManWidget2021::Make(Node& homeScreen) {
-  Node* spot = ui::MakeNode(&homeScreen, "SnowManWidget2021", {0.86f, 0.8f}, {140, 190});
-  Node* figure = ui::MakeNode(spot, "SnowMan", {0.5f, 1.f}, {140, 190});
-  auto* sk = figure->AddComponent<SkeletonAnimation>();
-  sk->Load(snowman_art::kSkeleton2021);
-  sk->SetScale(0.4f);
-  sk->SetAnimation(0, "idle4", true);
+  Node* figure = staged_ui::HomeFigure(homeScreen, "SnowManWidget2021", {0.86f, 0.8f}, snowman_art::kSkeleton2021, "idle4");
+  Node* spot = figure->Parent();
   auto* w = spot->AddComponent<SnowManWidget2021>();
   w->mSnowMan = figure;
   w->Refresh();

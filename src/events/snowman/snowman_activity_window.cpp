@@ -13,6 +13,7 @@
 #include "engine/ui/node_tweens.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "events/common/staged_event_ui.hpp"
 #include "events/snowman/snowman_art.hpp"
 #include "events/snowman/snowman_manager.hpp"
 #include "frame/audio/audio_manager.hpp"
@@ -25,23 +26,13 @@
 
 namespace pf {
 
+using staged_ui::Click;
+using staged_ui::Key;
+using staged_ui::SetShown;
+
 SnowmanFigure* SnowmanFigure::Instance = nullptr;
 
 namespace {
-
-void Click() { AudioManager::Instance().PlaySound("qox_sound_button_clicked"); }
-
-void Key(Text* t, const char* key) {
-  if (t) cover_layout::ApplyText(*t, key);
-}
-
-void SetShown(Node* n, bool on) {
-  if (n) n->SetActive(on);
-}
-
-void SetShown(Button* b, bool on) {
-  if (b) b->GetNode().SetActive(on);
-}
 
 SnowmanManager& M() { return SnowmanManager::Instance(); }
 
@@ -58,20 +49,9 @@ void SnowManPrizeDetailElement::Start() {
   if (mButtonBox) mButtonBox->OnClick([this] { Box_Click(); });
 }
 
-void SnowManPrizeDetailElement::Box_Click() {
-  Click();
-  if (!mDetailObj || mDetailObj->ActiveSelf()) return;
-  if (mRoot) mRoot();
-  mDetailObj->SetActive(true);
-  mDetailObj->SetLocalScale(0.f);
-  ScaleTo(*mDetailObj, 1.f, 0.2f, Ease::OutBack).Run();
-}
+void SnowManPrizeDetailElement::Box_Click() { staged_ui::PopDetail(mDetailObj, mRoot); }
 
-void SnowManPrizeDetailElement::HideDetail() {
-  if (!mDetailObj) return;
-  Tweens().KillOwner(mDetailObj);
-  mDetailObj->SetActive(false);
-}
+void SnowManPrizeDetailElement::HideDetail() { staged_ui::HideDetail(mDetailObj); }
 
 // ---- window ----
 
@@ -286,12 +266,8 @@ void SnowmanActivityWindow::OnDisable() {
 // ---- figure and snow ----
 
 Node* SnowmanFigure::Make(Node& homeScreen) {
-  Node* spot = ui::MakeNode(&homeScreen, "SnowmanFigure", {0.14f, 0.62f}, {140, 190});
-  Node* figure = ui::MakeNode(spot, "SnowMan", {0.5f, 1.f}, {140, 190});
-  auto* sk = figure->AddComponent<SkeletonAnimation>();
-  sk->Load(snowman_art::kSkeleton2019);
-  sk->SetScale(0.4f);
-  sk->SetAnimation(0, "normal_stage10", true);
+  Node* figure = staged_ui::HomeFigure(homeScreen, "SnowmanFigure", {0.14f, 0.62f}, snowman_art::kSkeleton2019, "normal_stage10");
+  Node* spot = figure->Parent();
   auto* f = spot->AddComponent<SnowmanFigure>();
   f->mSnowMan = figure;
   f->RefreshSnowMan();

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/render/renderer.hpp"
+
+namespace pf {
+
+class Button;
+class Node;
+class Text;
+
+// The small routines the staged events' windows share.
+namespace staged_ui {
+void Click();
+// The key's text in the current language; a missing key leaves the label.
+void Key(Text* label, const char* key);
+void SetShown(Node* node, bool on);
+void SetShown(Button* button, bool on);
+// A prize box's bubble: unless already shown, `before` runs (the window's catcher shows and every
+// bubble hides), then it pops in from nothing; hiding drops its pop.
+void PopDetail(Node* detail, const std::function<void()>& before);
+void HideDetail(Node* detail);
+// A finished snowman figure of the skeleton looping `animation`, standing at `anchor` of the home
+// screen in a spot named `name`; returns the figure (its spot is its parent).
+Node* HomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton, const std::string& animation);
+}  // namespace staged_ui
+
+}  // namespace pf
