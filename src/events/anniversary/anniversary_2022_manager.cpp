@@ -204,12 +204,7 @@ void Anniversary2022Manager::LoadState() {
   CheckExpiry();
 }
 
-void Anniversary2022Manager::CheckExpiry() {
-  if (IsValid == 1 && Now() > EndTime && !HasPrizeToClaim()) {
-    IsValid = 0;
-    se::SaveInt(Key("IsValid"), 0);
-  }
-}
+void Anniversary2022Manager::CheckExpiry() { ExpireAfterEnd(Keys()); }
 
 void Anniversary2022Manager::RefreshOpenState() {
   if (!se::GateOpen() || NoviceStarCompetitionValid() || Other().IsValid == 1) return;
@@ -226,10 +221,6 @@ void Anniversary2022Manager::ResetDailyPopCount() {
 }
 
 bool Anniversary2022Manager::CanPopToday() const { return se::GateOpen() && IsValid == 1 && PopCount < 1; }
-
-bool Anniversary2022Manager::HasPrizeToClaim() const {
-  return se::GateOpen() && IsValid == 1 && CurStageCompleted == 1 && CurStageReceivePrize == 0;
-}
 
 void Anniversary2022Manager::OnElementCollected(EItemType type, EColorType colour, int count, int x, int y) {
   const AnniversaryCollectKind kind = FromElement(type, colour);

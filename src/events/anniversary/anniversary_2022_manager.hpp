@@ -70,7 +70,6 @@ class Anniversary2022Manager : public StagedEventState {
   void RefreshOpenState();
   void ResetDailyPopCount();
   bool CanPopToday() const;
-  bool HasPrizeToClaim() const;
   void OnElementCollected(EItemType type, EColorType colour, int count, int x, int y);
   void AddCollected(AnniversaryCollectKind kind, int count, int x, int y);
   void CommitLevelCollect();

@@ -31,6 +31,16 @@ void StagedEventState::LoadStaged(const KeyOf& key) {
   OpenStatus = p.GetString(key("OpenStatus"), "");
 }
 
+bool StagedEventState::HasPrizeToClaim() const {
+  return staged_event::GateOpen() && IsValid == 1 && CurStageCompleted == 1 && CurStageReceivePrize == 0;
+}
+
+void StagedEventState::ExpireAfterEnd(const KeyOf& key) {
+  if (IsValid != 1 || Wall().NowUtc() <= EndTime || HasPrizeToClaim()) return;
+  IsValid = 0;
+  SaveInt(key, "IsValid", 0);
+}
+
 void StagedEventState::SaveOpened(const KeyOf& key, const char* id, UnixSeconds end) {
   IsValid = 1, EndTime = end, PopCount = 0, ProgressInCurStage = 0, CurStage = 0;
   OpenStatus += std::string(id) + ",";

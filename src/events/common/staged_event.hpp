@@ -29,6 +29,9 @@ struct StagedEventState {
   std::string OpenStatus;
   int PendingCollected = 0;  // the level in play; cleared when committed
 
+  // A completed stage's prize waits to be claimed.
+  bool HasPrizeToClaim() const;
+
  protected:
   StagedEventState();
   void LoadStaged(const KeyOf& key);
@@ -38,6 +41,8 @@ struct StagedEventState {
   void SaveNextStage(const KeyOf& key);
   // The stage reached its target now.
   void SaveCompleted(const KeyOf& key);
+  // Closes after the end unless a prize still waits.
+  void ExpireAfterEnd(const KeyOf& key);
   // The day's pops start again on a new calendar day.
   void ResetPopsOnNewDay(const KeyOf& key);
   void SaveInt(const KeyOf& key, const char* field, int value);

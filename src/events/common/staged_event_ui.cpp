@@ -42,6 +42,16 @@ void HideDetail(Node* detail) {
   detail->SetActive(false);
 }
 
+void BindCatcher(Button* catcher, std::function<void()> hideDetails) {
+  if (!catcher) return;
+  catcher->OnClick([catcher, hideDetails = std::move(hideDetails)] {
+    Click();
+    SetShown(catcher, false);
+    if (hideDetails) hideDetails();
+  });
+  SetShown(catcher, false);
+}
+
 Node* HomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton, const std::string& animation) {
   Node* spot = ui::MakeNode(&homeScreen, name, anchor, {140, 190});
   Node* figure = ui::MakeNode(spot, "SnowMan", {0.5f, 1.f}, {140, 190});

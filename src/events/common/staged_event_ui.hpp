@@ -21,6 +21,8 @@ void SetShown(Button* button, bool on);
 // bubble hides), then it pops in from nothing; hiding drops its pop.
 void PopDetail(Node* detail, const std::function<void()>& before);
 void HideDetail(Node* detail);
+// The catcher behind an open bubble: a tap hides it and runs `hideDetails`; it starts hidden.
+void BindCatcher(Button* catcher, std::function<void()> hideDetails);
 // A finished snowman figure of the skeleton looping `animation`, standing at `anchor` of the home
 // screen in a spot named `name`; returns the figure (its spot is its parent).
 Node* HomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton, const std::string& animation);

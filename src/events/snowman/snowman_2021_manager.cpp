@@ -59,12 +59,7 @@ void Snowman2021Manager::LoadState() {
   CheckExpiry();
 }
 
-void Snowman2021Manager::CheckExpiry() {
-  if (IsValid == 1 && Now() > EndTime && !HasPrizeToClaim()) {
-    IsValid = 0;
-    se::SaveInt(Key("IsValid"), 0);
-  }
-}
+void Snowman2021Manager::CheckExpiry() { ExpireAfterEnd(Keys()); }
 
 void Snowman2021Manager::RefreshOpenState() {
   if (!se::GateOpen() || !se::Inside(WindowStart(), WindowEnd())) return;
@@ -79,10 +74,6 @@ void Snowman2021Manager::ResetDailyPopCount() {
 }
 
 bool Snowman2021Manager::CanPopToday() const { return se::GateOpen() && IsValid == 1 && PopCount < 1; }
-
-bool Snowman2021Manager::HasPrizeToClaim() const {
-  return se::GateOpen() && IsValid == 1 && CurStageCompleted == 1 && CurStageReceivePrize == 0;
-}
 
 bool Snowman2021Manager::CanMoveToNextStage() const {
   if (!se::GateOpen() || CurStage > 2 || IsValid != 1 || CurStageCompleted != 1 || CurStageReceivePrize != 1) return false;

@@ -30,7 +30,6 @@ class Snowman2021Manager : public StagedEventState {
   void RefreshOpenState();
   void ResetDailyPopCount();
   bool CanPopToday() const;
-  bool HasPrizeToClaim() const;
   bool CanMoveToNextStage() const;
   void AddPopCount();
   void OnElementCollected(EColorType colour, int count, int x, int y);

@@ -275,12 +275,7 @@ void Snowman2021Window::Start() {
   if (mButtonContinue) mButtonContinue->OnClick([this] { OnCloseClick(); });
   if (mButtonClaim) mButtonClaim->OnClick([this] { OnClaimClick(); });
   if (mButtonPlay) mButtonPlay->OnClick([this] { OnPlayClick(); });
-  if (mBlock) mBlock->OnClick([this] {
-      Click();
-      SetShown(mBlock, false);
-      HideDetails();
-    });
-  SetShown(mBlock, false);
+  staged_ui::BindCatcher(mBlock, [this] { HideDetails(); });
   RefreshTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
   mAc_ESC = [this](Node*) {

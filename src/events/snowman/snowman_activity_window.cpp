@@ -129,12 +129,7 @@ void SnowmanActivityWindow::Start() {
   if (mButtonContinue) mButtonContinue->OnClick([this] { Close_Click(); });
   if (mButtonClaim) mButtonClaim->OnClick([this] { Claim_Click(); });
   if (mButtonPlay) mButtonPlay->OnClick([this] { Play_Click(); });
-  if (mBlock) mBlock->OnClick([this] {
-      Click();
-      SetShown(mBlock, false);
-      HideDetails();
-    });
-  SetShown(mBlock, false);
+  staged_ui::BindCatcher(mBlock, [this] { HideDetails(); });
   RefreshTexts();
   LocalizationManager::Instance().LanguageChanged.Connect(*this, [this] { RefreshTexts(); });
   mAc_ESC = [this](Node*) {
