@@ -15,11 +15,13 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/push_level_links.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/services/pass_links.hpp"
@@ -160,7 +162,8 @@ bool MovesUseOutWindow::HasProgressToLose() {
   const auto& dayTask = DailyEvents().levelCountAtStake;
   bool newYear = false;
   const auto& bells = CompetitionEntries().collectCountAtStake;
-  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear));
+  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear)) ||
+         push_level_links::AnySeriesAtStake();
 }
 
 void MovesUseOutWindow::RegisterWindows() {
@@ -259,6 +262,15 @@ void MovesUseOutWindow::Fill(Node& window) {
   ContinueLabel(loss, "TextLossWarning", {0, 110}, {540, 100}, 32, kWarning, false);
   loss->SetActive(false);
 
+  // The deep-sea run's prizes, which giving up loses; its rows come from the run itself.
+  Node* deepSea = ui::MakeNode(ui, "DeepSeaObj", {0.5f, 0.5f}, {600, 560});
+  deepSea->Rect()->SetAnchoredPosition({0, -60});
+  ui::MakeNode(deepSea, "DeepSeaPrizeList", {0.5f, 0.4f}, {520, 300});
+  Node* tip = ui::MakeNode(deepSea, "DeepSeaTip", {0.5f, 0.5f}, {540, 100});
+  tip->Rect()->SetAnchoredPosition({0, 150});
+  ContinueLabel(tip, "TextDeepSeaTip", {0, 0}, {540, 100}, 32, kWarning, false);
+  deepSea->SetActive(false);
+
   Node* left = ui::MakeNode(ui, "Pos_Left", {0.5f, 0.5f}, {10, 10});
   left->Rect()->SetAnchoredPosition({-kSideButtonX, kButtonsY});
   Node* mid = ui::MakeNode(ui, "Pos_Mid", {0.5f, 0.5f}, {10, 10});
@@ -342,6 +354,10 @@ void MovesUseOutWindow::Awake() {
   mText_Price = FindText(w, "Text_Price");
   mNormal = w.FindDeep("Normal");
   mPushLvObj = w.FindDeep("PushLvObj");
+  mDeepSeaObj = w.FindDeep("DeepSeaObj");
+  mDeepSeaPrizeList = w.FindDeep("DeepSeaPrizeList");
+  mDeepSeaTip = w.FindDeep("DeepSeaTip");
+  mTextDeepSeaTip = FindText(w, "TextDeepSeaTip");
   mButtonClose = FindButton(w, "ButtonClose");
   mButtonBuy = FindButton(w, "ButtonBuy");
   mTextBuy = FindText(w, "TextBuy");
@@ -367,6 +383,7 @@ void MovesUseOutWindow::Awake() {
   mTextNotEnough = FindText(w, "TextNotEnough");
   if (mNormal) normalX_ = mNormal->Rect()->AnchoredPosition().x;
   if (mPushLvObj) pushLvX_ = mPushLvObj->Rect()->AnchoredPosition().x;
+  if (mDeepSeaObj) deepSeaX_ = mDeepSeaObj->Rect()->AnchoredPosition().x;
   if (mButtonClose) mButtonClose->OnClick([this] { Close_Click(); });
   if (mButtonBuy) mButtonBuy->OnClick([this] { Buy_Click(); });
   if (mButtonCash) mButtonCash->OnClick([this] { Cash_Click(); });
@@ -397,6 +414,7 @@ void MovesUseOutWindow::ApplyTexts() {
   if (mTextClickToBack) cover_layout::ApplyText(*mTextClickToBack, "ClickToBack");
   if (mText_WinStreak_1) cover_layout::ApplyText(*mText_WinStreak_1, "WinStreak");
   if (mTextNotEnough) cover_layout::ApplyText(*mTextNotEnough, "NotEnoughCoins");
+  if (mTextDeepSeaTip) cover_layout::ApplyText(*mTextDeepSeaTip, "DeepSeaPrizeTip");
   auto& loc = LocalizationManager::Instance();
   for (Text* t : mText_Add_5_List)
     if (t) {
@@ -423,7 +441,14 @@ void MovesUseOutWindow::OnEnable() {
   seeBoardBusy_ = false;
   leaving_ = false;
   lossPanelPending_ = HasProgressToLose();
+  deepSeaPanelPending_ = ShowDeepSeaPrizes();
   Refresh();
+}
+
+bool MovesUseOutWindow::ShowDeepSeaPrizes() {
+  const bool atStake = mDeepSeaPrizeList && deep_sea_links::FillQuitPage(*mDeepSeaPrizeList);
+  Show(mDeepSeaTip, atStake);
+  return atStake;
 }
 
 void MovesUseOutWindow::OnDisable() {
@@ -435,6 +460,8 @@ void MovesUseOutWindow::OnDisable() {
   Show(mPushLvObj, false);
   if (mNormal) mNormal->Rect()->SetAnchoredPosition({normalX_, mNormal->Rect()->AnchoredPosition().y});
   if (mPushLvObj) mPushLvObj->Rect()->SetAnchoredPosition({pushLvX_, mPushLvObj->Rect()->AnchoredPosition().y});
+  Show(mDeepSeaObj, false);
+  if (mDeepSeaObj) mDeepSeaObj->Rect()->SetAnchoredPosition({deepSeaX_, mDeepSeaObj->Rect()->AnchoredPosition().y});
   if (bannerGated_) {
     bannerGated_ = false;
     NativeBridge& native = Platform().Native();
@@ -481,6 +508,7 @@ void MovesUseOutWindow::Refresh() {
   RefreshButtons();
   Show(mNormal, true);
   Show(mPushLvObj, false);
+  Show(mDeepSeaObj, false);
   RefreshBundle();
   RefreshLossWarnings();
 }
@@ -648,28 +676,35 @@ void MovesUseOutWindow::Close_Click() {
   }
   if (lossPanelPending_) {
     lossPanelPending_ = false;
-    flow_ = Tasks().Start(this, SwapToLossPanel());
+    flow_ = Tasks().Start(this, SwapPanel(mNormal, mPushLvObj, pushLvX_));
+    return;
+  }
+  if (deepSeaPanelPending_) {
+    deepSeaPanelPending_ = false;
+    // Whichever panel shows goes; the loss panel when both do.
+    Node* shown = mPushLvObj && mPushLvObj->ActiveSelf() ? mPushLvObj : mNormal;
+    flow_ = Tasks().Start(this, SwapPanel(shown, mDeepSeaObj, deepSeaX_));
     return;
   }
   leaving_ = true;
   flow_ = Tasks().Start(this, SlideOutAndLeave());
 }
 
-Task MovesUseOutWindow::SwapToLossPanel() {
+Task MovesUseOutWindow::SwapPanel(Node* out, Node* in, float inX) {
   const int epoch = epoch_;
-  if (mNormal) {
+  if (out) {
     co_await WaitTween(
-        AnchoredMoveTo(*mNormal->Rect(), {kSlideX, mNormal->Rect()->AnchoredPosition().y}, kPanelSwapSeconds)
+        AnchoredMoveTo(*out->Rect(), {kSlideX, out->Rect()->AnchoredPosition().y}, kPanelSwapSeconds)
             .SetEase(Ease::InBack)
             .Run());
     if (epoch != epoch_) co_return;
-    mNormal->SetActive(false);
+    out->SetActive(false);
   }
-  if (!mPushLvObj) co_return;
-  mPushLvObj->SetActive(true);
-  RectTransform* r = mPushLvObj->Rect();
+  if (!in) co_return;
+  in->SetActive(true);
+  RectTransform* r = in->Rect();
   r->SetAnchoredPosition({kSlideX, r->AnchoredPosition().y});
-  AnchoredMoveTo(*r, {pushLvX_, r->AnchoredPosition().y}, kPanelSwapSeconds).SetEase(Ease::OutBack).Run();
+  AnchoredMoveTo(*r, {inX, r->AnchoredPosition().y}, kPanelSwapSeconds).SetEase(Ease::OutBack).Run();
 }
 
 Task MovesUseOutWindow::SlideOutAndLeave() {

@@ -104,6 +104,10 @@ class MovesUseOutWindow : public WindowBase {
   Text* mText_Price = nullptr;
   Node* mNormal = nullptr;
   Node* mPushLvObj = nullptr;
+  Node* mDeepSeaObj = nullptr;
+  Node* mDeepSeaPrizeList = nullptr;  // its rows, built by the deep-sea run
+  Node* mDeepSeaTip = nullptr;
+  Text* mTextDeepSeaTip = nullptr;
   Button* mButtonClose = nullptr;
   Button* mButtonBuy = nullptr;
   Text* mTextBuy = nullptr;
@@ -148,7 +152,10 @@ class MovesUseOutWindow : public WindowBase {
   void AddMoves(bool dropBoosters);
   Task SlideOutAndResume(bool dropBoosters);
   Task SlideOutAndLeave();
-  Task SwapToLossPanel();
+  // `out` slides away, then `in` slides to its place at x `inX`.
+  Task SwapPanel(Node* out, Node* in, float inX);
+  // Fills the deep-sea panel with the prizes giving up would lose; false when none are at stake.
+  bool ShowDeepSeaPrizes();
   void AfterSlideOut();
   void ReportContinueMilestone() const;
 
@@ -156,11 +163,12 @@ class MovesUseOutWindow : public WindowBase {
   TaskHandle flow_;
   bool seeBoardBusy_ = false;
   bool lossPanelPending_ = false;
+  bool deepSeaPanelPending_ = false;
   bool leaving_ = false;  // a way out was taken: no button acts until the window shows again
   bool bannerGated_ = false;
   int epoch_ = 0;  // raised when hidden: a flow begun before then stops
   float maskAlpha_ = 1;
-  float normalX_ = 0, pushLvX_ = 0;
+  float normalX_ = 0, pushLvX_ = 0, deepSeaX_ = 0;
 };
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #include "level_ui/quit_confirm_window.hpp"
 
+#include <string>
 #include <vector>
 
 #include "board/core/game_play.hpp"
@@ -18,6 +19,7 @@
 #include "frame/services/snowman_links.hpp"
 #include "frame/services/anniversary_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
+#include "frame/services/push_level_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -93,6 +95,16 @@ void QuitConfirmWindow::Fill(Node& window) {
   ui::MakeImage(bells, "FireWorks", "art/app/competitions/fireworks.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
   FailLabel(bells, "Text_Bell_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
   bells->SetActive(false);
+  // The series runs' wins in a row, which leaving a level throws back to 0.
+  for (const char* name : {"SeriesPushLv", "SeriesPushLv_NewYear"}) {
+    const bool newYear = std::string(name) != "SeriesPushLv";
+    Node* series = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
+    ui::MakeImage(series, "Icon", newYear ? "art/app/events/push_level/bear_5.svg" : "art/app/events/push_level/series_tree.svg",
+                  {0.5f, 0.4f}, {110, 120})
+        ->SetRaycastTarget(false);
+    FailLabel(series, "Text_Series_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
+    series->SetActive(false);
+  }
   // The seasonal cubes of this level (the anniversary's, the snowman's), which leaving loses.
   for (const char* name : {"AnniversaryCollect", "SnowmanCollect"}) {
     Node* cubes = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
@@ -231,7 +243,9 @@ void QuitConfirmWindow::FillPage() {
   const bool anniversaryCubes = ShowCubesAtStake(anniversary, AnniversaryEntry().levelCubesAtStake);
   const bool snowmanCubes = ShowCubesAtStake(snowman, SnowmanEntry().levelCubesAtStake);
   const bool cubes = anniversaryCubes || snowmanCubes;
-  const char* key = WarningKey(streak, task || bells || cubes);
+  const int seriesWins[2] = {push_level_links::SeriesWinsAtStake(false), push_level_links::SeriesWinsAtStake(true)};
+  const bool series = seriesWins[0] > 0 || seriesWins[1] > 0;
+  const char* key = WarningKey(streak, task || bells || series || cubes);
   for (Text* t : {mText_1, mText_2})
     if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
@@ -253,6 +267,13 @@ void QuitConfirmWindow::FillPage() {
   if (Node* crowns = streak && mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) row.push_back(crowns);
   if (task && mEveryDayTask) row.push_back(mEveryDayTask);
   if (bells && mBellCollect) row.push_back(mBellCollect);
+  for (int i = 0; i < 2; ++i) {
+    Node* entry = mPushLvObj ? mPushLvObj->FindChild(i == 0 ? "SeriesPushLv" : "SeriesPushLv_NewYear") : nullptr;
+    if (!entry) continue;
+    entry->SetActive(seriesWins[i] > 0);
+    if (Text* t = FindText(*entry, "Text_Series_Num")) t->SetText(seriesWins[i] > 0 ? std::to_string(seriesWins[i]) : "");
+    if (seriesWins[i] > 0) row.push_back(entry);
+  }
   for (Node* n : {anniversary, snowman})
     if (n && n->ActiveSelf()) row.push_back(n);
   for (std::size_t i = 0; i < row.size(); ++i)
@@ -263,7 +284,7 @@ void QuitConfirmWindow::FillPage() {
   // The run at stake loses the most: its page shows in place of the others.
   const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
   if (deepSea) deepSea->SetActive(sea);
-  const bool page = (streak || task || bells || cubes) && !sea;
+  const bool page = (streak || task || bells || series || cubes) && !sea;
   if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
   if (mLifePage) mLifePage->SetActive(!page && !sea);
@@ -305,6 +326,7 @@ void QuitConfirmWindow::Leave() {
   PushLevelManager::Instance().ResetWinCount();  // any quit level ends the streak
   luck_draw_links::ResetProgress();
   deep_sea_links::CloseRun();
+  push_level_links::ResetUnfinishedSeries();
   if (level && IsCurrentMapLevel(*level)) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -58,6 +59,7 @@ constexpr EntryLook kLooks[ActivityEntryWidget::kEntryCount] = {
     {"ChristmasTree", "ButtonChristmasTree", "art/app/event_entries/christmas_tree.svg"},
     {"SeriesPushLv", "ButtonSeriesPushLv", "art/app/event_entries/series_push.svg"},
     {"HolidayPack", "ButtonHolidayPack", "art/app/event_entries/holiday_pack.svg"},
+    {"DeepSea", "ButtonDeepSea", "art/app/event_entries/deep_sea.svg"},
 };
 
 // Windows of the entries' features, opened by type.
@@ -201,9 +203,9 @@ void ActivityEntryDrop::ToHide() {
 ActivityEntryWidget::ActivityEntryWidget()
     : ActivityEntryWidget(Variant{false, Feature::Collect, Feature::SeriesPushLv, "2.5~2.25", "12.11~12.26",
                                   {SnowMan2021, Puzzle, LuckDraw, ChristmasTree, Collect, SeriesPushLv, NoviceStar,
-                                   HolidayPack},
+                                   HolidayPack, DeepSea},
                                   {Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SnowMan2021, ChristmasTree,
-                                   SeriesPushLv, HolidayPack}}) {}
+                                   SeriesPushLv, HolidayPack, DeepSea}}) {}
 
 ActivityEntryWidget::ActivityEntryWidget(Variant v) : variant_(std::move(v)) {}
 
@@ -264,13 +266,14 @@ Node* ActivityEntryWidget::BuildWith(Node* parent, const std::string& name, cons
   w->mTextChristmasTree = Caption(content(ChristmasTree), "TextChristmasTree", 0.9f);
   w->mTextSeriesPushLvCountDown = Caption(content(SeriesPushLv), "TextSeriesPushLvCountDown", 0.9f);
   w->mTextHolidayPack = Caption(content(HolidayPack), "TextHolidayPack", 0.9f);
+  w->mTextDeepSea = Caption(content(DeepSea), "TextDeepSea", 0.9f);
   return root;
 }
 
 Node* ActivityEntryWidget::Build(Node* parent) {
   // The template: this season's entries; the past winter's snowman and tree stand unused.
   Node* root = BuildWith(parent, "ActivityEntryWidget",
-                         {Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SeriesPushLv, HolidayPack},
+                         {Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SeriesPushLv, HolidayPack, DeepSea},
                          [](Node& n) -> ActivityEntryWidget* { return n.AddComponent<ActivityEntryWidget>(); });
   // The template binds the entries the widget leaves to it.
   auto* w = root->GetComponent<ActivityEntryWidget>();
@@ -283,6 +286,7 @@ Node* ActivityEntryWidget::Build(Node* parent) {
   bind(NoviceStar, &ActivityEntryWidget::NoviceStar_Click);
   bind(SnowMan2021, &ActivityEntryWidget::SnowMan2021_Click);
   bind(SeriesPushLv, &ActivityEntryWidget::SeriesPushLv_Click);
+  bind(DeepSea, &ActivityEntryWidget::DeepSea_Click);
   return root;
 }
 
@@ -312,6 +316,7 @@ void ActivityEntryWidget::RefreshTexts() {
   SetText(mTextLuckDraw, "12.25~1.2");
   SetText(mTextSnowMan2021, "12.10~1.2");
   SetText(mTextHolidayPack, "2.5~2.25");
+  SetText(mTextDeepSea, "11.1~11.14");
   // Only the words change here; the labels keep their font.
   auto& loc = LocalizationManager::Instance();
   if (auto t = loc.GetText("BigWinner")) SetText(mTextBigWinner, t->text);
@@ -515,6 +520,11 @@ void ActivityEntryWidget::SeriesPushLv_Click() {
 void ActivityEntryWidget::HolidayPack_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
   if (StateOf(Feature::FatherDayPack).valid) Open(kFatherDayPackWindow);
+}
+
+void ActivityEntryWidget::DeepSea_Click() {
+  AudioManager::Instance().PlaySound(kClickSound);
+  deep_sea_links::OpenFromEntry();
 }
 
 // ---- the New Year copy ----

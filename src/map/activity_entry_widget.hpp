@@ -58,7 +58,7 @@ class ActivityEntryWidget : public Component {
   // The timed features behind the entries.
   enum class Feature { FatherDayPack, LuckDraw, Collect, CollectNewYear, NoviceStar, SeriesPushLv, SeriesPushLvNewYear };
   enum Entry { Anniversary, Puzzle, LuckDraw, Collect, NoviceStar, SnowMan2021, ChristmasTree, SeriesPushLv,
-               HolidayPack, kEntryCount };
+               HolidayPack, DeepSea, kEntryCount };
   static constexpr int kTargetKinds = 6;
   static constexpr int kPuzzleNumber = 10;
   static constexpr int kPuzzleLevel = 30;
@@ -94,6 +94,9 @@ class ActivityEntryWidget : public Component {
   void SnowMan2021_Click();
   void SeriesPushLv_Click();
   void HolidayPack_Click();
+  // The deep-sea run: its track while a run is on, else its start offer inside its dates, else
+  // its notice.
+  void DeepSea_Click();
 
   Node* mGroup = nullptr;
   std::array<Node*, kEntryCount> mEntries{};
@@ -113,6 +116,7 @@ class ActivityEntryWidget : public Component {
   Text* mTextChristmasTree = nullptr;
   Text* mTextSeriesPushLvCountDown = nullptr;
   Text* mTextHolidayPack = nullptr;
+  Text* mTextDeepSea = nullptr;
   float shownProgress = 0;
 
  protected:

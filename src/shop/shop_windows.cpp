@@ -81,6 +81,7 @@ void RegisterShopWindows() {
       if (auto* g = w ? w->GetComponent<GiftPackageWindow>() : nullptr) g->SetCallbacks(closed, afterPurchase);
     });
   };
+  links.delayNextGift = [] { GiftPackageManager::Instance().DelayNextGift(); };
 }
 
 bool OfferMapPackNow(const std::string& step, FeatureLinks::Done closed) {

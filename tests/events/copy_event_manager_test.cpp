@@ -6,6 +6,8 @@
 #include "engine/preferences.hpp"
 #include "events/copy/copy_event_manager.hpp"
 #include "events/copy/copy_event_windows.hpp"
+#include "events/push_level/mother_day_push_lv_manager.hpp"
+#include "events/push_level/series_push_lv_manager.hpp"
 #include "frame/services/feature_gate.hpp"
 #include "player/player_data_manager.hpp"
 #include "player/player_fixture.hpp"
@@ -20,6 +22,11 @@ class CopyEvent : public PlayerFixture {
     SetGateOpen(FeatureGate::Seasonal, true);
   }
   void TearDown() override {
+    SeriesPushLvManager::ResetForTest();
+    SeriesPushLvManager_NewYear_2023::ResetForTest();
+    SeriesPushLvNoticeManager::ResetForTest();
+    MotherDayPushLvManager::ResetForTest();
+    MotherDayPushLvNoticeManager::ResetForTest();
     FatherDayCopyManager::ResetForTest();
     FatherDayCopyNoticeManager::ResetForTest();
     SummerDayCopyManager::ResetForTest();
@@ -51,6 +58,11 @@ class CopyEvent : public PlayerFixture {
     if (name == "copy") return Copy();
     if (name == "notice") return Notice();
     if (name == "summer") return Load<SummerDayCopyManager>();
+    if (name == "series") return Load<SeriesPushLvManager>();
+    if (name == "seriesNewYear") return Load<SeriesPushLvManager_NewYear_2023>();
+    if (name == "seriesNotice") return Load<SeriesPushLvNoticeManager>();
+    if (name == "motherDay") return Load<MotherDayPushLvManager>();
+    if (name == "motherDayNotice") return Load<MotherDayPushLvNoticeManager>();
     return Load<SummerDayCopyNoticeManager>();
   }
   // The map's refresh of a member.
@@ -76,6 +88,13 @@ TEST_F(CopyEvent, EachMemberOpensStrictlyInsideItsWindowAndEndsAtItsEnd) {
       {"summer", "2020-07-03T00:00:00Z", false}, {"summer", "2020-07-03T00:00:01Z", true},
       {"summer", "2020-07-12T23:59:58Z", true},  {"summer", "2020-07-12T23:59:59Z", false},
       {"summerNotice", "2020-06-29T00:00:01Z", true}, {"summerNotice", "2020-07-02T23:59:59Z", false},
+      // One-day windows: each day of the series is a run of its own.
+      {"series", "2023-12-11T00:00:00Z", false},        {"series", "2023-12-11T00:00:01Z", true},
+      {"series", "2023-12-26T23:59:58Z", true},         {"series", "2023-12-26T23:59:59Z", false},
+      {"seriesNewYear", "2023-12-31T12:00:00Z", true},  {"seriesNewYear", "2024-01-02T12:00:00Z", true},
+      {"seriesNewYear", "2024-01-03T00:00:01Z", false}, {"seriesNotice", "2021-12-14T12:00:00Z", true},
+      {"motherDay", "2020-08-01T00:00:00Z", false},     {"motherDay", "2020-08-16T23:59:58Z", true},
+      {"motherDayNotice", "2020-07-31T08:00:00Z", true}, {"motherDayNotice", "2020-08-01T08:00:00Z", false},
   };
   for (const Case& c : cases) {
     Prefs().DeleteAll();

@@ -5,9 +5,11 @@
 #include <map>
 
 #include "board/files/map_level_info.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "map/simple_info_tip_window.hpp"
 #include "preview_fixture.hpp"
@@ -108,7 +110,8 @@ TEST_F(PreviewEventEntries, AnOpenHolidayPackDropsTheEntriesInTurnAndFeedsTheirL
   // The anniversary first, then the template's order, skipping the entries it leaves out.
   const std::pair<W::Entry, float> delays[] = {{W::Anniversary, 0.1f}, {W::Puzzle, 0.2f}, {W::LuckDraw, 0.3f},
                                                {W::Collect, 0.4f},     {W::SeriesPushLv, 0.5f},
-                                               {W::NoviceStar, 0.6f},  {W::HolidayPack, 0.7f}};
+                                               {W::NoviceStar, 0.6f},  {W::HolidayPack, 0.7f},
+                                               {W::DeepSea, 0.8f}};
   for (auto [e, delay] : delays) EXPECT_FLOAT_EQ(Drop(w, e)->LastDelay(), delay) << e;
   EXPECT_FALSE(w.mEntries[W::SnowMan2021]->ActiveSelf());
   EXPECT_EQ(Drop(w, W::HolidayPack)->mCanvasGroup->Alpha(), 0.f);  // not dropped yet
@@ -121,6 +124,13 @@ TEST_F(PreviewEventEntries, AnOpenHolidayPackDropsTheEntriesInTurnAndFeedsTheirL
   EXPECT_EQ(w.mTextStarCollect_Ranking->GetText(), "100");
   EXPECT_EQ(w.mTextSeriesPushLvCountDown->GetText(), "12.11~12.26");
   EXPECT_EQ(w.mTextHolidayPack->GetText(), "2.5~2.25");
+  EXPECT_EQ(w.mTextDeepSea->GetText(), "11.1~11.14");
+  // The deep-sea entry hands its tap to the run, which picks its own window.
+  int deepSeaTaps = 0;
+  DeepSeaEntry().openFromEntry = [&deepSeaTaps] { ++deepSeaTaps; };
+  w.mButtons[W::DeepSea]->Click();
+  DeepSeaEntry().openFromEntry = nullptr;
+  EXPECT_EQ(deepSeaTaps, 1);
   // Place 100 and no bell progress: the rankings go blank, the bar empties.
   features["NoviceStarCompetition"].myRank = 100;
   features["CollectActivity"].progress = 0;

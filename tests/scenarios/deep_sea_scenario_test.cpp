@@ -195,5 +195,52 @@ TEST(DeepSeaScenario, TwelvePointsOfTheTopTableClaimFifteenThousandFiveHundredCo
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(DeepSeaScenario, OutOfMovesTheOfferShowsThePrizesAtStakeBeforeGivingUpLosesThem) {
+  SaveDir save;
+  Profile(save, 45,
+          "pref set " + Key("IsValid") + " 1\npref set " + Key("EndTime") + " 2021-11-14T23:59:59Z string\npref set " +
+              Key("PrizeType") + " 1\npref set " + Key("Progress") + " 3\n");
+  PopfallSession game(Headless(save, kInsideDates));
+  game.Do("seconds 6");
+  ToHome(game);
+  ASSERT_EQ(game.Ask("level 46")["started"], true);
+  game.SkipGuides();
+  json board = game.Ask("board");
+  for (int i = 0; i < 80 && board["result"] == "playing" && !board.value("level_end_pending", false); ++i) {
+    auto cell = test::PickTap(board, false);
+    if (!cell) break;
+    game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second));
+    board = game.Ask("board");
+  }
+  game.Do("seconds 1.2");
+  ASSERT_EQ(Top(game), "MovesUseOutWindow");
+  // Each close shows the next thing at stake (a loss warning may come first), the run's prizes last.
+  json offer = game.Ask("tree MovesUseOutWindow");
+  EXPECT_FALSE(test::Active(offer, "DeepSeaObj"));
+  for (int i = 0; i < 2 && !test::Active(offer, "DeepSeaObj"); ++i) {
+    game.Do("tap-node ButtonClose");
+    game.Do("seconds 1.2");
+    offer = game.Ask("tree MovesUseOutWindow");
+  }
+  ASSERT_TRUE(test::Active(offer, "DeepSeaObj"));
+  EXPECT_FALSE(test::Active(offer, "Normal"));
+  EXPECT_TRUE(test::Active(offer, "DeepSeaTip"));
+  // Points 1 to 3 of the first table: rockets, bombs and a quarter of an hour of lives.
+  const json& panel = *test::FindNode(offer, "DeepSeaObj");
+  const char* texts[] = {"\u00D72", "\u00D72", "15m"};
+  for (int i = 0; i < 3; ++i) {
+    const json* row = test::FindNode(panel, "Prize" + std::to_string(i));
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(test::FindNode(*row, "TextDesc")->value("text", ""), texts[i]);
+  }
+  EXPECT_FALSE(test::Active(panel, "Prize3"));
+  EXPECT_EQ(Int(game, Key("IsValid")), 1);
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1.5");
+  EXPECT_EQ(game.Ask("board")["result"], "lose");
+  EXPECT_EQ(Int(game, Key("IsValid")), 0);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

@@ -266,6 +266,39 @@ TEST_F(DeveloperWindowScenario, PiggyBankSavingAndTheThiefPanel) {
   EXPECT_FALSE(ActiveIn(g, "ThiefActivityInfoWidget")) << "the back key closes the panel first";
 }
 
+// The deep-sea button adds a point to a run that is on, and the window shows the points.
+TEST(DeveloperDeepSeaScenario, TheButtonAddsAPointToARunOnAndShowsIt) {
+  if (!kDeveloperBuild) GTEST_SKIP() << "developer builds only";
+  SaveDir save;
+  // A run past its dates with points waiting for the claim stays on.
+  ASSERT_EQ(test::SetUpProfile(save, 12,
+                               "pref set zvk_KeyIsValid_DeepSeaManager 1\n"
+                               "pref set zvk_KeyEndTime_DeepSeaManager 2021-11-14T23:59:59Z string\n"
+                               "pref set zvk_KeyProgress_DeepSeaManager 2\n"),
+            0);
+  PopfallSession g(Headless(save));
+  g.Do("seconds 3");
+  g.Do(std::string("open ") + kWindow);
+  g.Do("seconds 1");
+  EXPECT_EQ(TextOf(g, "TextDeepSeaLabel"), "Deep sea:2");
+  g.Do("tap-node ButtonDeepSea");
+  EXPECT_EQ(TextOf(g, "TextDeepSeaLabel"), "Deep sea:3");
+  EXPECT_EQ(Pref(g, "zvk_KeyProgress_DeepSeaManager"), 3);
+  EXPECT_EQ(g.Finish(), 0);
+}
+
+// A copy event's level counts as won with one star; the series button adds only to an open run.
+TEST_F(DeveloperWindowScenario, CopyLevelFieldsAndTheSeriesButton) {
+  PopfallSession& g = *game;
+  TypeInto(g, "InputField_FatherCopy", "3");
+  EXPECT_EQ(Pref(g, "zvk_KeyStarNum_FatherDayCopyManager").get<std::string>().substr(0, 8), "0,0,1,0,");
+  TypeInto(g, "InputField_Summer", "x");
+  EXPECT_FALSE(g.Ask("pref get zvk_KeyStarNum_SummerDayCopyManager")["exists"]) << "no number does nothing";
+  g.Do("tap-node ButtonSeriesPushLv_Add");
+  g.Do("frames 2");
+  EXPECT_FALSE(g.Ask("pref get qmr_KeyProgress_SeriesPushLvManager")["exists"]) << "no run is open";
+}
+
 // The wipe closes the game: the next start reads nothing of the old save, and nothing the old
 // managers still held in memory was written back on the way out.
 TEST_F(DeveloperWindowScenario, DeleteDataLeavesDefaultsWithNoStaleWriteBack) {

@@ -10,6 +10,7 @@
 #include "editor/level_file_paths.hpp"
 #include "frame/scenes/load_scene.hpp"
 #include "frame/services/deep_sea_links.hpp"
+#include "frame/services/push_level_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -205,6 +206,7 @@ void BoardWiring::OnLevelLost(const LevelInfo& info, const GameStatus& s) {
     FeatureAndStrategyManager::Instance().ResetWinStreak();
     FeatureAndStrategyManager::Instance().AddFailStreak();
   }
+  push_level_links::ResetUnfinishedSeries();
   if (IsMapLevel(info)) progress.AddFailCount(info.levelIndex);
   PetLevelEnded(false);
   Platform().Native().TrackEventFail(info.levelIndex + 1, s.score, s.movesAllowed - s.movesUsed, s.movesUsed,

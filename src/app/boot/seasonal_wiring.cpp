@@ -1,6 +1,8 @@
 #include "app/boot/seasonal_wiring.hpp"
 
 #include "app/boot/copy_event_wiring.hpp"
+#include "app/boot/halloween_wiring.hpp"
+#include "app/boot/push_level_wiring.hpp"
 #include "app/boot/staged_events_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
@@ -102,7 +104,9 @@ void RegisterSeasonalFeatures() {
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
   RegisterStagedEvents();
+  RegisterHalloween();
   RegisterCopyEvents();
+  RegisterPushLevelEvents();
   StartupSteps::Add("ChristmasLookState.Init", [] {
     ChristmasLookState::Instance().Init();
     // Every scene switch drops what the old scene's snow had subscribed.

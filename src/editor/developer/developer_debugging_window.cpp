@@ -16,8 +16,11 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/push_level_links.hpp"
+#include "frame/services/win_features.hpp"
 #include "frame/services/asset_bundle_manager.hpp"
 #include "frame/services/feature_gate.hpp"
+#include "frame/services/deep_sea_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/jigsaw_links.hpp"
 #include "frame/services/pass_links.hpp"
@@ -45,6 +48,8 @@ using developer_ui::MoveMapMarker;
 constexpr const char* kBlue = "art/ui/button_blue.svg";
 constexpr float kLeft = 0.27f, kRight = 0.73f;
 constexpr Vec2 kButton{300, 84};
+// A row of three where two buttons do not leave room.
+constexpr Vec2 kThirdButton{200, 84};
 
 Text* FindText(Node& root, const std::string& name) {
   Node* n = root.FindDeep(name);
@@ -80,8 +85,8 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::CaptionLabel(ui, "TextTitle", {0.5f, 0.04f}, {520, 64}, 40, "Dev_Title");
   developer_ui::InfoText(ui, "TextValues", {0.5f, 0.163f}, {640, 180}, 20);
   Node* values = ui->FindChild("TextValuesBack");
-  for (auto [name, y] : {std::pair{"TextOrder", 0.13f}, {"TextTodayPlayTime", 0.32f}, {"TextTotalCash", 0.51f},
-                                {"TextServerTime", 0.77f}}) {
+  for (auto [name, y] : {std::pair{"TextOrder", 0.11f}, {"TextTodayPlayTime", 0.28f}, {"TextTotalCash", 0.45f},
+                                {"TextDeepSeaLabel", 0.62f}, {"TextServerTime", 0.8f}}) {
     Text* t = ui::MakeText(values, name, "", 20, guide_ui::kDark);
     RectTransform* r = t->GetNode().Rect();
     r->SetAnchor({0.5f, y});
@@ -114,7 +119,15 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   guide_ui::TextButton(ui, "ButtonStrategies", {kRight, 0.715f}, kButton, kBlue, "Dev_Strategies");
   guide_ui::TextButton(ui, "ButtonAbStatus", {kLeft, 0.79f}, kButton, kBlue, "Dev_AbStatus");
   guide_ui::TextButton(ui, "ButtonGates", {kRight, 0.79f}, kButton, kBlue, "Dev_Gates");
-  guide_ui::TextButton(ui, "ButtonThief", {kLeft, 0.865f}, kButton, kBlue, "Dev_Thief");
+  guide_ui::TextButton(ui, "ButtonThief", {0.19f, 0.865f}, kThirdButton, kBlue, "Dev_Thief");
+  // The seasonal events' progress: a copy event's level n won with one star, one more series win,
+  // one more deep-sea point (its count is a line of the values box).
+  guide_ui::CaptionLabel(ui, "TextFatherCopy", {0.075f, 0.655f}, {90, 40}, 18, "Dev_FatherCopy");
+  guide_ui::Field(ui, "InputField_FatherCopy", {0.19f, 0.655f}, {70, 44});
+  guide_ui::CaptionLabel(ui, "TextSummer", {0.31f, 0.655f}, {90, 40}, 18, "Dev_SummerCopy");
+  guide_ui::Field(ui, "InputField_Summer", {0.425f, 0.655f}, {70, 44});
+  guide_ui::TextButton(ui, "ButtonDeepSea", {0.5f, 0.865f}, kThirdButton, kBlue, "Dev_DeepSea");
+  guide_ui::TextButton(ui, "ButtonSeriesPushLv_Add", {0.81f, 0.865f}, kThirdButton, kBlue, "Dev_SeriesAdd");
   guide_ui::TextButton(ui, "ButtonDeleteData", {0.5f, 0.945f}, {420, 96}, "art/ui/button_red.svg", "Dev_DeleteData");
 
   // The panels lie over the window's content, each shown by its button.
@@ -150,6 +163,7 @@ void DeveloperDebuggingWindow::Awake() {
   mTextTotalCash = FindText(w, "TextTotalCash");
   mTextServerTime = FindText(w, "TextServerTime");
   mTextSummerStatus = guide_ui::FindLabel(w, "TextSummerStatus");
+  mTextDeepSea = guide_ui::FindLabel(w, "TextDeepSea");
   mSignFPS = w.FindDeep("SignFPS");
   mInputField_LevelStar = guide_ui::FindField(w, "InputField_LevelStar");
   mInputField_Pos = guide_ui::FindField(w, "InputField_Pos");
@@ -158,6 +172,8 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_PiggyBank = guide_ui::FindField(w, "InputField_PiggyBank");
   mInputField_PetPower = guide_ui::FindField(w, "InputField_PetPower");
   mInputField_DogAtkTimes = guide_ui::FindField(w, "InputField_DogAtkTimes");
+  mInputField_FatherCopy = guide_ui::FindField(w, "InputField_FatherCopy");
+  mInputField_Summer = guide_ui::FindField(w, "InputField_Summer");
   mInputField_SnowMan = guide_ui::FindField(w, "InputField_SnowMan");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
@@ -172,6 +188,8 @@ void DeveloperDebuggingWindow::Awake() {
     mButtonStrategies = guide_ui::FindButton(*mUI, "ButtonStrategies");
     mButtonAbStatus = guide_ui::FindButton(*mUI, "ButtonAbStatus");
     mButtonThief = guide_ui::FindButton(*mUI, "ButtonThief");
+    mButtonDeepSea = guide_ui::FindButton(*mUI, "ButtonDeepSea");
+    mButtonSeriesPushLv_Add = guide_ui::FindButton(*mUI, "ButtonSeriesPushLv_Add");
     mButtonGates = guide_ui::FindButton(*mUI, "ButtonGates");
     mButtonClose = guide_ui::FindButton(*mUI, "ButtonClose");
   }
@@ -188,7 +206,9 @@ void DeveloperDebuggingWindow::Awake() {
   wire(mButtonStrategies, &DeveloperDebuggingWindow::Strategies_Click);
   wire(mButtonAbStatus, &DeveloperDebuggingWindow::AbStatus_Click);
   wire(mButtonThief, &DeveloperDebuggingWindow::Thief_Click);
+  wire(mButtonDeepSea, &DeveloperDebuggingWindow::DeepSea_Click);
   wire(mButtonGates, &DeveloperDebuggingWindow::Gates_Click);
+  wire(mButtonSeriesPushLv_Add, &DeveloperDebuggingWindow::SeriesPushLvAdd_Click);
   if (mGatesWidget) {
     for (const auto& g : AllFeatureGates())
       if (Button* b = guide_ui::FindButton(*mGatesWidget, std::string("ButtonGate_") + g.name)) {
@@ -219,6 +239,10 @@ void DeveloperDebuggingWindow::Awake() {
   if (mInputField_PiggyBank) mInputField_PiggyBank->OnEndEdit([this](const std::string& t) { Piggy_EndEdit(t); });
   if (mInputField_PetPower) mInputField_PetPower->OnEndEdit([this](const std::string& t) { PetPower_EndEdit(t); });
   if (mInputField_DogAtkTimes) mInputField_DogAtkTimes->OnEndEdit([this](const std::string& t) { DogAtkTimes_EndEdit(t); });
+  if (mInputField_FatherCopy)
+    mInputField_FatherCopy->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_FatherCopy, LevelKind::father_day_level, t); });
+  if (mInputField_Summer)
+    mInputField_Summer->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_Summer, LevelKind::summer_day_level, t); });
   if (mInputField_SnowMan) mInputField_SnowMan->OnEndEdit([this](const std::string& t) { SnowMan_EndEdit(t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
   mAc_ESC = [this](Node*) { Back(); };
@@ -254,6 +278,17 @@ void DeveloperDebuggingWindow::RefreshDisplays() {
     mTextTotalCash->SetText(Caption("Dev_TotalCash") +
                             DecimalText(PlayerDataManager::Instance().Inventory().UserTotalCash));
   if (mTextServerTime) mTextServerTime->SetText(SDKTimeManager::Instance().GetTimeText());
+  ShowDeepSea();
+}
+
+void DeveloperDebuggingWindow::ShowDeepSea() {
+  if (mTextDeepSea) mTextDeepSea->SetText(Caption("Dev_DeepSeaProgress") + std::to_string(deep_sea_links::Progress()));
+}
+
+void DeveloperDebuggingWindow::DeepSea_Click() {
+  // Counts only while a run is on, up to its last point.
+  deep_sea_links::AddProgress();
+  ShowDeepSea();
 }
 
 void DeveloperDebuggingWindow::LevelStar_EndEdit(const std::string& text) {
@@ -303,6 +338,18 @@ void DeveloperDebuggingWindow::SnowMan_EndEdit(const std::string& text) {
   const int n = guide_ui::ReadWholeNumber(text, 0).value_or(0);
   if (AnniversaryEntry().setProgress) AnniversaryEntry().setProgress(n);
   if (mInputField_SnowMan) mInputField_SnowMan->SetText(std::to_string(n));
+}
+
+// Copy level n of the event counts as won with one star; a text that is no number does nothing.
+void DeveloperDebuggingWindow::CopyLevel_EndEdit(EditorInputField* field, LevelKind kind, const std::string& text) {
+  const auto n = guide_ui::ReadWholeNumber(text, 0);
+  if (!n) return;
+  if (WinLinks().onCopyLevelWin) WinLinks().onCopyLevelWin(kind, *n - 1, 1);
+  if (field) field->SetText(text);
+}
+
+void DeveloperDebuggingWindow::SeriesPushLvAdd_Click() {
+  if (PushLevelEntry().addSeriesProgress) PushLevelEntry().addSeriesProgress();
 }
 
 void DeveloperDebuggingWindow::Thief_Click() {

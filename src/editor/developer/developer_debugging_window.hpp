@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/windows/window_base.hpp"
+#include "player/level_info.hpp"
 
 namespace pf {
 
@@ -28,6 +29,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void Piggy_EndEdit(const std::string& text);
   void SnowMan_EndEdit(const std::string& text);
   void Thief_Click();
+  void CopyLevel_EndEdit(EditorInputField* field, LevelKind kind, const std::string& text);
+  void SeriesPushLvAdd_Click();
   void Pos_EndEdit(const std::string& text);
   void GameConfig_EndEdit(const std::string& text);
   void PetPower_EndEdit(const std::string& text);
@@ -40,6 +43,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   void Gates_Click();
   void FPS_Click();
   void SummerStatus_Click();
+  // One more point of the deep-sea run, shown at once.
+  void DeepSea_Click();
   void Close_Click();
   // The live values, as each showing fills them.
   void RefreshDisplays();
@@ -51,6 +56,8 @@ class DeveloperDebuggingWindow : public WindowBase {
   Text* mTextTotalCash = nullptr;
   Text* mTextServerTime = nullptr;
   Text* mTextSummerStatus = nullptr;
+  Text* mTextDeepSea = nullptr;
+  Button* mButtonDeepSea = nullptr;
   Node* mSignFPS = nullptr;
   EditorInputField* mInputField_LevelStar = nullptr;
   EditorInputField* mInputField_Pos = nullptr;
@@ -62,6 +69,9 @@ class DeveloperDebuggingWindow : public WindowBase {
   Button* mButtonThief = nullptr;
   EditorInputField* mInputField_PetPower = nullptr;
   EditorInputField* mInputField_DogAtkTimes = nullptr;
+  EditorInputField* mInputField_FatherCopy = nullptr;
+  EditorInputField* mInputField_Summer = nullptr;
+  Button* mButtonSeriesPushLv_Add = nullptr;
   Button* mButtonDeleteData = nullptr;
   Button* mButtonTessarOnlineParam = nullptr;
   Button* mButtonFPS = nullptr;
@@ -84,6 +94,7 @@ class DeveloperDebuggingWindow : public WindowBase {
  private:
   // The back key closes the panel on top first, then the window.
   void Back();
+  void ShowDeepSea();
   void ShowAbStatus();
   void RefreshGates();
 };

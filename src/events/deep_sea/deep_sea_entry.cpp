@@ -43,6 +43,9 @@ void RegisterDeepSea() {
   DeepSeaLinks& links = DeepSeaEntry();
   links.closeRun = [] { M().CloseEvent(); };
   links.fillQuitPage = [](Node& page) { return DeepSeaPrizeElement::FillPrizePage(page, M().Progress); };
+  links.openFromEntry = OpenDeepSeaFromEntry;
+  links.progress = [] { return M().Progress; };
+  links.addProgress = [] { M().AddProgress(); };
 }
 
 void RegisterDeepSeaVideo(RewardedVideoDispatch& dispatch) {

@@ -13,6 +13,12 @@ struct DeepSeaLinks {
   // The quit confirmation's deep-sea page: fills `page` with the prizes that leaving the level
   // loses (its rows built on the first call); false when nothing is at stake.
   std::function<bool(Node& page)> fillQuitPage;
+  // The home entry's tap: the track, the start offer or the notice, as the run stands.
+  std::function<void()> openFromEntry;
+  // The run's points reached, and one more (the developer window's button; nothing while no run
+  // is on).
+  std::function<int()> progress;
+  std::function<void()> addProgress;
 };
 
 DeepSeaLinks& DeepSeaEntry();
@@ -22,6 +28,13 @@ inline void CloseRun() {
   if (DeepSeaEntry().closeRun) DeepSeaEntry().closeRun();
 }
 inline bool FillQuitPage(Node& page) { return DeepSeaEntry().fillQuitPage && DeepSeaEntry().fillQuitPage(page); }
+inline int Progress() { return DeepSeaEntry().progress ? DeepSeaEntry().progress() : 0; }
+inline void AddProgress() {
+  if (DeepSeaEntry().addProgress) DeepSeaEntry().addProgress();
+}
+inline void OpenFromEntry() {
+  if (DeepSeaEntry().openFromEntry) DeepSeaEntry().openFromEntry();
+}
 }  // namespace deep_sea_links
 
 }  // namespace pf

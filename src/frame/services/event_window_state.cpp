@@ -33,9 +33,13 @@ void EventWindowState::Load() {
 }
 
 void EventWindowState::CheckExpire() {
-  if (isValid == 0 || Wall().NowUtc() < endTime) return;
+  if (isValid == 0) return;
+  const UnixSeconds now = Wall().NowUtc();
+  if (rules_.endsAfterEnd ? now <= endTime : now < endTime) return;
+  if (rules_.holdOpen && rules_.holdOpen()) return;
   isValid = 0;
   Prefs().SetInt(keys_.isValid, 0);
+  if (rules_.onExpire) rules_.onExpire();
   if (keys_.activityId) {
     activityId.clear();
     Prefs().SetString(keys_.activityId, activityId);

@@ -44,6 +44,11 @@ class EventWindowState {
     bool expireOnLoad = true;
     // The feature's own resets of an opening, written before the one flush.
     std::function<void()> onOpen;
+    // A run that ends only once now is past its end (not at it), and stays open while
+    // `holdOpen` holds (a prize still waiting); `onExpire` writes the feature's resets of an end.
+    bool endsAfterEnd = false;
+    std::function<bool()> holdOpen{};
+    std::function<void()> onExpire{};
   };
   enum class Phase { notOpened, running, ended };
 

@@ -148,4 +148,8 @@ int GiftPackageSecondsLeft(int* giftIndex) {
   return seconds;
 }
 
+void DelayNextGift() {
+  if (Links().delayNextGift) Links().delayNextGift();
+}
+
 }  // namespace pf

@@ -118,6 +118,8 @@ struct FeatureLinks {
   std::function<int()> grantedOrderCount;
   // Takes in the restored orders waiting for the player, when none are held yet.
   std::function<void()> loadPendingOrders;
+  // The shop's gift rotation waits its pause again, as after a gift bought (a seasonal pack bought).
+  std::function<void()> delayNextGift;
 };
 
 FeatureLinks& Links();
@@ -172,5 +174,7 @@ int GrantedOrderCount();
 void LoadPendingOrders();
 // The shop's gift offer: seconds left and its position; -1 (and position -1) with no shop.
 int GiftPackageSecondsLeft(int* giftIndex = nullptr);
+// Nothing while the game has no gift rotation.
+void DelayNextGift();
 
 }  // namespace pf

@@ -29,15 +29,10 @@ bool RewardedVideoDispatch::Dispatch(RewardedVideoPlacement p) const {
 const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYetBuilt() {
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
+      // The preview's free-to-play video has no behaviour: nothing shows it.
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
-      {P::giftBoxInGame_Coin, "level ui: after-game gift"},
-      {P::giftBox_Lv, "level ui: level gift box"},
-      {P::levelChestAds, "level ui: level chest"},
       {P::motherDayGift, "features: Mother's Day gift"},
       {P::fatherDayGift, "features: Father's Day gift"},
-      {P::motherDayPushLvAds, "features: Mother's Day push level"},
-      {P::gold_level_double, "level ui: gold level victory"},
   };
   return rows;
 }
@@ -45,7 +40,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
 const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::RegisteredByFeatures() {
   using P = RewardedVideoPlacement;
   static const std::vector<Pending> rows = {
-      {P::snowman_2021_ads_double, "features: Snowman 2021"},
       {P::levelPreviewFreeProp, "level ui: free booster before a level"},
       {P::missionTarget_ads, "level ui: goal dialog"},
       {P::adsToPower_InGame, "level ui: HUD power video"},
@@ -61,6 +55,8 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::signInPrizeDouble, "rewards: seven-day prize"},
       {P::everyDayActivityAds, "events: every-day activity"},
       {P::deep_sea_ads_to_start, "events: deep sea"},
+      {P::snowman_2021_ads_double, "events: Snowman 2021"},
+      {P::motherDayPushLvAds, "events: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
       {P::petWork_panda, "pets: pet work"},
@@ -70,6 +66,11 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::petWork_woodpecker, "pets: pet work"},
       {P::petWork_littlePanda, "pets: pet work"},
       {P::mini_game_double, "minigame: win window"},
+      {P::giftBoxInGame_Prop, "level ui: in-level gift box"},
+      {P::giftBoxInGame_Coin, "level ui: after-game gift"},
+      {P::giftBox_Lv, "level ui: level gift box"},
+      {P::levelChestAds, "level ui: level chest"},
+      {P::gold_level_double, "level ui: gold level victory"},
   };
   return rows;
 }

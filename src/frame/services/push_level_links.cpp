@@ -1,0 +1,10 @@
+#include "frame/services/push_level_links.hpp"
+
+namespace pf {
+
+PushLevelLinks& PushLevelEntry() {
+  static PushLevelLinks links;
+  return links;
+}
+
+}  // namespace pf
