@@ -3,54 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "board/core/game_play.hpp"
 #include "engine/preferences.hpp"
 #include "events/anniversary/anniversary_2022_manager.hpp"
 #include "events/anniversary/anniversary_2022_windows.hpp"
-#include "frame/services/collect_fly_tip.hpp"
-#include "frame/services/feature_gate.hpp"
-#include "platform/analytics/analytics_log.hpp"
-#include "platform/analytics/tracking_events.hpp"
-#include "platform/native/headless_device.hpp"
-#include "platform/platform_bridge.hpp"
-#include "player/player_fixture.hpp"
+#include "events/staged_event_fixture.hpp"
 
 namespace pf::test {
 namespace {
 
 using K = AnniversaryCollectKind;
 
-class Anniversary : public PlayerFixture {
+class Anniversary : public StagedEventFixture {
  protected:
-  void SetUp() override {
-    PlayerFixture::SetUp();
-    SetPlatform(std::make_shared<PlatformBridge>(std::make_shared<HeadlessDevice>(StandInSettings{})));
-    Platform().Tracking().Enable();
-    for (int i = 0; i < 30; ++i) Progress().SetStars(i, 3);
-    Play(30, LevelKind::normal);
-    SetGateOpen(FeatureGate::Seasonal, true);
-    CollectTips().showTip = [this](const CollectFlyTip& t) {
-      tips.push_back(t.kind);
-      return true;
-    };
-  }
   void TearDown() override {
     Anniversary2022Manager::ResetInstanceForTest();
     Anniversary2022Manager_NewYear_2023::ResetInstanceForTest();
-    CollectTips() = {};
-    GamePlay::mLevelInfo.reset();
-    SetPlatform(nullptr);
-    PlayerFixture::TearDown();
-  }
-  void At(const std::string& iso) {
-    UnixSeconds t = 0;
-    ASSERT_TRUE(ParseIso8601(iso, t));
-    clock->Set(double(t));
-  }
-  void Play(int index, LevelKind kind) {
-    GamePlay::mLevelInfo = LevelInfo{};
-    GamePlay::mLevelInfo->levelIndex = index;
-    GamePlay::mLevelInfo->kind = kind;
+    StagedEventFixture::TearDown();
   }
   // A start of the game followed by a map entry: both copies load, then refresh in order.
   void Enter() {
@@ -66,15 +34,8 @@ class Anniversary : public PlayerFixture {
   void Cubes(EColorType colour, int n) {
     for (int i = 0; i < n; ++i) A().OnElementCollected(EItemType::cube, colour, 1, 2, 3);
   }
-  std::vector<nlohmann::json> Tracked(const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : Platform().Log().Events())
-      if (e.value("name", "") == name) out.push_back(e["properties"]);
-    return out;
-  }
   static Anniversary2022Manager& A() { return Anniversary2022Manager::Instance(); }
   static Anniversary2022Manager_NewYear_2023& NY() { return Anniversary2022Manager_NewYear_2023::Instance(); }
-  std::vector<CollectTipKind> tips;
 };
 
 TEST_F(Anniversary, OpensCountsWonNewLevelsCompletesClaimsAndMovesOn) {

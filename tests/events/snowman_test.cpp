@@ -3,57 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "board/core/game_play.hpp"
 #include "engine/preferences.hpp"
 #include "events/snowman/snow_widgets.hpp"
 #include "events/snowman/snowman_2021_manager.hpp"
 #include "events/snowman/snowman_activity_window.hpp"
 #include "events/snowman/snowman_manager.hpp"
-#include "frame/services/collect_fly_tip.hpp"
-#include "frame/services/feature_gate.hpp"
-#include "platform/analytics/analytics_log.hpp"
-#include "platform/analytics/tracking_events.hpp"
-#include "platform/native/headless_device.hpp"
-#include "platform/platform_bridge.hpp"
-#include "player/player_fixture.hpp"
+#include "events/staged_event_fixture.hpp"
 
 namespace pf::test {
 namespace {
 
-class Snowman : public PlayerFixture {
+class Snowman : public StagedEventFixture {
  protected:
-  void SetUp() override {
-    PlayerFixture::SetUp();
-    SetPlatform(std::make_shared<PlatformBridge>(std::make_shared<HeadlessDevice>(StandInSettings{})));
-    Platform().Tracking().Enable();
-    Levels(30);
-    SetGateOpen(FeatureGate::Seasonal, true);
-    CollectTips().showTip = [this](const CollectFlyTip& t) {
-      tips.push_back(t.kind);
-      return true;
-    };
-  }
   void TearDown() override {
     Snowman2021Manager::ResetInstanceForTest();
     SnowmanManager::ResetInstanceForTest();
-    CollectTips() = {};
-    GamePlay::mLevelInfo.reset();
-    SetPlatform(nullptr);
-    PlayerFixture::TearDown();
-  }
-  void Levels(int n) {
-    for (int i = 0; i < n; ++i) Progress().SetStars(i, 3);
-    Play(n, LevelKind::normal);
-  }
-  void At(const std::string& iso) {
-    UnixSeconds t = 0;
-    ASSERT_TRUE(ParseIso8601(iso, t));
-    clock->Set(double(t));
-  }
-  void Play(int index, LevelKind kind) {
-    GamePlay::mLevelInfo = LevelInfo{};
-    GamePlay::mLevelInfo->levelIndex = index;
-    GamePlay::mLevelInfo->kind = kind;
+    StagedEventFixture::TearDown();
   }
   Snowman2021Manager& Enter21() {
     Snowman2021Manager::ResetInstanceForTest();
@@ -72,12 +37,6 @@ class Snowman : public PlayerFixture {
     m.RefreshOpenState();
     return m;
   }
-  int Tracked(const std::string& name) {
-    int n = 0;
-    for (const auto& e : Platform().Log().Events()) n += e.value("name", "") == name;
-    return n;
-  }
-  std::vector<CollectTipKind> tips;
 };
 
 TEST_F(Snowman, The2021SnowmanCountsCompletesClaimsDoublesOnceAndMovesOnOnALaterDay) {
@@ -103,7 +62,7 @@ TEST_F(Snowman, The2021SnowmanCountsCompletesClaimsDoublesOnceAndMovesOnOnALater
   m.CommitLevelCollect();
   EXPECT_EQ(m.ProgressInCurStage, 220);
   EXPECT_EQ(m.CurStageCompleted, 1);
-  EXPECT_EQ(Tracked("snowman_finish"), 1);
+  EXPECT_EQ(Tracked("snowman_finish").size(), 1u);
   m.OnElementCollected(EColorType::red, 1, 1, 1);
   EXPECT_EQ(m.PendingCollected, 0);
   // The claim pays stage 1; the double pays it once more and never again.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/renderer.hpp"
+#include "engine/scene/node.hpp"
 
 namespace pf {
 
@@ -26,6 +27,15 @@ void BindCatcher(Button* catcher, std::function<void()> hideDetails);
 // A finished snowman figure of the skeleton looping `animation`, standing at `anchor` of the home
 // screen in a spot named `name`; returns the figure (its spot is its parent).
 Node* HomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton, const std::string& animation);
+// The same with the component `T` (which has `mSnowMan`) on its spot, bound to the figure.
+template <class T>
+T* AttachHomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton,
+                    const std::string& animation) {
+  Node* figure = HomeFigure(homeScreen, name, anchor, skeleton, animation);
+  T* component = figure->Parent()->template AddComponent<T>();
+  component->mSnowMan = figure;
+  return component;
+}
 }  // namespace staged_ui
 
 }  // namespace pf

@@ -498,12 +498,10 @@ void Snowman2021Window::OnDisable() {
 // ---- home snowman ----
 
 Node* SnowManWidget2021::Make(Node& homeScreen) {
-  Node* figure = staged_ui::HomeFigure(homeScreen, "SnowManWidget2021", {0.86f, 0.8f}, snowman_art::kSkeleton2021, "idle4");
-  Node* spot = figure->Parent();
-  auto* w = spot->AddComponent<SnowManWidget2021>();
-  w->mSnowMan = figure;
+  auto* w = staged_ui::AttachHomeFigure<SnowManWidget2021>(homeScreen, "SnowManWidget2021", {0.86f, 0.8f},
+                                                           snowman_art::kSkeleton2021, "idle4");
   w->Refresh();
-  return spot;
+  return &w->GetNode();
 }
 
 SnowManWidget2021::~SnowManWidget2021() {

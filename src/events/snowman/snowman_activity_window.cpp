@@ -261,12 +261,10 @@ void SnowmanActivityWindow::OnDisable() {
 // ---- figure and snow ----
 
 Node* SnowmanFigure::Make(Node& homeScreen) {
-  Node* figure = staged_ui::HomeFigure(homeScreen, "SnowmanFigure", {0.14f, 0.62f}, snowman_art::kSkeleton2019, "normal_stage10");
-  Node* spot = figure->Parent();
-  auto* f = spot->AddComponent<SnowmanFigure>();
-  f->mSnowMan = figure;
+  auto* f = staged_ui::AttachHomeFigure<SnowmanFigure>(homeScreen, "SnowmanFigure", {0.14f, 0.62f},
+                                                      snowman_art::kSkeleton2019, "normal_stage10");
   f->RefreshSnowMan();
-  return spot;
+  return &f->GetNode();
 }
 
 SnowmanFigure::~SnowmanFigure() {
