@@ -1,5 +1,7 @@
 #include "events/common/staged_event_ui.hpp"
 
+#include <utility>
+
 #include "engine/fx/skeleton_animation.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/motion/tween_manager.hpp"
@@ -9,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
 
 namespace pf::staged_ui {
@@ -25,6 +28,17 @@ void SetShown(Node* node, bool on) {
 
 void SetShown(Button* button, bool on) {
   if (button) button->GetNode().SetActive(on);
+}
+
+void ActionTexts(Button* claim, Button* play, Button* cont) {
+  const std::pair<Button*, const char*> buttons[] = {{claim, "Claim"}, {play, "Play"}, {cont, "Continue"}};
+  for (const auto& [b, key] : buttons)
+    if (b) Key(FindText(b->GetNode(), "Text"), key);
+}
+
+void ResetActionScales(Button* claim, Button* play, Button* cont) {
+  for (Button* b : {claim, play, cont})
+    if (b) b->GetNode().SetLocalScale(1.f);
 }
 
 void PopDetail(Node* detail, const std::function<void()>& before) {

@@ -18,6 +18,10 @@ void Click();
 void Key(Text* label, const char* key);
 void SetShown(Node* node, bool on);
 void SetShown(Button* button, bool on);
+// The "Claim", "Play" and "Continue" labels of a window's three action buttons.
+void ActionTexts(Button* claim, Button* play, Button* cont);
+// The three back at their own size (a window leaving mid-pop).
+void ResetActionScales(Button* claim, Button* play, Button* cont);
 // A prize box's bubble: unless already shown, `before` runs (the window's catcher shows and every
 // bubble hides), then it pops in from nothing; hiding drops its pop.
 void PopDetail(Node* detail, const std::function<void()>& before);

@@ -285,9 +285,7 @@ void Snowman2021Window::Start() {
 
 void Snowman2021Window::RefreshTexts() {
   Key(mTextTitle, "SnowManTitle");
-  const std::pair<Button*, const char*> buttons[] = {{mButtonClaim, "Claim"}, {mButtonPlay, "Play"}, {mButtonContinue, "Continue"}};
-  for (const auto& [b, key] : buttons)
-    if (b) Key(FindText(b->GetNode(), "Text"), key);
+  staged_ui::ActionTexts(mButtonClaim, mButtonPlay, mButtonContinue);
   Key(mText_1, "SnowMan2021Desc");
   dialog_kit::ApplyLanguageStyle(mText_2);
   dialog_kit::ApplyLanguageStyle(mTextProgress);
@@ -488,8 +486,7 @@ void Snowman2021Window::OnDisable() {
   }
   SetShown(mBG, true), SetShown(mUI, true), SetShown(mDropSnowWidget, true);
   Tasks().StopOwner(this);
-  for (Button* b : {mButtonClaim, mButtonPlay, mButtonContinue})
-    if (b) b->GetNode().SetLocalScale(1.f);
+  staged_ui::ResetActionScales(mButtonClaim, mButtonPlay, mButtonContinue);
   SetShown(mBlock, false);
   SetShown(mBlock_StageAdd, false);
   if (mAdsWidget) mAdsWidget->GetNode().SetActive(false);

@@ -139,9 +139,7 @@ void SnowmanActivityWindow::Start() {
 
 void SnowmanActivityWindow::RefreshTexts() {
   Key(mTextTitle, "SnowManTitle");
-  const std::pair<Button*, const char*> buttons[] = {{mButtonClaim, "Claim"}, {mButtonPlay, "Play"}, {mButtonContinue, "Continue"}};
-  for (const auto& [b, key] : buttons)
-    if (b) Key(FindText(b->GetNode(), "Text"), key);
+  staged_ui::ActionTexts(mButtonClaim, mButtonPlay, mButtonContinue);
   Key(mText_1, "SnowManDesc_1");
   dialog_kit::ApplyLanguageStyle(mText_2);
   dialog_kit::ApplyLanguageStyle(mTextProgress);
@@ -253,8 +251,7 @@ void SnowmanActivityWindow::Play_Click() { Leave(true); }
 
 void SnowmanActivityWindow::OnDisable() {
   Tasks().StopOwner(this);
-  for (Button* b : {mButtonClaim, mButtonPlay, mButtonContinue})
-    if (b) b->GetNode().SetLocalScale(1.f);
+  staged_ui::ResetActionScales(mButtonClaim, mButtonPlay, mButtonContinue);
   SetShown(mBlock, false);
 }
 
