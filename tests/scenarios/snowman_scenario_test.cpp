@@ -96,6 +96,66 @@ TEST(SnowmanScenario, AStageClaimedOnTheFifteenthDoublesOnceAndMovesOnOnTheSixte
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// Whether the named figure under the home screen's spot `spot` stands.
+bool FigureShown(PopfallSession& game, const std::string& spot) {
+  const json tree = game.Ask("tree MainWindow");
+  const json* at = test::FindNode(tree, spot);
+  return at && test::Active(*at, "SnowMan");
+}
+
+TEST(SnowmanScenario, TheLastPrizesFinishBothSnowmenAndTheyStandOnTheHomeScreen) {
+  SaveDir save;
+  const std::string prefs = std::string(test::kGuidesSeen) + "gate open seasonal\n" +
+                            "pref set " + Key("IsValid") + " 1\n" + "pref set " + Key("OpenStatus") +
+                            " zvk_Snowman_2021_12_10_To_1_2,\n" + "pref set " + Key("EndTime") +
+                            " 2022-01-02T23:59:59Z string\n" + "pref set " + Key("CurStage") + " 3\n" + "pref set " +
+                            Key("CurStageCompleted") + " 1\n" + "pref set " + Key("ProgressInCurStage") + " 650\n" +
+                            "pref set zvk_KeyIsValid_SnowmanManager 1\npref set zvk_KeyCurStage_SnowmanManager 9\n" +
+                            "pref set zvk_KeyProgressInCurStage_SnowmanManager 35\n" +
+                            "pref set zvk_KeyEndTime_SnowmanManager 2020-01-05T23:59:59Z string\n";
+  ASSERT_EQ(test::SetUpProfile(save, 45, prefs), 0);
+  {
+    // The fourth prize waits: claimed without a video, then the snowman jumps onto the map.
+    PopfallSession game(Args(save, "2021-12-20T10:00:00Z"));
+    ASSERT_TRUE(test::WaitForTop(game, "Snowman2021Window", true, 12)) << game.Ask("windows");
+    EXPECT_FALSE(FigureShown(game, "SnowManWidget2021"));
+    game.Ask("ads next unavailable");
+    game.Do("seconds 1");
+    game.Do("tap-node ButtonClaim");
+    ASSERT_TRUE(test::WaitForTop(game, "MultiItemGetWindow", true, 5));
+    game.Do("back");
+    ASSERT_TRUE(test::WaitForTop(game, "Snowman2021Window", true, 5));
+    json tree = game.Ask("tree Snowman2021Window");
+    EXPECT_EQ(test::FindNode(tree, "Text_2")->value("text", ""), "Congratulations!");
+    EXPECT_TRUE(test::Active(tree, "ButtonContinue"));
+    game.Do("tap-node ButtonContinue");
+    EXPECT_TRUE(test::WaitForTop(game, "Snowman2021Window", false, 5));
+    EXPECT_TRUE(FigureShown(game, "SnowManWidget2021"));
+    EXPECT_EQ(test::IntPref(game, Key("CurStageReceivePrize")), 1);
+    EXPECT_EQ(game.Finish(), 0);
+  }
+  // The 2019 snowman's tenth prize: it grows up, congratulates and stands in the main scene.
+  PopfallSession game(Args(save, "2019-12-20T10:00:00Z"));
+  game.Do("seconds 6");
+  test::BackUntil(game, "MainWindow");
+  EXPECT_FALSE(FigureShown(game, "SnowmanFigure"));
+  game.Do("open SnowmanActivityWindow");
+  game.Do("seconds 1");
+  game.Do("tap-node ButtonClaim");
+  ASSERT_TRUE(test::WaitForTop(game, "MultiItemGetWindow", true, 5));
+  game.Do("back");
+  ASSERT_TRUE(test::WaitForTop(game, "SnowmanActivityWindow", true, 5));
+  const json tree = game.Ask("tree SnowmanActivityWindow");
+  EXPECT_EQ(test::FindNode(tree, "Text_2")->value("text", ""), "Congratulations!");
+  EXPECT_EQ(test::FindNode(tree, "TextProgress")->value("text", ""), "35/35");
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyCurStage_SnowmanManager"), 10);
+  EXPECT_EQ(test::IntPref(game, "zvk_KeyIsValid_SnowmanManager"), 0);
+  game.Do("back");
+  EXPECT_TRUE(test::WaitForTop(game, "SnowmanActivityWindow", false, 5));
+  EXPECT_TRUE(FigureShown(game, "SnowmanFigure"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(SnowmanScenario, TheMapWearsThe2019SnowInsideItsDatesOnlyWithTheGateClosed) {
   SaveDir save;
   ASSERT_EQ(test::SetUpProfile(save, 45, test::kGuidesSeen), 0);
