@@ -4,6 +4,7 @@
 
 #include "bench_levels.hpp"
 #include "board_alloc_count.hpp"
+#include "move_kernel.hpp"
 
 #include "board/files/level_file.hpp"
 #include "board/files/level_paths.hpp"
@@ -57,6 +58,7 @@ void HeadlessMove(benchmark::State& state, bool bells) {
   };
   restart();
   size_t allocations = 0;
+  double seconds = 0;
   for (auto _ : state) {
     auto tap = LevelBot::ChooseTap(board, LevelBot::Kind::random, rng);
     if (!tap || board.Result() != GamePlay::Outcome::playing || status.movesUsed >= status.movesAllowed - 1) {
@@ -69,14 +71,24 @@ void HeadlessMove(benchmark::State& state, bool bells) {
     board.Advance();
     const auto end = std::chrono::steady_clock::now();
     allocations += bench::AllocationCount() - allocatedBefore;
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const double s = std::chrono::duration<double>(end - start).count();
+    seconds += s;
+    state.SetIterationTime(s);
   }
   state.counters["allocations_per_move"] = double(allocations) / double(state.iterations());
+  state.counters["x_kernel"] = seconds / double(state.iterations()) / bench::KernelSecondsPerMove();
 }
 void BM_HeadlessMove(benchmark::State& state) { HeadlessMove(state, false); }
 void BM_HeadlessMoveWithBells(benchmark::State& state) { HeadlessMove(state, true); }
 BENCHMARK(BM_HeadlessMove)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HeadlessMoveWithBells)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor the move is measured against (x_kernel above): the bench's own minimal move.
+void BM_FloorMoveKernel(benchmark::State& state) {
+  bench::MoveKernel kernel;
+  for (auto _ : state) benchmark::DoNotOptimize(kernel.Move());
+}
+BENCHMARK(BM_FloorMoveKernel)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What `level sim` does on the first map level: 500 greedy runs, the rate the tool reports.
 void BM_StarterLevelSim(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include "bench_levels.hpp"
 #include "board_alloc_count.hpp"
+#include "move_kernel.hpp"
 
 #include "board/core/game_play.hpp"
 #include "board/damage/board_damage.hpp"
@@ -37,6 +38,7 @@ void BM_DoubleColourBallFullBoard(benchmark::State& state) {
   GameStatus status;
   GamePlay board(status);
   size_t allocations = 0;
+  double seconds = 0;
   for (auto _ : state) {
     StartBoard(board, file);
     Put(board, EItemType::colorBall, EColorType::red, {4, 5});
@@ -50,9 +52,12 @@ void BM_DoubleColourBallFullBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(status.score);
     const auto end = std::chrono::steady_clock::now();
     allocations += bench::AllocationCount() - allocatedBefore;
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const double s = std::chrono::duration<double>(end - start).count();
+    seconds += s;
+    state.SetIterationTime(s);
   }
   state.counters["allocations"] = double(allocations) / double(state.iterations());
+  state.counters["x_kernel"] = seconds / double(state.iterations()) / bench::KernelSecondsPerMove();
 }
 BENCHMARK(BM_DoubleColourBallFullBoard)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

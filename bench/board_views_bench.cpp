@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "frame_copy.hpp"
+
 #include "board_views/cell_element.hpp"
 #include "board_views/element_templates.hpp"
 #include "board_views/element_view.hpp"
@@ -119,12 +121,12 @@ void BM_BoardViewsSoftwareFrame(benchmark::State& state) {
   DrawList list;
   board.Frame(list);
   platform.Renderer().Draw(list);  // warm the texture cache
-  for (auto _ : state) {
+  bench::FramesAgainstCopy(state, [&] {
     board.Frame(list);
     platform.Renderer().Draw(list);
-  }
+  });
 }
-BENCHMARK(BM_BoardViewsSoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardViewsSoftwareFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace pf

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "frame_copy.hpp"
+
 #include "engine/sdl/sdl_platform.hpp"
 
 namespace pf {
@@ -64,9 +66,19 @@ void BM_SoftwareBoardFrame(benchmark::State& state) {
   SdlRenderer& r = Headless().Renderer();
   DrawList frame = BoardFrame();
   r.Draw(frame);  // rasterise the art and glyphs once, as the first frame of a level does
-  for (auto _ : state) r.Draw(frame);
+  bench::FramesAgainstCopy(state, [&] { r.Draw(frame); });
 }
-BENCHMARK(BM_SoftwareBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareBoardFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor the software frames are measured against (x_frame_copy).
+void BM_FloorFrameCopy(benchmark::State& state) {
+  bench::FrameCopy f;
+  for (auto _ : state) {
+    f.Copy();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloorFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ParagraphLayoutWarm(benchmark::State& state) {
   SdlRenderer& r = Headless().Renderer();

@@ -17,6 +17,7 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/services/feature_links.hpp"
+#include "frame/services/holiday_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "frame/windows/cover_layout.hpp"
@@ -355,12 +356,17 @@ void StartRoutines(MainWindow& window) {
   });
   start(PiggyBankTick);
   start(StarCollectTick);
-  start([](const Parts& p) { Show(p.Frame("ButtonSmallGame"), entry_links::Value(L().smallGameFirstUnDone, -1) >= 0); });
-  // Pet work and the holiday entry only hide theirs, once.
+  // The mini-game steps aside while the summer pack offer runs.
+  start([](const Parts& p) {
+    Show(p.Frame("ButtonSmallGame"), entry_links::Value(L().smallGameFirstUnDone, -1) >= 0 &&
+                                         !holiday_links::Flag(HolidayEntries().summerDayPackValid));
+  });
+  // Pet work only hides its entry, once.
   Show(parts->Frame("ButtonPetWork"), false);
   start([](const Parts& p) { Show(p.Frame("ButtonPuzzle"), PuzzleEntryOpen()); });
   start([](const Parts& p) { Show(p.Frame("ButtonFirstChargeGift"), entry_links::Flag(L().flamingoShouldShowEntry)); });
-  Show(parts->Frame("ButtonChristmas"), false);
+  // The holiday entry stands while the Father's Day pack offer runs.
+  start([](const Parts& p) { Show(p.Frame("ButtonChristmas"), entry_links::Flag(L().fatherDayPackValid)); });
   // The no-ads entry counts the column after the others have settled: one frame late.
   Tasks().Start(&window, [](std::shared_ptr<Parts> p) -> Task {
     co_await NextFrame();

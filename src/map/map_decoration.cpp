@@ -80,11 +80,11 @@ void SpriteRendererSkinner::Reskin() {
     return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
   };
   std::vector<Image*> images;
-  GetNode().GetComponentsInChildren(images, true);
+  GetNode().GetComponentsInChildren(images, true, kKindGraphic);
   for (Image* image : images)
     if (std::string icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(std::move(icon));
   std::vector<SpriteRenderer*> sprites;
-  GetNode().GetComponentsInChildren(sprites, true);
+  GetNode().GetComponentsInChildren(sprites, true, kKindRenderable);
   for (SpriteRenderer* sprite : sprites)
     if (std::string icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(std::move(icon));
 }

@@ -5,6 +5,7 @@
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_end_windows.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/small_game_notice_window.hpp"
 #include "minigame/small_game_scene.hpp"
 #include "engine/scene/scene_registry.hpp"
 #include "minigame/small_game_preview_window.hpp"
@@ -16,10 +17,8 @@ namespace pf {
 bool SmallGameUnlockedAt(int index) {
   SmallGameManager& m = SmallGameManager::Instance();
   m.RefreshUnDone();
-  if (!m.IsUnDoneAtLevel(index)) return false;
-  // The tip plays the stage added last, when it can be started.
-  const SmallGameInfo* last = m.GetStage(m.GetLastUnDone());
-  return last && SmallGameManager::IsPlayable(*last);
+  // The tip plays the stage added last.
+  return m.IsUnDoneAtLevel(index) && m.GetStage(m.GetLastUnDone()) != nullptr;
 }
 
 void RegisterSmallGameVideo(RewardedVideoDispatch& dispatch) {
@@ -34,6 +33,8 @@ void RegisterSmallGame() {
   PanelHelper::RegisterWindow(SmallGameWinWindow::kType, SmallGameWinWindow::Fill);
   PanelHelper::RegisterWindow(SmallGameFailWindow::kType, SmallGameFailWindow::Fill);
   PanelHelper::RegisterWindow(SmallGameWindow::kType, SmallGameWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameNoticeWindow::kType, SmallGameNoticeWindow::Fill);
+  PanelHelper::RegisterWindow(SmallGameEntryButton::kType, SmallGameEntryButton::Fill);
   SceneRegistry::Register(SmallGameRunningManager::kSceneName, SmallGameRunningManager::kBuildIndex,
                           SmallGameRunningManager::Build);
   EntryLinks().smallGameFirstUnDone = [] { return SmallGameManager::Instance().GetFirstUnDone(); };

@@ -35,6 +35,15 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 
 }  // namespace
 
+const char* SmallGameStageArt(int id) {
+  const SmallGameInfo* s = SmallGameManager::Instance().GetStage(id);
+  if (!s || s->Kind != SmallGameKind::stickGame) return "art/app/minigame/stage_timed.svg";
+  // The stick puzzles by stage id: the dog and the rabbit, the fire, the wolf.
+  static constexpr const char* kStick[] = {"art/app/minigame/stage_stick.svg", "art/app/minigame/stage_fire.svg",
+                                           "art/app/minigame/stage_wolf.svg"};
+  return id >= 0 && id < 3 ? kStick[id] : kStick[0];
+}
+
 void SendSmallGameMilestone(const std::string& name) {
   const std::string& token = Platform().Analytics().TokenFor(name);
   if (!token.empty()) Platform().Native().TrackMilestone(token);
@@ -60,10 +69,6 @@ std::string SmallGameManager::JoinIds(const std::vector<int>& ids) {
   std::string text;
   for (int id : ids) text += std::to_string(id) + ",";
   return text;
-}
-
-bool SmallGameManager::IsPlayable(const SmallGameInfo& stage) {
-  return stage.Kind == SmallGameKind::timeLimitGame || (stage.Kind == SmallGameKind::stickGame && stage.Id < kBuiltStickStages);
 }
 
 void SmallGameManager::Load() {
@@ -99,12 +104,6 @@ bool SmallGameManager::IsUnDoneAtLevel(int levelIndex) const {
   for (const SmallGameInfo& s : stages_)
     if (s.UnlockLevelIndex == levelIndex) return Contains(unDone_, s.Id);
   return false;
-}
-
-int SmallGameManager::GetFirstPlayableUnDone() const {
-  for (int id : unDone_)
-    if (const SmallGameInfo* s = GetStage(id); s && IsPlayable(*s)) return id;
-  return -1;
 }
 
 const SmallGameInfo* SmallGameManager::GetStage(int id) const {

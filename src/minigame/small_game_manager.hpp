@@ -23,22 +23,16 @@ class SmallGameManager : public Singleton<SmallGameManager> {
   static constexpr const char* kFrequencyName = "miniGameRV_frequency";
   static constexpr const char* kEventPrefix = "MiniGame_RV_";
   static constexpr int kStageCount = 7;
-  // Stick puzzles with a scene to play in, from stage 0 on.
-  static constexpr int kBuiltStickStages = 1;
 
   // "3,0," and back; what is not a stage id, and repeats, are dropped.
   static std::vector<int> ParseIds(const std::string& text);
   static std::string JoinIds(const std::vector<int>& ids);
-  // Whether the game can start the stage now: a stick puzzle needs its scene.
-  static bool IsPlayable(const SmallGameInfo& stage);
 
   void Load();
   void RefreshUnDone();
   bool IsUnDoneAtLevel(int levelIndex) const;
   int GetFirstUnDone() const { return unDone_.empty() ? -1 : unDone_.front(); }
   int GetLastUnDone() const { return unDone_.empty() ? -1 : unDone_.back(); }
-  // The first stage waiting that can be played now, -1 when none.
-  int GetFirstPlayableUnDone() const;
   const SmallGameInfo* GetStage(int id) const;
   // Pays the current stage's coins and marks it done, once: false when nothing was paid (no
   // stage, or one not waiting to be played).
@@ -70,6 +64,9 @@ class SmallGameManager : public Singleton<SmallGameManager> {
   int adsShowCount_ = 0, victoryCount_ = 0, adsTotalCount_ = 0;
   UnixSeconds lastResetTime_ = 0;
 };
+
+// The picture of a stage on its card and its unlock tip.
+const char* SmallGameStageArt(int id);
 
 // A milestone of the mini-game by its name in the milestone table.
 void SendSmallGameMilestone(const std::string& name);

@@ -28,11 +28,6 @@ constexpr const char* kClickSound = "qox_sound_button_clicked";
 constexpr Vec2 kDogStart{-800, 523};
 constexpr float kDogX = -190;
 
-const char* StageArt(int id) {
-  const SmallGameInfo* s = SmallGameManager::Instance().GetStage(id);
-  return s && s->Kind == SmallGameKind::stickGame ? "art/app/minigame/stage_stick.svg"
-                                                  : "art/app/minigame/stage_timed.svg";
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void SmallGamePreviewWindow::Fill(Node& window) {
   dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.08f}, {500, 76}, 54);
   Node* pics = ui::MakeNode(ui, "PicList", {0.5f, 0.31f}, {440, 280});
   for (int id = 0; id < SmallGameManager::kStageCount; ++id) {
-    Image* pic = ui::MakeImage(pics, "Pic" + std::to_string(id), StageArt(id), {0.5f, 0.5f}, {440, 280});
+    Image* pic = ui::MakeImage(pics, "Pic" + std::to_string(id), SmallGameStageArt(id), {0.5f, 0.5f}, {440, 280});
     pic->SetRaycastTarget(false);
     pic->GetNode().SetActive(false);
   }
@@ -53,8 +48,6 @@ void SmallGamePreviewWindow::Fill(Node& window) {
   Text* num = dialog_kit::Label(ui, "TextPrizeNum", {0.68f, 0.72f}, {160, 60}, 44, {1, 0.76f, 0.12f, 1});
   num->SetOutline(true, dialog_kit::kDark, 4);
   dialog_kit::TextButton(ui, "ButtonPlay", {0.5f, 0.87f}, {280, 104});
-  Text* soon = dialog_kit::Heading(ui, "TextComingSoon", {0.5f, 0.87f}, {460, 80}, 44);
-  soon->GetNode().SetActive(false);
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.04f});
   // The dog walks in from the left edge below the card.
   Image* dog = ui::MakeImage(&window, "Dog", "art/app/minigame/dog.svg", {0.5f, 0.5f}, {240, 240});
@@ -71,7 +64,6 @@ void SmallGamePreviewWindow::Awake() {
   mTextDesc = FindText(w, "TextDesc");
   mTextPrize = FindText(w, "TextPrize");
   mTextPrizeNum = FindText(w, "TextPrizeNum");
-  mTextComingSoon = FindText(w, "TextComingSoon");
   mButtonClose = FindButton(w, "ButtonClose");
   mButtonPlay = FindButton(w, "ButtonPlay");
   mDog = w.FindChild("Dog");
@@ -125,7 +117,6 @@ void SmallGamePreviewWindow::ApplyTexts() {
   key(mTextTitle, stage_.NameKey);
   key(mTextDesc, stage_.DescKey);
   key(mTextPrize, "Prize");
-  key(mTextComingSoon, "SmallGameComingSoon");
   if (mButtonPlay)
     if (Node* t = mButtonPlay->GetNode().FindChild("Text"))
       if (Text* label = t->GetComponent<Text>()) cover_layout::ApplyText(*label, "Go");
@@ -135,23 +126,17 @@ void SmallGamePreviewWindow::ApplyTexts() {
 
 void SmallGamePreviewWindow::Refresh() {
   const SmallGameManager& m = SmallGameManager::Instance();
-  // A stage that can be played comes first; a stick puzzle waiting alone is shown as coming.
-  int id = m.GetFirstPlayableUnDone();
-  if (id < 0) id = m.GetFirstUnDone();
-  const SmallGameInfo* s = m.GetStage(id);
+  const SmallGameInfo* s = m.GetStage(m.GetFirstUnDone());
   hasStage_ = s != nullptr;
   if (!s) return;
   stage_ = *s;
   ApplyTexts();
   for (int i = 0; i < int(mPicList.size()); ++i) mPicList[size_t(i)]->SetActive(i == stage_.Id);
-  const bool playable = SmallGameManager::IsPlayable(stage_);
-  if (mButtonPlay) mButtonPlay->GetNode().SetActive(playable);
-  if (mTextComingSoon) mTextComingSoon->GetNode().SetActive(!playable);
 }
 
 void SmallGamePreviewWindow::Play_Click() {
   AudioManager::Instance().PlaySound(kClickSound);
-  if (!hasStage_ || acted_ || !SmallGameManager::IsPlayable(stage_)) return;
+  if (!hasStage_ || acted_) return;
   if (stage_.Kind == SmallGameKind::stickGame) {
     LevelManager& scenes = LevelManager::Instance();
     if (scenes.Switching()) return;

@@ -33,7 +33,6 @@ class SmallGamePreviewWindow : public WindowBase {
   Text* mTextDesc = nullptr;
   Text* mTextPrize = nullptr;
   Text* mTextPrizeNum = nullptr;
-  Text* mTextComingSoon = nullptr;
   Button* mButtonClose = nullptr;
   Button* mButtonPlay = nullptr;
   Node* mDog = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/core/game_play.hpp"
+#include "engine/fx/skeleton_animation.hpp"
 #include "engine/fx/sprite_renderer.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/log.hpp"
@@ -13,33 +14,30 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "frame/audio/audio_manager.hpp"
+#include "frame/services/asset_bundle_manager.hpp"
+#include "frame/services/pet_links.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "minigame/small_game_end_windows.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/drag_sticks.hpp"
+#include "minigame/small_game_math.hpp"
+#include "minigame/small_game_stories.hpp"
 
 namespace pf {
+
+using namespace small_game_math;
+
 namespace {
 
 constexpr const char* kClickSound = "qox_sound_button_clicked";
-constexpr float kPi = 3.14159265358979f;
-
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
-Vec2 Normalised(Vec2 v) {
-  const float l = Length(v);
-  return l > 1e-6f ? v * (1 / l) : Vec2{};
-}
-Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
-  const Vec2 d = to - from;
-  const float l = Length(d);
-  return l <= step || l < 1e-6f ? to : from + d * (step / l);
-}
 int Layer(const char* name) { return Layers::Id(name); }
 bool OnLayer(const PhysicsBody* b, const char* name) { return b && b->GetNode() && b->GetNode()->Layer() == Layer(name); }
 
-Node* Piece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer) {
+}  // namespace
+
+Node* StagePiece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer) {
   Node* n = parent.AddChild(name);
   n->SetLocalPosition(at);
   n->SetLayer(layer);
@@ -49,7 +47,14 @@ Node* Piece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art,
   return n;
 }
 
-}  // namespace
+PhysicsBody* StageBox(PhysicsWorld& world, Node& node, PhysicsBody::Type type, Vec2 half, bool sensor) {
+  PhysicsBody* b = world.CreateBody(node, type);
+  FixtureOptions o;
+  o.layer = node.Layer();
+  o.sensor = sensor;
+  b->AddBox(half, o);
+  return b;
+}
 
 SmallGameRunningManager* SmallGameRunningManager::Instance = nullptr;
 bool SmallGameRunningManager::mCameraTween = true;
@@ -61,8 +66,13 @@ void SmallGameRunningManager::Build(Node& root) {
   Node* runnerNode = root.AddChild("SmallGameRunningManager");
   auto* runner = runnerNode->AddComponent<SmallGameRunningManager>();
   runner->mCamera = cam;
-  runner->mPrefab_List = {BuildStory0};
+  runner->mPrefab_List = {BuildStory0, BuildStory1, BuildStory2};
   runnerNode->AddChild("EventManager")->AddComponent<EventManager>();
+  runnerNode->AddChild("StickEventManager")->AddComponent<StickEventManager>();
+  auto* effects = runnerNode->AddChild("SmallGameEffectManager")->AddComponent<SmallGameEffectManager>();
+  effects->mEffect_FireExtinguisher = {"art/app/minigame/effect_foam.svg", 1.6f};
+  effects->mEffect_Water = {"art/app/minigame/effect_splash.svg", 1.4f};
+  effects->mEffect_OilBarrel_Explode = {"art/app/minigame/effect_explode.svg", 2.4f};
 }
 
 void SmallGameRunningManager::Awake() {
@@ -310,18 +320,73 @@ void EventManager::Press(Vec2 screen) {
 
 // ---- actors ----
 
-void ActorFigure::Animate(Node& node, float dt) {
-  phase += dt * timeScale;
-  // A visible stand-in for the skeleton: walking bobs, nervous trembles, cheering hops.
-  float dy = 0, s = 1;
-  if (animation == "walk") dy = 0.05f * std::abs(std::sin(phase * 6));
-  else if (animation == "nervous_start" || animation == "nervous_loop") s = 1 + 0.03f * std::sin(phase * 40);
-  else if (animation == "happy" || animation == "idle4") dy = 0.2f * std::abs(std::sin(phase * 5));
-  if (sprite) {
-    Node& figure = sprite->GetNode();
-    if (&figure != &node) figure.SetLocalPosition({0, dy});
-    figure.SetLocalScale(s);
+void ActorFigure::Play(const char* name, float scale) {
+  animation = name;
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, name, true);
+  skeleton->SetTimeScale(scale);
+}
+
+void ActorFigure::PlayNervous() {
+  animation = "nervous_start";
+  if (!skeleton) return;
+  skeleton->SetAnimation(0, "nervous_start", false);
+  skeleton->AddAnimation(0, "nervous_loop", true, 0.233f);
+  skeleton->SetTimeScale(1);
+}
+
+void ActorFigure::Animate(Node&, float) {
+  // The skeleton plays on by itself; the name follows its track for the driver.
+  if (skeleton)
+    if (std::string now = skeleton->Current(0); !now.empty()) animation = now;
+}
+
+ActorFigure MakeFigure(Node& parent, const char* skeletonPath, float feet) {
+  Node* n = parent.AddChild("Figure");
+  n->SetLocalPosition({0, -feet});
+  ActorFigure figure;
+  figure.skeleton = n->AddComponent<SkeletonAnimation>();
+  figure.skeleton->Load(skeletonPath);
+  figure.Play("idle");
+  return figure;
+}
+
+void DogOutfit::Load() {
+  if (loaded_ || !mAnimationObj) return;
+  loaded_ = true;
+  held_.clear();
+  std::shared_ptr<const SkeletonData> data;
+  if (PetLinksOf().wornDogSkeleton) data = PetLinksOf().wornDogSkeleton(held_);
+  if (data) {
+    // The pets' skeletons stand four units tall; the stage's dog one.
+    mAnimationObj->SetData(std::move(data));
+    mAnimationObj->SetScale(0.25f);
+    mOutfit = held_.empty() ? "default" : held_.back();
+  } else {
+    Log::WarnOnce("minigame.dog.outfit", "mini-game: no worn dog outfit to build; the dog wears its default look");
+    mAnimationObj->Load(kDefaultLook);
+    mAnimationObj->SetScale(1);
+    mOutfit = "default";
   }
+  mAnimationObj->SetDefaultMix(0.2f);
+  mAnimationObj->SetAnimation(0, "idle", true);
+}
+
+void DogOutfit::OnDisable() {
+  for (const std::string& name : held_) AssetBundleManager::Instance().ReleaseBundle(name);
+  held_.clear();
+  loaded_ = false;
+}
+
+ActorFigure DogFigure(Node& parent) {
+  Node* n = parent.AddChild("Figure");
+  n->SetLocalPosition({0, -0.5f});
+  ActorFigure figure;
+  figure.skeleton = n->AddComponent<SkeletonAnimation>();
+  auto* outfit = n->AddComponent<DogOutfit>();
+  outfit->mAnimationObj = figure.skeleton;
+  outfit->Load();
+  return figure;
 }
 
 void ActorDefault::Update(const FrameClock& clock) { mAnimationObj.Animate(GetNode(), float(clock.Delta())); }
@@ -351,30 +416,44 @@ void ActorDog::SetIsFail(bool v) {
   PlayNervous();
 }
 
-bool ActorDog::CanWalk() const {
+bool WalkToward(Node& walker, PhysicsBody* body, Vec2 target, float speed, float dt) {
+  const Vec2 next = MoveTowards(walker.WorldPosition(), target, speed * dt);
+  walker.SetWorldPosition(next);
+  if (body) {
+    body->SetPosition(next);
+    body->SetVelocity({});
+  }
+  return Length(target - next) < 0.01f;
+}
+
+Vec2 RoadTarget(const Node& walker, const std::vector<Node*>& road, int index) {
+  return index >= 0 && index < int(road.size()) ? road[size_t(index)]->WorldPosition() : walker.WorldPosition();
+}
+
+bool PathClear(const Node& walker, const std::vector<Node*>& road, int index) {
   SmallGameRunningManager* r = SmallGameRunningManager::Instance;
-  if (!r || r->ReadBusyCount() >= 1 || mRoadPoint.empty()) return false;
-  const Node* target = mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)] : mRoadPoint.back();
-  const Vec2 from = GetNode().WorldPosition(), to = target->WorldPosition();
+  if (!r || r->ReadBusyCount() >= 1 || road.empty()) return false;
+  const Node* target = index < int(road.size()) ? road[size_t(index)] : road.back();
+  const Vec2 from = walker.WorldPosition(), to = target->WorldPosition();
   if (Length(to - from) < 1e-4f) return true;
   return r->World().RaycastAll(from, to, Layers::Mask(Layer("Stick"))).empty();
 }
+
+void ScreamAfterBuild::Tick(float dt) {
+  elapsed += dt;
+  if (done || elapsed < 1) return;
+  done = true;
+  AudioManager::Instance().PlaySound("small_game_scream");
+}
+
+bool ActorDog::CanWalk() const { return PathClear(GetNode(), mRoadPoint, mRoadIndex); }
 
 void ActorDog::Update(const FrameClock& clock) {
   const float dt = float(clock.Delta());
   mAnimationObj.Animate(GetNode(), dt);
   if (!isFail_ && !mIsArrived) {
     if (mIsWalking) {
-      const Vec2 here = GetNode().WorldPosition();
-      const Vec2 target =
-          mRoadIndex < int(mRoadPoint.size()) ? mRoadPoint[size_t(mRoadIndex)]->WorldPosition() : here;
-      const Vec2 next = MoveTowards(here, target, kSpeed * dt);
-      GetNode().SetWorldPosition(next);
-      if (mBody) {
-        mBody->SetPosition(next);
-        mBody->SetVelocity({});
-      }
-      if (Length(target - next) < 0.01f) {
+      if (WalkToward(GetNode(), mBody, RoadTarget(GetNode(), mRoadPoint, mRoadIndex), kSpeed, dt)) {
         mIsWalking = false;
         ++mRoadIndex;
         if (mRoadIndex > int(mRoadPoint.size())) mIsArrived = true;
@@ -392,11 +471,7 @@ void ActorDog::Update(const FrameClock& clock) {
 // ---- stories ----
 
 void Story_0_WinTest::Update(const FrameClock& clock) {
-  elapsed_ += float(clock.Delta());
-  if (!screamed_ && elapsed_ >= 1) {
-    screamed_ = true;
-    AudioManager::Instance().PlaySound("small_game_scream");
-  }
+  scream_.Tick(float(clock.Delta()));
   if (ended_ || !mActorDog || !mActorDog->mIsArrived) return;
   ended_ = true;
   if (SmallGameRunningManager* r = SmallGameRunningManager::Instance) r->EndStage(true);
@@ -410,29 +485,35 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   PhysicsWorld& world = runner.World();
   const int stick = Layer("Stick"), block = Layer("StickBlock"), dogLayer = Layer("SmallGameDog"),
             fail = Layer("SmallGameFail");
-  Piece(stage, "Sky", {0, 1}, {16, 22}, "art/app/minigame/scene_sky.svg", Layers::kDefault);
+  StagePiece(stage, "Sky", {0, 1}, {16, 22}, "art/app/minigame/scene_sky.svg", Layers::kDefault);
 
   auto addStick = [&](const char* name, Vec2 at, Vec2 size, Vec2 head) {
-    Node* n = Piece(stage, name, at, size, "art/app/minigame/scene_stick.svg", stick);
+    Node* n = StagePiece(stage, name, at, size, "art/app/minigame/scene_stick.svg", stick);
     PhysicsBody* b = world.CreateBody(*n, PhysicsBody::Type::Kinematic);
     b->SetFollowNode(true);
     FixtureOptions o;
     o.layer = stick;
     b->AddBox(size * 0.5f, o);
-    Node* circle = Piece(*n, "Circle", head, {0.4f, 0.4f}, "art/app/minigame/scene_handle.svg", Layers::kDefault);
+    Node* circle = StagePiece(*n, "Circle", head, {0.4f, 0.4f}, "art/app/minigame/scene_handle.svg", Layers::kDefault);
     (void)circle;
     return n->AddComponent<StickControl>();
   };
   addStick("StickFloor", {-2, 0.35f}, {3.2f, 0.3f}, {-1.8f, 0});
+  // A stone waits on a shelf over the dog's head: slide the shelf and it falls on the dog.
+  addStick("StickStone", {-2, 3.7f}, {1.2f, 0.3f}, {0.8f, 0});
+  Node* stone = StagePiece(stage, "Stone", {-2, 4.25f}, {0.8f, 0.8f}, "art/app/minigame/scene_stone.svg", Layers::kDefault);
+  FixtureOptions so;
+  world.CreateBody(*stone, PhysicsBody::Type::Dynamic)->AddCircle(0.38f, so);
+  stone->AddComponent<Stone>();
   // The wall reaches down into the water, so a falling dog cannot walk under it.
   addStick("StickWall", {-0.15f, -0.6f}, {0.3f, 6.6f}, {0, 3.5f});
 
-  Node* ledge = Piece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
+  Node* ledge = StagePiece(stage, "Ledge", {1.7f, 0.1f}, {3.4f, 0.8f}, "art/app/minigame/scene_ledge.svg", block);
   FixtureOptions bo;
   bo.layer = block;
   world.CreateBody(*ledge, PhysicsBody::Type::Static)->AddBox({1.7f, 0.4f}, bo);
 
-  Node* water = Piece(stage, "Water", {-2, -3}, {4, 1}, "art/app/minigame/scene_water.svg", fail);
+  Node* water = StagePiece(stage, "Water", {-2, -3}, {4, 1}, "art/app/minigame/scene_water.svg", fail);
   FixtureOptions wo;
   wo.layer = fail;
   wo.sensor = true;
@@ -444,14 +525,14 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   Node* p1 = road->AddChild("Point1");
   p1->SetLocalPosition({1.5f, 0.9f});
 
-  Node* rabbitNode = Piece(stage, "Rabbit", {2.5f, 1.05f}, {1, 1.1f}, "art/app/minigame/scene_rabbit.svg", Layers::kDefault);
+  Node* rabbitNode = stage.AddChild("Rabbit");
+  rabbitNode->SetLocalPosition({2.5f, 1.05f});
   auto* rabbit = rabbitNode->AddComponent<ActorDefault>();
-  rabbit->mAnimationObj.sprite = rabbitNode->GetComponent<SpriteRenderer>();
+  rabbit->mAnimationObj = MakeFigure(*rabbitNode, "art/app/minigame/rabbit_skeleton.json", 0.55f);
 
   Node* dogNode = stage.AddChild("Dog");
   dogNode->SetLocalPosition({-2, 0.9f});
   dogNode->SetLayer(dogLayer);
-  Node* figure = Piece(*dogNode, "Figure", {0, 0}, {1, 1}, "art/app/minigame/dog.svg", Layers::kDefault);
   PhysicsBody* body = world.CreateBody(*dogNode, PhysicsBody::Type::Dynamic, true);
   FixtureOptions dogo;
   dogo.layer = dogLayer;
@@ -459,7 +540,7 @@ void BuildStory0(Node& stage, SmallGameRunningManager& runner) {
   body->AddBox({0.35f, 0.35f}, dogo);
   auto* dog = dogNode->AddComponent<ActorDog>();
   dog->mBody = body;
-  dog->mAnimationObj.sprite = figure->GetComponent<SpriteRenderer>();
+  dog->mAnimationObj = DogFigure(*dogNode);
   dog->mRoadPoint = {p0, p1};
   dog->mCamera = runner.GameCamera();
   dog->mCameraPos = dogNode->AddChild("CameraPos");

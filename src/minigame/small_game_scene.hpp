@@ -12,6 +12,7 @@ namespace pf {
 class Camera;
 class Button;
 class SpriteRenderer;
+class SkeletonAnimation;
 
 // The stick-puzzle scene: builds the current stage, steps its physics, and holds the busy count
 // every moving part consults (raised by each stick move in flight, and while the camera intro
@@ -133,17 +134,54 @@ class EventManager : public Component {
   StickControl* m_selected = nullptr;
 };
 
-// The skeleton stand-in: a figure sprite with the animation it plays on track 0.
+// A figure's skeleton and the clip it plays on track 0 (as the driver reports it).
 struct ActorFigure {
-  SpriteRenderer* sprite = nullptr;
+  SkeletonAnimation* skeleton = nullptr;
   std::string animation = "idle";
-  float timeScale = 1;
-  float phase = 0;
-  void Play(const char* name, float scale = 1) {
-    animation = name;
-    timeScale = scale;
-  }
+  void Play(const char* name, float scale = 1);
+  // "nervous_start" once, then "nervous_loop" looping after it.
+  void PlayNervous();
   void Animate(Node& node, float dt);
+};
+
+// A figure from a skeleton file on a child "Figure" of `parent`, its feet `feet` below the node.
+ActorFigure MakeFigure(Node& parent, const char* skeletonPath, float feet);
+
+// The dog's figure in the worn pet outfit, built each time it becomes active and its bundles
+// released each time it stops; without a worn outfit, or with one missing an asset, the dog
+// wears its own default look (logged).
+class DogOutfit : public Component {
+ public:
+  static constexpr const char* kDefaultLook = "art/app/minigame/dog_skeleton.json";
+  SkeletonAnimation* mAnimationObj = nullptr;
+  std::string mOutfit;  // the outfit's texture, or "default"
+  void Load();
+
+ protected:
+  void OnEnable() override { Load(); }
+  void OnDisable() override;
+
+ private:
+  std::vector<std::string> held_;
+  bool loaded_ = false;
+};
+// The dog's figure on `parent`, dressed by a DogOutfit.
+ActorFigure DogFigure(Node& parent);
+
+// One leg of a walker: toward `target` at `speed` world units a second, the body placed with
+// the node; true once it is there.
+bool WalkToward(Node& walker, PhysicsBody* body, Vec2 target, float speed, float dt);
+// The road's point at `index`, or the walker's own place past its end.
+Vec2 RoadTarget(const Node& walker, const std::vector<Node*>& road, int index);
+// A walker's next leg may start: nothing moves and no stick lies across the line to the point
+// (the last one past the road's end).
+bool PathClear(const Node& walker, const std::vector<Node*>& road, int index);
+
+// Plays the stage's scream once, a second after the stage was built.
+struct ScreamAfterBuild {
+  float elapsed = 0;
+  bool done = false;
+  void Tick(float dt);
 };
 
 // The rabbit: it only waits and cheers.
@@ -164,7 +202,7 @@ class ActorDog : public Component {
   void SetIsFail(bool v);
   bool IsFail() const { return isFail_; }
   void PlayWin() { mAnimationObj.Play("idle4"); }
-  void PlayNervous() { mAnimationObj.Play("nervous_loop"); }
+  void PlayNervous() { mAnimationObj.PlayNervous(); }
   bool CanWalk() const;
 
   ActorFigure mAnimationObj;
@@ -194,9 +232,13 @@ class Story_0_WinTest : public Component {
   void Update(const FrameClock& clock) override;
 
  private:
-  float elapsed_ = 0;
-  bool screamed_ = false, ended_ = false;
+  ScreamAfterBuild scream_;
+  bool ended_ = false;
 };
+
+// Stage parts: a picture on a layer, and a box body on the node's layer.
+Node* StagePiece(Node& parent, const char* name, Vec2 at, Vec2 size, const char* art, int layer);
+PhysicsBody* StageBox(PhysicsWorld& world, Node& node, PhysicsBody::Type type, Vec2 half, bool sensor = false);
 
 // Stage templates by stage id.
 void BuildStory0(Node& stage, SmallGameRunningManager& runner);

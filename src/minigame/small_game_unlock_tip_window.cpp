@@ -69,6 +69,9 @@ void SmallGameUnlockTipWindow::ApplyTexts() {
 void SmallGameUnlockTipWindow::OnEnable() {
   WindowBase::OnEnable();
   acted_ = false;
+  // The picture of the stage Play starts: the one added last.
+  if (Node* pic = GetNode().FindDeep("Picture"))
+    if (Image* img = pic->GetComponent<Image>()) img->SetSprite(SmallGameStageArt(SmallGameManager::Instance().GetLastUnDone()));
   if (mBlack) {
     mBlack->SetColor({0, 0, 0, 0});
     FadeTo(*mBlack, 0.8f, 0.3f).Run();
@@ -83,7 +86,7 @@ void SmallGameUnlockTipWindow::Play_Click() {
   if (acted_) return;
   SmallGameManager& m = SmallGameManager::Instance();
   const SmallGameInfo* stage = m.GetStage(m.GetLastUnDone());
-  if (!stage || !SmallGameManager::IsPlayable(*stage)) return;
+  if (!stage) return;
   m.CurrentStageId = stage->Id;
   if (stage->Kind == SmallGameKind::stickGame) {
     LevelManager& scenes = LevelManager::Instance();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "competitions/collect_activity/collect_activity_manager.hpp"
+#include "competitions/collect_activity/collect_activity_windows.hpp"
 #include "competitions/leaderboards/leaderboard_sources.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/names/random_name_manager.hpp"
@@ -20,6 +22,7 @@ namespace {
 struct HostWindow : WindowBase {};
 constexpr const char* kHost = "StripHost";
 constexpr const char* kEntryHost = "EntryHost";
+constexpr const char* kBellHost = "BellStripHost";
 
 class StarStrip : public RankingsTest {
  protected:
@@ -37,6 +40,11 @@ class StarStrip : public RankingsTest {
     PanelHelper::RegisterWindow(kHost, [](Node& w) {
       cover_layout::MakeWindowCanvas(w, 100);
       NoviceStarListWidget::Build(&w, 620, true);
+      w.AddComponent<HostWindow>();
+    });
+    PanelHelper::RegisterWindow(kBellHost, [](Node& w) {
+      cover_layout::MakeWindowCanvas(w, 100);
+      CollectActivityListWidget::Build(&w, 620);
       w.AddComponent<HostWindow>();
     });
     PanelHelper::RegisterWindow(kEntryHost, [](Node& w) {
@@ -78,6 +86,35 @@ TEST_F(StarStrip, ShowsTheBoardOnlyWhileTheNoviceRunIsOn) {
   Show();
   EXPECT_FALSE(On("ScrollRect"));
   EXPECT_FALSE(On("DeckGroup"));
+}
+
+// The bell board's strip is the February activity's: the New Year copy shares the board, not the strip.
+TEST_F(StarStrip, TheBellStripShowsOnlyWhileTheFebruaryActivityRuns) {
+  BellRankingDataManager::ResetForTest();
+  CollectActivityManager::ResetForTest();
+  CollectActivity_NewYear2023::ResetForTest();
+  std::vector<RankField> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back({std::to_string(7000 + i), "B", 30 - i, 0});
+  BellRankingDataManager::Instance().OnRankingReceived(rows, 0);
+  struct Case {
+    int february, newYear;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{0, 1, false}, Case{0, 0, false}}) {
+    SCOPED_TRACE(c.february * 10 + c.newYear);
+    CollectActivityManager::Instance().IsValid = c.february;
+    CollectActivity_NewYear2023::Instance().IsValid = c.newYear;
+    PanelHelper::Instance().OpenWindow(kBellHost);
+    Frames(2);
+    Node* w = PanelHelper::Instance().GetWindow(kBellHost);
+    Node* view = w ? w->FindDeep("ScrollRect") : nullptr;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ActiveInHierarchy(), c.shown);
+    Node* third = w->FindDeep("2");
+    EXPECT_EQ(third && third->ActiveInHierarchy(), c.shown);
+    PanelHelper::Instance().HideWindow(kBellHost);
+    Frames(1);
+  }
 }
 
 // The preview's entry shows places 1 to 100 and nothing, badge and all, further down or off the board.

@@ -167,5 +167,14 @@ TEST_F(SmallGame, WatchedVideosReportTheirMilestoneCounts) {
   EXPECT_EQ(Reload().AdsTotalCount(), 10);
 }
 
+TEST_F(SmallGame, EachStickPuzzleHasItsOwnPictureAndTheTimedStagesShareOne) {
+  Reload();
+  const std::string timed = "art/app/minigame/stage_timed.svg";
+  EXPECT_EQ(SmallGameStageArt(0), std::string("art/app/minigame/stage_stick.svg"));
+  EXPECT_EQ(SmallGameStageArt(1), std::string("art/app/minigame/stage_fire.svg"));
+  EXPECT_EQ(SmallGameStageArt(2), std::string("art/app/minigame/stage_wolf.svg"));
+  for (int id : {3, 6, -1, 7}) EXPECT_EQ(SmallGameStageArt(id), timed) << id;
+}
+
 }  // namespace
 }  // namespace pf

@@ -29,8 +29,8 @@ TEST_F(AnalyticsTest, MilestoneTableHas554UniqueWellFormedTokens) {
   // 9 of the shop's, the rating, 9 of the jigsaw's, the treasure chest's video offer and click for its two kinds,
   // 4 of the weekend chain and week sign-in and their 21 gift days, the novice competition's 5 places and its
   // more-stars offer's 2, the copy events' openings and first claims (2 each), their first list, the
-  // prize box's opening and the copy prizes' five later claims.
-  EXPECT_EQ(all.size(), 554u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u + 6u + 5u)
+  // prize box's opening and the copy prizes' five later claims, the holiday gift's first egg, video offer and click.
+  EXPECT_EQ(all.size(), 554u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u + 6u + 5u + 3u)
       << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }

@@ -64,6 +64,17 @@ TEST_F(NativeBridgeTest, BannerShowsOnlyWhileTheGateIsOpenAndAdsAreNotRemoved) {
   }
 }
 
+TEST_F(NativeBridgeTest, RecordedCallsKeepOnlyTheNewestWhenNobodyTakesThem) {
+  device->TakeRecordedCalls();
+  const size_t total = StandInDevice::kKeptCalls + 7;
+  for (size_t i = 0; i < total; ++i) device->SdkAnalytics("Call" + std::to_string(i), nlohmann::json::array());
+  auto calls = device->TakeRecordedCalls();
+  ASSERT_EQ(calls.size(), StandInDevice::kKeptCalls);
+  EXPECT_EQ(calls.front()["call"], "Call7");
+  EXPECT_EQ(calls.back()["call"], "Call" + std::to_string(total - 1));
+  EXPECT_TRUE(device->TakeRecordedCalls().empty());
+}
+
 TEST_F(NativeBridgeTest, InterstitialAsksThePacingAndIsCounted) {
   game.interstitialAllowed = false;
   N().ShowInterstitial();

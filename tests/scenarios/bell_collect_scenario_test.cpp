@@ -3,7 +3,9 @@
 // upload of a won level, the flight into the home button once, and nothing for a replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "competition_board_scenario.hpp"
 #include "local_server.hpp"
@@ -78,12 +80,17 @@ Played PlayCounting(PopfallSession& game, bool toWin) {
   return out;
 }
 
-void LeaveVictory(PopfallSession& game) {
+// Leaves the victory screen for the map; true when it showed the bell board's strip.
+bool LeaveVictory(PopfallSession& game) {
   for (int i = 0; i < 60 && !test::Has(game.Ask("windows"), "VictoryWindow"); ++i) {
     if (test::Top(game) == "GiftBoxInGameToCoinWindow") game.Do("tap-node ButtonClose");
     game.Do("seconds 0.5");
   }
   game.Do("seconds 3");
+  const json victory = game.Ask("tree VictoryWindow");
+  const json* strip = test::FindNode(victory, "CollectActivityListWidget");
+  const json* rows = strip ? test::FindNode(*strip, "ScrollRect") : nullptr;
+  const bool stripShown = rows && rows->value("active", false);
   game.Do("tap-node ButtonNext");
   game.Do("seconds 0.5");
   // Some first wins ask for a rating before the map.
@@ -92,6 +99,7 @@ void LeaveVictory(PopfallSession& game) {
     game.Do("seconds 1");
     game.Do("tap-node ButtonNext");
   }
+  return stripShown;
 }
 
 // True when the bell flight opened during the map arrival (it hides itself when done).
@@ -152,7 +160,7 @@ TEST(BellCollectScenario, ANewLevelsBellsCountOnAWinAndFlyHomeOnce) {
   ASSERT_EQ(game.Ask("level 3")["started"], true);
   const Played replay = PlayCounting(game, true);
   EXPECT_EQ(replay.bellsSeen, 0);
-  LeaveVictory(game);
+  EXPECT_TRUE(LeaveVictory(game)) << "every victory shows the bell board while the activity runs";
   EXPECT_FALSE(ArrivalFlies(game));
   EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), bells);
   EXPECT_EQ(game.Finish(), 0);
@@ -187,27 +195,72 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   // The next morning the ended run opens in claim mode.
   PopfallSession game(Args(save, "2024-02-07T10:00:00Z", server));
   game.Do("seconds 6");
-  // The season pass's prize took this entry's pop-up; the home button opens the board.
+  // The season pass's prize took this entry's pop-up.
   test::BackUntil(game, "MainWindow");
+  {
+    // The activity's own window, not logged in: the board's foot shows the player's bells and a
+    // way to connect.
+    game.Do("open CollectActivityWindow");
+    game.Do("seconds 1");
+    const json tree = game.Ask("tree CollectActivityWindow");
+    const json* panel = test::FindNode(tree, "CollectActivityUnLogInWidget");
+    ASSERT_TRUE(panel && panel->value("active", false));
+    const json* num = test::FindNode(*panel, "TextBellNum");
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->value("text", ""), std::to_string(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager")));
+    EXPECT_NE(test::FindNode(*panel, "ButtonLogIn"), nullptr);
+    game.Do("close CollectActivityWindow");
+    game.Do("seconds 1");
+  }
+  // The home button opens the zoo marathon board (the map's pop-up may have opened it first).
   game.Do("tap-node ButtonCollectActivity");
   game.Do("seconds 1");
-  ASSERT_EQ(test::Top(game), "CollectActivityWindow");
+  ASSERT_EQ(test::Top(game), "ChrismasZooWindow");
   game.Ask("cloud-wait");
   bool claimShown = false;
   for (int i = 0; i < 8 && !claimShown; ++i) {
     game.Do("seconds 1");
-    const json tree = game.Ask("tree CollectActivityWindow");
+    const json tree = game.Ask("tree ChrismasZooWindow");
     const json* claim = test::FindNode(tree, "ButtonClaim");
     claimShown = claim && claim->value("active", false);
     const json* close = test::FindNode(tree, "ButtonClose");
     EXPECT_FALSE(close && close->value("active", false)) << "claim mode: the claim is the only way out";
   }
   ASSERT_TRUE(claimShown);
-  game.Ask("events");
+  // Each prize box names its threshold and pops a bubble with its prize; a tap anywhere closes it.
+  const auto bubble = [&game](const char* box) {
+    const json tree = game.Ask("tree ChrismasZooWindow");
+    const json* b = test::FindNode(tree, box);
+    const json* detail = b ? test::FindNode(*b, "DetailObj") : nullptr;
+    return detail && detail->value("active", false);
+  };
+  {
+    const json tree = game.Ask("tree ChrismasZooWindow");
+    const json* last = test::FindNode(tree, "PersonalPrize2");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(test::FindNode(*last, "TextRequireNum")->value("text", ""), "600");
+  }
+  for (const char* box : {"PersonalPrize2", "PersonalPrize0"}) {
+    game.Do(std::string("tap-node ") + box);
+    game.Do("seconds 0.5");
+    EXPECT_TRUE(bubble(box)) << box;
+    game.Do("tap-node Block");
+    game.Do("seconds 0.5");
+    EXPECT_FALSE(bubble(box)) << box;
+  }
+  {
+    // The board's opening was counted (the map's pop-up may have opened it before the button).
+    json shown;
+    const json acts = game.Ask("events marathon_act");
+    for (const json& e : acts["events"]) shown = e["properties"];
+    ASSERT_TRUE(shown.is_object());
+    EXPECT_EQ(shown.value("ui_show_time_today", 0), test::IntPref(game, "qmr_KeyPopCount_CollectActivityManager"))
+        << shown.dump();
+  }
   game.Do("tap-node ButtonClaim");
   game.Do("seconds 1");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "MultiItemGetWindow"));
-  EXPECT_FALSE(test::Has(game.Ask("windows"), "CollectActivityWindow")) << "hidden at once: no second claim";
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "ChrismasZooWindow")) << "hidden at once: no second claim";
   int paid = 0;
   json reward;
   const json events = game.Ask("events")["events"];
@@ -223,6 +276,67 @@ TEST(BellCollectScenario, FirstOfSevenClaimsThePlacePrizeOnceAndTheRunningWindow
   EXPECT_EQ(test::IntPref(game, "qmr_KeyProgress_CollectActivityManager"), 0);
   EXPECT_EQ(game.Ask("pref get qmr_KeyOpenStatus_CollectActivityManager_20201013")["value"],
             "vkt_CollectActivity_2024_2_5_to_2_6,vkt_CollectActivity_2024_2_7_to_2_8,");
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Every text of the nodes of that name below `node`.
+void TextsOf(const json& node, const std::string& name, std::vector<std::string>& out) {
+  if (!node.is_object()) return;
+  if (node.value("name", "") == name && node.value("active", false)) out.push_back(node.value("text", ""));
+  if (node.contains("children"))
+    for (const json& c : node["children"]) TextsOf(c, name, out);
+}
+
+TEST(BellCollectScenario, TheNewYearZooWindowRacesTheLeadersAndShowsItsOwnPrizes) {
+  LocalServer server;
+  if (server.Url().empty()) GTEST_SKIP() << "popfall-server did not start";
+  ASSERT_TRUE(test::UploadStrangers(server, "collectbell", kRankId, 6, 'n'));
+  SaveDir save;
+  const std::string rankGroup = std::string("pref set UserUniqueID ") + kDevice + "\n" + test::kGuidesSeen +
+                                "pref set ActivityRankId " + std::to_string(kRankId) + " int\n";
+  ASSERT_EQ(test::SetUpProfile(save, 50, rankGroup), 0);
+  PopfallSession game(Args(save, "2023-12-28T10:00:00Z", server));
+  game.Do("seconds 6");
+  ASSERT_EQ(test::IntPref(game, "wispMap_KeyIsValid_CollectActivity_NewYear2023"), 1);
+  test::BackUntil(game, "MainWindow");
+  ASSERT_EQ(game.Ask("level 51")["started"], true);
+  ASSERT_EQ(PlayCounting(game, true).result, "win");
+  LeaveVictory(game);
+  game.Do("seconds 8");
+  ASSERT_GT(test::IntPref(game, "wispMap_KeyProgress_CollectActivity_NewYear2023"), 0);
+  game.Ask("cloud-wait");
+  test::BackUntil(game, "MainWindow");
+
+  game.Do("tap-node ButtonCollect_NewYear_2023");
+  game.Do("seconds 1");
+  ASSERT_EQ(test::Top(game), "NewYear2023ZooWindow");
+  game.Ask("cloud-wait");
+  game.Do("seconds 1");
+  const json tree = game.Ask("tree NewYear2023ZooWindow");
+  // Seven rows with the player first: six lanes of leaders, the finish line, no page buttons.
+  for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(test::Active(tree, "Lane_" + std::to_string(i))) << i;
+  EXPECT_TRUE(test::Active(tree, "EndLine"));
+  EXPECT_FALSE(test::Active(tree, "ButtonNext"));
+  std::vector<std::string> names;
+  TextsOf(tree, "TextName", names);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Me"), names.end());
+  // The places pay from the copy's own ten-row table: with seven rows place 1 gets 3 hammers.
+  std::vector<std::string> prizes;
+  TextsOf(tree, "TextPrizeNum_1", prizes);
+  EXPECT_NE(std::find(prizes.begin(), prizes.end(), "×3"), prizes.end());
+  EXPECT_EQ(std::find(prizes.begin(), prizes.end(), "×10000"), prizes.end());
+  // The player's row leads the list in view, so the window pins no copy of it.
+  const json board = game.Ask("rankings bell");
+  EXPECT_EQ(board["myRank"], 0);
+  EXPECT_EQ(board["own"]["pinned"], false) << board.dump();
+  bool shown = false;
+  const json acts = game.Ask("events marathon_act");
+  for (const json& e : acts["events"]) {
+    shown = true;
+    EXPECT_FALSE(e["properties"].contains("ui_show_time_today")) << e.dump();
+  }
+  EXPECT_TRUE(shown);
   EXPECT_EQ(game.Finish(), 0);
 }
 

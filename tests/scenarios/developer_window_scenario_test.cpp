@@ -270,14 +270,17 @@ TEST_F(DeveloperWindowScenario, PiggyBankSavingAndTheThiefPanel) {
 TEST(DeveloperDeepSeaScenario, TheButtonAddsAPointToARunOnAndShowsIt) {
   if (!kDeveloperBuild) GTEST_SKIP() << "developer builds only";
   SaveDir save;
-  // A run past its dates with points waiting for the claim stays on.
+  // A run inside its dates, two points in.
   ASSERT_EQ(test::SetUpProfile(save, 12,
                                "pref set zvk_KeyIsValid_DeepSeaManager 1\n"
                                "pref set zvk_KeyEndTime_DeepSeaManager 2021-11-14T23:59:59Z string\n"
-                               "pref set zvk_KeyProgress_DeepSeaManager 2\n"),
+                               "pref set zvk_KeyProgress_DeepSeaManager 2\n"
+                               // the set-up's first start may have left a level open, which ends a run
+                               "pref set zvk_KeyPlayerInGame_PlayerDataManager 0\n"),
             0);
-  PopfallSession g(Headless(save));
-  g.Do("seconds 3");
+  PopfallSession g(Headless(save, "--clock 2021-11-05T12:00:00Z"));
+  // Past the loading screen.
+  g.Do("seconds 6");
   g.Do(std::string("open ") + kWindow);
   g.Do("seconds 1");
   EXPECT_EQ(TextOf(g, "TextDeepSeaLabel"), "Deep sea:2");

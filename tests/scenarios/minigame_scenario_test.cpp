@@ -78,7 +78,6 @@ TEST(MiniGameScenario, TheHomeCardStartsTheTimedStageWhichRetriesInPlaceAndQuits
   const json card = game.Ask("tree SmallGamePreviewWindow");
   for (int id = 0; id < 7; ++id) EXPECT_EQ(test::NodeActive(card, "Pic" + std::to_string(id)), id == 3) << id;
   EXPECT_EQ(test::FindText(card, "TextPrizeNum"), "100");
-  EXPECT_FALSE(test::NodeActive(card, "TextComingSoon"));
 
   game.Do("tap-node ButtonPlay");
   game.Do("seconds 4");
@@ -198,15 +197,16 @@ TEST(MiniGameScenario, NextOnTheVictoryScreenBringsTheUnlockTipAtOnceAndSkipLeav
 TEST(MiniGameScenario, TheCardShowsTheStageWaitingLongestWithGo) {
   struct Case {
     const char* name;
+    int level;
     const char* hasDone;
     int shown;
-    bool playable;
   };
-  for (const Case& c : {Case{"a timed stage waits too", "", 0, true}, Case{"only the first stick stage waits", "3,", 0, true}}) {
+  for (const Case& c : {Case{"a timed stage waits too", 7, "", 0}, Case{"only the first stick stage waits", 7, "3,", 0},
+                        Case{"the fire stage after the first ones", 25, "3,0,4,", 1}}) {
     SCOPED_TRACE(c.name);
     SaveDir save;
     const std::string done = *c.hasDone ? std::string("pref set ") + kHasDone + " " + c.hasDone + " string\n" : "";
-    ASSERT_EQ(test::SetUpProfile(save, 7, done), 0);
+    ASSERT_EQ(test::SetUpProfile(save, c.level, done), 0);
     PopfallSession game(Headless(save));
     game.GuidesSeen();
     ToHomeScreen(game);
@@ -214,8 +214,7 @@ TEST(MiniGameScenario, TheCardShowsTheStageWaitingLongestWithGo) {
     game.Do("seconds 1");
     const json card = game.Ask("tree SmallGamePreviewWindow");
     EXPECT_TRUE(test::NodeActive(card, "Pic" + std::to_string(c.shown)));
-    EXPECT_EQ(test::NodeActive(card, "ButtonPlay"), c.playable);
-    EXPECT_EQ(test::NodeActive(card, "TextComingSoon"), !c.playable);
+    EXPECT_TRUE(test::NodeActive(card, "ButtonPlay"));
     game.Do("back");
     game.Do("seconds 1");
     EXPECT_FALSE(Shown(game, "SmallGamePreviewWindow")) << "the back key closes the card";
@@ -300,7 +299,7 @@ TEST(MiniGameScenario, TheFirstStickStageIsLostBySlidingTheFloorRetriedAndLeft) 
   scene = game.Ask("minigame");
   EXPECT_EQ(scene["result"], 0);
   EXPECT_EQ(scene["intro"], true) << "the stage is built again and its intro plays";
-  EXPECT_EQ(scene["sticks"].size(), 2u);
+  EXPECT_EQ(scene["sticks"].size(), 3u);
   game.Do("seconds 3");
   game.Do("tap-node ButtonExit");
   game.Do("seconds 3");
@@ -331,6 +330,199 @@ TEST(MiniGameScenario, TheUnlockTipAfterLevelSevenPlaysTheFirstStickStageAndGetG
   EXPECT_EQ(game.Ask("scene")["index"], 5);
   EXPECT_EQ(game.Ask("board").value("level", ""), "zvkland_level_0008");
   EXPECT_EQ(game.Finish(), 0);
+}
+
+// A player at `level` who has done the stages `hasDone`.
+int Profile(SaveDir& save, int level, const std::string& hasDone) {
+  return test::SetUpProfile(save, level, std::string("pref set ") + kHasDone + " " + hasDone + " string\n");
+}
+
+// A press and release on a drag stick: a tap, or a swipe of (dx, dy) screen pixels from the
+// spot `at` (0 its pivot or grip, 1 its end).
+void Touch(PopfallSession& game, const json& stick, float dx = 0, float dy = 0, float at = -1) {
+  json from = stick["grip"];
+  if (at >= 0) {
+    const json& p = stick["screen"];
+    const json& e = stick["end"]["screen"];
+    from = {p[0].get<float>() + (e[0].get<float>() - p[0].get<float>()) * at,
+            p[1].get<float>() + (e[1].get<float>() - p[1].get<float>()) * at};
+  }
+  const float x = from[0].get<float>(), y = from[1].get<float>();
+  if (dx == 0 && dy == 0) game.Do("tap " + std::to_string(x) + " " + std::to_string(y));
+  else game.Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + dx) + " " + std::to_string(y + dy));
+}
+
+json Stick(PopfallSession& game, const std::string& name) {
+  const json scene = game.Ask("minigame");
+  const json* s = Named(scene["sticks"], name);
+  return s ? *s : json();
+}
+
+TEST(MiniGameScenario, TheFireStageIsWonByDroppingTheExtinguisherAndLostByDroppingTheBarrel) {
+  struct Case {
+    const char* shelf;
+    float dx;
+    int result;
+    const char* window;
+  };
+  for (const Case& c : {Case{"StickExtinguisher", 140, 1, "SmallGameWinWindow"},
+                        Case{"StickBarrel", -140, -1, "SmallGameFailWindow"}}) {
+    SCOPED_TRACE(c.shelf);
+    SaveDir save;
+    ASSERT_EQ(Profile(save, 25, "3,0,4,"), 0);
+    PopfallSession game(Headless(save));
+    json scene = EnterStickStage(game);
+    ASSERT_EQ(scene["stage"], 1);
+    const int gold = Gold(game);
+    Touch(game, Stick(game, c.shelf), -c.dx, 0);  // the wrong way: it shakes and stays
+    game.Do("seconds 1");
+    EXPECT_EQ(game.Ask("minigame")["result"], 0);
+    EXPECT_EQ(Stick(game, c.shelf)["status"], "src");
+    Touch(game, Stick(game, c.shelf), c.dx, 0);
+    game.Do("seconds 3");
+    scene = game.Ask("minigame");
+    EXPECT_EQ(scene["result"], c.result);
+    EXPECT_EQ(Named(scene["props"], "Fire") == nullptr, c.result == 1) << "the fire is out only when won";
+    ASSERT_TRUE(Shown(game, c.window));
+    EXPECT_EQ(Gold(game), gold + (c.result == 1 ? 100 : 0));
+    EXPECT_EQ(Pref(game, kHasDone), c.result == 1 ? "3,0,4,1," : "3,0,4,");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+// The wolf stage's dog walked to the foot of the lift, the sticks worked as a player would.
+void WolfStageToTheLift(PopfallSession& game, bool putOutTheFire = true) {
+  if (putOutTheFire) Touch(game, Stick(game, "Stick_1"), 120, 0);
+  game.Do("seconds 2");
+  Touch(game, Stick(game, "Element2"), 0, 0, 0.8f);  // its end turns toward the middle
+  game.Do("seconds 1");
+  Touch(game, Stick(game, "Element2"), 0, 0, 0.2f);  // the middle takes over
+  game.Do("seconds 2");
+  EXPECT_FALSE(Stick(game, "Element2")["shown"].get<bool>());
+  Touch(game, Stick(game, "Element0"), 0, 0, 0.8f);
+  game.Do("seconds 8");
+  if (!putOutTheFire) return;
+  const json dog = *Named(game.Ask("minigame")["actors"], "Dog");
+  EXPECT_EQ(dog["road"], 9) << "on the lift";
+}
+
+TEST(MiniGameScenario, TheWolfStageIsWonByTheChainTheExtinguisherTheLiftAndTheBridge) {
+  SaveDir save;
+  ASSERT_EQ(Profile(save, 45, "3,0,4,1,"), 0);
+  PopfallSession game(Headless(save));
+  json scene = EnterStickStage(game);
+  ASSERT_EQ(scene["stage"], 2);
+  const int gold = Gold(game);
+  WolfStageToTheLift(game);
+  Touch(game, Stick(game, "Stick_2"), 0, -200);  // the lift follows the finger up
+  game.Do("seconds 1");
+  EXPECT_EQ(Stick(game, "Stick_2")["status"], "dest");
+  Touch(game, Stick(game, "Stick_4"), -100, 0);
+  game.Do("seconds 3");
+  scene = game.Ask("minigame");
+  EXPECT_EQ(scene["result"], 1);
+  EXPECT_EQ((*Named(scene["actors"], "Dog"))["arrived"], true);
+  ASSERT_TRUE(Shown(game, "SmallGameWinWindow"));
+  EXPECT_EQ(Gold(game), gold + 100);
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheWolfStageIsLostToTheWolfThePlankInThePitAndTheFire) {
+  enum class Way { wolf, plank, fire };
+  for (Way way : {Way::wolf, Way::plank, Way::fire}) {
+    SCOPED_TRACE(way == Way::wolf ? "the wolf let out" : way == Way::plank ? "the plank pulled" : "into the fire");
+    SaveDir save;
+    ASSERT_EQ(Profile(save, 45, "3,0,4,1,"), 0);
+    PopfallSession game(Headless(save));
+    EnterStickStage(game);
+    if (way == Way::wolf) {
+      WolfStageToTheLift(game);
+      Touch(game, Stick(game, "Stick_2"), 0, -200);
+      game.Do("seconds 1");
+      Touch(game, Stick(game, "Stick_5"), 0, -150);
+    } else if (way == Way::plank) {
+      Touch(game, Stick(game, "Stick_0"), 0, 100);
+    } else {
+      WolfStageToTheLift(game, false);
+      EXPECT_EQ((*Named(game.Ask("minigame")["actors"], "Dog"))["fail"], true);
+    }
+    game.Do("seconds 3");
+    const json scene = game.Ask("minigame");
+    EXPECT_EQ(scene["result"], -1);
+    EXPECT_EQ((*Named(scene["actors"], "Dog"))["arrived"], false);
+    ASSERT_TRUE(Shown(game, "SmallGameFailWindow"));
+    game.Do("tap-node ButtonRetry");
+    game.Do("seconds 1");
+    EXPECT_EQ(game.Ask("minigame")["result"], 0) << "built again";
+    EXPECT_NE(Stick(game, "Stick_0"), json()) << "the plank is back";
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+TEST(MiniGameScenario, TheStoneOverTheFirstStageDogFallsOnItWhenItsShelfSlides) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 7, std::string("pref set ") + kHasDone + " 3, string\n"), 0);
+  PopfallSession game(Headless(save));
+  json scene = EnterStickStage(game);
+  Swipe(game, *Named(scene["sticks"], "StickStone"), 120, 0);
+  game.Do("seconds 3");
+  scene = game.Ask("minigame");
+  EXPECT_EQ(scene["result"], -1);
+  EXPECT_EQ((*Named(scene["actors"], "Dog"))["fail"], true);
+  EXPECT_TRUE(Shown(game, "SmallGameFailWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheNoticeNamesLevelThreeAndGoesByItselfAndTheEntryShowsWhileAStageWaits) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 3), 0);
+  PopfallSession game(Headless(save));
+  game.GuidesSeen();
+  ToHomeScreen(game);
+  game.Do("open SmallGameNoticeWindow");
+  game.Do("seconds 1");
+  const json notice = game.Ask("tree SmallGameNoticeWindow");
+  EXPECT_EQ(test::FindText(notice, "TextDesc"), "Reach level 3 to play the mini-game!");
+  EXPECT_EQ(test::FindText(notice, "TextTitle"), "Mini-game");
+  game.Do("seconds 2");
+  EXPECT_FALSE(Shown(game, "SmallGameNoticeWindow")) << "gone after its fade and two seconds";
+
+  game.Do("open SmallGameEntryButton");
+  game.Do("seconds 1");
+  EXPECT_TRUE(test::NodeActive(game.Ask("tree SmallGameEntryButton"), "Group")) << "the first timed stage waits";
+  const std::string before = test::TopWindow(game.Ask("windows")["windows"]);
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1");
+  EXPECT_EQ(test::TopWindow(game.Ask("windows")["windows"]), before) << "its tap does nothing";
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(MiniGameScenario, TheDogWearsItsWornPetOutfitAndItsFiguresPlayTheirAnimations) {
+  struct Case {
+    const char* worn;
+    const char* outfit;
+  };
+  for (const Case& c : {Case{"", "dog-pic-default"}, Case{"1,", "dog-pic-2"}}) {
+    SCOPED_TRACE(c.outfit);
+    SaveDir save;
+    std::string extra = std::string("pref set ") + kHasDone + " 3, string\n";
+    if (*c.worn)
+      extra += std::string("pref set zvkland_KeyHasGetPetFashion_PetManager 0,") + c.worn + " string\n" +
+               "pref set zvkland_KeyIsUsingPetFashion_PetManager " + c.worn + " string\n";
+    ASSERT_EQ(test::SetUpProfile(save, 7, extra), 0);
+    PopfallSession game(Headless(save));
+    json scene = EnterStickStage(game);
+    EXPECT_EQ((*Named(scene["actors"], "Dog"))["outfit"], c.outfit);
+    EXPECT_EQ((*Named(scene["actors"], "Rabbit"))["animation"], "idle");
+    Swipe(game, *Named(scene["sticks"], "StickWall"), 0, -120);
+    game.Do("seconds 1.6");
+    EXPECT_EQ((*Named(game.Ask("minigame")["actors"], "Dog"))["animation"], "walk");
+    game.Do("seconds 4");
+    scene = game.Ask("minigame");
+    EXPECT_EQ((*Named(scene["actors"], "Dog"))["animation"], "idle4");
+    EXPECT_EQ((*Named(scene["actors"], "Rabbit"))["animation"], "happy");
+    EXPECT_EQ(game.Finish(), 0);
+  }
 }
 
 }  // namespace

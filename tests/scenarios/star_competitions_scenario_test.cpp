@@ -205,6 +205,8 @@ TEST(StarCompetitionsScenario, ATournamentPaysItsPlaceWithCupsThatSurviveAKillAn
     ASSERT_TRUE(test::BackUntil(game, "StarCollectActivityWindow"));
     game.Do("seconds 5.5");
     ASSERT_TRUE(Active(game, "StarCollectActivityWindow", "ButtonClaim"));
+    // Not logged in: the board's foot offers to connect.
+    EXPECT_TRUE(Active(game, "StarCollectActivityWindow", "CollectActivityLoginPanel"));
     game.Ask("events");
     game.Do("tap-node ButtonClaim");
     game.Do("seconds 1");

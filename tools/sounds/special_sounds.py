@@ -26,6 +26,15 @@ def build(out_dir):
     # The stick puzzles' tune: a light, playful loop.
     sounds["small_game_bgm"] = music_loop([("D4", "F#4", "A4"), ("B3", "D4", "F#4"), ("G3", "B3", "D4"),
                                            ("A3", "C#4", "E4")], 108, 31)
+    # Fire reaches an oil barrel: a deep boom under a burst of crackle.
+    sounds["small_game_explode"] = mix(tone(glide(160, 40, 0.6), 0.7, sine, 0.9, 0.002),
+                                       noise(0.8, 41, 0.8, 0.6), noise(0.25, 42, 0.5, 0.1), offsets=[0, 0, 0.05])
+    # The extinguisher puts a fire out: a soft hiss that fades.
+    sounds["small_game_fireExtinguisher"] = mix(noise(0.9, 43, 0.6, 0.2, 0.05),
+                                                tone(glide(900, 500, 0.9), 0.9, sine, 0.1, 0.05))
+    # A stone drops into the water: a plop and a little splash.
+    sounds["small_game_fallToWater"] = mix(tone(glide(500, 140, 0.12), 0.16, sine, 0.8, 0.002),
+                                           noise(0.35, 44, 0.45, 0.7, 0.01), offsets=[0, 0.06])
     for name, samples in sounds.items():
         write(out_dir, name, samples)
 

@@ -22,6 +22,7 @@
 #include "competitions/collect_activity/collect_activity_setup.hpp"
 #include "app/boot/streak_wiring.hpp"
 #include "app/boot/daily_event_wiring.hpp"
+#include "app/boot/holiday_wiring.hpp"
 #include "app/boot/seasonal_wiring.hpp"
 #include "app/boot/free_reward_wiring.hpp"
 #include "app/boot/jigsaw_wiring.hpp"
@@ -182,6 +183,7 @@ void RegisterGameContent() {
   RegisterPeripheryFeatures();
   RegisterDailyEvents();
   RegisterSeasonalFeatures();
+  RegisterHolidayFeatures();
   RegisterMiniGameFeature();
   PlayerRankingsPanel::RegisterWindows();
   RegisterLeaderboards();

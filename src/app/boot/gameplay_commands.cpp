@@ -26,7 +26,9 @@
 #include "player/progress_manager.hpp"
 #include "level_ui/time_limited_level_manager.hpp"
 #include "minigame/small_game_manager.hpp"
+#include "minigame/drag_sticks.hpp"
 #include "minigame/small_game_scene.hpp"
+#include "minigame/small_game_stories.hpp"
 #include "engine/scene/camera.hpp"
 
 namespace pf {
@@ -241,8 +243,9 @@ void RegisterGameplayCommands() {
                                [n](const LevelInfo& l) { return l.levelIndex == n - 1; }));
               }});
   t.Register({"minigame", "minigame",
-              "the stick-puzzle scene: stage, busy count, camera intro, sticks and actors with their screen points, "
-              "and the result (0 playing, 1 won, -1 lost)",
+              "the stick-puzzle scene: stage, busy count, camera intro, sticks (swipe and drag, with a turning "
+              "stick's end) and actors with their screen points, the props still there, and the result (0 "
+              "playing, 1 won, -1 lost)",
               [](const ScriptArgs& a, std::ostream& out) {
                 ExpectArgs(a, 0, 0, "minigame");
                 SmallGameRunningManager* r = SmallGameRunningManager::Instance;
@@ -252,10 +255,22 @@ void RegisterGameplayCommands() {
                   const Vec2 s = r->GameCamera() ? r->GameCamera()->WorldToScreen(w) : Vec2{};
                   return json{{"world", {w.x, w.y}}, {"screen", {s.x, s.y}}};
                 };
-                json sticks = json::array(), actors = json::array();
-                if (Node* stage = r->Stage())
-                  for (const auto& c : stage->Children()) {
-                    if (!c->ActiveSelf()) continue;
+                json sticks = json::array(), actors = json::array(), props = json::array();
+                auto outfit = [](const Node& n) {
+                  const DogOutfit* o = n.GetComponentInChildren<DogOutfit>();
+                  return o ? o->mOutfit : std::string();
+                };
+                // Depth first over the stage: a figure riding a stick sits under it.
+                std::vector<const Node*> nodes;
+                std::function<void(const Node&)> collect = [&](const Node& n) {
+                  for (const auto& c : n.Children())
+                    if (c->ActiveSelf()) {
+                      nodes.push_back(c.get());
+                      collect(*c);
+                    }
+                };
+                if (Node* stage = r->Stage()) collect(*stage);
+                for (const Node* c : nodes) {
                     if (const StickControl* st = c->GetComponent<StickControl>()) {
                       json j = point(*c);
                       j["name"] = c->Name();
@@ -264,6 +279,54 @@ void RegisterGameplayCommands() {
                       const Vec2 h = st->GetHeadDir();
                       j["head"] = {h.x, h.y};
                       sticks.push_back(j);
+                    } else if (const StickBase* ds = c->GetComponent<StickBase>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["moving"] = ds->mIsMoving;
+                      if (ds->mGroup) j["grip"] = point(*ds->mGroup)["screen"];
+                      j["shown"] = !ds->mGroup || ds->mGroup->ActiveSelf();
+                      if (const auto* m = dynamic_cast<const StickMove*>(ds)) {
+                        j["control"] = "move";
+                        j["status"] = m->mStatus == StickPos::srcPos ? "src" : "dest";
+                      } else if (const auto* l = dynamic_cast<const StickLifting*>(ds)) {
+                        j["control"] = "lift";
+                        j["status"] = l->mStatus == StickPos::srcPos ? "src" : "dest";
+                      } else if (const auto* t = dynamic_cast<const StickRotate*>(ds)) {
+                        j["control"] = "turn";
+                        if (t->mEnd) j["end"] = point(*t->mEnd);
+                      } else if (const auto* e = dynamic_cast<const StickRotateElement*>(ds)) {
+                        j["control"] = "chain";
+                        if (e->mEnd) j["end"] = point(*e->mEnd);
+                      }
+                      sticks.push_back(j);
+                    } else if (const Story_2_Dog* sd = c->GetComponent<Story_2_Dog>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["animation"] = sd->mAnimationObj.animation;
+                      j["road"] = sd->mRoadIndex;
+                      j["walking"] = sd->mIsWalking;
+                      j["arrived"] = sd->mIsArrived;
+                      j["fail"] = sd->IsFail();
+                      j["outfit"] = outfit(*c);
+                      actors.push_back(j);
+                    } else if (const Story_2_Wolf* w = c->GetComponent<Story_2_Wolf>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["animation"] = w->mAnimationObj.animation;
+                      j["walking"] = w->mIsWalking;
+                      j["stopped"] = w->mIsStopped;
+                      actors.push_back(j);
+                    } else if (const Story_1_Dog* fd = c->GetComponent<Story_1_Dog>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      j["animation"] = fd->mAnimationObj.animation;
+                      j["outfit"] = outfit(*c);
+                      actors.push_back(j);
+                    } else if (c->GetComponent<Fire>() || c->GetComponent<OilBarrel>() ||
+                               c->GetComponent<FireExtinguisher>() || c->GetComponent<Stone>()) {
+                      json j = point(*c);
+                      j["name"] = c->Name();
+                      props.push_back(j);
                     } else if (const ActorDog* dog = c->GetComponent<ActorDog>()) {
                       json j = point(*c);
                       j["name"] = c->Name();
@@ -272,6 +335,7 @@ void RegisterGameplayCommands() {
                       j["walking"] = dog->mIsWalking;
                       j["arrived"] = dog->mIsArrived;
                       j["fail"] = dog->IsFail();
+                      j["outfit"] = outfit(*c);
                       actors.push_back(j);
                     } else if (const ActorDefault* fig = c->GetComponent<ActorDefault>()) {
                       json j = point(*c);
@@ -285,7 +349,8 @@ void RegisterGameplayCommands() {
                             {"intro", SmallGameRunningManager::mCameraTween},
                             {"result", r->Result()},
                             {"sticks", sticks},
-                            {"actors", actors}});
+                            {"actors", actors},
+                            {"props", props}});
               }});
   t.Register({"time-limited", "time-limited N", "start timed level N (1-4) against its clock, as the mini-game's stage list does",
               [](const ScriptArgs& a, std::ostream& out) {

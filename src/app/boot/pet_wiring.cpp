@@ -30,6 +30,7 @@
 #include "pets/flamingo/flamingo_manager.hpp"
 #include "pets/flamingo/flamingo_unlock_window.hpp"
 #include "pets/hud/pet_widget.hpp"
+#include "pets/actors/pet_skeleton.hpp"
 #include "pets/pet_fashion.hpp"
 #include "pets/pet_level_hooks.hpp"
 #include "pets/pet_happy_manager.hpp"
@@ -154,6 +155,10 @@ void RegisterPets() {
   };
   links.ownedFashionList = [] { return PetManager::Instance().GetOwnedFashionList(); };
   links.wornFashionList = [] { return PetManager::Instance().GetWornFashionList(); };
+  links.wornDogSkeleton = [](std::vector<std::string>& held) -> std::shared_ptr<const SkeletonData> {
+    const PetFashionInfo* worn = PetManager::Instance().GetWornFashionOfPet(PetType::dog);
+    return worn ? pet_skeleton::Build(*worn, held) : nullptr;
+  };
   links.restoreFashions = [](const std::string& owned, const std::string& worn) {
     PetManager::Instance().RestoreOwnedFashions(owned);
     PetManager::Instance().RestoreWornFashions(worn);

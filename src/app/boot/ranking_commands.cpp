@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/command_table.hpp"
+#include "competitions/collect_activity/collect_activity_windows.hpp"
+#include "competitions/collect_activity/zoo_marathon_windows.hpp"
 #include "competitions/leaderboards/cup_ranking_data_manager.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/level_ranking/rank_lv_element.hpp"
@@ -47,12 +49,24 @@ json Dump(const std::vector<RankingEntry>& rows, const RankingEntry* own, float 
   for (const auto& r : rows) list.push_back(Row(r, cups));
   json j{{"rows", list}, {"rowOffset", offset}, {"pending", pending}};
   j["own"] = own ? Row(*own, cups) : json();
-  if (own) j["own"]["pinned"] = false;  // no window of this board is in the game
+  if (own) j["own"]["pinned"] = false;  // only the bell windows report a pinned row
   return j;
+}
+
+// Whether an open bell window pins the player's row below its list.
+bool BellRowPinned() {
+  const StarBoardList* lists[] = {
+      CollectActivityWindow::Current ? CollectActivityWindow::Current->mRankingListObj : nullptr,
+      ChrismasZooWindow::Instance ? ChrismasZooWindow::Instance->mRankingListObj : nullptr,
+      NewYear2023ZooWindow::Instance ? NewYear2023ZooWindow::Instance->mRankingListObj : nullptr};
+  for (const StarBoardList* l : lists)
+    if (l && l->mSelfElement_HasLogIn && l->mSelfElement_HasLogIn->GetNode().ActiveInHierarchy()) return true;
+  return false;
 }
 
 json DumpActivity(const ActivityBoard& b) {
   json j = Dump(b.Entries(), b.MyEntry(), b.MyRowOffset(), b.RequestPending, false);
+  if (&b == &BellRankingDataManager::Instance() && b.MyEntry()) j["own"]["pinned"] = BellRowPinned();
   j["myRank"] = b.GetMyRank();
   j["receiveTime"] = b.ReceiveDataTime() == SavedDate::kEarliest ? json() : json(FormatIso8601(b.ReceiveDataTime()));
   return j;

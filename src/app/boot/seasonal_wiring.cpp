@@ -9,6 +9,7 @@
 #include "events/christmas/christmas_tree_2021_manager.hpp"
 #include "events/deep_sea/deep_sea_entry.hpp"
 #include "events/deep_sea/deep_sea_manager.hpp"
+#include "events/holiday/holiday_entry.hpp"
 #include "events/looks/seasonal_looks.hpp"
 #include "frame/services/daily_event_links.hpp"
 #include "frame/services/home_entry_links.hpp"
@@ -59,6 +60,7 @@ void RegisterSeasonalFeatures() {
     MainWindow::Fill(w);
     seasonal_looks::DecorateHomeScreen(w);
     AddHomeChristmasTree(w);
+    AddHomeHolidayEntries(w);
     AddStagedEventsToHome(w);
   });
   PanelHelper::RegisterWindow(VictoryWindow::kType, [](Node& w) {

@@ -1,13 +1,16 @@
 #include "competitions/collect_activity/collect_activity_setup.hpp"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
 #include "competitions/collect_activity/collect_activity_manager.hpp"
 #include "competitions/collect_activity/collect_activity_notice_manager.hpp"
 #include "competitions/collect_activity/collect_activity_windows.hpp"
+#include "competitions/collect_activity/zoo_marathon_windows.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "frame/services/competition_links.hpp"
 #include "frame/services/home_entry_links.hpp"
 #include "frame/windows/panel_helper.hpp"
@@ -28,26 +31,40 @@ bool OpenNotice(std::function<void()> closed) {
   });
 }
 
+template <class Window>
 bool OpenBoard(std::function<void()> play, std::function<void()> closed) {
-  return PanelHelper::Instance().OpenWindow(CollectActivityWindow::kType, [&](Node* w) {
-    if (auto* win = w ? w->GetComponent<CollectActivityWindow>() : nullptr)
-      win->OpenWithCallbacks(std::move(play), std::move(closed));
+  return PanelHelper::Instance().OpenWindow(Window::kType, [&](Node* w) {
+    if (auto* win = w ? w->GetComponent<Window>() : nullptr) win->OpenWithCallbacks(std::move(play), std::move(closed));
   });
 }
 
-// The February window's page: its notice before the first bell, else the board.
+// Each copy's page: its notice before the first bell (unless a place is to be paid), else its
+// zoo marathon board.
 bool OpenFebruary(std::function<void()> closed) {
   if (February().Progress < 1 && !February().CanClaimRankReward()) return OpenNotice<CollectActivityNoticeWindow>(std::move(closed));
-  return OpenBoard(nullptr, std::move(closed));
+  return OpenBoard<ChrismasZooWindow>(nullptr, std::move(closed));
+}
+
+bool OpenNewYear(std::function<void()> closed) {
+  if (NewYear().Progress < 1 && !NewYear().CanClaimRankReward())
+    return OpenNotice<CollectActivityNotice_NewYear_2023>(std::move(closed));
+  return OpenBoard<NewYear2023ZooWindow>(nullptr, std::move(closed));
 }
 
 void OpenFromHome(bool newYear) {
   if (newYear) {
-    if (NewYear().IsValid == 1) OpenNotice<CollectActivityNotice_NewYear_2023>(nullptr);
+    if (NewYear().IsValid == 1) OpenNewYear(nullptr);
     return;
   }
   if (February().IsValid == 1) OpenFebruary(nullptr);
   else if (CollectActivityNoticeManager::Instance().IsValid == 1) OpenNotice<CollectActivityNoticeWindow>(nullptr);
+}
+
+// The open bell windows drawn again (a login, bought bells).
+void RedrawBellWindows() {
+  for (CompetitionBoardWindow* w : std::initializer_list<CompetitionBoardWindow*>{
+           CollectActivityWindow::Current, ChrismasZooWindow::Instance, NewYear2023ZooWindow::Instance})
+    if (w) w->RefreshBoard();
 }
 
 int MyRank() {
@@ -84,6 +101,8 @@ void RegisterCollectActivities() {
   PanelHelper::RegisterWindow(CollectActivityNotice_NewYear_2023::kType, CollectActivityNotice_NewYear_2023::Fill);
   PanelHelper::RegisterWindow(BellCollectWindow::kType, BellCollectWindow::Fill);
   PanelHelper::RegisterWindow(CollectActivityDetailWindow::kType, CollectActivityDetailWindow::Fill);
+  PanelHelper::RegisterWindow(ChrismasZooWindow::kType, ChrismasZooWindow::Fill);
+  PanelHelper::RegisterWindow(NewYear2023ZooWindow::kType, NewYear2023ZooWindow::Fill);
   HomeEntryLinks& l = EntryLinks();
   l.collectActivityValid = [] { return February().IsValid == 1; };
   l.collectActivitySecondsLeft = [] { return February().GetSecondsLeft(); };
@@ -94,11 +113,19 @@ void RegisterCollectActivities() {
   l.collectActivityMyRank = MyRank;
   l.openCollectActivity = OpenFromHome;
   CompetitionEntries().flyCollect = FlyCollect;
+  // The bell strip sits where the novice run's does: the two never run at once.
+  CompetitionLinks& c = CompetitionEntries();
+  c.buildVictoryStrip = [before = c.buildVictoryStrip](Node& victory) {
+    if (before) before(victory);
+    CollectActivityListWidget::Build(&victory, 620)->Rect()->SetAnchoredPosition({0, -515});
+  };
+  c.animateVictoryStrip = [before = c.animateVictoryStrip] {
+    if (before) before();
+    CollectActivityListWidget* strip = CollectActivityListWidget::Current;
+    if (strip && strip->GetNode().ActiveInHierarchy() && February().IsValid == 1) strip->PlayRankChange();
+  };
   // A login redraws the open bell window at once (its rows are asked for again later).
-  Platform().Receiver().LoggedIn.ConnectForever([] {
-    CollectActivityWindow* w = CollectActivityWindow::Current;
-    if (w && w->GetNode().ActiveInHierarchy()) w->RefreshRanking();
-  });
+  Platform().Receiver().LoggedIn.ConnectForever(RedrawBellWindows);
   CompetitionEntries().collectCountAtStake = [](int& count, bool& newYear) {
     newYear = NewYear().IsValid == 1;
     const CollectActivityBase& running = newYear ? static_cast<CollectActivityBase&>(NewYear()) : February();
@@ -110,6 +137,7 @@ void RegisterCollectActivities() {
   s.addCollectCount = [](int n) {
     February().AddProgress(n);
     NewYear().AddProgress(n);
+    RedrawBellWindows();
   };
   s.collectNewYearRunning = [] { return NewYear().IsValid == 1; };
 }
@@ -163,8 +191,8 @@ bool CheckCollectActivity(std::function<void()> next) {
 }
 
 bool CheckCollectActivityNewYear(std::function<void()> next) {
-  if (!NewYear().ShouldPop()) return false;
-  return OpenNotice<CollectActivityNotice_NewYear_2023>(std::move(next));
+  if (!NewYear().CanClaimRankReward() && !NewYear().ShouldPop()) return false;
+  return OpenNewYear(std::move(next));
 }
 
 bool CollectBellsOn(const LevelInfo& level, int playerLevel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competitions/collect_activity/collect_activity_login_panels.hpp"
 #include "competitions/collect_activity/collect_activity_manager.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
 #include "competitions/stars/star_board_element.hpp"
@@ -30,6 +31,7 @@
 namespace pf {
 
 CollectActivityWindow* CollectActivityWindow::Current = nullptr;
+CollectActivityListWidget* CollectActivityListWidget::Current = nullptr;
 
 namespace {
 
@@ -60,6 +62,42 @@ CollectActivityRankingWidget::CollectActivityRankingWidget()
                      [](StarBoardElement& row, const RankingEntry& own) { FillRow(row, own, own.Rank); }},
                     kPinnedInset) {}
 
+// ---- the victory strip ----
+
+Node* CollectActivityListElement::Build(Node* parent, const std::string& name) {
+  Node* row = BoardStripElement::BuildRow(parent, name, kBellIcon);
+  row->AddComponent<CollectActivityListElement>();
+  return row;
+}
+
+Node* CollectActivityListWidget::Build(Node* parent, float width) {
+  Node* strip = BoardStripWidget::BuildStrip(parent, "CollectActivityListWidget", width,
+                                             [](Node* content) { return CollectActivityListElement::Build(content, "0"); });
+  strip->AddComponent<CollectActivityListWidget>()->FillOnShow(true);
+  return strip;
+}
+
+void CollectActivityListWidget::Awake() {
+  Current = this;
+  BoardStripWidget::Awake();
+}
+
+void CollectActivityListWidget::OnDestroy() {
+  if (Current == this) Current = nullptr;
+}
+
+CollectActivityListWidget::~CollectActivityListWidget() {
+  if (Current == this) Current = nullptr;
+}
+
+ActivityBoard& CollectActivityListWidget::Board() const { return BellRankingDataManager::Instance(); }
+// The New Year copy shares the bell board but not this strip.
+bool CollectActivityListWidget::Running() const { return Bells().IsValid == 1; }
+
+BoardStripElement* CollectActivityListWidget::MakeRow(Node* content, const std::string& name) {
+  return CollectActivityListElement::Build(content, name)->GetComponent<CollectActivityListElement>();
+}
+
 // ---- rules ----
 
 CollectActivityRulesWidget::CollectActivityRulesWidget() {
@@ -67,20 +105,76 @@ CollectActivityRulesWidget::CollectActivityRulesWidget() {
   onContinue = [] { Bells().IncRuleContinue(); };
 }
 
-// ---- personal prize boxes ----
+// ---- the bell bar ----
 
-void PersonalPrizeDetailElement::Awake() {
-  mTextRequireNum = FindText(GetNode(), "TextRequireNum");
-  mHasGet = GetNode().FindChild("HasGet");
+void ShowBellsInRow(Node& row) {
+  if (Image* icon = FindImage(row, "NumIcon")) icon->SetSprite(kBellIcon);
 }
 
-void PersonalPrizeDetailElement::SetData(int threshold, int claimed) {
-  if (mTextRequireNum) {
-    mTextRequireNum->SetText(std::to_string(threshold));
-    dialog_kit::ApplyLanguageStyle(mTextRequireNum);
+namespace bell_bar {
+
+Node* Build(Node* panel, float y, float width) {
+  // The bell at its start, the fill, the count and a box at each threshold.
+  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", y, {width, 36});
+  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {width, 36})->SetRaycastTarget(false);
+  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {width - 8, 28});
+  fill->SetFill(FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
+  bell->SetRaycastTarget(false);
+  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
+  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
+  const std::vector<CollectActivityReward>& prizes = Bells().PersonalPrizes;
+  for (int i = 0; i < 3; ++i) {
+    PrizeBoxElement::Content items;
+    if (static_cast<std::size_t>(i) < prizes.size())
+      for (const RewardItem& item : CollectActivityWindow::ItemsOf(prizes[static_cast<std::size_t>(i)]))
+        items.emplace_back(item.IconName, !item.Text.empty() && item.Text.back() == 'm' ? item.Text : "×" + item.Text);
+    PrizeBoxElement::Build(bar, "PersonalPrize" + std::to_string(i), 64, items)
+        ->AddComponent<PersonalPrizeDetailElement>()
+        ->mIndex = i;
   }
-  if (mHasGet) mHasGet->SetActive(mIndex < claimed);
+  return bar;
 }
+
+Button* MakeBlock(Node& window) {
+  // Over everything: a tap anywhere closes an open prize bubble.
+  Node* block = ui::MakeStretched(&window, "Block");
+  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+  Button* b = block->AddComponent<Button>();
+  block->SetActive(false);
+  return b;
+}
+
+std::vector<PersonalPrizeDetailElement*> Boxes(const Node& window) {
+  std::vector<PersonalPrizeDetailElement*> out;
+  for (int i = 0; i < 3; ++i)
+    if (Node* n = window.FindDeep("PersonalPrize" + std::to_string(i)))
+      if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) out.push_back(e);
+  return out;
+}
+
+void Refresh(const CollectActivityBase& m, Text* progress, Image* fill,
+             const std::vector<PersonalPrizeDetailElement*>& boxes, float width, const std::function<void()>& beforeDetail) {
+  const int last = m.PrizeThresholds.empty() ? 1 : std::max(1, m.PrizeThresholds.back());
+  if (progress) progress->SetText(CollectActivityWindow::ProgressText(m.Progress, m.PrizeThresholds));
+  if (fill) fill->SetFillAmount(static_cast<float>(m.Progress) / static_cast<float>(last));
+  for (PersonalPrizeDetailElement* e : boxes) {
+    const std::size_t i = static_cast<std::size_t>(e->mIndex);
+    if (i >= m.PrizeThresholds.size()) continue;
+    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount, beforeDetail);
+    const float x = static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * width;
+    e->GetNode().Rect()->SetAnchoredPosition({x, 0});
+    // The bubble keeps inside the panel, beside a box at the bar's end.
+    if (e->mDetailObj) {
+      const float half = e->mDetailObj->Rect()->Size().x / 2, room = width / 2 + 90;
+      const float from = x - width / 2;
+      e->mDetailObj->Rect()->SetAnchoredPosition({std::clamp(from, -room + half, room - half) - from, 0});
+    }
+  }
+}
+
+}  // namespace bell_bar
 
 // ---- the activity window ----
 
@@ -100,35 +194,25 @@ void CollectActivityWindow::Fill(Node& window) {
   Button* detail = ui::MakeButton(panel, "ButtonDetail", "art/app/competitions/bell_info.svg", {72, 72}, {1, 0});
   detail->GetNode().Rect()->SetAnchoredPosition({-60, 100});
   dialog_kit::Paragraph(panel, "TextDesc", {0.5f, 0.145f}, {560, 70}, 26);
-  // The bell bar: the bell at its start, the fill, the count and a box at each threshold.
-  Node* bar = rankings_frame::TopNode(panel, "ProgressBar", 240, {kBarWidth, 36});
-  ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {kBarWidth, 36})->SetRaycastTarget(false);
-  Image* fill = ui::MakeImage(bar, "ProgressFG", "art/ui/progress_fill.svg", {0.5f, 0.5f}, {kBarWidth - 8, 28});
-  fill->SetFill(FillMethod::Horizontal);
-  fill->SetRaycastTarget(false);
-  Image* bell = ui::MakeImage(bar, "Bell", kBellIcon, {0, 0.5f}, {70, 70});
-  bell->SetRaycastTarget(false);
-  bell->GetNode().Rect()->SetAnchoredPosition({-44, 0});
-  dialog_kit::Label(bar, "TextProgress", {0.5f, 0.5f}, {300, 36}, 26, {1, 1, 1, 1});
-  for (int i = 0; i < 3; ++i) {
-    Node* box = ui::MakeNode(bar, "PersonalPrize" + std::to_string(i), {0.5f, 0.5f}, {64, 64});
-    ui::MakeImage(box, "Box", "art/app/competitions/prize_box.svg", {0.5f, 0.5f}, {64, 64})->SetRaycastTarget(false);
-    dialog_kit::Label(box, "TextRequireNum", {0.5f, 1.3f}, {100, 30}, 22);
-    Node* got = &ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.5f, 0.5f}, {48, 48})->GetNode();
-    got->SetActive(false);
-    box->AddComponent<PersonalPrizeDetailElement>()->mIndex = i;
-  }
-  StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
-                       StarBoardElement::Columns::PrizeAndCups,
-                       [](Node& row) -> StarBoardElement* { return row.AddComponent<StarCollectRankingElement>(); })
-      ->AddComponent<CollectActivityRankingWidget>();
+  Node* list = StarBoardList::Build(panel, "CollectActivityRankingWidget", kListTop, kListHeight,
+                                    StarBoardElement::Columns::PrizeAndCups, [](Node& row) -> StarBoardElement* {
+                                      ShowBellsInRow(row);
+                                      return row.AddComponent<StarCollectRankingElement>();
+                                    });
+  list->AddComponent<CollectActivityRankingWidget>();
+  CompetitionLoginPanel::Build(list, "CollectActivityUnLogInWidget", kListHeight, kBellIcon,
+                               CollectActivityUnLogInWidget::kCountName)
+      ->AddComponent<CollectActivityUnLogInWidget>();
   Loading(panel, kListTop + kListHeight / 2);
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonContinue", 0, "art/ui/button_blue.svg");
+  // After the list, so that the prize bubbles open over it.
+  bell_bar::Build(panel, 240, kBarWidth);
   Node* page = StarActivityRulesWidget::MakePage(panel, "CollectActivityRulesWidget", kListTop, kListHeight);
   page->AddComponent<CollectActivityRulesWidget>();
   page->SetActive(false);
+  bell_bar::MakeBlock(window);
   window.AddComponent<CollectActivityWindow>();
 }
 
@@ -139,17 +223,41 @@ void CollectActivityWindow::Awake() {
   mTextDesc = FindText(w, "TextDesc");
   mTextProgress = FindText(w, "TextProgress");
   if (Node* n = w.FindDeep("ProgressFG")) mProgressFG = n->GetComponent<Image>();
-  for (int i = 0; i < 3; ++i)
-    if (Node* n = w.FindDeep("PersonalPrize" + std::to_string(i)))
-      if (auto* e = n->GetComponent<PersonalPrizeDetailElement>()) mPersonalPrizeElementList.push_back(e);
+  mPersonalPrizeElementList = bell_bar::Boxes(w);
   if (Node* n = w.FindDeep("CollectActivityRankingWidget")) mRankingListObj = n->GetComponent<CollectActivityRankingWidget>();
+  if (Node* n = w.FindDeep("CollectActivityUnLogInWidget")) mUnLogIn = n->GetComponent<CollectActivityUnLogInWidget>();
   mRules = w.FindDeep("CollectActivityRulesWidget");
+  mBlock = FindButton(w, "Block");
   if (Button* detail = FindButton(w, "ButtonDetail"))
     detail->OnClick([] {
       AudioManager::Instance().PlaySound(kClickSound);
       if (!PanelHelper::Instance().IsOpen(CollectActivityDetailWindow::kType))
         PanelHelper::Instance().OpenWindow(CollectActivityDetailWindow::kType);
     });
+}
+
+void CollectActivityWindow::Start() {
+  CompetitionBoardWindow::Start();
+  if (mBlock)
+    mBlock->OnClick([this] {
+      AudioManager::Instance().PlaySound(kClickSound);
+      Show(&mBlock->GetNode(), false);
+      for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) e->HideDetail();
+    });
+}
+
+void CollectActivityWindow::OnDisable() {
+  CompetitionBoardWindow::OnDisable();
+  Show(mBlock ? &mBlock->GetNode() : nullptr, false);
+}
+
+void CollectActivityWindow::OnPrizeDetailShown() {
+  Show(mBlock ? &mBlock->GetNode() : nullptr, true);
+  HideAllDetails();
+}
+
+void CollectActivityWindow::HideAllDetails() {
+  for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) e->HideDetail();
 }
 
 void CollectActivityWindow::ApplyOwnTexts() {
@@ -178,6 +286,7 @@ void CollectActivityWindow::RefreshRanking() {
   if (mRankingListObj) {
     mRankingListObj->GetNode().SetActive(true);
     mRankingListObj->RefreshList(true);
+    if (mUnLogIn) mUnLogIn->ShowUnder(mRankingListObj);
     mRankingListObj->UpdateSelfElement(0);
   }
   RefreshProgress();
@@ -185,22 +294,11 @@ void CollectActivityWindow::RefreshRanking() {
 }
 
 void CollectActivityWindow::RefreshProgress() {
-  const CollectActivityManager& m = Bells();
-  const int last = m.PrizeThresholds.empty() ? 1 : std::max(1, m.PrizeThresholds.back());
-  if (mTextProgress) mTextProgress->SetText(ProgressText(m.Progress, m.PrizeThresholds));
-  if (mProgressFG) mProgressFG->SetFillAmount(static_cast<float>(m.Progress) / static_cast<float>(last));
-  for (PersonalPrizeDetailElement* e : mPersonalPrizeElementList) {
-    const std::size_t i = static_cast<std::size_t>(e->mIndex);
-    if (i >= m.PrizeThresholds.size()) continue;
-    e->SetData(m.PrizeThresholds[i], m.GetPersonalPrizeCount);
-    e->GetNode().Rect()->SetAnchoredPosition(
-        {static_cast<float>(m.PrizeThresholds[i]) / static_cast<float>(last) * kBarWidth - kBarWidth / 2, 0});
-  }
+  bell_bar::Refresh(Bells(), mTextProgress, mProgressFG, mPersonalPrizeElementList, kBarWidth,
+                    [this] { OnPrizeDetailShown(); });
 }
 
-std::vector<RewardItem> CollectActivityWindow::Claim() {
-  CollectActivityManager& m = Bells();
-  const CollectActivityReward r = m.ClaimAllPersonalPrizes() + m.ClaimRankReward();
+std::vector<RewardItem> CollectActivityWindow::ItemsOf(const CollectActivityReward& r) {
   std::vector<RewardItem> items = RewardItemsOf(r.AsStarReward());
   const std::pair<int, std::pair<ItemKind, const char*>> free[] = {
       {r.FreeRocketMinutes, {ItemKind::prop_RandomPosRocket, "qox_shopItem_Rocket"}},
@@ -216,6 +314,11 @@ std::vector<RewardItem> CollectActivityWindow::Claim() {
       items.push_back(std::move(item));
     }
   return items;
+}
+
+std::vector<RewardItem> CollectActivityWindow::Claim() {
+  CollectActivityManager& m = Bells();
+  return ItemsOf(m.ClaimAllPersonalPrizes() + m.ClaimRankReward());
 }
 
 // ---- how it works ----

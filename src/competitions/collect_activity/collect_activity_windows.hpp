@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "competitions/competition_claim.hpp"
+#include "competitions/stars/board_strip.hpp"
+#include "competitions/stars/prize_box.hpp"
 #include "competitions/stars/competition_board_window.hpp"
 #include "competitions/stars/star_board_list.hpp"
 #include "competitions/stars/star_collect_activity_window.hpp"
@@ -15,6 +17,8 @@ namespace pf {
 class Button;
 class CanvasGroup;
 class CollectActivityBase;
+struct CollectActivityReward;
+class CollectActivityUnLogInWidget;
 class Image;
 class Text;
 
@@ -25,23 +29,38 @@ class CollectActivityRankingWidget : public StarBoardList {
   CollectActivityRankingWidget();
 };
 
+// One portrait of the bell board strip on the victory screen.
+class CollectActivityListElement : public BoardStripElement {
+ public:
+  static Node* Build(Node* parent, const std::string& name);
+};
+
+// The bell board as a strip of portraits on the victory screen: the player's climbs to its new
+// place after a won level. Only the February activity fills it.
+class CollectActivityListWidget : public BoardStripWidget {
+ public:
+  static CollectActivityListWidget* Current;
+  ~CollectActivityListWidget() override;
+  static Node* Build(Node* parent, float width);
+  void Refresh(bool animate) { Fill(animate); }
+  void PlayRankChange() { Animate(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  ActivityBoard& Board() const override;
+  bool Running() const override;
+  BoardStripElement* MakeRow(Node* content, const std::string& name) override;
+};
+
 // The rules page over the board; continue hides it and counts the reading.
 class CollectActivityRulesWidget : public StarActivityRulesWidget {
  public:
   CollectActivityRulesWidget();
 };
 
-// One personal prize box on the progress bar: its threshold and, once claimed, a tick.
-class PersonalPrizeDetailElement : public Component {
- public:
-  int mIndex = 0;
-  Text* mTextRequireNum = nullptr;
-  Node* mHasGet = nullptr;
-  void SetData(int threshold, int claimed);
-
- protected:
-  void Awake() override;
-};
+// One personal prize box on the bell bar (also on the zoo marathon window's).
+class PersonalPrizeDetailElement : public PrizeBoxElement {};
 
 // The bell activity's window: time left, the bell bar with its three personal prizes, the bell
 // board with the prize of every place, and Claim (the only way out while a prize is due).
@@ -56,18 +75,27 @@ class CollectActivityWindow : public CompetitionBoardWindow {
 
   void RefreshRanking();
   void RefreshProgress();
+  // A box is about to pop its bubble: the others close and a tap anywhere closes it.
+  void OnPrizeDetailShown();
+  void HideAllDetails();
   // The progress text: "n/threshold" up to the last threshold, then the bare number.
   static std::string ProgressText(int progress, const std::vector<int>& thresholds);
+  // A prize as the reward pop-up and the prize bubbles list it, free minutes last.
+  static std::vector<RewardItem> ItemsOf(const CollectActivityReward& r);
 
   Text* mTextDesc = nullptr;
   Text* mTextProgress = nullptr;
   Image* mProgressFG = nullptr;
   std::vector<PersonalPrizeDetailElement*> mPersonalPrizeElementList;
+  Button* mBlock = nullptr;
   CollectActivityRankingWidget* mRankingListObj = nullptr;
+  CollectActivityUnLogInWidget* mUnLogIn = nullptr;
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+  void OnDisable() override;
   const char* Type() const override { return kType; }
   ActivityBoard& Board() const override;
   const char* TitleKey() const override { return "ValentineDay"; }
@@ -80,6 +108,19 @@ class CollectActivityWindow : public CompetitionBoardWindow {
   void ApplyOwnTexts() override;
   bool FadesPreview() const override { return true; }
 };
+
+// A bell board row: its number column counts bells.
+void ShowBellsInRow(Node& row);
+
+// The bell bar of the activity windows: the bell, the fill, the count and the three prize boxes.
+namespace bell_bar {
+Node* Build(Node* panel, float y, float width);
+// The full-screen catcher that closes an open prize bubble; hidden.
+Button* MakeBlock(Node& window);
+std::vector<PersonalPrizeDetailElement*> Boxes(const Node& window);
+void Refresh(const CollectActivityBase& m, Text* progress, Image* fill,
+             const std::vector<PersonalPrizeDetailElement*>& boxes, float width, const std::function<void()>& beforeDetail);
+}  // namespace bell_bar
 
 // The page of texts on how the bell activity works, opened from the activity window.
 class CollectActivityDetailWindow : public WindowBase {

@@ -87,7 +87,8 @@ void RegisterLeaderboards() {
   receiver.RankingRequestDue.ConnectForever([](const std::string& window) {
     if (window == RankingWindow::kType) LevelRankingDataManager::Instance().RequestRanking();
     else if (window == "StarCollectActivityWindow") StarRankingDataManager::Instance().RequestRanking();
-    else if (window == "CollectActivityWindow") BellRankingDataManager::Instance().RequestRanking();
+    else if (window == "CollectActivityWindow" || window == "ChrismasZooWindow" || window == "NewYear2023ZooWindow")
+      BellRankingDataManager::Instance().RequestRanking();
   });
 }
 

@@ -81,7 +81,7 @@ void CompetitionBoardWindow::OnEnable() {
   Platform().Native().HideBanner();
   gate_.Start();
   CountPop();
-  UIHelper::UI_Open(mUI, mBG);
+  PlayOpen();
   if (FadesPreview()) FadePreviewMask(0);
   Show(mButtonClaim ? &mButtonClaim->GetNode() : nullptr, false);
   Board().RequestRanking();
@@ -135,11 +135,20 @@ void CompetitionBoardWindow::Leave(bool play) {
   Reopen();
   if (FadesPreview()) FadePreviewMask(kMaskDown);
   auto then = std::exchange(play ? play_ : close_, nullptr);
-  UIHelper::UI_Close(mUI, mBG, [type = std::string(Type()), then = std::move(then)] {
+  PlayClose([type = std::string(Type()), then = std::move(then)] {
     PanelHelper::Instance().HideWindow(type);
     if (then) then();
   });
 }
+
+void CompetitionBoardWindow::RefreshBoard() {
+  if (!GetNode().ActiveInHierarchy()) return;
+  Redraw();
+  Show(mLoading, false);
+}
+
+void CompetitionBoardWindow::PlayOpen() { UIHelper::UI_Open(mUI, mBG); }
+void CompetitionBoardWindow::PlayClose(std::function<void()> done) { UIHelper::UI_Close(mUI, mBG, std::move(done)); }
 
 void CompetitionBoardWindow::Claim_Click() {
   AudioManager::Instance().PlaySound(kClickSound);

@@ -20,6 +20,8 @@ class CompetitionBoardWindow : public WindowBase {
  public:
   void OpenWithCallbacks(std::function<void()> play, std::function<void()> close);
   void RefreshButtons();
+  // Draws the board again and drops the loading mark (a login, bought bells); nothing while hidden.
+  void RefreshBoard();
 
   Node* mUI = nullptr;
   Node* mBG = nullptr;
@@ -49,6 +51,9 @@ class CompetitionBoardWindow : public WindowBase {
   virtual void ApplyOwnTexts() {}
   // The level preview's mask behind the window: faded out while it shows.
   virtual bool FadesPreview() const { return false; }
+  // The window's way in and out (the shared pop-in and close); `done` runs once it is out.
+  virtual void PlayOpen();
+  virtual void PlayClose(std::function<void()> done);
 
   void Awake() override;
   void Start() override;

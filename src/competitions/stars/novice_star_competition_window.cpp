@@ -48,73 +48,14 @@ const std::vector<std::pair<const char*, const char*>> kPrizeContents[3] = {
     {{"qox_shopItem_Coin", "×100"}}};
 
 void BuildPrizeBox(Node* bar, int index) {
-  Node* box = ui::MakeNode(bar, "PersonalPrize_" + std::to_string(index), {0, 0.5f}, {90, 90});
-  box->Rect()->SetPivot({0.5f, 0.5f});
-  ui::MakeButton(box, "ButtonBox", "art/app/competitions/prize_box.svg", {86, 86});
-  Image* got = ui::MakeImage(box, "HasGet", "art/app/competitions/claimed_mark.svg", {0.75f, 0.3f}, {44, 44});
-  got->SetRaycastTarget(false);
-  Text* need = rankings_art::MakeLabel(ui::MakeNode(box, "TextRequireNumBox", {0.5f, 1.1f}, {90, 34}), "TextRequireNum", 26,
-                                       {1, 1, 1, 1});
-  need->SetOutline(true, rankings_art::kDark, 3);
-  Image* detail = ui::MakeImage(box, "DetailObj", "art/app/competitions/detail_bubble.svg", {0.5f, -0.9f}, {260, 120});
-  detail->SetSlice({30, 30, 30, 40});
-  const auto& items = kPrizeContents[index];
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(items.size());
-    Image* icon = ui::MakeImage(&detail->GetNode(), "Item" + std::to_string(i), IconContainer::Instance().GetIcon(items[i].first),
-                                {x, 0.4f}, {64, 64});
-    icon->SetRaycastTarget(false);
-    Text* n = rankings_art::MakeLabel(ui::MakeNode(&icon->GetNode(), "CountBox", {0.5f, 1.1f}, {80, 28}), "Count", 22,
-                                      {1, 1, 1, 1});
-    n->SetText(items[i].second);
-    n->SetOutline(true, rankings_art::kDark, 2);
-  }
-  detail->GetNode().SetActive(false);
-  box->AddComponent<NovicePrizeDetailElement>()->mIndex = index;
+  PrizeBoxElement::Content items;
+  for (const auto& [icon, count] : kPrizeContents[index]) items.emplace_back(icon, count);
+  PrizeBoxElement::Build(bar, "PersonalPrize_" + std::to_string(index), 90, items)
+      ->AddComponent<NovicePrizeDetailElement>()
+      ->mIndex = index;
 }
 
 }  // namespace
-
-// ---- personal prizes ----
-
-void NovicePrizeDetailElement::Awake() { FindParts(); }
-
-// The window fills its rows as it opens, which may come before a row's own Awake.
-void NovicePrizeDetailElement::FindParts() {
-  if (mButtonBox) return;
-  Node& n = GetNode();
-  mButtonBox = FindButton(n, "ButtonBox");
-  mHasGet = n.FindChild("HasGet");
-  mDetailObj = n.FindChild("DetailObj");
-  mTextRequireNum = FindText(n, "TextRequireNum");
-  if (mButtonBox) mButtonBox->OnClick([this] { OnBoxClick(); });
-}
-
-void NovicePrizeDetailElement::SetData(int threshold, int claimedCount) {
-  FindParts();
-  if (mTextRequireNum) {
-    mTextRequireNum->SetText(std::to_string(threshold));
-    dialog_kit::ApplyLanguageStyle(mTextRequireNum);
-  }
-  Show(mHasGet, mIndex < claimedCount);
-}
-
-void NovicePrizeDetailElement::OnBoxClick() {
-  AudioManager::Instance().PlaySound(kClickSound);
-  if (!mDetailObj || mDetailObj->ActiveSelf()) return;
-  if (mRoot) mRoot->HideAllDetails();
-  mDetailObj->SetActive(true);
-  mDetailObj->SetLocalScale(0);
-  ScaleTo(*mDetailObj, 1, 0.2f, Ease::OutBack).Run();
-}
-
-void NovicePrizeDetailElement::HideDetail() {
-  if (!mDetailObj) return;
-  Tweens().KillOwner(mDetailObj);
-  mDetailObj->SetActive(false);
-}
-
-void NovicePrizeDetailElement::OnDisable() { HideDetail(); }
 
 // ---- the board ----
 
@@ -318,7 +259,7 @@ void NoviceStarCompetitionWindow::Refresh() {
   for (std::size_t i = 0; i < mPersonalPrizeElementList.size() && i < m.GetThresholds().size(); ++i) {
     NovicePrizeDetailElement* e = mPersonalPrizeElementList[i];
     const int t = m.GetThresholds()[i];
-    e->SetData(t, m.GetPersonalPrizeCount);
+    e->SetData(t, m.GetPersonalPrizeCount, [this] { HideAllDetails(); });
     e->GetNode().Rect()->SetAnchoredPosition({static_cast<float>(t) / static_cast<float>(total) * kBarLength, 0});
   }
 }

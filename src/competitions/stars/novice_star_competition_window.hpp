@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "competitions/competition_claim.hpp"
+#include "competitions/stars/prize_box.hpp"
 #include "competitions/stars/star_board_list.hpp"
 #include "engine/motion/task.hpp"
 #include "frame/windows/window_base.hpp"
@@ -15,27 +16,10 @@ class Image;
 class NoviceStarCompetitionWindow;
 class Text;
 
-// One personal prize on the star bar: its box, the claimed mark, the stars it needs and a
-// pop-up with its content that a tap on the box shows.
-class NovicePrizeDetailElement : public Component {
+// One personal prize on the star bar; a tap on another box or anywhere closes its bubble.
+class NovicePrizeDetailElement : public PrizeBoxElement {
  public:
-  void SetData(int threshold, int claimedCount);
-  void OnBoxClick();
-  void HideDetail();
-
   NoviceStarCompetitionWindow* mRoot = nullptr;
-  int mIndex = 0;
-  Button* mButtonBox = nullptr;
-  Node* mHasGet = nullptr;
-  Node* mDetailObj = nullptr;
-  Text* mTextRequireNum = nullptr;
-
- protected:
-  void Awake() override;
-  void OnDisable() override;
-
- private:
-  void FindParts();
 };
 
 // The novice competition's board: every row with the prize of its place.

@@ -3,76 +3,42 @@
 #include <string>
 #include <vector>
 
-#include "competitions/leaderboards/ranking_entry.hpp"
-#include "engine/motion/task.hpp"
+#include "competitions/stars/board_strip.hpp"
 #include "frame/windows/window_base.hpp"
 
 namespace pf {
 
 class Button;
 class Image;
-class RectTransform;
-class ScrollView;
 class Text;
 
-// One portrait of the star board strip: medal or place, picture, name and stars, and on the
-// player's own portrait the multiplier badge while the offer was bought.
-class NoviceStarListElement : public Component {
+// One portrait of the star board strip; the player's own carries the multiplier badge while
+// the offer was bought.
+class NoviceStarListElement : public BoardStripElement {
  public:
-  static constexpr float kWidth = 180, kHeight = 220;
   static Node* Build(Node* parent, const std::string& name);
-  void SetData(const RankingEntry& entry, const RankingEntry* own, bool animate);
 
-  Image* mRanking_1 = nullptr;
-  Image* mRanking_2 = nullptr;
-  Image* mRanking_3 = nullptr;
-  Text* mTextRanking_1 = nullptr;
-  Image* mIcon = nullptr;
-  Text* mTextName_1 = nullptr;
-  Text* mTextStarNum_1 = nullptr;
-  Image* mImageBG = nullptr;
   Node* mStar_3 = nullptr;
   Text* mTextRate = nullptr;
 
- private:
-  void FindParts();
-  bool found_ = false;
-  float shown_ = 0;
+ protected:
+  void FindParts() override;
+  void Decorate(bool mine) override;
 };
 
-// The star board as a horizontal strip of portraits, the player's third from the left where the
-// board allows.
-class NoviceStarListWidget : public Component {
+// The star board of the novice run as a strip of portraits.
+class NoviceStarListWidget : public BoardStripWidget {
  public:
-  static constexpr int kRows = 51;
   static NoviceStarListWidget* Instance;
   ~NoviceStarListWidget() override;
-  // The strip object under `parent`, `width` wide; `fillOnShow`: it fills itself each time it
-  // shows (the victory screen's strip), else its window fills it.
   static Node* Build(Node* parent, float width, bool fillOnShow = false);
-  void Fill(bool animate);
-  // Climbs the player's portrait to its new place once the new stars are counted.
-  void Animate();
-  void AllowScrolling(bool on);
-  int ShownPlace() const { return place_; }
-
-  Node* mDeckGroup = nullptr;
-  ScrollView* mScrollRect = nullptr;
-  RectTransform* mContent = nullptr;
-  std::vector<NoviceStarListElement*> rows;
 
  protected:
   void Awake() override;
-  void OnEnable() override;
   void OnDestroy() override;
-
- private:
-  void Bind();
-  float ScrollFor(int place) const;
-  Task Climb();
-  int place_ = 50;
-  float view_width_ = 0;
-  bool fill_on_show_ = false;
+  ActivityBoard& Board() const override;
+  bool Running() const override;
+  BoardStripElement* MakeRow(Node* content, const std::string& name) override;
 };
 
 // Offered after some wins while the novice competition runs: this win's new stars count five

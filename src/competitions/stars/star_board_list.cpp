@@ -65,18 +65,29 @@ void StarBoardList::RefreshList(bool toTop) {
 void StarBoardList::UpdateSelfElement(float top) {
   Bind();
   const RankingEntry* own = source_.own();
-  const float h = list_height_ - bottom_inset_;
-  const bool inView = !own || source_.ownOffset() < top + h - StarBoardElement::kHeight;
+  const float h = list_height_ - reserved_ - bottom_inset_;
+  const bool inView = reserved_ > 0 || !own || source_.ownOffset() < top + h - StarBoardElement::kHeight;
   if (mSelfElement_HasLogIn) {
     mSelfElement_HasLogIn->GetNode().SetActive(!inView);
     if (!inView && source_.fillPinned) source_.fillPinned(*mSelfElement_HasLogIn, *own);
   }
   const float inset = inView ? 0 : pinned_inset_;
-  if (inset == bottom_inset_ || !mScrollRect) return;
+  if (inset == bottom_inset_) return;
   bottom_inset_ = inset;
-  // The list gives up its bottom to the pinned row, which then does not cover the last row.
-  RectTransform* r = mScrollRect->GetNode().Rect();
-  r->SetSize({StarBoardElement::kWidth, list_height_ - bottom_inset_});
+  Resize();
+}
+
+void StarBoardList::ReserveBottom(float units) {
+  Bind();
+  if (units == reserved_) return;
+  reserved_ = units;
+  Resize();
+}
+
+// The list gives up its bottom to the pinned row or the panel, which then cover no row.
+void StarBoardList::Resize() {
+  if (!mScrollRect) return;
+  mScrollRect->GetNode().Rect()->SetSize({StarBoardElement::kWidth, list_height_ - reserved_ - bottom_inset_});
 }
 
 }  // namespace pf

@@ -32,6 +32,8 @@ class StarBoardList : public Component {
   // `top`: how far the list is scrolled down.
   void UpdateSelfElement(float top);
   float BottomInset() const { return bottom_inset_; }
+  // Keeps the list's bottom `units` free for a panel standing there (none pinned meanwhile).
+  void ReserveBottom(float units);
 
   UIWarpContent* mWarpContent = nullptr;
   ScrollView* mScrollRect = nullptr;
@@ -47,7 +49,8 @@ class StarBoardList : public Component {
   Source source_;
   bool bound_ = false;
   float pinned_inset_;
-  float list_height_ = 0, bottom_inset_ = 0;
+  float list_height_ = 0, bottom_inset_ = 0, reserved_ = 0;
+  void Resize();
 };
 
 }  // namespace pf

@@ -1,5 +1,7 @@
 #include "competitions/stars/star_collect_activity_window.hpp"
 
+#include "competitions/collect_activity/collect_activity_login_panels.hpp"
+
 #include <utility>
 
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
@@ -104,9 +106,14 @@ void StarCollectActivityWindow::Fill(Node& window) {
   CountDownBar(panel, 100);
   Button* rules = ui::MakeButton(panel, "ButtonRules", "art/app/competitions/rules.svg", {72, 72}, {0, 0});
   rules->GetNode().Rect()->SetAnchoredPosition({60, 130});
-  StarBoardList::Build(panel, "StarCollectRankingWidget", kListTop, kListHeight, StarBoardElement::Columns::PrizeAndCups,
-                       [](Node& row) -> StarBoardElement* { return row.AddComponent<StarCollectRankingElement>(); })
-      ->AddComponent<StarCollectRankingWidget>();
+  Node* list = StarBoardList::Build(panel, "StarCollectRankingWidget", kListTop, kListHeight,
+                                    StarBoardElement::Columns::PrizeAndCups, [](Node& row) -> StarBoardElement* {
+                                      return row.AddComponent<StarCollectRankingElement>();
+                                    });
+  list->AddComponent<StarCollectRankingWidget>();
+  CompetitionLoginPanel::Build(list, "CollectActivityLoginPanel", kListHeight, "art/ui/star.svg",
+                               CollectActivityLoginPanel::kCountName)
+      ->AddComponent<CollectActivityLoginPanel>();
   Loading(panel, kListTop + kListHeight / 2);
   BottomButton(panel, "ButtonClaim", 0, "art/ui/button_green.svg");
   BottomButton(panel, "ButtonPlay", 0, "art/ui/button_green.svg");
@@ -126,6 +133,7 @@ void StarCollectActivityWindow::Awake() {
   CompetitionBoardWindow::Awake();
   Node& w = GetNode();
   if (Node* n = w.FindDeep("StarCollectRankingWidget")) mRankingListObj = n->GetComponent<StarCollectRankingWidget>();
+  if (Node* n = w.FindDeep("CollectActivityLoginPanel")) mLoginPanel = n->GetComponent<CollectActivityLoginPanel>();
   mRules = w.FindDeep("StarActivityRulesWidget");
 }
 
@@ -153,6 +161,7 @@ void StarCollectActivityWindow::RefreshList() {
   if (mRankingListObj) {
     mRankingListObj->GetNode().SetActive(true);
     mRankingListObj->RefreshList(true);
+    if (mLoginPanel) mLoginPanel->ShowUnder(mRankingListObj);
     mRankingListObj->UpdateSelfElement(0);
   }
   RefreshButtons();

@@ -10,6 +10,7 @@
 namespace pf {
 
 class Button;
+class CollectActivityLoginPanel;
 class Text;
 
 // The tournament's star board: every row with the prize and cups of its place.
@@ -60,6 +61,7 @@ class StarCollectActivityWindow : public CompetitionBoardWindow {
   void RefreshList();
 
   StarCollectRankingWidget* mRankingListObj = nullptr;
+  CollectActivityLoginPanel* mLoginPanel = nullptr;
 
  protected:
   void Awake() override;

@@ -25,8 +25,19 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
   }
   Track& t = tracks_[track];
   t.queue.clear();
-  t.current = Entry{name, loop, 0, 0, data_->animations.at(name).duration};
+  TakeOver(t, Entry{name, loop, 0, 0, data_->animations.at(name).duration});
   return true;
+}
+
+void SkeletonAnimation::TakeOver(Track& t, Entry next) {
+  if (mix_ > 0 && t.current && t.current->time >= 0) {
+    t.previous = t.current;
+    t.mix = 0;
+    t.mixDuration = mix_;
+  } else {
+    t.previous.reset();
+  }
+  t.current = std::move(next);
 }
 
 bool SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop, float delay) {
@@ -75,6 +86,10 @@ void SkeletonAnimation::Advance(float dt) {
   for (int id : ids) {
     auto it = tracks_.find(id);
     if (it == tracks_.end() || !it->second.current) continue;
+    if (Track& t = it->second; t.previous) {
+      t.previous->time += dt;
+      if ((t.mix += dt) >= t.mixDuration) t.previous.reset();
+    }
     float left = dt;
     for (int guard = 0; guard < 64 && left > 0; ++guard) {
       it = tracks_.find(id);
@@ -108,7 +123,7 @@ void SkeletonAnimation::Advance(float dt) {
       Entry next = t2.queue.front();
       t2.queue.pop_front();
       next.time = 0;
-      t2.current = next;
+      TakeOver(t2, next);
     }
   }
 }
@@ -134,6 +149,26 @@ std::optional<float> Channel(const std::vector<SkeletonData::Key>& keys, float t
 }
 }  // namespace
 
+void SkeletonAnimation::Apply(const Entry& e, const SkeletonData::Part& part, Pose& pose) const {
+  auto clip = data_->animations.find(e.name);
+  if (clip == data_->animations.end()) return;
+  auto keys_it = clip->second.parts.find(part.name);
+  if (keys_it == clip->second.parts.end()) return;
+  auto& keys = keys_it->second;
+  float t = std::max(0.f, e.time);
+  if (e.duration > 0) t = e.loop ? std::fmod(t, e.duration) : std::min(t, e.duration);
+  if (auto v = Channel(keys, t, [](auto& k) { return k.x; })) pose.position.x = *v;
+  if (auto v = Channel(keys, t, [](auto& k) { return k.y; })) pose.position.y = *v;
+  if (auto v = Channel(keys, t, [](auto& k) { return k.rotation; })) pose.rotation = *v;
+  if (auto v = Channel(keys, t, [](auto& k) { return k.alpha; })) pose.alpha = *v;
+  auto sx = [](auto& k) { return k.scale ? std::optional<float>(k.scale->x) : std::nullopt; };
+  auto sy = [](auto& k) { return k.scale ? std::optional<float>(k.scale->y) : std::nullopt; };
+  if (auto v = Channel(keys, t, sx)) pose.scale.x = *v;
+  if (auto v = Channel(keys, t, sy)) pose.scale.y = *v;
+  for (auto& k : keys)
+    if (k.t <= t && k.sprite) pose.sprite = *k.sprite;
+}
+
 SkeletonAnimation::Pose SkeletonAnimation::Sample(const SkeletonData::Part& part) const {
   Pose pose;
   pose.position = part.position;
@@ -144,24 +179,17 @@ SkeletonAnimation::Pose SkeletonAnimation::Sample(const SkeletonData::Part& part
   // Tracks apply in number order; a higher track's keys win.
   for (auto& [id, track] : tracks_) {
     if (!track.current) continue;
-    const Entry& e = *track.current;
-    auto clip = data_->animations.find(e.name);
-    if (clip == data_->animations.end()) continue;
-    auto keys_it = clip->second.parts.find(part.name);
-    if (keys_it == clip->second.parts.end()) continue;
-    auto& keys = keys_it->second;
-    float t = std::max(0.f, e.time);
-    if (e.duration > 0) t = e.loop ? std::fmod(t, e.duration) : std::min(t, e.duration);
-    if (auto v = Channel(keys, t, [](auto& k) { return k.x; })) pose.position.x = *v;
-    if (auto v = Channel(keys, t, [](auto& k) { return k.y; })) pose.position.y = *v;
-    if (auto v = Channel(keys, t, [](auto& k) { return k.rotation; })) pose.rotation = *v;
-    if (auto v = Channel(keys, t, [](auto& k) { return k.alpha; })) pose.alpha = *v;
-    auto sx = [](auto& k) { return k.scale ? std::optional<float>(k.scale->x) : std::nullopt; };
-    auto sy = [](auto& k) { return k.scale ? std::optional<float>(k.scale->y) : std::nullopt; };
-    if (auto v = Channel(keys, t, sx)) pose.scale.x = *v;
-    if (auto v = Channel(keys, t, sy)) pose.scale.y = *v;
-    for (auto& k : keys)
-      if (k.t <= t && k.sprite) pose.sprite = *k.sprite;
+    Pose from = pose;
+    Apply(*track.current, part, pose);
+    if (!track.previous || track.mixDuration <= 0) continue;
+    // Blending out of the clip it took over from; the picture is the new clip's.
+    Apply(*track.previous, part, from);
+    const float f = std::min(1.f, track.mix / track.mixDuration);
+    auto lerp = [f](float a, float b) { return a + (b - a) * f; };
+    pose.position = {lerp(from.position.x, pose.position.x), lerp(from.position.y, pose.position.y)};
+    pose.scale = {lerp(from.scale.x, pose.scale.x), lerp(from.scale.y, pose.scale.y)};
+    pose.rotation = lerp(from.rotation, pose.rotation);
+    pose.alpha = lerp(from.alpha, pose.alpha);
   }
   return pose;
 }

@@ -15,7 +15,8 @@ namespace pf {
 // Set replaces what a track plays; Add queues after it: with delay > 0 the queued clip starts
 // that many seconds after the previous one started, with delay <= 0 at the previous one's end
 // plus delay. A looping clip followed by a queued one loops until the queued one's start.
-// There is no cross-fade between clips. Under a canvas the skeleton's y-up units are flipped
+// With a default mix above 0 a clip that takes over from another blends from the other's pose
+// over that many seconds (0, the default, switches at once). Under a canvas the skeleton's y-up units are flipped
 // into the canvas's y-down pixels and multiplied by Scale().
 class SkeletonAnimation : public Component, public Renderable {
  public:
@@ -36,6 +37,8 @@ class SkeletonAnimation : public Component, public Renderable {
   float TimeScale() const { return time_scale_; }
   void SetTimeScale(float s) { time_scale_ = s < 0 ? 0 : s; }
   bool SetSkin(const std::string& name);  // false for an unknown skin
+  float DefaultMix() const { return mix_; }
+  void SetDefaultMix(float seconds) { mix_ = seconds < 0 ? 0 : seconds; }
   const std::string& Skin() const { return skin_; }
   float Scale() const { return scale_; }
   void SetScale(float s) { scale_ = s; }
@@ -62,6 +65,8 @@ class SkeletonAnimation : public Component, public Renderable {
   struct Track {
     std::optional<Entry> current;
     std::deque<Entry> queue;
+    std::optional<Entry> previous;  // the clip blended out while `mix` runs
+    float mix = 0, mixDuration = 0;
   };
   struct Pose {
     Vec2 position, scale{1, 1};
@@ -69,12 +74,15 @@ class SkeletonAnimation : public Component, public Renderable {
     std::string sprite;
   };
   Pose Sample(const SkeletonData::Part& part) const;
+  void Apply(const Entry& e, const SkeletonData::Part& part, Pose& pose) const;
+  void TakeOver(Track& t, Entry next);
 
   std::shared_ptr<const SkeletonData> data_;
   std::map<int, Track> tracks_;
   std::string skin_;
   float time_scale_ = 1;
   float scale_ = 1;
+  float mix_ = 0;
   Color color_;
   Signal<int, const std::string&> completed_;
 };

@@ -16,6 +16,13 @@ b2Vec2 B(Vec2 v) { return {v.x, v.y}; }
 Vec2 V(const b2Vec2& v) { return {v.x, v.y}; }
 PhysicsBody* BodyFromFixture(b2Fixture* f) { return reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer); }
 
+// Rotations add up along the parents (the game's nodes keep a uniform, unflipped scale).
+float WorldAngle(const Node& node) {
+  float a = 0;
+  for (const Node* n = &node; n; n = n->Parent()) a += n->Rotation();
+  return a / kDeg;
+}
+
 std::vector<PhysicsWorld*>& LiveWorlds() {
   static std::vector<PhysicsWorld*> worlds;
   return worlds;
@@ -146,7 +153,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Node& node, PhysicsBody::Type type, bool f
              : type == PhysicsBody::Type::Kinematic ? b2_kinematicBody
                                                     : b2_dynamicBody;
   def.position = B(node.WorldPosition());
-  def.angle = node.Rotation() / kDeg;
+  def.angle = WorldAngle(node);
   def.fixedRotation = fixed_rotation;
   b2Body* raw = world_->CreateBody(&def);
   bodies_.push_back(std::unique_ptr<PhysicsBody>(new PhysicsBody(this, &node, raw)));
@@ -172,13 +179,29 @@ PhysicsBody* PhysicsWorld::BodyOf(const Node* node) const {
 void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(B(g)); }
 
 void PhysicsWorld::SyncFromNodes() {
-  for (auto& b : bodies_)
-    if (b->follow_node_) b->body_->SetTransform(B(b->node_->WorldPosition()), b->node_->Rotation() / kDeg);
+  for (auto& b : bodies_) {
+    // A body of an inactive node takes no part: it neither moves nor touches.
+    const bool active = b->node_->ActiveInHierarchy();
+    if (b->body_->IsEnabled() != active) b->body_->SetEnabled(active);
+    if (b->follow_node_) {
+      const b2Vec2 p = B(b->node_->WorldPosition());
+      const float a = WorldAngle(*b->node_);
+      // Placed, not thrown: a dynamic body that follows its node carries no speed of its own.
+      if (b->body_->GetType() == b2_dynamicBody) {
+        b->body_->SetLinearVelocity({0, 0});
+        b->body_->SetAngularVelocity(0);
+      }
+      if (p == b->body_->GetPosition() && a == b->body_->GetAngle()) continue;
+      b->body_->SetTransform(p, a);
+      // A moved body wakes, so what rests on it falls once it is gone.
+      b->body_->SetAwake(true);
+    }
+  }
 }
 
 void PhysicsWorld::SyncToNodes() {
   for (auto& b : bodies_) {
-    if (b->follow_node_ || b->body_->GetType() == b2_staticBody) continue;
+    if (b->follow_node_ || b->body_->GetType() == b2_staticBody || !b->body_->IsEnabled()) continue;
     b->node_->SetWorldPosition(V(b->body_->GetPosition()));
     b->node_->SetRotation(b->body_->GetAngle() * kDeg);
   }
@@ -237,6 +260,35 @@ std::vector<PhysicsBody*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius,
   b2AABB box{{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}};
   world_->QueryAABB(&q, box);
   return q.out;
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::OverlapBody(const PhysicsBody& body, std::uint32_t layers) const {
+  struct Query : b2QueryCallback {
+    const b2Fixture* mine = nullptr;
+    std::uint32_t layers = 0;
+    std::vector<PhysicsBody*>* out = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody() == mine->GetBody() || !(f->GetFilterData().categoryBits & layers)) return true;
+      if (b2TestOverlap(f->GetShape(), 0, mine->GetShape(), 0, f->GetBody()->GetTransform(),
+                        mine->GetBody()->GetTransform())) {
+        PhysicsBody* b = BodyFromFixture(f);
+        if (std::find(out->begin(), out->end(), b) == out->end()) out->push_back(b);
+      }
+      return true;
+    }
+  };
+  std::vector<PhysicsBody*> out;
+  if (!body.body_->IsEnabled()) return out;
+  for (const b2Fixture* f = body.body_->GetFixtureList(); f; f = f->GetNext()) {
+    Query q;
+    q.mine = f;
+    q.layers = layers;
+    q.out = &out;
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    world_->QueryAABB(&q, box);
+  }
+  return out;
 }
 
 std::vector<PhysicsRayHit> PhysicsWorld::RaycastAll(Vec2 from, Vec2 to, std::uint32_t layers) const {

@@ -51,6 +51,9 @@ class PhysicsWorld {
 
   // Bodies with a fixture overlapping the circle, each once.
   std::vector<PhysicsBody*> OverlapCircle(Vec2 centre, float radius, std::uint32_t layers = Layers::kAll) const;
+  // Bodies with a fixture overlapping one of `body`'s fixtures, each once. Box2D pairs no static
+  // or kinematic bodies with each other, so props moved by hand test their overlaps this way.
+  std::vector<PhysicsBody*> OverlapBody(const PhysicsBody& body, std::uint32_t layers = Layers::kAll) const;
   // Every fixture the segment crosses, nearest first.
   std::vector<PhysicsRayHit> RaycastAll(Vec2 from, Vec2 to, std::uint32_t layers = Layers::kAll) const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/owner_hooks.hpp"
 #include "engine/scene/affine_math.hpp"
@@ -163,21 +165,69 @@ void Node::RefreshKinds() {
     if (!c->destroy_pending_) kinds_ |= c->kinds_;
 }
 
-void Node::Attach(std::unique_ptr<Component> c) {
-  c->node_ = this;
-  Component* raw = c.get();
-  std::uint16_t k = 0;
+namespace {
+
+// What Attach needs to know of a component's type: its kinds and where its interfaces sit inside
+// it. The same for every object of one most-derived type, so it is worked out once per type; the
+// casts compare type names and cost more than the rest of building a node.
+struct AttachInfo {
+  std::uint16_t kinds = 0;
+  std::ptrdiff_t renderable = 0, pointer_target = 0;  // byte offsets from the Component
+  bool rect = false;
+};
+
+template <class T>
+std::ptrdiff_t OffsetOf(Component* raw, T* t) {
+  return reinterpret_cast<char*>(t) - reinterpret_cast<char*>(raw);
+}
+
+template <class T>
+T* AtOffset(Component* raw, std::ptrdiff_t offset) {
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(raw) + offset);
+}
+
+AttachInfo WorkOutAttachInfo(Component* raw) {
+  AttachInfo info;
+  std::uint16_t& k = info.kinds;
   if (dynamic_cast<Graphic*>(raw)) k |= kKindGraphic;
   if (dynamic_cast<Canvas*>(raw)) k |= kKindCanvas;
   if (dynamic_cast<CanvasGroup*>(raw)) k |= kKindCanvasGroup;
   if (dynamic_cast<Mask*>(raw)) k |= kKindMask;
   if (dynamic_cast<Camera*>(raw)) k |= kKindCamera;
   if (dynamic_cast<LayoutGroup*>(raw)) k |= kKindLayoutGroup;
-  if ((raw->renderable_ = dynamic_cast<Renderable*>(raw))) k |= kKindRenderable;
-  if ((raw->pointer_target_ = dynamic_cast<PointerTarget*>(raw))) k |= kKindPointerTarget;
+  if (auto* r = dynamic_cast<Renderable*>(raw)) {
+    k |= kKindRenderable;
+    info.renderable = OffsetOf(raw, r);
+  }
+  if (auto* p = dynamic_cast<PointerTarget*>(raw)) {
+    k |= kKindPointerTarget;
+    info.pointer_target = OffsetOf(raw, p);
+  }
+  info.rect = dynamic_cast<RectTransform*>(raw) != nullptr;
+  return info;
+}
+
+const AttachInfo& AttachInfoOf(Component* raw) {
+  // Keyed by the type's identity; a type seen under two identities just has two entries.
+  thread_local std::unordered_map<const std::type_info*, AttachInfo> known;
+  const std::type_info* type = &typeid(*raw);
+  auto it = known.find(type);
+  if (it == known.end()) it = known.emplace(type, WorkOutAttachInfo(raw)).first;
+  return it->second;
+}
+
+}  // namespace
+
+void Node::Attach(std::unique_ptr<Component> c) {
+  c->node_ = this;
+  Component* raw = c.get();
+  const AttachInfo& info = AttachInfoOf(raw);
+  const std::uint16_t k = info.kinds;
+  raw->renderable_ = (k & kKindRenderable) ? AtOffset<Renderable>(raw, info.renderable) : nullptr;
+  raw->pointer_target_ = (k & kKindPointerTarget) ? AtOffset<PointerTarget>(raw, info.pointer_target) : nullptr;
   raw->kinds_ = k;
   kinds_ |= k;
-  if (auto* rt = dynamic_cast<RectTransform*>(raw); rt && !rect_) rect_ = rt;
+  if (info.rect && !rect_) rect_ = static_cast<RectTransform*>(raw);
   components_.push_back(std::move(c));
   if (active_in_hierarchy_) Scenes().ActivateComponent(*raw);
 }

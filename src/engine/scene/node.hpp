@@ -98,12 +98,16 @@ class Node {
       if (T* t = ch->GetComponentInChildren<T>(include_inactive)) return t;
     return nullptr;
   }
+  // `of_kinds` (ComponentKind bits, when T has one) skips the casts of every other component,
+  // which dominate a walk over a big tree.
   template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const {
+  void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false, std::uint16_t of_kinds = 0) const {
     if (!include_inactive && !active_in_hierarchy_) return;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
-    for (auto& ch : children_) ch->GetComponentsInChildren(out, include_inactive);
+    if (!of_kinds || (kinds_ & of_kinds))
+      for (auto& c : components_)
+        if (!of_kinds || (c->kinds_ & of_kinds))
+          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
+    for (auto& ch : children_) ch->GetComponentsInChildren(out, include_inactive, of_kinds);
   }
   template <class T>
   T* GetComponentInParent() const {

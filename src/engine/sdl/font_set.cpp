@@ -38,13 +38,25 @@ FontSet::FontSet() {
   sans_bold_ = Require(std::string(kSansDir) + "NotoSans-Bold.ttf", "fonts-noto-core");
   cjk_regular_ = Require(std::string(kCjkDir) + "NotoSansCJK-Regular.ttc", "fonts-noto-cjk");
   cjk_bold_ = Require(std::string(kCjkDir) + "NotoSansCJK-Bold.ttc", "fonts-noto-cjk");
-  // The collection's face order is a packaging detail; read it rather than trust it.
-  for (int i = 0; i < kCjkFacesToScan; ++i) {
+}
+
+void FontSet::ReadCjkOrder() const {
+  // The collection's face order is a packaging detail; read it rather than trust it. Opening a
+  // face costs milliseconds, so only when a CJK face is first drawn, and only until all four
+  // regions are found.
+  cjk_order_read_ = true;
+  bool found[4] = {};
+  int left = 4;
+  for (int i = 0; i < kCjkFacesToScan && left > 0; ++i) {
     TTF_Font* f = TTF_OpenFontIndex(cjk_regular_.c_str(), 16, i);
     if (!f) break;
     const char* family = TTF_FontFaceFamilyName(f);
     for (int k = 0; k < 4 && family; ++k)
-      if (std::string(family) == kCjkFamilies[k]) cjk_index_[k] = i;
+      if (!found[k] && std::string(family) == kCjkFamilies[k]) {
+        cjk_index_[k] = i;
+        found[k] = true;
+        --left;
+      }
     TTF_CloseFont(f);
   }
 }
@@ -64,6 +76,7 @@ FontFace FontSet::FaceFor(const std::string& language) {
 
 FontSet::FileFace FontSet::Locate(FontFace face, bool bold) const {
   if (face == FontFace::Sans) return {bold ? sans_bold_ : sans_regular_, 0};
+  if (!cjk_order_read_) ReadCjkOrder();
   int k = static_cast<int>(face) - static_cast<int>(FontFace::CjkSimplified);
   return {bold ? cjk_bold_ : cjk_regular_, cjk_index_[k]};
 }

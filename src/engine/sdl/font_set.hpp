@@ -16,8 +16,9 @@ enum class FontFace : std::uint8_t { Sans, CjkSimplified, CjkTraditional, CjkJap
 // asked pixel size until the next call asks for another.
 class FontSet {
  public:
-  // Checks every font file is there and finds the CJK face indices. Throws std::runtime_error
-  // naming the Debian package when a file is missing: without fonts nothing can be shown.
+  // Checks every font file is there; the CJK face indices are read when one is first needed.
+  // Throws std::runtime_error naming the Debian package when a file is missing: without fonts
+  // nothing can be shown.
   FontSet();
   ~FontSet();
   FontSet(const FontSet&) = delete;
@@ -35,9 +36,12 @@ class FontSet {
     int index = 0;
   };
   FileFace Locate(FontFace face, bool bold) const;
+  void ReadCjkOrder() const;
 
   std::string sans_regular_, sans_bold_, cjk_regular_, cjk_bold_;
-  int cjk_index_[4] = {2, 3, 0, 1};  // SC, TC, JP, KR; replaced by what the file says
+  // SC, TC, JP, KR; replaced by what the file says on the first CJK face asked for.
+  mutable int cjk_index_[4] = {2, 3, 0, 1};
+  mutable bool cjk_order_read_ = false;
   struct OpenFont {
     TTF_Font* font = nullptr;
     int size = 0;  // the pixel size it is set to now

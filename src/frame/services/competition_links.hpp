@@ -38,6 +38,8 @@ struct CompetitionLinks {
   // Quit confirmation and out-of-moves offer: the bells (or New Year items) this level gathered,
   // which leaving loses; false when there are none.
   std::function<bool(int& count, bool& newYear)> collectCountAtStake;
+  // Whether the holiday pack that the New Year zoo window offers was bought; empty: not bought.
+  std::function<bool()> holidayPackBought;
 };
 
 // Fades the preview's mask when there is one.

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.hpp"
 
 namespace pf {
 
 class Node;
+struct SkeletonData;
 
 // A pet as the level-start slots show it.
 struct PetSlotLook {
@@ -48,6 +51,10 @@ struct PetLinks {
   std::function<std::string()> ownedFashionList;
   std::function<std::string()> wornFashionList;
   std::function<void(const std::string& owned, const std::string& worn)> restoreFashions;
+  // Mini-game: the skeleton of the dog in its worn outfit, built from the outfit's bundles
+  // (their names added to `held`, for the caller to release); null without a worn outfit or
+  // when one of its assets is missing.
+  std::function<std::shared_ptr<const SkeletonData>(std::vector<std::string>& held)> wornDogSkeleton;
 
   // HUD, filled by src/app over the in-level HUD and the gameplay scene.
   std::function<void(bool dark)> dimForSkill;  // the HUD and the board's background darken

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kLogInFailWindow = "LogInFailWindow";
 constexpr const char* kRefreshUserDataWindow = "RefreshUserDataWindow";
-constexpr const char* kRankingWindows[] = {"RankingWindow", "CollectActivityWindow", "StarCollectActivityWindow"};
+constexpr const char* kRankingWindows[] = {"RankingWindow", "CollectActivityWindow", "StarCollectActivityWindow",
+                                           "ChrismasZooWindow", "NewYear2023ZooWindow"};
 constexpr std::size_t kRecordFields = 17;
 
 // The most a record may claim; anything above is a damaged record, not a rich player.

@@ -31,8 +31,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   static const std::vector<Pending> rows = {
       // The preview's free-to-play video has no behaviour: nothing shows it.
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::motherDayGift, "features: Mother's Day gift"},
-      {P::fatherDayGift, "features: Father's Day gift"},
   };
   return rows;
 }
@@ -71,6 +69,8 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::giftBox_Lv, "level ui: level gift box"},
       {P::levelChestAds, "level ui: level chest"},
       {P::gold_level_double, "level ui: gold level victory"},
+      {P::motherDayGift, "events: Mother's Day gift"},
+      {P::fatherDayGift, "events: Father's Day gift"},
   };
   return rows;
 }

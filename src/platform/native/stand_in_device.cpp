@@ -64,6 +64,7 @@ StandInDevice::StandInDevice(StandInSettings settings) : settings_(std::move(set
 
 void StandInDevice::Record(std::string call, nlohmann::json args) {
   recorded_.push_back({{"call", std::move(call)}, {"args", std::move(args)}});
+  if (recorded_.size() > kKeptCalls) recorded_.pop_front();
 }
 
 void StandInDevice::Post(std::string target, std::string method, std::string arg) {
@@ -277,7 +278,8 @@ std::vector<NativeMessage> StandInDevice::TakeMessages() {
 
 nlohmann::json StandInDevice::TakeRecordedCalls() {
   nlohmann::json out = nlohmann::json::array();
-  out.swap(recorded_);
+  for (auto& call : recorded_) out.push_back(std::move(call));
+  recorded_.clear();
   return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,7 +58,9 @@ class StandInDevice : public PlatformDevice {
   void SdkAnalytics(const std::string& call, const nlohmann::json& args) override;
   std::vector<NativeMessage> TakeMessages() override;
 
-  // The recorded calls since the last take, oldest first.
+  // The recorded calls since the last take, oldest first; past kKeptCalls the oldest go, so a
+  // long run that nobody takes from stays bounded.
+  static constexpr std::size_t kKeptCalls = 5000;
   nlohmann::json TakeRecordedCalls();
   const StandInSettings& Settings() const { return settings_; }
   void SetOnlineParam(const std::string& key, std::string text) { online_params_[key] = std::move(text); }
@@ -112,7 +115,7 @@ class StandInDevice : public PlatformDevice {
  private:
   StandInSettings settings_;
   std::map<std::string, std::string> online_params_;
-  nlohmann::json recorded_ = nlohmann::json::array();
+  std::deque<nlohmann::json> recorded_;
   std::vector<NativeMessage> messages_;
   bool banner_shown_ = false;
   void LogOut();

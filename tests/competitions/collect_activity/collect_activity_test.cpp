@@ -7,6 +7,7 @@
 #include "competitions/collect_activity/collect_activity_manager.hpp"
 #include "competitions/collect_activity/collect_activity_notice_manager.hpp"
 #include "competitions/collect_activity/collect_activity_windows.hpp"
+#include "competitions/collect_activity/zoo_marathon_windows.hpp"
 #include "competitions/competition_services.hpp"
 #include "competitions/leaderboards/leaderboard_sources.hpp"
 #include "competitions/leaderboards/star_ranking_data_manager.hpp"
@@ -335,6 +336,54 @@ TEST(CollectActivityWindowText, ProgressShowsTheNextThresholdUpToTheLast) {
   EXPECT_EQ(CollectActivityWindow::ProgressText(601, t), "601");
   EXPECT_STREQ(BellCollectWindow::IconFor(CollectTipKind::bell), BellCollectWindow::IconFor(CollectTipKind::rocket));
   EXPECT_STRNE(BellCollectWindow::IconFor(CollectTipKind::new_year_2023), BellCollectWindow::IconFor(CollectTipKind::bell));
+}
+
+}  // namespace
+}  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+// The race track's rows and lane fractions for a board of descending scores.
+TEST(ZooRunway, PlansTheLanesForEveryBoardShape) {
+  const auto board = [](std::vector<int> scores) {
+    std::vector<RankingEntry> rows;
+    for (int s : scores) {
+      RankingEntry e;
+      e.ShownScore = s;
+      rows.push_back(e);
+    }
+    return rows;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> scores;
+    int myRank, page;
+    std::vector<int> rows;
+    std::vector<float> fractions;
+    bool pageButtons, endLine;
+  };
+  const int none = ActivityBoard::kNoRank;
+  const Case cases[] = {
+      {"an empty board shows no lane", {}, none, 0, {}, {}, false, true},
+      {"no own row: the leaders and no page buttons", {90, 50, 10}, none, 1, {0, 1, 2}, {1, 0.5f, 0}, false, true},
+      {"a leader near the top stays on page 0", {90, 50, 10, 5, 3, 2, 1}, 4, 1, {0, 1, 2, 3, 4, 5}, {1, 0.545f, 0.091f, 0.034f, 0.011f, 0}, false, true},
+      {"page 1: the player and either side", {90, 80, 70, 60, 50, 40, 30}, 5, 1, {4, 5, 6}, {1, 0.5f, 0}, true, false},
+      {"page 1 at the board's end keeps inside it", {90, 80, 70, 60, 50, 40}, 5, 1, {4, 5}, {1, 0}, true, false},
+      {"page 0 with an own row far down", {90, 80, 70, 60, 50, 40}, 5, 0, {0, 1, 2, 3, 4, 5}, {1, 0.8f, 0.6f, 0.4f, 0.2f, 0}, true, true},
+      {"level scores share the start", {7, 7, 6}, 0, 0, {0, 1, 2}, {1, 1, 0}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunwayPlan plan = PlanRunway(board(c.scores), c.myRank, c.page);
+    ASSERT_EQ(plan.lanes.size(), c.rows.size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(plan.lanes[i].row, c.rows[i]);
+      EXPECT_NEAR(plan.lanes[i].fraction, c.fractions[i], 0.01f);
+    }
+    EXPECT_EQ(plan.pageButtons, c.pageButtons);
+    EXPECT_EQ(plan.endLine, c.endLine);
+  }
 }
 
 }  // namespace

@@ -111,6 +111,22 @@ TEST_F(SkeletonTest, KeysInterpolateSkinsAndSwapsApply) {
   EXPECT_EQ(done_.size(), 4u);
 }
 
+TEST_F(SkeletonTest, ADefaultMixBlendsFromThePoseTakenOverAndNoneSwitchesAtOnce) {
+  for (float mix : {0.f, 0.2f}) {
+    SCOPED_TRACE(mix);
+    skel_->SetDefaultMix(mix);
+    skel_->SetAnimation(0, "idle", true);  // x 0
+    skel_->Advance(0.5f);
+    skel_->SetAnimation(0, "walk", true);  // x 2
+    skel_->Advance(0.1f);
+    EXPECT_NEAR(Drawn().transform.tx, mix > 0 ? 1 : 2, 1e-4) << "halfway through the blend";
+    EXPECT_EQ(Drawn().sprite.sprite, "art/pets/walk.svg") << "the picture is the new clip's at once";
+    skel_->Advance(0.15f);
+    EXPECT_NEAR(Drawn().transform.tx, 2, 1e-4);
+    skel_->ClearTracks();
+  }
+}
+
 TEST(SkeletonData, BadFieldsFallBackToDefaults) {
   auto d = SkeletonData::Parse(nlohmann::json::parse(
       R"({"parts": [{"name": "a", "size": "big"}, 7], "animations": {"x": {"duration": "long", "parts": {"a": [{"t": "soon", "y": 2}]}}}})"));

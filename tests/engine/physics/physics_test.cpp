@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/scene_fixture.hpp"
 
 namespace pf {
@@ -56,6 +58,27 @@ TEST_F(PhysicsTest, QueriesHonourLayersAndDestroyedNodesLeaveTheWorld) {
   Step();
   EXPECT_EQ(world_.BodyCount(), 1u);
   EXPECT_TRUE(world_.OverlapCircle({3, 0}, 0.5f).empty());
+}
+
+TEST_F(PhysicsTest, HandMovedBodiesFindTheirOverlapsAndWakeWhatRestsOnThemAndInactiveOnesTakeNoPart) {
+  PhysicsBody* wall = Box("wall", {3, 0}, PhysicsBody::Type::Static);
+  PhysicsBody* shelf = Box("shelf", {0, 0}, PhysicsBody::Type::Kinematic);
+  shelf->SetFollowNode(true);
+  PhysicsBody* crate = Box("crate", {0, 1}, PhysicsBody::Type::Dynamic);
+  for (int i = 0; i < 120; ++i) world_.Step();  // the crate settles and sleeps on the shelf
+  shelf->GetNode()->SetLocalPosition({2.6f, 0});
+  world_.Step();
+  const auto touching = world_.OverlapBody(*shelf, Layers::kAll);
+  EXPECT_NE(std::find(touching.begin(), touching.end(), wall), touching.end()) << "no contact pairs these two";
+  for (int i = 0; i < 60; ++i) world_.Step();
+  EXPECT_LT(crate->GetNode()->WorldPosition().y, 0) << "the crate fell once its shelf went";
+
+  wall->GetNode()->SetActive(false);
+  world_.Step();
+  EXPECT_TRUE(world_.OverlapCircle({3.4f, 0}, 0.05f).empty());
+  wall->GetNode()->SetActive(true);
+  world_.Step();
+  EXPECT_FALSE(world_.OverlapCircle({3.4f, 0}, 0.05f).empty());
 }
 
 }  // namespace
