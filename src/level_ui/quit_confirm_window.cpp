@@ -15,6 +15,9 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/deep_sea_links.hpp"
+#include "frame/services/icon_container.hpp"
+#include "frame/services/snowman_links.hpp"
+#include "frame/services/anniversary_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/services/push_level_links.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -101,6 +104,13 @@ void QuitConfirmWindow::Fill(Node& window) {
         ->SetRaycastTarget(false);
     FailLabel(series, "Text_Series_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
     series->SetActive(false);
+  }
+  // The seasonal cubes of this level (the anniversary's, the snowman's), which leaving loses.
+  for (const char* name : {"AnniversaryCollect", "SnowmanCollect"}) {
+    Node* cubes = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
+    ui::MakeImage(cubes, "Cube", "", {0.5f, 0.4f}, {110, 110})->SetRaycastTarget(false);
+    FailLabel(cubes, "Text_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
+    cubes->SetActive(false);
   }
   page->SetActive(false);
   // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
@@ -207,6 +217,18 @@ void QuitConfirmWindow::OnDisable() {
   hideInFrames_ = -1;
 }
 
+bool QuitConfirmWindow::ShowCubesAtStake(Node* entry, const std::function<bool(int&, int&)>& atStake) {
+  int colour = 0, count = 0;
+  const bool shown = entry && atStake && atStake(colour, count);
+  if (!entry) return false;
+  entry->SetActive(shown);
+  if (!shown) return false;
+  if (Image* cube = FindImage(*entry, "Cube"))
+    cube->SetSprite(IconContainer::Instance().GetIcon(UIHelper::GetTargetSpriteName(EItemType::cube, EColorType(colour))));
+  if (Text* num = FindText(*entry, "Text_Num")) num->SetText("+" + std::to_string(count));
+  return true;
+}
+
 void QuitConfirmWindow::FillPage() {
   const bool streak = streak_ > 0;
   int kind = -1, count = 0;
@@ -216,9 +238,14 @@ void QuitConfirmWindow::FillPage() {
   bool newYear = false;
   const auto& bellsAtStake = CompetitionEntries().collectCountAtStake;
   const bool bells = bellsAtStake && bellsAtStake(bellCount, newYear);
+  Node* anniversary = GetNode().FindDeep("AnniversaryCollect");
+  Node* snowman = GetNode().FindDeep("SnowmanCollect");
+  const bool anniversaryCubes = ShowCubesAtStake(anniversary, AnniversaryEntry().levelCubesAtStake);
+  const bool snowmanCubes = ShowCubesAtStake(snowman, SnowmanEntry().levelCubesAtStake);
+  const bool cubes = anniversaryCubes || snowmanCubes;
   const int seriesWins[2] = {push_level_links::SeriesWinsAtStake(false), push_level_links::SeriesWinsAtStake(true)};
   const bool series = seriesWins[0] > 0 || seriesWins[1] > 0;
-  const char* key = WarningKey(streak, task || bells || series);
+  const char* key = WarningKey(streak, task || bells || series || cubes);
   for (Text* t : {mText_1, mText_2})
     if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
@@ -247,6 +274,8 @@ void QuitConfirmWindow::FillPage() {
     if (Text* t = FindText(*entry, "Text_Series_Num")) t->SetText(seriesWins[i] > 0 ? std::to_string(seriesWins[i]) : "");
     if (seriesWins[i] > 0) row.push_back(entry);
   }
+  for (Node* n : {anniversary, snowman})
+    if (n && n->ActiveSelf()) row.push_back(n);
   for (std::size_t i = 0; i < row.size(); ++i)
     row[i]->Rect()->SetAnchor({(float(i) + 0.5f) / float(row.size()), 0.6f});
   if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
@@ -255,7 +284,7 @@ void QuitConfirmWindow::FillPage() {
   // The run at stake loses the most: its page shows in place of the others.
   const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
   if (deepSea) deepSea->SetActive(sea);
-  const bool page = (streak || task || bells || series) && !sea;
+  const bool page = (streak || task || bells || series || cubes) && !sea;
   if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
   if (mLifePage) mLifePage->SetActive(!page && !sea);

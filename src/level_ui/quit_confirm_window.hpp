@@ -60,6 +60,8 @@ class QuitConfirmWindow : public WindowBase {
   Text* mText_Achievement_Num = nullptr;
   Node* mBellCollect = nullptr;  // the bells (or New Year items) gathered in this level
   Text* mText_Bell_Num = nullptr;
+  // Shows `entry` with the cubes a seasonal event counts in this level; false when none.
+  static bool ShowCubesAtStake(Node* entry, const std::function<bool(int&, int&)>& atStake);
 
  protected:
   void Awake() override;

@@ -29,6 +29,9 @@
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/curtain_cover_window.hpp"
 #include "frame/services/daily_event_links.hpp"
+#include "frame/services/feature_links.hpp"
+#include "frame/services/home_entry_links.hpp"
+#include "frame/services/snowman_links.hpp"
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/game_window.hpp"
 #include "level_ui/gold_level_widget.hpp"
@@ -271,7 +274,21 @@ void VictoryWindow::OnEnable() {
   if (mGoldLevelWidget && mGoldLevelWidget->GetNode().ActiveSelf()) mGoldLevelWidget->StartDelayToRefresh();
   if (mPetUnlockWidget && mPetUnlockWidget->ActiveSelf()) pet_links::PlayUnlockPanel(*mPetUnlockWidget);
   RefreshStar(StarsFor(s.score, s.scoreTarget));
+  ShowSnowmanCubes();
   followUp_ = Tasks().Start(this, FollowUp());
+}
+
+// After the win's commit: the snowman's cubes of this level fly into its bar, unless a collect
+// activity or the novice star competition holds the screen.
+void VictoryWindow::ShowSnowmanCubes() {
+  const SnowmanLinks& snow = SnowmanEntry();
+  if (!mCubeCollectWidget && mUI && snow.buildVictoryPanel) mCubeCollectWidget = snow.buildVictoryPanel(*mUI);
+  if (!mCubeCollectWidget) return;
+  const HomeEntryLinks& entries = EntryLinks();
+  const bool held = entry_links::Flag(entries.collectActivityValid) || entry_links::Flag(entries.collectNewYear2023Valid) ||
+                    NoviceStarCompetitionValid();
+  mCubeCollectWidget->SetActive(!held);
+  if (!held && snow.showVictoryPanel) snow.showVictoryPanel(*mCubeCollectWidget);
 }
 
 void VictoryWindow::OnDisable() {

@@ -72,6 +72,7 @@ class VictoryWindow : public WindowBase {
   Node* mPetUnlockWidget = nullptr;
   VictoryLuckDrawWidget* mLuckDrawWidget = nullptr;
   Node* mEveryDayProgressWidget = nullptr;  // built by the day task when it is in the game
+  Node* mCubeCollectWidget = nullptr;       // built by the snowman when it is in the game
   Node* mPiggyCoinGroup = nullptr;
   Node* mPiggyPos = nullptr;
   Button* mButtonNext = nullptr;
@@ -95,6 +96,7 @@ class VictoryWindow : public WindowBase {
   void RefreshStar(int stars);
   void MainLevelBookkeeping(const LevelInfo& info, GameStatus& s, int stars);
   void LayoutWidgets(const LevelInfo& info);
+  void ShowSnowmanCubes();
   Task ShowStar(int newStars, int oldStars, bool piggyCoins);
   void ShowOneStar(int k, bool piggyCoins);
   void CreatePiggyCoins(Node* from);

@@ -1,5 +1,6 @@
 #include "map/map_arrival.hpp"
 
+#include "frame/services/anniversary_links.hpp"
 #include "frame/services/competition_links.hpp"
 
 #include <memory>
@@ -117,6 +118,8 @@ Task Arrive(Next next) {
   if (map) co_await FlyHome(DailyEvents().flyKeys);
   // The bells won since the last visit fly into the collect button.
   if (map) co_await FlyHome(CompetitionEntries().flyCollect);
+  // The anniversary cubes of the last won level fly into its target.
+  if (map) co_await FlyHome(AnniversaryEntry().flyCollect);
   // A new thief chase starts, and the thief takes its place or runs on.
   if (map) co_await ThiefCall(ThiefEntry().arrivalRun);
   // The avatar's walk, then the map settles on the level reached.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/services/daily_event_links.hpp"
+#include "frame/services/snowman_links.hpp"
 #include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/preferences.hpp"
@@ -214,6 +215,8 @@ OrderRecord OrderInquireManager::GrantOrder(const std::string& id) {
   data.RunRefresh();
   if (o.christmasTree_2021 > 0)
     if (const auto& tree = DailyEvents().christmasTreeOrdered) tree();
+  if (o.snowMan_2020 > 0 || o.snowMan_2021 > 0)
+    if (const auto& snowman = SnowmanEntry().snowmanOrdered) snowman(o.snowMan_2020, o.snowMan_2021);
   AddRedeemed(id);
   SaveRedeemed();
   Platform().Native().UploadRedeemedOrders(redeemed_);

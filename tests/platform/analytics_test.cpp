@@ -14,10 +14,10 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-TEST_F(AnalyticsTest, MilestoneTableHas535UniqueWellFormedTokens) {
+TEST_F(AnalyticsTest, MilestoneTableHas554UniqueWellFormedTokens) {
   auto doc = nlohmann::json::parse(*ReadDataFile("platform/milestones.json"));
-  ASSERT_EQ(doc["milestones"].size(), 535u);
-  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 535u) << "no row was refused";
+  ASSERT_EQ(doc["milestones"].size(), 554u);
+  EXPECT_EQ(bridge->Analytics().MilestoneCount(), 554u) << "no row was refused";
   std::set<std::string> all;
   for (const auto& row : doc["milestones"]) all.insert(row[0].get<std::string>());
   auto unlisted = nlohmann::json::parse(*ReadDataFile("platform/tokens.json"));
@@ -25,12 +25,12 @@ TEST_F(AnalyticsTest, MilestoneTableHas535UniqueWellFormedTokens) {
     if (value.is_string()) all.insert(value.get<std::string>());
     for (const auto& t : value.is_array() ? value : nlohmann::json::array()) all.insert(t.get<std::string>());
   }
-  // 535 listed (14 of them the bell activities', 7 the Halloween pack's and pumpkins'); unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
+  // 554 listed (14 of them the bell activities', 7 the Halloween pack's and pumpkins', 19 the staged events'); unlisted: 36 in lists, 8 single, 4 more single, 100 first-session and first-day passes,
   // 9 of the shop's, the rating, 9 of the jigsaw's, the treasure chest's video offer and click for its two kinds,
   // 4 of the weekend chain and week sign-in and their 21 gift days, the novice competition's 5 places and its
   // more-stars offer's 2, the copy events' openings and first claims (2 each), their first list, the
   // prize box's opening and the copy prizes' five later claims, the holiday gift's first egg, video offer and click.
-  EXPECT_EQ(all.size(), 535u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u + 6u + 5u + 3u)
+  EXPECT_EQ(all.size(), 554u + 36u + 8u + 4u + 100u + 9u + 1u + 9u + 4u + 4u + 21u + 5u + 2u + 6u + 5u + 3u)
       << "listed and unlisted tokens never collide";
   EXPECT_EQ(bridge->Analytics().UnlistedToken("interstitial_day", 5).size(), 6u);
 }

@@ -15,6 +15,7 @@
 #include "frame/ui/bg_image_size.hpp"
 #include "frame/ui/ui_helper.hpp"
 #include "engine/preferences.hpp"
+#include "app/boot/staged_events_wiring.hpp"
 #include "events/daily/every_day_entry.hpp"
 #include "level_ui/gift_box_in_game_manager.hpp"
 #include "level_ui/gold_get_widget.hpp"
@@ -143,6 +144,7 @@ void BoardWiring::OnLevelStart(const LevelInfo& info) {
   PetLevelStarted();
   OnEveryDayLevelStart();
   OnCollectLevelStart();
+  OnStagedEventsLevelStart();
   if (BGImageSize* background = BGImageSize::Instance) background->RefreshBackgroundSprite();
 }
 

@@ -1,6 +1,7 @@
 #include "app/boot/gameplay_flights.hpp"
 
 #include "competitions/collect_activity/collect_activity_setup.hpp"
+#include "app/boot/staged_events_wiring.hpp"
 #include "events/daily/every_day_entry.hpp"
 #include "app/boot/gameplay_scene.hpp"
 #include "engine/scene/node.hpp"
@@ -56,6 +57,7 @@ void GameplayBoardEvents::OnReport(std::string_view name, GridPos at) {
 void GameplayBoardEvents::OnElementDestroyed(const ElementData& element) {
   BoardViewEvents::OnElementDestroyed(element);
   if (element.collectMark) OnBellCleared(element.gridX, element.gridY);
+  OnStagedEventsElement(element.kind, element.colour, element.gridX, element.gridY);
 }
 
 bool GameplayBoardEvents::TortoiseHasCharges() { return PetTortoise::Instance && PetTortoise::Instance->HasChargesLeft(); }

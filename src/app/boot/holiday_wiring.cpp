@@ -8,6 +8,7 @@
 #include "events/push_level/mother_day_push_lv_manager.hpp"
 #include "events/push_level/mother_day_push_lv_windows.hpp"
 #include "frame/scenes/startup_steps.hpp"
+#include "frame/services/competition_links.hpp"
 #include "frame/services/feature_links.hpp"
 #include "frame/services/holiday_links.hpp"
 #include "frame/services/home_entry_links.hpp"
@@ -26,6 +27,8 @@ constexpr int kMotherDayPackStep = 38, kMotherDayGiftStep = 39, kFatherDayPackSt
 
 void FillLinks() {
   Links().motherDayPackValid = [] { return MotherDayPackManager::Instance().IsOpen(); };
+  // The New Year zoo window stops offering the Mother's Day pack once it was bought.
+  CompetitionEntries().holidayPackBought = [] { return MotherDayPackManager::Instance().HasBuy == 1; };
   EntryLinks().fatherDayPackValid = [] { return FatherDayPackManager::Instance().IsOpen() != 0; };
   HolidayLinks& h = HolidayEntries();
   h.summerDayPackValid = [] { return SummerDayPackManager::Instance().IsOpen() != 0; };

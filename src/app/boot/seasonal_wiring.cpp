@@ -3,6 +3,7 @@
 #include "app/boot/copy_event_wiring.hpp"
 #include "app/boot/halloween_wiring.hpp"
 #include "app/boot/push_level_wiring.hpp"
+#include "app/boot/staged_events_wiring.hpp"
 #include "events/christmas/christmas_entry.hpp"
 #include "events/christmas/christmas_pack_manager.hpp"
 #include "events/christmas/christmas_tree_2021_manager.hpp"
@@ -60,6 +61,7 @@ void RegisterSeasonalFeatures() {
     seasonal_looks::DecorateHomeScreen(w);
     AddHomeChristmasTree(w);
     AddHomeHolidayEntries(w);
+    AddStagedEventsToHome(w);
   });
   PanelHelper::RegisterWindow(VictoryWindow::kType, [](Node& w) {
     VictoryWindow::Fill(w);
@@ -103,6 +105,7 @@ void RegisterSeasonalFeatures() {
   MapRefreshTable::Fill(kChristmasPackRow, RefreshChristmasPackOnMap);
   EntryPopupChain::SetCheck(kChristmasPackStep, [](EntryPopupChain::Next next) { return CheckChristmasPack(std::move(next)); });
   RegisterDeepSeaRun();
+  RegisterStagedEvents();
   RegisterHalloween();
   RegisterCopyEvents();
   RegisterPushLevelEvents();

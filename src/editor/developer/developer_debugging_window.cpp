@@ -24,6 +24,7 @@
 #include "frame/services/feature_links.hpp"
 #include "frame/services/jigsaw_links.hpp"
 #include "frame/services/pass_links.hpp"
+#include "frame/services/anniversary_links.hpp"
 #include "frame/services/piggy_links.hpp"
 #include "frame/services/fps_manager.hpp"
 #include "frame/services/pet_links.hpp"
@@ -98,12 +99,14 @@ void DeveloperDebuggingWindow::Fill(Node& window) {
   }
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.935f, 0.035f});
   FieldLine(ui, "LevelStar", 0.255f, "Dev_LevelStar");
-  FieldLine(ui, "Pos", 0.302f, "Dev_MapPos");
-  FieldLine(ui, "GameConfig", 0.349f, "Dev_AbGroup");
-  FieldLine(ui, "Star", 0.396f, "Dev_PassStar");
-  FieldLine(ui, "PiggyBank", 0.443f, "Dev_PiggyBank");
-  FieldLine(ui, "PetPower", 0.49f, "Dev_PetPower");
-  FieldLine(ui, "DogAtkTimes", 0.537f, "Dev_DogAtkTimes");
+  FieldLine(ui, "Pos", 0.297f, "Dev_MapPos");
+  FieldLine(ui, "GameConfig", 0.339f, "Dev_AbGroup");
+  FieldLine(ui, "Star", 0.381f, "Dev_PassStar");
+  FieldLine(ui, "PiggyBank", 0.423f, "Dev_PiggyBank");
+  FieldLine(ui, "PetPower", 0.465f, "Dev_PetPower");
+  FieldLine(ui, "DogAtkTimes", 0.507f, "Dev_DogAtkTimes");
+  // The anniversary event's stage progress, set in both its copies.
+  FieldLine(ui, "SnowMan", 0.549f, "Dev_SnowMan");
 
   Button* fps = guide_ui::TextButton(ui, "ButtonFPS", {kLeft, 0.6f}, kButton, kBlue, "Dev_Fps");
   Image* sign = ui::MakeImage(&fps->GetNode(), "SignFPS", developer_ui::kTick, {0.9f, 0.5f}, {52, 52});
@@ -171,6 +174,7 @@ void DeveloperDebuggingWindow::Awake() {
   mInputField_DogAtkTimes = guide_ui::FindField(w, "InputField_DogAtkTimes");
   mInputField_FatherCopy = guide_ui::FindField(w, "InputField_FatherCopy");
   mInputField_Summer = guide_ui::FindField(w, "InputField_Summer");
+  mInputField_SnowMan = guide_ui::FindField(w, "InputField_SnowMan");
   if (Node* n = w.FindChild("TessarOnlineParamWidget")) mTessarOnlineParamWidget = n->GetComponent<TessarOnlineParamWidget>();
   if (Node* n = w.FindChild("FeatureAndStrategyWidget")) mStrategiesWidget = n->GetComponent<FeatureAndStrategyWidget>();
   mAbStatusWidget = w.FindChild("AbStatusWidget");
@@ -239,6 +243,7 @@ void DeveloperDebuggingWindow::Awake() {
     mInputField_FatherCopy->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_FatherCopy, LevelKind::father_day_level, t); });
   if (mInputField_Summer)
     mInputField_Summer->OnEndEdit([this](const std::string& t) { CopyLevel_EndEdit(mInputField_Summer, LevelKind::summer_day_level, t); });
+  if (mInputField_SnowMan) mInputField_SnowMan->OnEndEdit([this](const std::string& t) { SnowMan_EndEdit(t); });
   if (mTextSummerStatus) mTextSummerStatus->SetText(UserRegion::GetRegionName());
   mAc_ESC = [this](Node*) { Back(); };
 }
@@ -326,6 +331,13 @@ void DeveloperDebuggingWindow::Piggy_EndEdit(const std::string& text) {
   const int n = guide_ui::ReadWholeNumber(text, 0).value_or(0);
   if (PiggyEntry().setProgress) PiggyEntry().setProgress(n);
   if (mInputField_PiggyBank) mInputField_PiggyBank->SetText(std::to_string(n));
+}
+
+// The anniversary stage progress of both copies; an empty field or one that is no number is 0.
+void DeveloperDebuggingWindow::SnowMan_EndEdit(const std::string& text) {
+  const int n = guide_ui::ReadWholeNumber(text, 0).value_or(0);
+  if (AnniversaryEntry().setProgress) AnniversaryEntry().setProgress(n);
+  if (mInputField_SnowMan) mInputField_SnowMan->SetText(std::to_string(n));
 }
 
 // Copy level n of the event counts as won with one star; a text that is no number does nothing.

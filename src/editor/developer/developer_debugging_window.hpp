@@ -27,6 +27,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   void LevelStar_EndEdit(const std::string& text);
   void Star_EndEdit(const std::string& text);
   void Piggy_EndEdit(const std::string& text);
+  void SnowMan_EndEdit(const std::string& text);
   void Thief_Click();
   void CopyLevel_EndEdit(EditorInputField* field, LevelKind kind, const std::string& text);
   void SeriesPushLvAdd_Click();
@@ -63,6 +64,7 @@ class DeveloperDebuggingWindow : public WindowBase {
   EditorInputField* mInputField_GameConfig = nullptr;
   EditorInputField* mInputField_Star = nullptr;
   EditorInputField* mInputField_PiggyBank = nullptr;
+  EditorInputField* mInputField_SnowMan = nullptr;
   Node* mThiefWidget = nullptr;
   Button* mButtonThief = nullptr;
   EditorInputField* mInputField_PetPower = nullptr;

@@ -38,7 +38,7 @@ void RefreshDaily(M& m) {
 
 template <class W>
 void RefreshIfSelling(const HolidayPackManager& m, int commodityId) {
-  W* w = W::Instance;
+  auto* w = W::Instance;
   if (w && w->GetNode().ActiveInHierarchy() && m.FindPack(commodityId)) w->RefreshAfterBuy();
 }
 

@@ -108,9 +108,10 @@ class HolidayGiftWindow : public WindowBase {
 template <class Self>
 class HolidayGiftWindowOf : public HolidayGiftWindow {
  public:
-  static inline Self* Instance = nullptr;
+  // The base template's own type: in its constructor the window is not yet a Self.
+  static inline HolidayGiftWindowOf* Instance = nullptr;
   static void Fill(Node& window);
-  HolidayGiftWindowOf() : HolidayGiftWindow(Self::Look()) { Instance = static_cast<Self*>(this); }
+  HolidayGiftWindowOf() : HolidayGiftWindow(Self::Look()) { Instance = this; }
   ~HolidayGiftWindowOf() override {
     if (Instance == this) Instance = nullptr;
   }

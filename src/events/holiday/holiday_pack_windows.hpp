@@ -74,9 +74,10 @@ class HolidayPackWindow : public WindowBase {
 template <class Self>
 class HolidayPackWindowOf : public HolidayPackWindow {
  public:
-  static inline Self* Instance = nullptr;
+  // The base template's own type: in its constructor the window is not yet a Self.
+  static inline HolidayPackWindowOf* Instance = nullptr;
   static void Fill(Node& window);
-  HolidayPackWindowOf() : HolidayPackWindow(Self::Look()) { Instance = static_cast<Self*>(this); }
+  HolidayPackWindowOf() : HolidayPackWindow(Self::Look()) { Instance = this; }
   ~HolidayPackWindowOf() override {
     if (Instance == this) Instance = nullptr;
   }

@@ -88,9 +88,10 @@ class PickOneWindow : public WindowBase {
 template <class Self>
 class PickOneWindowOf : public PickOneWindow {
  public:
-  static inline Self* Instance = nullptr;
+  // The base template's own type: in its constructor the window is not yet a Self.
+  static inline PickOneWindowOf* Instance = nullptr;
   static void Fill(Node& window);
-  PickOneWindowOf() : PickOneWindow(Self::Look()) { Instance = static_cast<Self*>(this); }
+  PickOneWindowOf() : PickOneWindow(Self::Look()) { Instance = this; }
   ~PickOneWindowOf() override {
     if (Instance == this) Instance = nullptr;
   }

@@ -31,7 +31,6 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::NotYet
   static const std::vector<Pending> rows = {
       // The preview's free-to-play video has no behaviour: nothing shows it.
       {P::levelPreview_FreeToPlay, "map: level preview"},
-      {P::snowman_2021_ads_double, "features: Snowman 2021"},
   };
   return rows;
 }
@@ -54,6 +53,7 @@ const std::vector<RewardedVideoDispatch::Pending>& RewardedVideoDispatch::Regist
       {P::signInPrizeDouble, "rewards: seven-day prize"},
       {P::everyDayActivityAds, "events: every-day activity"},
       {P::deep_sea_ads_to_start, "events: deep sea"},
+      {P::snowman_2021_ads_double, "events: Snowman 2021"},
       {P::motherDayPushLvAds, "events: Mother's Day push level"},
       {P::petWork_dog, "pets: pet work"},
       {P::petWork_cat, "pets: pet work"},
