@@ -229,7 +229,7 @@ void Anniversary2022Window::FillFor(Node& window, bool newYear) {
   ui::MakeImage(ui, "Arrow", anniversary_art::kArrow, {0.5f, 0.36f}, {80, 60})->SetRaycastTarget(false);
   Node* prize = ui::MakeNode(ui, "Prize", {0.72f, 0.36f}, {160, 160});
   ui::MakeImage(prize, "Plate", anniversary_art::kPrizePlate, {0.5f, 0.5f}, {170, 170})->SetRaycastTarget(false);
-  ui::MakeImage(prize, "PrizeIcon", "", {0.5f, 0.42f}, {110, 110})->SetRaycastTarget(false);
+  ui::MakeImage(prize, "PrizeIcon", "", {0.5f, 0.3f}, {96, 96})->SetRaycastTarget(false);  // above its count
   dialog_kit::Label(prize, "TextPrize", {0.5f, 0.9f}, {200, 44}, 32);
   Node* bar = ui::MakeNode(ui, "ProgressBar", {0.5f, 0.6f}, {480, 48});
   ui::MakeImage(bar, "Frame", "art/ui/progress_frame.svg", {0.5f, 0.5f}, {480, 48})->SetRaycastTarget(false);

@@ -175,7 +175,7 @@ void Snowman2021Window::Fill(Node& window) {
   window.AddComponent<CanvasGroup>();
   Node* top = ui::MakeNode(ui, "TopGroup", {0.5f, 0.08f}, {640, 120});
   ui::MakeNode(top, "Top", {0.5f, 0.5f}, {640, 120});
-  dialog_kit::Heading(top, "TextTitle", {0.5f, 0.5f}, {520, 80}, 50);
+  dialog_kit::Heading(top, "TextTitle", {0.5f, 0.5f}, {380, 80}, 50);  // clear of the close button
   ui::MakeButton(top, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.94f, 0.3f});
   Node* center = ui::MakeNode(ui, "CenterGroup", {0.5f, 0.45f}, {640, 560});
   dialog_kit::Paragraph(center, "Text_1", {0.5f, 0.06f}, {580, 80}, 28);

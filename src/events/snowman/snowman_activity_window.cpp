@@ -69,7 +69,7 @@ float SnowmanActivityWindow::GrowSeconds(int n) {
 void SnowmanActivityWindow::Fill(Node& window) {
   Node* ui = dialog_kit::DialogFrame(window, kSortingOrder, {660, 1000});
   window.AddComponent<CanvasGroup>();
-  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {520, 80}, 50);
+  dialog_kit::Heading(ui, "TextTitle", {0.5f, 0.07f}, {380, 80}, 50);  // clear of the close button
   ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {80, 80}, {0.94f, 0.03f});
   dialog_kit::Paragraph(ui, "Text_1", {0.5f, 0.16f}, {580, 80}, 28);
   Node* holder = ui::MakeNode(ui, "SnowmanHolder", {0.4f, 0.6f}, {300, 420});
