@@ -19,7 +19,8 @@ void VersionUpdateInfoWidget::Fill(Node& window) {
   cover_layout::MakeWindowCanvas(window, kSortingOrder);
   home_ui::MakeBackdrop(window);
   Node* ui = home_ui::MakePanel(window, {660, 720});
-  Text* t = home_ui::MakeLabel(ui, "Text", {0.5f, 0.48f}, {600, 600}, 24, home_ui::kDark);
+  // Below the close button, which sits in the panel's corner.
+  Text* t = home_ui::MakeLabel(ui, "Text", {0.5f, 0.55f}, {600, 560}, 24, home_ui::kDark);
   t->SetWrap(true);
   t->SetAlign(TextAlign::TopLeft);
   home_ui::Centre(&ui::MakeButton(ui, "ButtonClose", "art/ui/button_close.svg", {88, 88}, {0.95f, 0.05f})->GetNode());
