@@ -1,6 +1,7 @@
 # A clean build (CI builds twice from scratch) spends much of its time parsing the same standard,
-# JSON and test headers in every file; POPFALL_PCH precompiles them once a target. Off for
-# everyday builds, whose compiler cache already skips unchanged files.
+# JSON and test headers in every file; POPFALL_PCH precompiles them once for all libraries and
+# once for all tests (one 130 MB header a target cost minutes and gigabytes). Off for everyday
+# builds, whose compiler cache already skips unchanged files.
 set(POPFALL_PCH_HEADERS <string> <vector> <algorithm> <functional> <memory> <optional> <cmath> <string_view>
     <array> <cstdint> <map> <set> <unordered_map> <filesystem> <fstream> <sstream> <chrono> <nlohmann/json.hpp>)
 set(POPFALL_TEST_PCH_HEADERS ${POPFALL_PCH_HEADERS} <gtest/gtest.h>)
@@ -12,6 +13,19 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 inlines std::string's copies at -O3 and then warns of overlaps no call can make.
   add_compile_options(-Wno-restrict)
+endif()
+if(POPFALL_PCH)
+  # The hosts compile with the flags every library and test shares; a target whose flags made the
+  # header unusable would fail the build on -Winvalid-pch.
+  set(pch_source ${CMAKE_BINARY_DIR}/stubs/pf_pch.cpp)
+  file(WRITE ${pch_source} "namespace pf_pch { int anchor = 0; }\n")
+  add_library(pf_pch_host STATIC ${pch_source})
+  target_compile_definitions(pf_pch_host PUBLIC $<$<CONFIG:Release>:POPFALL_RELEASE=1>)
+  target_precompile_headers(pf_pch_host PRIVATE ${POPFALL_PCH_HEADERS})
+  add_library(pf_test_pch_host STATIC ${pch_source})
+  target_compile_definitions(pf_test_pch_host PUBLIC $<$<CONFIG:Release>:POPFALL_RELEASE=1>)
+  target_link_libraries(pf_test_pch_host PRIVATE GTest::gtest)
+  target_precompile_headers(pf_test_pch_host PRIVATE ${POPFALL_TEST_PCH_HEADERS})
 endif()
 
 # pf_library(NAME DIR <dir> [DEPS libs...] [EXCLUDE regex...] [GAME])
@@ -38,7 +52,7 @@ function(pf_library name)
   target_include_directories(pf_${name} PUBLIC ${POPFALL_GENERATED_DIR})
   target_compile_definitions(pf_${name} PUBLIC $<$<CONFIG:Release>:POPFALL_RELEASE=1>)
   if(POPFALL_PCH)
-    target_precompile_headers(pf_${name} PRIVATE ${POPFALL_PCH_HEADERS})
+    target_precompile_headers(pf_${name} REUSE_FROM pf_pch_host)
   endif()
   if(A_GAME)
     set_property(GLOBAL APPEND PROPERTY POPFALL_GAME_LIBS pf_${name})
@@ -56,7 +70,7 @@ function(pf_test name)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${POPFALL_GENERATED_DIR})
   target_link_libraries(test_${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(POPFALL_PCH)
-    target_precompile_headers(test_${name} PRIVATE ${POPFALL_TEST_PCH_HEADERS})
+    target_precompile_headers(test_${name} REUSE_FROM pf_test_pch_host)
   endif()
   if(A_NEEDS_BINARY)
     add_dependencies(test_${name} popfall)
