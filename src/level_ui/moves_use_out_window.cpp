@@ -15,9 +15,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
-#include "frame/services/push_level_links.hpp"
-#include "frame/services/competition_links.hpp"
-#include "frame/services/daily_event_links.hpp"
 #include "frame/services/pet_links.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "frame/localization/localization_manager.hpp"
@@ -34,6 +31,7 @@
 #include "level_ui/game_window.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/moves_add_window.hpp"
+#include "level_ui/stake_badges.hpp"
 #include "platform/analytics/ad_funnel_analytics.hpp"
 #include "platform/native/game_interface_manager.hpp"
 #include "platform/native/rewarded_video_dispatch.hpp"
@@ -138,8 +136,8 @@ MovesUseOutWindow::Extra MovesUseOutWindow::ChooseExtra(int coins, int price, in
   return videoReady && videoFeature ? Extra::video : Extra::cash;
 }
 
-const char* MovesUseOutWindow::LossTextKey(bool streakAtRisk) {
-  return streakAtRisk ? "loseCrown" : "YouWillLoseOneLife";
+const char* MovesUseOutWindow::LossTextKey(bool streakAtRisk, bool eventAtRisk) {
+  return stake_badges::WarningKey(streakAtRisk, eventAtRisk);
 }
 
 MovesUseOutWindow* MovesUseOutWindow::Instance() { return gInstance; }
@@ -158,12 +156,7 @@ MovesUseOutWindow::~MovesUseOutWindow() {
 }
 
 bool MovesUseOutWindow::HasProgressToLose() {
-  int kind = -1, count = 0;
-  const auto& dayTask = DailyEvents().levelCountAtStake;
-  bool newYear = false;
-  const auto& bells = CompetitionEntries().collectCountAtStake;
-  return PushLevelManager::Instance().AtStake() || (dayTask && dayTask(kind, count)) || (bells && bells(count, newYear)) ||
-         push_level_links::AnySeriesAtStake();
+  return PushLevelManager::Instance().AtStake() || stake_badges::AnyEventAtStake();
 }
 
 void MovesUseOutWindow::RegisterWindows() {
@@ -259,6 +252,8 @@ void MovesUseOutWindow::Fill(Node& window) {
     crown->GetNode().SetName("Crown" + std::to_string(c + 1));
   }
   ContinueLabel(crowns, "TextCrownNum", {0, 20}, {120, 70}, 54, {1, 1, 1, 1}, true);
+  // Beside the crowns, what the running events gathered in this level.
+  stake_badges::Build(loss, 0.5f, -60);
   ContinueLabel(loss, "TextLossWarning", {0, 110}, {540, 100}, 32, kWarning, false);
   loss->SetActive(false);
 
@@ -559,15 +554,16 @@ void MovesUseOutWindow::RefreshBundle() {
 void MovesUseOutWindow::RefreshLossWarnings() {
   const PushLevelManager& streaks = PushLevelManager::Instance();
   const int streak = streaks.AtStake() ? streaks.WinCount() : 0;
-  const char* key = LossTextKey(streak > 0);
-  if (mText_2) cover_layout::ApplyText(*mText_2, key);
-  if (mTextLossWarning) cover_layout::ApplyText(*mTextLossWarning, key);
   const int crown = streak < 1 ? -1 : std::min(streak, 3) - 1;
   for (int i = 0; i < 3; ++i) Show(mCrownList[size_t(i)], i == crown);
-  if (mTextCrownNum) {
-    mTextCrownNum->SetText(std::to_string(streak));
-    Show(mTextCrownNum->GetNode().Parent(), streak > 0);
-  }
+  Node* crowns = mPushLvObj ? mPushLvObj->FindDeep("CrownBadge") : nullptr;
+  Show(crowns, streak > 0);
+  if (mTextCrownNum) mTextCrownNum->SetText(std::to_string(streak));
+  if (mText_WinStreak_1) Show(&mText_WinStreak_1->GetNode(), streak > 0);
+  const bool events = mPushLvObj && stake_badges::Fill(*mPushLvObj, crowns);
+  const char* key = LossTextKey(streak > 0, events);
+  if (mText_2) cover_layout::ApplyText(*mText_2, key);
+  if (mTextLossWarning) cover_layout::ApplyText(*mTextLossWarning, key);
 }
 
 void MovesUseOutWindow::SetMaskAlpha(float alpha) {

@@ -54,7 +54,7 @@ class MovesUseOutWindow : public WindowBase {
   enum class Extra { none, video, cash };
   static Extra ChooseExtra(int coins, int price, int continueCount, bool videoReady, bool videoFeature);
   // The warning's text key.
-  static const char* LossTextKey(bool streakAtRisk);
+  static const char* LossTextKey(bool streakAtRisk, bool eventAtRisk = false);
 
   static MovesUseOutWindow* Instance();
   static void Fill(Node& window);

@@ -15,9 +15,6 @@
 #include "frame/localization/localization_manager.hpp"
 #include "frame/scenes/level_manager.hpp"
 #include "frame/services/deep_sea_links.hpp"
-#include "frame/services/icon_container.hpp"
-#include "frame/services/snowman_links.hpp"
-#include "frame/services/anniversary_links.hpp"
 #include "frame/services/luck_draw_links.hpp"
 #include "frame/services/push_level_links.hpp"
 #include "frame/ui/ui_helper.hpp"
@@ -25,11 +22,10 @@
 #include "frame/windows/panel_helper.hpp"
 #include "level_ui/insert_screen_ads_manager.hpp"
 #include "level_ui/replay_window.hpp"
+#include "level_ui/stake_badges.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "platform/platform_bridge.hpp"
 #include "player/push_level_manager.hpp"
-#include "frame/services/competition_links.hpp"
-#include "frame/services/daily_event_links.hpp"
 #include "player/feature_and_strategy_manager.hpp"
 #include "player/feature_unlock_config.hpp"
 #include "player/player_data_manager.hpp"
@@ -81,37 +77,8 @@ void QuitConfirmWindow::Fill(Node& window) {
                   {0.5f, 0.4f}, {130, 130})
         ->SetRaycastTarget(false);
   FailLabel(crowns, "Text_WinStreak_1", "Win streak", 28, {0.5f, 1.02f}, {260, 44}, true);
-  // The day task's count gathered in this level, which leaving loses.
-  Node* task = ui::MakeNode(page, "EveryDayTask", {0.5f, 0.6f}, {200, 160});
-  for (int k = 0; k < kTaskKinds; ++k) {
-    Image* icon = ui::MakeImage(task, "Achievement" + std::to_string(k), EveryDayKindIcon(k), {0.5f, 0.4f}, {120, 120});
-    icon->SetRaycastTarget(false);
-    icon->GetNode().SetActive(false);
-  }
-  FailLabel(task, "Text_Achievement_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
-  task->SetActive(false);
-  Node* bells = ui::MakeNode(page, "BellCollect", {0.5f, 0.6f}, {200, 160});
-  ui::MakeImage(bells, "Bell", "art/app/events/bell.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
-  ui::MakeImage(bells, "FireWorks", "art/app/competitions/fireworks.svg", {0.5f, 0.4f}, {120, 120})->SetRaycastTarget(false);
-  FailLabel(bells, "Text_Bell_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
-  bells->SetActive(false);
-  // The series runs' wins in a row, which leaving a level throws back to 0.
-  for (const char* name : {"SeriesPushLv", "SeriesPushLv_NewYear"}) {
-    const bool newYear = std::string(name) != "SeriesPushLv";
-    Node* series = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
-    ui::MakeImage(series, "Icon", newYear ? "art/app/events/push_level/bear_5.svg" : "art/app/events/push_level/series_tree.svg",
-                  {0.5f, 0.4f}, {110, 120})
-        ->SetRaycastTarget(false);
-    FailLabel(series, "Text_Series_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
-    series->SetActive(false);
-  }
-  // The seasonal cubes of this level (the anniversary's, the snowman's), which leaving loses.
-  for (const char* name : {"AnniversaryCollect", "SnowmanCollect"}) {
-    Node* cubes = ui::MakeNode(page, name, {0.5f, 0.6f}, {200, 160});
-    ui::MakeImage(cubes, "Cube", "", {0.5f, 0.4f}, {110, 110})->SetRaycastTarget(false);
-    FailLabel(cubes, "Text_Num", "", 40, {0.5f, 1.0f}, {200, 56}, true);
-    cubes->SetActive(false);
-  }
+  // What the running events gathered in this level, which leaving loses.
+  stake_badges::Build(page, 0.6f, 0);
   page->SetActive(false);
   // The deep-sea run's prizes, which leaving loses; its rows come from the run itself.
   ui::MakeNode(ui, "DeepSeaPage", {0.5f, 0.47f}, {520, 360})->SetActive(false);
@@ -141,9 +108,7 @@ void QuitConfirmWindow::OpenForLevel() {
 }
 
 const char* QuitConfirmWindow::WarningKey(bool streak, bool eventProgress) {
-  if (!streak && !eventProgress) return "YouWillLoseOneLife";
-  if (streak) return eventProgress ? "loseCrownAchievement" : "loseCrown";
-  return "loseAchievement";
+  return stake_badges::WarningKey(streak, eventProgress);
 }
 
 int QuitConfirmWindow::CrownFor(int wins) { return wins <= 0 ? -1 : wins >= 3 ? 2 : wins - 1; }
@@ -171,10 +136,6 @@ void QuitConfirmWindow::Awake() {
   mPushLvObj = w.FindDeep("PushLvObj");
   mImageLiveLose = w.FindDeep("ImageLiveLose");
   for (int i = 0; i < 3; ++i) mCrownList[std::size_t(i)] = w.FindDeep("Crown" + std::to_string(i + 1));
-  mEveryDayTask = w.FindDeep("EveryDayTask");
-  mBellCollect = w.FindDeep("BellCollect");
-  if (Node* n = w.FindDeep("Text_Bell_Num")) mText_Bell_Num = n->GetComponent<Text>();
-  mText_Achievement_Num = text("Text_Achievement_Num");
 }
 
 void QuitConfirmWindow::Start() {
@@ -217,74 +178,22 @@ void QuitConfirmWindow::OnDisable() {
   hideInFrames_ = -1;
 }
 
-bool QuitConfirmWindow::ShowCubesAtStake(Node* entry, const std::function<bool(int&, int&)>& atStake) {
-  int colour = 0, count = 0;
-  const bool shown = entry && atStake && atStake(colour, count);
-  if (!entry) return false;
-  entry->SetActive(shown);
-  if (!shown) return false;
-  if (Image* cube = FindImage(*entry, "Cube"))
-    cube->SetSprite(IconContainer::Instance().GetIcon(UIHelper::GetTargetSpriteName(EItemType::cube, EColorType(colour))));
-  if (Text* num = FindText(*entry, "Text_Num")) num->SetText("+" + std::to_string(count));
-  return true;
-}
-
 void QuitConfirmWindow::FillPage() {
   const bool streak = streak_ > 0;
-  int kind = -1, count = 0;
-  const auto& atStake = DailyEvents().levelCountAtStake;
-  const bool task = atStake && atStake(kind, count);
-  int bellCount = 0;
-  bool newYear = false;
-  const auto& bellsAtStake = CompetitionEntries().collectCountAtStake;
-  const bool bells = bellsAtStake && bellsAtStake(bellCount, newYear);
-  Node* anniversary = GetNode().FindDeep("AnniversaryCollect");
-  Node* snowman = GetNode().FindDeep("SnowmanCollect");
-  const bool anniversaryCubes = ShowCubesAtStake(anniversary, AnniversaryEntry().levelCubesAtStake);
-  const bool snowmanCubes = ShowCubesAtStake(snowman, SnowmanEntry().levelCubesAtStake);
-  const bool cubes = anniversaryCubes || snowmanCubes;
-  const int seriesWins[2] = {push_level_links::SeriesWinsAtStake(false), push_level_links::SeriesWinsAtStake(true)};
-  const bool series = seriesWins[0] > 0 || seriesWins[1] > 0;
-  const char* key = WarningKey(streak, task || bells || series || cubes);
-  for (Text* t : {mText_1, mText_2})
-    if (t) cover_layout::ApplyText(*t, key);
   const int crown = CrownFor(streak_);
   for (int i = 0; i < 3; ++i)
     if (Node* c = mCrownList[std::size_t(i)]) c->SetActive(i == crown);
-  if (Node* crowns = mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) crowns->SetActive(streak);
-  if (mEveryDayTask) {
-    mEveryDayTask->SetActive(task);
-    for (int k = 0; k < kTaskKinds; ++k)
-      if (Node* icon = mEveryDayTask->FindChild("Achievement" + std::to_string(k))) icon->SetActive(task && k == kind);
-  }
-  if (mBellCollect) {
-    mBellCollect->SetActive(bells);
-    if (Node* n = mBellCollect->FindChild("Bell")) n->SetActive(!newYear);
-    if (Node* n = mBellCollect->FindChild("FireWorks")) n->SetActive(newYear);
-  }
-  // What is at stake stands side by side in one row.
-  std::vector<Node*> row;
-  if (Node* crowns = streak && mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr) row.push_back(crowns);
-  if (task && mEveryDayTask) row.push_back(mEveryDayTask);
-  if (bells && mBellCollect) row.push_back(mBellCollect);
-  for (int i = 0; i < 2; ++i) {
-    Node* entry = mPushLvObj ? mPushLvObj->FindChild(i == 0 ? "SeriesPushLv" : "SeriesPushLv_NewYear") : nullptr;
-    if (!entry) continue;
-    entry->SetActive(seriesWins[i] > 0);
-    if (Text* t = FindText(*entry, "Text_Series_Num")) t->SetText(seriesWins[i] > 0 ? std::to_string(seriesWins[i]) : "");
-    if (seriesWins[i] > 0) row.push_back(entry);
-  }
-  for (Node* n : {anniversary, snowman})
-    if (n && n->ActiveSelf()) row.push_back(n);
-  for (std::size_t i = 0; i < row.size(); ++i)
-    row[i]->Rect()->SetAnchor({(float(i) + 0.5f) / float(row.size()), 0.6f});
-  if (mText_Achievement_Num) mText_Achievement_Num->SetText(task ? "+" + std::to_string(count) : "");
-  if (mText_Bell_Num) mText_Bell_Num->SetText(bells ? "+" + std::to_string(bellCount) : "");
+  Node* crowns = mPushLvObj ? mPushLvObj->FindChild("Crowns") : nullptr;
+  if (crowns) crowns->SetActive(streak);
+  const bool events = mPushLvObj && stake_badges::Fill(*mPushLvObj, crowns);
+  const char* key = WarningKey(streak, events);
+  for (Text* t : {mText_1, mText_2})
+    if (t) cover_layout::ApplyText(*t, key);
   Node* deepSea = GetNode().FindDeep("DeepSeaPage");
   // The run at stake loses the most: its page shows in place of the others.
   const bool sea = deepSea && deep_sea_links::FillQuitPage(*deepSea);
   if (deepSea) deepSea->SetActive(sea);
-  const bool page = (streak || task || bells || series || cubes) && !sea;
+  const bool page = (streak || events) && !sea;
   if (mImageLiveLose) mImageLiveLose->SetActive(!page && !sea);
   if (mPushLvObj) mPushLvObj->SetActive(page);
   if (mLifePage) mLifePage->SetActive(!page && !sea);

@@ -12,7 +12,7 @@ class Node;
 class Text;
 
 // Asks the player to confirm leaving the level in progress and shows what leaving costs: a
-// life, and the win-streak crowns when a streak is running. Quitting takes the life, ends the
+// life, the win-streak crowns when a streak is running, and what the events gathered in it. Quitting takes the life, ends the
 // streaks and runs the quit callback (the replay screen); a thief copy level goes straight back
 // to the map and costs no life.
 class QuitConfirmWindow : public WindowBase {
@@ -21,7 +21,6 @@ class QuitConfirmWindow : public WindowBase {
   static constexpr int kSortingOrder = 220;
   static constexpr const char* kNoPetReplayWindow = "NoPetReplayWindow";
   static constexpr float kMusicFadeSeconds = 1;
-  static constexpr int kTaskKinds = 12;
 
   static QuitConfirmWindow* Instance() { return sInstance; }
   static void Fill(Node& window);
@@ -56,12 +55,6 @@ class QuitConfirmWindow : public WindowBase {
   std::array<Node*, 3> mCrownList{};
   Node* mImageLiveLose = nullptr;
   Text* mText_WinStreak_1 = nullptr;
-  Node* mEveryDayTask = nullptr;  // the day task's icon per kind and its count
-  Text* mText_Achievement_Num = nullptr;
-  Node* mBellCollect = nullptr;  // the bells (or New Year items) gathered in this level
-  Text* mText_Bell_Num = nullptr;
-  // Shows `entry` with the cubes a seasonal event counts in this level; false when none.
-  static bool ShowCubesAtStake(Node* entry, const std::function<bool(int&, int&)>& atStake);
 
  protected:
   void Awake() override;

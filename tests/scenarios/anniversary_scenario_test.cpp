@@ -3,7 +3,9 @@
 // flown home, and a waiting stage-3 prize claimed in the window's pop-up.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "competition_board_scenario.hpp"
 #include "play_out.hpp"
@@ -154,6 +156,50 @@ TEST(AnniversaryScenario, TheQuitConfirmationShowsTheCubesALevelWouldLose) {
   game.Do("tap-node ButtonContinue");
   game.Do("seconds 1");
   EXPECT_TRUE(test::Has(game.Ask("windows"), "GameWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+// Giving up at the out-of-moves offer loses the level's cubes too: the offer warns of them and
+// its first close shows them before the level is lost. Level 25 is hard enough that five more
+// moves of small groups never win it.
+TEST(AnniversaryScenario, TheOutOfMovesOfferWarnsOfTheCubesALevelWouldLose) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 24, std::string(test::kGuidesSeen) + "gate open seasonal\n"), 0);
+  PopfallSession game(Args(save));
+  ASSERT_TRUE(test::WaitForTop(game, "Anniversary2022Window", true, 12)) << game.Ask("windows");
+  test::BackUntil(game, "MainWindow");
+  ASSERT_EQ(game.Ask("level 25")["started"], true);
+  json board = game.Ask("board");
+  bool blue = false;
+  for (int i = 0; i < 80 && board["result"] == "playing" && !board.value("level_end_pending", false); ++i) {
+    std::optional<std::pair<int, int>> cell;
+    if (!blue)
+      for (const json& e : board["elements"])
+        if (e.value("colour", "") == "blue" && e.value("groupSize", 0) >= 2) {
+          cell = std::pair{e["x"].get<int>(), e["y"].get<int>()};
+          break;
+        }
+    if (!cell) cell = test::PickTap(board, false);
+    if (!cell) break;
+    const bool moved = game.Ask("tap-cell " + std::to_string(cell->first) + " " + std::to_string(cell->second)).value("move", false);
+    blue = blue || moved;
+    board = game.Ask("board");
+  }
+  ASSERT_TRUE(blue);
+  ASSERT_TRUE(board.value("level_end_pending", false)) << board["result"];
+  game.Do("seconds 1.2");
+  json offer = game.Ask("tree MovesUseOutWindow");
+  EXPECT_EQ(test::FindNode(offer, "Text_2")->value("text", ""), "If you quit you will lose a life and the progress of this level!");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1.2");
+  offer = game.Ask("tree MovesUseOutWindow");
+  EXPECT_TRUE(test::Active(offer, "PushLvObj"));
+  EXPECT_TRUE(test::Active(offer, "AnniversaryCollect"));
+  EXPECT_FALSE(test::Active(offer, "CrownBadge"));
+  EXPECT_EQ(game.Ask("board")["result"], "playing");
+  game.Do("tap-node ButtonClose");
+  game.Do("seconds 1.2");
+  EXPECT_EQ(game.Ask("board")["result"], "lose");
   EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -219,5 +219,30 @@ TEST(HolidayScenario, TheSummerStripLeadsToItsPackAndExplainsWhatIsShut) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+// A bell activity kept from February 2024 while the clock stands in the summer of 2020: once a
+// bell is counted, the strip's bell button opens the activity's own board, whose Play leads to
+// the level.
+TEST(HolidayScenario, TheSummerStripsBellButtonOpensTheBellBoardOnceABellIsCounted) {
+  SaveDir save;
+  ASSERT_EQ(test::SetUpProfile(save, 60,
+                               "gate open seasonal\n"
+                               "pref set qmr_KeyIsValid_CollectActivityManager 1\n"
+                               "pref set qmr_KeyEndTime_CollectActivityManager 2024-02-25T23:59:59Z string\n"
+                               "pref set qmr_KeyProgress_CollectActivityManager 3\n"
+                               "pref set qmr_KeyPopCount_CollectActivityManager 1\n"),
+            0);
+  PopfallSession game(Headless(save, "--clock 2020-08-01T10:00:00Z"));
+  EXPECT_FALSE(WaitFor(game, "none", 8));
+  ASSERT_TRUE(test::Active(game.Ask("tree MainWindow"), "SummerDayEntryWidget"));
+  game.Do("tap-node SummerDayEntryWidget/ButtonCollect");
+  game.Do("seconds 1");
+  ASSERT_EQ(Top(game), "CollectActivityWindow");
+  EXPECT_FALSE(test::Has(game.Ask("windows"), "ChrismasZooWindow"));
+  game.Do("tap-node ButtonPlay");
+  game.Do("seconds 1.5");
+  EXPECT_TRUE(test::Has(game.Ask("windows"), "LevelPreviewWindow"));
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pf

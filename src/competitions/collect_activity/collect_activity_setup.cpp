@@ -112,6 +112,9 @@ void RegisterCollectActivities() {
   l.collectNewYear2023Progress = [] { return NewYear().Progress; };
   l.collectActivityMyRank = MyRank;
   l.openCollectActivity = OpenFromHome;
+  l.openCollectActivityBoard = [](std::function<void()> play) {
+    if (February().IsValid == 1) OpenBoard<CollectActivityWindow>(std::move(play), nullptr);
+  };
   CompetitionEntries().flyCollect = FlyCollect;
   // The bell strip sits where the novice run's does: the two never run at once.
   CompetitionLinks& c = CompetitionEntries();

@@ -156,9 +156,11 @@ void SummerDayEntryWidget::MotherDayPushLv_Click() {
 void SummerDayEntryWidget::Collect_Click() {
   Click();
   HomeEntryLinks& l = EntryLinks();
-  // The bell activity's own entry: its notice until something is counted, then its board.
-  if ((entry_links::Flag(l.collectActivityValid) || holiday_links::Flag(HolidayEntries().collectActivityNoticeValid)) &&
-      l.openCollectActivity)
+  // The bell activity's own entry: its notice until a bell is counted, then its board.
+  const bool valid = entry_links::Flag(l.collectActivityValid);
+  if (valid && entry_links::Value(l.collectActivityProgress, 0) >= 1 && l.openCollectActivityBoard)
+    l.openCollectActivityBoard(PlayCurrentLv);
+  else if ((valid || holiday_links::Flag(HolidayEntries().collectActivityNoticeValid)) && l.openCollectActivity)
     l.openCollectActivity(false);
   else if (ProgressManager::Instance().CurrentLevel() <= kCollectGate - 1) Tip("UnlockAtLv55", "55", std::to_string(kCollectGate));
   else Tip("TheEventIsNotStarted");

@@ -37,6 +37,8 @@ struct HomeEntryLinks {
   std::function<int()> collectActivityMyRank;
   // Their home buttons: the notice while nothing is counted yet, else the bell board.
   std::function<void(bool newYear)> openCollectActivity;
+  // The bell activity's own board with its count-down, whose Play runs `play`.
+  std::function<void(std::function<void()> play)> openCollectActivityBoard;
   // Novice star competition (its valid flag is the feature links'): seconds left, the player's
   // progress and 0-based place (-1: none).
   std::function<int()> noviceStarSecondsLeft;
