@@ -123,6 +123,8 @@ class GamePlay final : public damage::DamageBoard {
   LevelGoals& Goals() override { return goals_; }
   const LevelGoals& Goals() const { return goals_; }
 
+  // Every cell of the bounds, row by row from the bottom, left to right; holes do not exist.
+  const std::vector<CellData>& Cells() const { return cells_; }
   CellData* GetCell(GridPos p) override;
   const CellData* GetCell(GridPos p) const override;
   std::vector<ElementData>& Elements() override { return elements_; }
@@ -169,6 +171,8 @@ class GamePlay final : public damage::DamageBoard {
   // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
   // order of their first cell, row by row from the bottom, left to right.
   int GroupOf(GridPos p) const;
+  // The same by index into Cells().
+  int GroupOfCell(int cell) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
   // The idle hint goes and its wait starts again (a tap on the board or the HUD's pet).

@@ -133,8 +133,9 @@ void GamePlay::RefreshGroupSizes() {
       elements_[size_t(cells_[i].elementIndex)].groupSize = labeler_.SizeOf(g);
 }
 
-int GamePlay::GroupOf(GridPos p) const {
-  const int i = CellIndex(p);
+int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }
+
+int GamePlay::GroupOfCell(int i) const {
   // Before the first count of a board the labels may still be another board's.
   if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
   return labeler_.GroupOf(i);

@@ -50,15 +50,18 @@ void GroupLabeler::Label(const std::vector<uint8_t>& keys, int width) {
   int* sizes = sizes_.data();
   int groups = 0;
   for (int i = 0; i < n; ++i) {
-    if (parent[i] == kNoGroup) {
+    const int p = parent[i];
+    if (p == kNoGroup) {
       labels[i] = kNoGroup;
       continue;
     }
     // Every link points to a lower cell, and lower cells already point at their root here.
-    const int p = parent[i];
-    const int r = p == i ? i : parent[p];
+    // Selects rather than branches: whether a cell starts a group is as random as the board.
+    const bool first = p == i;
+    const int r = first ? i : parent[p];
     parent[i] = r;
-    const int label = r == i ? groups++ : labels[r];
+    const int label = first ? groups : labels[r];
+    groups += first;
     labels[i] = label;
     ++sizes[label];
   }
