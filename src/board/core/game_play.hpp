@@ -315,6 +315,12 @@ inline uint8_t GamePlay::GroupKey(size_t cell) const {
   return GroupKey(cells_[cell], elements_.data(), int(elements_.size()));
 }
 
+inline int GamePlay::GroupOfCell(int i) const {
+  // Before the first count of a board the labels may still be another board's.
+  if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
+  return labeler_.GroupOf(i);
+}
+
 inline ElementData* GamePlay::ElementOnCell(GridPos p) {
   CellData* c = GetCell(p);
   return c ? ElementAt(c->elementIndex) : nullptr;

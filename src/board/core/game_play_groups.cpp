@@ -135,12 +135,6 @@ void GamePlay::RefreshGroupSizes() {
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }
 
-int GamePlay::GroupOfCell(int i) const {
-  // Before the first count of a board the labels may still be another board's.
-  if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
-  return labeler_.GroupOf(i);
-}
-
 std::vector<int> GamePlay::LargestGroup() const {
   std::vector<int> best;
   for (const CellData& c : cells_) {
