@@ -8,6 +8,10 @@
 namespace pf {
 
 void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
+  dropNumber_ = std::min(dropNumber, moves);
+  if (built_ && dropText == builtFrom_) return;
+  built_ = true;
+  builtFrom_ = dropText;
   drops_.clear();
   for (const auto& d : LevelTexts::ParseDropLines(dropText))
     if (d.ok && d.entry.weight > 0) drops_.push_back(d.entry);
@@ -19,7 +23,8 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
       cubeColours_.push_back(d.colour);
   if (cubeColours_.empty())
     cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
-  dropNumber_ = std::min(dropNumber, moves);
+  totalWeight_ = 0;
+  for (const auto& d : drops_) totalWeight_ += std::max(0, d.weight);
 }
 
 DropEntry DropTable::Roll(int movesUsed, BoardRandom& rng) const {
@@ -29,9 +34,7 @@ DropEntry DropTable::Roll(int movesUsed, BoardRandom& rng) const {
     int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
     return drops_[size_t(rng.NextInt(n))];
   }
-  int total = 0;
-  for (const auto& d : drops_) total += std::max(0, d.weight);
-  int r = rng.NextInt(total);
+  int r = rng.NextInt(totalWeight_);
   for (const auto& d : drops_) {
     if (d.weight <= 0) continue;
     if (r < d.weight) return d;

@@ -26,6 +26,10 @@ class DropTable {
   std::vector<DropEntry> drops_;
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;
+  int totalWeight_ = 0;
+  // The text the entries were read from: a run of games on one level reads it once.
+  std::string builtFrom_;
+  bool built_ = false;
 };
 
 }  // namespace pf

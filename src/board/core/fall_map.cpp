@@ -7,6 +7,7 @@ namespace pf {
 void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& border) {
   auto index = [&](int x, int y) { return border.IndexOf({x, y}); };
   source_.assign(cells.size(), -1);
+  columnTop_.assign(cells.size(), 0);
   fillOrder_.clear();
   std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
   for (size_t i = 0; i < cells.size(); ++i)
@@ -17,6 +18,9 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
       const CellData& c = cells[size_t(i)];
       if (!c.exists) continue;
       fillOrder_.push_back(i);
+      bool top = true;
+      for (int yy = y + 1; yy <= border.maxY && top; ++yy) top = !cells[size_t(index(x, yy))].exists;
+      columnTop_[size_t(i)] = top;
       if (c.teleportKind == 2 && entrance[size_t(c.teleportPair)] >= 0) {
         source_[size_t(i)] = entrance[size_t(c.teleportPair)];
         continue;
@@ -33,6 +37,7 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
 
 void FallMap::Clear() {
   source_.clear();
+  columnTop_.clear();
   fillOrder_.clear();
 }
 

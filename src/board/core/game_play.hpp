@@ -123,6 +123,8 @@ class GamePlay final : public damage::DamageBoard {
   LevelGoals& Goals() override { return goals_; }
   const LevelGoals& Goals() const { return goals_; }
 
+  // Every cell of the bounds, row by row from the bottom, left to right; holes do not exist.
+  const std::vector<CellData>& Cells() const { return cells_; }
   CellData* GetCell(GridPos p) override;
   const CellData* GetCell(GridPos p) const override;
   std::vector<ElementData>& Elements() override { return elements_; }
@@ -169,6 +171,8 @@ class GamePlay final : public damage::DamageBoard {
   // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
   // order of their first cell, row by row from the bottom, left to right.
   int GroupOf(GridPos p) const;
+  // The same by index into Cells().
+  int GroupOfCell(int cell) const;
   std::vector<int> LargestGroup() const;
   void ShowIdleHint(float dt);
   // The idle hint goes and its wait starts again (a tap on the board or the HUD's pet).
@@ -309,6 +313,12 @@ inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements
 
 inline uint8_t GamePlay::GroupKey(size_t cell) const {
   return GroupKey(cells_[cell], elements_.data(), int(elements_.size()));
+}
+
+inline int GamePlay::GroupOfCell(int i) const {
+  // Before the first count of a board the labels may still be another board's.
+  if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
+  return labeler_.GroupOf(i);
 }
 
 inline ElementData* GamePlay::ElementOnCell(GridPos p) {

@@ -57,7 +57,7 @@ bool GamePlay::Settle() {
         e->gridX = c.gridX;
         e->gridY = c.gridY;
         c.elementIndex = mover;
-      } else if (s < 0 && IsColumnTop(cells_[size_t(last)].gridX, cells_[size_t(last)].gridY)) {
+      } else if (s < 0 && fall_.IsColumnTop(last)) {
         DropEntry d = RollDrop();
         int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
         e = &elements_[size_t(i)];

@@ -133,12 +133,7 @@ void GamePlay::RefreshGroupSizes() {
       elements_[size_t(cells_[i].elementIndex)].groupSize = labeler_.SizeOf(g);
 }
 
-int GamePlay::GroupOf(GridPos p) const {
-  const int i = CellIndex(p);
-  // Before the first count of a board the labels may still be another board's.
-  if (i < 0 || i >= labeler_.CellCount() || size_t(labeler_.CellCount()) != cells_.size()) return GroupLabeler::kNoGroup;
-  return labeler_.GroupOf(i);
-}
+int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }
 
 std::vector<int> GamePlay::LargestGroup() const {
   std::vector<int> best;

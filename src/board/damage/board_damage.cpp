@@ -391,10 +391,31 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
   const HitSource source = NewSource(HitOrigin::neighbour, colour);
   const bool wasRunning = mRunning;
   mRunning = true;
+  // The cleared cells marked on the board: a big group asked a list search for every neighbour.
+  const BoardBounds& bounds = mGame.mBorder();
+  const size_t cellCount = size_t(std::max(0, bounds.Width())) * size_t(std::max(0, bounds.Height()));
+  if (mClearedMark.size() != cellCount) mClearedMark.assign(cellCount, 0);
+  if (++mClearedStamp == 0) {
+    std::fill(mClearedMark.begin(), mClearedMark.end(), 0);
+    mClearedStamp = 1;
+  }
+  bool marked = true;
+  for (GridPos p : cleared) {
+    const int i = bounds.IndexOf(p);
+    if (i < 0) marked = false;
+    else mClearedMark[size_t(i)] = mClearedStamp;
+  }
+  // A hit that clears another group meanwhile marks over these: the list search again then.
+  const uint32_t stamp = mClearedStamp;
+  auto isCleared = [&](GridPos n) {
+    if (!marked || mClearedStamp != stamp) return std::find(cleared.begin(), cleared.end(), n) != cleared.end();
+    const int i = bounds.IndexOf(n);
+    return i >= 0 && mClearedMark[size_t(i)] == stamp;
+  };
   for (GridPos p : cleared) {
     for (GridPos d : kNeighbours) {
       const GridPos n{p.x + d.x, p.y + d.y};
-      if (std::find(cleared.begin(), cleared.end(), n) != cleared.end()) continue;
+      if (isCleared(n)) continue;
       DamageCell(n, 1, source);
     }
   }

@@ -131,6 +131,8 @@ class BoardDamage {
   int mBoostersFired = 0;
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
+  std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
+  uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
   int mGroupRank = -1;  // the cube of the tapped group being removed, -1 outside a group
 };
