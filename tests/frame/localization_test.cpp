@@ -150,6 +150,25 @@ TEST(TextTableFile, BadJsonIsRejectedWithoutThrowing) {
   EXPECT_EQ(table.Size(), 0u);
 }
 
+// Odd shapes inside a table: only strings under a known language code count, a key given twice
+// in one table keeps its last texts, one in an earlier table keeps the first, and a table that
+// breaks off half-way adds nothing.
+TEST(TextTableFile, OddEntriesKeepTheirNeighbours) {
+  TextTable table;
+  ASSERT_TRUE(table.AddJson(R"({"A": {"en": "first"}, "Odd": [1, {"en": "x"}], "N": 5,
+      "B": {"en": "b", "fr": 3, "de": {"en": "nested"}, "xx": "unknown", "it": "bi"},
+      "A": {"en": "second"}})", "one"));
+  ASSERT_TRUE(table.AddJson(R"({"B": {"en": "other"}, "C": {}})", "two"));
+  EXPECT_FALSE(table.AddJson(R"({"D": {"en": "d"}, "E": )", "cut"));
+  EXPECT_EQ(*table.Find("A", LanguageType::English), "second");
+  EXPECT_EQ(*table.Find("B", LanguageType::English), "b");
+  EXPECT_EQ(*table.Find("B", LanguageType::Italian), "bi");
+  EXPECT_EQ(table.Find("B", LanguageType::French), nullptr);
+  EXPECT_EQ(table.Find("B", LanguageType::German), nullptr);
+  EXPECT_TRUE(table.Has("C"));
+  for (const char* absent : {"Odd", "N", "D", "E", "en"}) EXPECT_FALSE(table.Has(absent)) << absent;
+}
+
 // Every text file's keys have a real text in every language, and no key is defined by two files
 // (the table keeps the first, so the second file's texts would never show).
 TEST(TextTableFile, EveryTextHasAllTwelveLanguagesAndOneFile) {

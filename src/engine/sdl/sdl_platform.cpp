@@ -72,7 +72,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : options_(options) 
       CreateHeadless();
     else
       CreateWindow();
-    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, canvas_, options_.canvas_w, options_.canvas_h);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, canvas_, options_.canvas_w, options_.canvas_h, surface_);
   } catch (...) {
     Release();
     throw;

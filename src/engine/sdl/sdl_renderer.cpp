@@ -36,16 +36,28 @@ RectF Bounds(const RectF& r, const Affine& t) {
 }
 
 SDL_Vertex Vertex(Vec2 p, SDL_Color c, float u, float v) { return {{p.x, p.y}, c, {u, v}}; }
+
+// Whole pixels an image covers: a float hair above a whole number does not make it one larger.
+int PixelsCovered(float pixels) { return static_cast<int>(std::ceil(pixels - 0.01f)); }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height, SDL_Surface* surface)
     : renderer_(renderer),
       canvas_(canvas),
       width_(width),
       height_(height),
       glyphs_(fonts_, renderer),
       layout_(glyphs_),
-      textures_(renderer, &fonts_) {}
+      textures_(renderer, &fonts_) {
+  SDL_RendererInfo info{};
+  if (surface && !canvas && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    surface_ = {static_cast<std::uint32_t*>(surface->pixels), std::min(width, surface->w),
+                std::min(height, surface->h), surface->pitch / 4};
+    textures_.KeepPixels(true);
+  }
+  clip_box_ = {0, 0, width_, height_};
+}
 
 SdlRenderer::~SdlRenderer() {
   if (blur_texture_) SDL_DestroyTexture(blur_texture_);
@@ -61,13 +73,20 @@ void SdlRenderer::Draw(const DrawList& list) {
     last_ = list;
     stale_ = false;
   }
+  textures_.BeginFrame();
   if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
   clips_.clear();
   clip_empty_ = false;
+  clip_box_ = {0, 0, width_, height_};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_Color clear = ToSdl(list.clear);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
+  if (surface_.pixels) {
+    SDL_RenderFlush(renderer_);
+    FillPixels(surface_, std::uint32_t{clear.a} << 24 | std::uint32_t{clear.r} << 16 | std::uint32_t{clear.g} << 8 | clear.b);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& cmd : list.commands) {
     switch (cmd.kind) {
@@ -83,6 +102,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
   if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
@@ -178,6 +198,7 @@ void SdlRenderer::DrawBlur(const BlurDraw& b) {
 
 void SdlRenderer::ApplyClip() {
   clip_empty_ = false;
+  clip_box_ = {0, 0, width_, height_};
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -191,12 +212,53 @@ void SdlRenderer::ApplyClip() {
     clip_empty_ = true;
     return;
   }
+  clip_box_ = {r.x, r.y, r.x + r.w, r.y + r.h};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& local, const Uv& uv,
-                           const Affine& t, const Color& color) {
+bool SdlRenderer::BlendIntoSurface(const TextureCache::Entry* tex, const RectF& local, const Uv& uv, const Affine& t,
+                                   const Color& color) {
+  if (!surface_.pixels || (tex && !tex->soft.pixels)) return false;
+  // What SDL still holds queued (text) lands first.
+  SDL_RenderFlush(renderer_);
+  SoftQuad q;
+  SDL_Color c = ToSdl(color);
+  q.r = c.r;
+  q.g = c.g;
+  q.b = c.b;
+  q.a = c.a;
+  q.local = local;
+  q.transform = t;
+  q.texels = {0, 0, 1, 1};
+  if (tex) {
+    q.image = &tex->soft;
+    const float w = static_cast<float>(tex->soft.w), h = static_cast<float>(tex->soft.h);
+    q.texels = {uv.u0 * w, uv.v0 * h, (uv.u1 - uv.u0) * w, (uv.v1 - uv.v0) * h};
+  }
+  if (AxisAligned(t)) {
+    // Whole pixels as SDL's own copy takes them (each edge truncated), so an upright sprite
+    // lands where it always did.
+    const SDL_Rect dst{static_cast<int>(t.a * local.x + t.tx), static_cast<int>(t.d * local.y + t.ty),
+                       static_cast<int>(t.a * local.w), static_cast<int>(t.d * local.h)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    q.local = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+               static_cast<float>(dst.h)};
+    q.transform = {};
+    if (tex) {
+      const float x0 = std::round(q.texels.x), y0 = std::round(q.texels.y);
+      q.texels = {x0, y0, std::round(q.texels.x + q.texels.w) - x0, std::round(q.texels.y + q.texels.h) - y0};
+    }
+  }
+  BlendQuad(surface_, clip_box_, q);
+  return true;
+}
+
+void SdlRenderer::DrawQuad(const TextureCache::Entry* tex, const RectF& local, const Uv& uv, const Affine& t,
+                           const Color& color) {
   if (local.w <= 0 || local.h <= 0) return;
+  if (BlendIntoSurface(tex, local, uv, t, color)) return;
+  SDL_Texture* texture = tex ? tex->texture : nullptr;
+  const int tex_w = tex ? tex->w : 0, tex_h = tex ? tex->h : 0;
   SDL_Color c = ToSdl(color);
   if (AxisAligned(t)) {
     SDL_FRect dst{t.a * local.x + t.tx, t.d * local.y + t.ty, t.a * local.w, t.d * local.h};
@@ -267,10 +329,9 @@ void SdlRenderer::DrawNineSlice(const DrawCommand& cmd, const Color& color, floa
   if (natural.x <= 0 || natural.y <= 0) return;
   // Rasterise at the image's own size times the canvas scale, so the borders stay sharp.
   float scale = std::max(canvas_w / r.w, canvas_h / r.h);
-  const auto& tex = textures_.Get(cmd.sprite.sprite, static_cast<int>(std::ceil(natural.x * scale)),
-                                  static_cast<int>(std::ceil(natural.y * scale)));
+  const auto& tex = textures_.Get(cmd.sprite.sprite, PixelsCovered(natural.x * scale), PixelsCovered(natural.y * scale));
   if (tex.placeholder) {
-    DrawQuad(tex.texture, tex.w, tex.h, r, {}, cmd.transform, color);
+    DrawQuad(&tex, r, {}, cmd.transform, color);
     return;
   }
   // Borders wider than the rectangle shrink together, as the stretch middle goes to zero.
@@ -291,7 +352,7 @@ void SdlRenderer::DrawNineSlice(const DrawCommand& cmd, const Color& color, floa
   const float vs[4] = {0, s.top / natural.y, 1 - s.bottom / natural.y, 1};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
-      DrawQuad(tex.texture, tex.w, tex.h, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+      DrawQuad(&tex, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
                {us[col], vs[row], us[col + 1], vs[row + 1]}, cmd.transform, color);
 }
 
@@ -308,15 +369,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
     DrawNineSlice(cmd, color, canvas_w, canvas_h);
     return;
   }
-  SDL_Texture* texture = nullptr;
-  int tw = 0, th = 0;
+  const TextureCache::Entry* tex = nullptr;
   if (!sp.sprite.empty()) {
-    const auto& e = textures_.Get(sp.sprite, static_cast<int>(std::ceil(canvas_w)),
-                                  static_cast<int>(std::ceil(canvas_h)));
-    texture = e.texture;
-    tw = e.w;
-    th = e.h;
-    if (!texture) return;
+    tex = &textures_.Get(sp.sprite, PixelsCovered(canvas_w), PixelsCovered(canvas_h));
+    if (!tex->texture) return;
   }
   const float f = std::clamp(sp.fill_amount, 0.f, 1.f);
   RectF r = cmd.local;
@@ -345,10 +401,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
       break;
     case FillMethod::Radial360:
       if (f >= 1) break;
-      DrawRadial(texture, cmd.local, t, color, f, sp.fill_from_end);
+      DrawRadial(tex ? tex->texture : nullptr, cmd.local, t, color, f, sp.fill_from_end);
       return;
   }
-  DrawQuad(texture, tw, th, r, uv, t, color);
+  DrawQuad(tex, r, uv, t, color);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {

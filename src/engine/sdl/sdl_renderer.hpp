@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace pf {
 
@@ -21,8 +22,9 @@ namespace pf {
 // screen), headless draws straight onto a software surface, so screenshots match.
 class SdlRenderer final : public Renderer, public TextMeasurer {
  public:
-  // `canvas` may be null: then the renderer's own output is the canvas.
-  SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height);
+  // `canvas` may be null: then the renderer's own output is the canvas. `surface`, when given, is
+  // the software renderer's target: quads are then blended straight into its pixels.
+  SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height, SDL_Surface* surface = nullptr);
   ~SdlRenderer() override;
 
   // With a canvas texture a frame equal to the last one is not drawn again: the texture still
@@ -58,9 +60,12 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   void PushClip(const RectF& rect);
   void PopClip();
   void ApplyClip();
-  // One textured (or flat, when texture is null) quad: `local` in the command's local pixels.
-  void DrawQuad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& local, const Uv& uv,
-                const Affine& t, const Color& color);
+  // One textured (or flat, when tex is null) quad: `local` in the command's local pixels.
+  void DrawQuad(const TextureCache::Entry* tex, const RectF& local, const Uv& uv, const Affine& t,
+                const Color& color);
+  // The same into the software surface's pixels; false when this quad cannot go that way.
+  bool BlendIntoSurface(const TextureCache::Entry* tex, const RectF& local, const Uv& uv, const Affine& t,
+                        const Color& color);
   void DrawRadial(SDL_Texture* texture, const RectF& local, const Affine& t, const Color& color,
                   float amount, bool counter_clockwise);
   void DrawNineSlice(const DrawCommand& cmd, const Color& color, float canvas_w, float canvas_h);
@@ -75,6 +80,8 @@ class SdlRenderer final : public Renderer, public TextMeasurer {
   TextBlock block_;
   std::vector<RectF> clips_;
   bool clip_empty_ = false;
+  SoftPixels surface_;  // empty unless drawing into a software surface
+  PixelBox clip_box_;
   DrawList last_;
   bool stale_ = true;
   bool last_changed_ = true;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
@@ -35,6 +37,53 @@ void TextureCache::Clear() {
   entries_.clear();
   placeholders_.clear();
   natural_.clear();
+  bytes_ = 0;
+}
+
+void TextureCache::BeginFrame() { ++frame_; }
+
+TextureCache::Entry TextureCache::MakeTexture(SDL_Surface* surface) {
+  Entry e;
+  e.w = surface->w;
+  e.h = surface->h;
+  if (!keep_pixels_) {
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  } else if ((e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            surface->w, surface->h))) {
+    // The software renderer's streaming texture is a surface of its own, and locking it hands
+    // out that surface's pixels: they stay where they are for the texture's life.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_UpdateTexture(e.texture, nullptr, surface->pixels, surface->pitch) == 0 &&
+        SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
+      SDL_UnlockTexture(e.texture);
+      e.soft = {static_cast<std::uint32_t*>(pixels), surface->w, surface->h, pitch / 4};
+    }
+  }
+  if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  return e;
+}
+
+const TextureCache::Entry& TextureCache::Insert(const std::string& key, const Entry& e) {
+  bytes_ += static_cast<std::size_t>(e.w) * e.h * 4;
+  if (bytes_ > budget_) Trim();
+  Entry& in = entries_.emplace(key, e).first->second;
+  in.last_used = frame_;
+  return in;
+}
+
+void TextureCache::Trim() {
+  std::vector<std::pair<std::uint64_t, std::string>> old;
+  for (const auto& [key, e] : entries_)
+    if (e.last_used < frame_) old.emplace_back(e.last_used, key);
+  std::sort(old.begin(), old.end());
+  for (const auto& [used, key] : old) {
+    if (bytes_ <= budget_ - budget_ / 4) break;
+    auto it = entries_.find(key);
+    bytes_ -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    entries_.erase(it);
+  }
 }
 
 int TextureCache::Bucket(int pixels) {
@@ -80,19 +129,15 @@ TextureCache::Entry TextureCache::Load(const std::string& path, int w, int h) {
       surface = converted;
     }
   }
-  e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  e.w = surface->w;
-  e.h = surface->h;
+  e = MakeTexture(surface);
   SDL_FreeSurface(surface);
-  if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   return e;
 }
 
 const TextureCache::Entry& TextureCache::Get(const std::string& path, int want_w, int want_h) {
   key_ = path;
-  const bool svg = IsSvg(path);
   int bw = 0, bh = 0;
-  if (svg && (want_w > 0 || want_h > 0)) {
+  if (IsSvg(path) && (want_w > 0 || want_h > 0)) {
     bw = want_w > 0 ? Bucket(want_w) : 0;
     bh = want_h > 0 ? Bucket(want_h) : 0;
     key_ += '@';
@@ -100,11 +145,15 @@ const TextureCache::Entry& TextureCache::Get(const std::string& path, int want_w
     key_ += 'x';
     key_ += std::to_string(bh);
   }
-  if (auto it = entries_.find(key_); it != entries_.end()) return it->second;
+  if (auto it = entries_.find(key_); it != entries_.end()) {
+    it->second.last_used = frame_;
+    return it->second;
+  }
   if (auto it = placeholders_.find(path); it != placeholders_.end()) return it->second;
+  const std::string key = key_;
   Entry e = Load(path, bw, bh);
   if (!e.texture) return Placeholder(path);
-  return entries_.emplace(key_, e).first->second;
+  return Insert(key, e);
 }
 
 Vec2 TextureCache::NaturalSize(const std::string& path) {
@@ -136,11 +185,9 @@ const TextureCache::Entry& TextureCache::Placeholder(const std::string& path) {
         SDL_FreeSurface(label);
       }
     }
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    e.w = surface->w;
-    e.h = surface->h;
+    e = MakeTexture(surface);
+    e.placeholder = true;
     SDL_FreeSurface(surface);
-    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   }
   return placeholders_.emplace(path, e).first->second;
 }

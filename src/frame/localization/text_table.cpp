@@ -1,5 +1,9 @@
 #include "frame/localization/text_table.hpp"
-#include "engine/json_text.hpp"
+
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,27 +24,106 @@ TextTable TextTable::LoadFolder(const std::string& relative_folder) {
   return table;
 }
 
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads a table's {key: {language: text}} straight from the parser's events: the start-up
+// reads every table, and building the whole document first cost about twice as much.
+class TableReader final : public nlohmann::json_sax<Json> {
+ public:
+  using Texts = std::array<std::string, kLanguageCount>;
+  explicit TableReader(const std::string& source) : source_(source) {}
+
+  std::vector<std::pair<std::string, Texts>> entries;
+  bool root_is_object = false;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool string(string_t& text) override {
+    if (depth_ == 2 && language_ >= 0) entries.back().second[static_cast<std::size_t>(language_)] = std::move(text);
+    return Value();
+  }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) root_is_object = true;
+    if (depth_ == 1) {
+      entries.emplace_back(key_, Texts{});
+      entry_open_ = true;
+    }
+    ++depth_;
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    NotAnEntry();
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (depth_ == 1) {
+      key_ = key;
+      entry_open_ = false;
+    } else if (depth_ == 2) {
+      language_ = -1;
+      for (const auto& l : kLanguages)
+        if (key == l.code) language_ = static_cast<int>(l.type);
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool Value() {
+    NotAnEntry();
+    if (depth_ == 2) language_ = -1;
+    return true;
+  }
+  void NotAnEntry() {
+    if (depth_ == 1 && !entry_open_) Log::Warning("text table " + source_ + ": key " + key_ + " is not an object");
+  }
+
+  const std::string& source_;
+  std::string key_;
+  int depth_ = 0;
+  int language_ = -1;
+  bool entry_open_ = false;
+};
+
+}  // namespace
+
 bool TextTable::AddJson(std::string_view json, const std::string& source) {
-  nlohmann::json root = ParseJson(json);
-  if (root.is_discarded() || !root.is_object()) {
+  TableReader reader(source);
+  const bool parsed = Json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json, false);
+  if (!parsed || !reader.root_is_object) {
     Log::Error("text table " + source + " is not a JSON object; its texts are left out");
     return false;
   }
-  for (const auto& [key, entry] : root.items()) {
-    if (!entry.is_object()) {
-      Log::Warning("text table " + source + ": key " + key + " is not an object");
-      continue;
-    }
+  // Within one table a key given twice keeps its last texts, as a parsed document would.
+  std::vector<bool> kept(reader.entries.size(), false);
+  {
+    std::map<std::string_view, std::size_t> last;
+    for (std::size_t i = 0; i < reader.entries.size(); ++i) last[reader.entries[i].first] = i;
+    for (const auto& [key, i] : last) kept[i] = true;
+  }
+  for (std::size_t i = 0; i < reader.entries.size(); ++i) {
+    if (!kept[i]) continue;
+    auto& [key, texts] = reader.entries[i];
     if (texts_.count(key)) {
       Log::Warning("text table " + source + ": key " + key + " already defined, first one kept");
       continue;
     }
-    std::array<std::string, kLanguageCount> texts;
-    for (const auto& l : kLanguages) {
-      auto it = entry.find(std::string(l.code));
-      if (it != entry.end() && it->is_string()) texts[static_cast<int>(l.type)] = it->get<std::string>();
-    }
-    texts_.emplace(key, std::move(texts));
+    texts_.emplace(std::move(key), std::move(texts));
   }
   return true;
 }

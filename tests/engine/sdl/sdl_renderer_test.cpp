@@ -203,6 +203,43 @@ TEST_F(FixtureDataTest, TextureCacheKeepsOneTexturePerPathAndSizeBucket) {
   EXPECT_EQ(cache.Count(), 3u);
 }
 
+TEST_F(FixtureDataTest, TextureCacheStaysWithinItsBudgetButKeepsWhatTheFrameDraws) {
+  TextureCache& cache = Renderer().Textures();
+  const std::size_t budget = std::size_t(1) << 20;
+  cache.SetBudget(budget);
+  SDL_Texture* newest = nullptr;
+  int last = 0;
+  for (int size = 70; size < 420; size = size * 6 / 5) {
+    cache.BeginFrame();
+    SDL_Texture* kept = cache.Get("frame.svg", 60, 60).texture;
+    newest = cache.Get("frame.svg", size, size).texture;
+    last = size;
+    EXPECT_EQ(cache.Get("frame.svg", 60, 60).texture, kept) << "drawn this frame, never dropped in it";
+    const std::size_t side = static_cast<std::size_t>(TextureCache::Bucket(size));
+    EXPECT_LE(cache.Bytes(), std::max(budget, (side * side + 64 * 64) * 4)) << size;
+  }
+  EXPECT_LT(cache.Count(), 8u) << "the older sizes were dropped";
+  cache.BeginFrame();
+  EXPECT_EQ(cache.Get("frame.svg", last, last).texture, newest) << "the newest survive";
+}
+
+// The software canvas blends its quads itself: source-over with the colour and alpha applied,
+// and a textured quad keeps its orientation through rotation and scale.
+TEST_F(FixtureDataTest, SoftwareQuadsBlendTintAndRotateTheirPixels) {
+  DrawCommand half = Flat({0, 0, 100, 100});
+  half.alpha = 0.5f;
+  DrawCommand tinted = Sprite({200, 0, 90, 90}, "frame.svg", {0.5f, 1, 1, 1});
+  DrawCommand turned = Sprite({0, 0, 30, 30}, "frame.svg");
+  turned.transform = {0, 3, -3, 0, 500, 100};  // 90 degrees clockwise, three times the size
+  Render(Frame({half, tinted, tinted, turned}));
+  EXPECT_TRUE(Near(Pixel(50, 50), {128, 0, 0, 255}, 3)) << "half red over black";
+  EXPECT_TRUE(Near(Pixel(210, 10), {128, 0, 0, 255}, 6)) << "the red frame at half red";
+  EXPECT_TRUE(Near(Pixel(245, 45), {0, 0, 255, 255}, 6)) << "blue has no red to halve";
+  EXPECT_TRUE(Near(Pixel(455, 145), {0, 0, 255, 255})) << "the rotated middle";
+  EXPECT_TRUE(Near(Pixel(415, 105), kRed)) << "the rotated frame";
+  EXPECT_TRUE(Near(Pixel(505, 145), kBackground)) << "nothing right of the turned quad";
+}
+
 TEST(TextureCacheBucket, CoversEverySizeWithinOneStep) {
   EXPECT_EQ(TextureCache::Bucket(0), 8);
   EXPECT_EQ(TextureCache::Bucket(8), 8);
