@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "frame/services/holiday_links.hpp"
 #include "frame/localization/localization_manager.hpp"
 #include "frame/windows/cover_layout.hpp"
 #include "frame/windows/dialog_kit.hpp"
@@ -124,7 +125,10 @@ void SmallGameEntryButton::OnEnable() {
 }
 
 void SmallGameEntryButton::RefreshStatus() {
-  if (mGroup) mGroup->SetActive(SmallGameManager::Instance().GetFirstUnDone() >= 0);
+  // The summer pack's strip takes this place while its offer runs.
+  const auto& summer = HolidayEntries().summerDayPackValid;
+  const bool summerShown = summer && summer();
+  if (mGroup) mGroup->SetActive(!summerShown && SmallGameManager::Instance().GetFirstUnDone() >= 0);
 }
 
 void SmallGameEntryButton::Update(const FrameClock& clock) {

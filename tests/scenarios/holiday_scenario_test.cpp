@@ -200,6 +200,10 @@ TEST(HolidayScenario, TheSummerStripLeadsToItsPackAndExplainsWhatIsShut) {
   const json home = game.Ask("tree MainWindow");
   EXPECT_TRUE(test::Active(home, "SummerDayEntryWidget"));
   EXPECT_FALSE(EntryShown(home, "ButtonSmallGame")) << "the mini-game steps aside for the summer offer";
+  game.Do("open SmallGameEntryButton");
+  game.Do("seconds 1.2");
+  EXPECT_FALSE(test::Active(game.Ask("tree SmallGameEntryButton"), "Group")) << "so does its stage button";
+  game.Do("close SmallGameEntryButton");
   // The Mother's Day push-level event runs on these dates behind the same gate: its button
   // opens its track.
   game.Do("tap-node SummerDayEntryWidget/ButtonMotherDayPushLv");
