@@ -179,10 +179,10 @@ void Refresh(const CollectActivityBase& m, Text* progress, Image* fill,
 // ---- the activity window ----
 
 std::string CollectActivityWindow::ProgressText(int progress, const std::vector<int>& thresholds) {
+  // Out of the last prize's count, as the bar fills; past it, the count alone.
   const int last = thresholds.empty() ? 0 : thresholds.back();
   if (progress > last) return std::to_string(progress);
-  const auto next = std::find_if(thresholds.begin(), thresholds.end(), [progress](int t) { return progress < t; });
-  return std::to_string(progress) + "/" + std::to_string(next == thresholds.end() ? last : *next);
+  return std::to_string(progress) + "/" + std::to_string(last);
 }
 
 void CollectActivityWindow::Fill(Node& window) {

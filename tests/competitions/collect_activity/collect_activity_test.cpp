@@ -328,10 +328,10 @@ TEST_F(CollectActivityTest, TheNoticeOpensOnceInItsWindow) {
   EXPECT_EQ(CollectActivityNoticeManager::Instance().IsValid, 0);
 }
 
-TEST(CollectActivityWindowText, ProgressShowsTheNextThresholdUpToTheLast) {
+TEST(CollectActivityWindowText, ProgressShowsTheLastThresholdThenTheCountAlone) {
   const std::vector<int> t{50, 180, 600};
-  EXPECT_EQ(CollectActivityWindow::ProgressText(0, t), "0/50");
-  EXPECT_EQ(CollectActivityWindow::ProgressText(50, t), "50/180");
+  EXPECT_EQ(CollectActivityWindow::ProgressText(0, t), "0/600");
+  EXPECT_EQ(CollectActivityWindow::ProgressText(50, t), "50/600");
   EXPECT_EQ(CollectActivityWindow::ProgressText(600, t), "600/600");
   EXPECT_EQ(CollectActivityWindow::ProgressText(601, t), "601");
   EXPECT_STREQ(BellCollectWindow::IconFor(CollectTipKind::bell), BellCollectWindow::IconFor(CollectTipKind::rocket));
