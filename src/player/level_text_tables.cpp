@@ -1,5 +1,7 @@
 #include "player/level_text_tables.hpp"
 
+#include <algorithm>
+
 #include "player/saved_values.hpp"
 
 namespace pf::level_tables {
@@ -7,56 +9,65 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::vector<std::string_view> Lines(std::string_view text) {
+// The tables are read on every start (the pet table has a line per level), so lines and fields
+// are visited in place rather than collected.
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-  std::vector<std::string_view> out;
   while (!text.empty()) {
     auto end = text.find('\n');
     auto line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) out.push_back(line);
+    if (!line.empty()) fn(line);
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  return out;
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  while (true) {
-    auto end = line.find(',');
-    out.push_back(line.substr(0, end));
-    if (end == std::string_view::npos) break;
-    line.remove_prefix(end + 1);
-  }
-  return out;
+// Cuts the next comma-separated field off the front of `line`; false once nothing is left.
+bool NextField(std::string_view& line, bool& done, std::string_view& field) {
+  if (done) return false;
+  auto end = line.find(',');
+  field = line.substr(0, end);
+  if (end == std::string_view::npos) done = true;
+  else line.remove_prefix(end + 1);
+  return true;
 }
+
+std::size_t LineCount(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 }  // namespace
 
 std::vector<std::pair<int, int>> ParsePairs(std::string_view text) {
   std::vector<std::pair<int, int>> out;
-  for (auto line : Lines(text)) {
-    auto f = Fields(line);
-    if (f.size() < 2) continue;
-    auto a = ParseWholeInt(f[0]);
-    auto b = ParseWholeInt(f[1]);
+  out.reserve(LineCount(text));
+  ForEachLine(text, [&](std::string_view line) {
+    bool done = false;
+    std::string_view first, second;
+    NextField(line, done, first);
+    if (!NextField(line, done, second)) return;
+    auto a = ParseWholeInt(first);
+    auto b = ParseWholeInt(second);
     if (a && b) out.emplace_back(*a, *b);
-  }
+  });
   return out;
 }
 
 std::vector<std::pair<int, std::vector<int>>> ParsePetLists(std::string_view text) {
   std::vector<std::pair<int, std::vector<int>>> out;
-  for (auto line : Lines(text)) {
-    auto f = Fields(line);
-    auto number = ParseWholeInt(f[0]);
-    if (!number) continue;
+  out.reserve(LineCount(text));
+  ForEachLine(text, [&](std::string_view line) {
+    bool done = false;
+    std::string_view field;
+    NextField(line, done, field);
+    auto number = ParseWholeInt(field);
+    if (!number) return;
     std::vector<int> pets;
-    for (std::size_t i = 1; i < f.size(); ++i)
-      if (auto p = ParseWholeInt(f[i]); p && *p >= 0 && *p < kPetTypeCount) pets.push_back(*p);
+    if (!done) pets.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+    while (NextField(line, done, field))
+      if (auto p = ParseWholeInt(field); p && *p >= 0 && *p < kPetTypeCount) pets.push_back(*p);
     out.emplace_back(*number, std::move(pets));
-  }
+  });
   return out;
 }
 
