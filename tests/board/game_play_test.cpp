@@ -141,6 +141,10 @@ TEST(GamePlayTest, GravityRunsDownColumnsAcrossGapsAndTeleports) {
   EXPECT_EQ(rows[4], " r ");  // the red of column 2 came out of the teleport
   EXPECT_EQ(rows[3][0], 'r');  // the red of column 0 fell across the gap
   for (const auto& row : rows) EXPECT_EQ(row.find('.'), std::string::npos) << "every cell refilled";
+
+  // An exit above its entrance takes from a cell already filled this pass: it fills again.
+  Board up(MakeLevel({".2", "..", "1."}, "cube,red,1,\n", "cube,yellow,1,100,\n"));
+  for (const auto& row : Rows(up.g)) EXPECT_EQ(row.find('.'), std::string::npos) << "every cell refilled";
 }
 
 TEST(GamePlayTest, FixedElementsAndLockedCellsBlockTheirColumn) {

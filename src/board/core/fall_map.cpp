@@ -8,6 +8,7 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
   auto index = [&](int x, int y) { return border.IndexOf({x, y}); };
   source_.assign(cells.size(), -1);
   columnTop_.assign(cells.size(), 0);
+  fillRank_.assign(cells.size(), -1);
   fillOrder_.clear();
   std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
   for (size_t i = 0; i < cells.size(); ++i)
@@ -17,6 +18,7 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
       int i = index(x, y);
       const CellData& c = cells[size_t(i)];
       if (!c.exists) continue;
+      fillRank_[size_t(i)] = int(fillOrder_.size());
       fillOrder_.push_back(i);
       bool top = true;
       for (int yy = y + 1; yy <= border.maxY && top; ++yy) top = !cells[size_t(index(x, yy))].exists;
@@ -39,6 +41,7 @@ void FallMap::Clear() {
   source_.clear();
   columnTop_.clear();
   fillOrder_.clear();
+  fillRank_.clear();
 }
 
 }  // namespace pf

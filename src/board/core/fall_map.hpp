@@ -17,12 +17,15 @@ class FallMap {
   // The cell that feeds a cell, -1 for none (a column top or a cell under a teleport entrance).
   int Source(int cellIndex) const { return source_[std::size_t(cellIndex)]; }
   const std::vector<int>& FillOrder() const { return fillOrder_; }
+  // Where a cell comes in the fill order, -1 for a cell that does not exist.
+  int FillRank(int cellIndex) const { return fillRank_[std::size_t(cellIndex)]; }
   // The cell is the highest existing one of its column: the refill enters there.
   bool IsColumnTop(int cellIndex) const { return columnTop_[std::size_t(cellIndex)] != 0; }
 
  private:
   std::vector<int> source_;
   std::vector<int> fillOrder_;
+  std::vector<int> fillRank_;
   std::vector<unsigned char> columnTop_;
 };
 

@@ -29,9 +29,14 @@ bool GamePlay::Settle() {
   const bool animate = view_->AnimatesMoves();
   bool any = false;
   std::vector<GridPos> path;
+  const std::vector<int>& order = fall_.FillOrder();
   for (size_t pass = 0; pass <= cells_.size(); ++pass) {
     bool changed = false;
-    for (int ci : fall_.FillOrder()) {
+    // A pass that leaves no open cell behind it needs no further pass: the next would find
+    // every cell full or locked and change nothing.
+    bool holeLeft = false;
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+      const int ci = order[rank];
       CellData& c = cells_[size_t(ci)];
       if (c.elementIndex >= 0 || c.Locked()) continue;
       if (paths) path.assign(1, c.Pos());
@@ -53,7 +58,9 @@ bool GamePlay::Settle() {
       ElementData* e = nullptr;
       if (mover >= 0) {
         e = &elements_[size_t(mover)];
-        cells_[size_t(CellIndex(e->Pos()))].elementIndex = -1;
+        const int from = CellIndex(e->Pos());
+        cells_[size_t(from)].elementIndex = -1;
+        if (fall_.FillRank(from) <= int(rank)) holeLeft = true;  // a teleport fed it from below
         e->gridX = c.gridX;
         e->gridY = c.gridY;
         c.elementIndex = mover;
@@ -71,6 +78,7 @@ bool GamePlay::Settle() {
           path.push_back({top.gridX, top.gridY + 1});
         }
       } else {
+        holeLeft = true;
         continue;
       }
       e->groupSize = 0;
@@ -86,6 +94,7 @@ bool GamePlay::Settle() {
     }
     if (!changed) break;
     any = true;
+    if (!holeLeft) break;
   }
   // Always: a hop, a spread or a cover gone changes groups without anything falling.
   RefreshGroupSizes();
