@@ -1,6 +1,10 @@
 #include "board/tools/level_simulator.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "board/files/level_paths.hpp"
 #include "board/tools/board_json.hpp"
@@ -61,27 +65,71 @@ LevelSimulator::Run LevelSimulator::PlayOn(GamePlay& board, GameStatus& status, 
 }
 
 LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs,
-                                             LevelBot::Kind bot) {
+                                             LevelBot::Kind bot, int threads) {
   Summary s;
+  if (runs <= 0) return s;
+  // One board for each thread: a level start rebuilds it all, and its buffers stay warm. The
+  // first run checks the file; the others play the same accepted file.
+  struct Worker {
+    GameStatus status;
+    GamePlay board{status};
+    std::string error;
+    int failedRun = -1;  // the first run of this worker's whose start reported an error
+  };
+  std::vector<std::unique_ptr<Worker>> workers;
+  workers.push_back(std::make_unique<Worker>());
+  std::vector<Run> played(static_cast<size_t>(runs));
+  played[0] = PlayOn(workers[0]->board, workers[0]->status, info, file, seed, bot, false, &s.error, nullptr);
+  if (!s.error.empty()) return s;
+  threads = std::clamp(threads, 1, runs);
+  // The boards are made here, not on their threads: a board's constructor may note itself as
+  // the process's board.
+  while (int(workers.size()) < threads) workers.push_back(std::make_unique<Worker>());
+  std::atomic<int> nextRun{1};
+  auto work = [&](Worker& w) {
+    while (true) {
+      const int i = nextRun.fetch_add(1);
+      if (i >= runs) return;
+      played[size_t(i)] = PlayOn(w.board, w.status, info, file, seed + uint64_t(i), bot, true, &w.error, nullptr);
+      if (!w.error.empty()) {
+        w.failedRun = i;
+        return;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < workers.size(); ++t) pool.emplace_back(work, std::ref(*workers[t]));
+  work(*workers[0]);
+  for (auto& t : pool) t.join();
+  // As one board playing the runs in order would: the summary stops before the first refused run.
+  int kept = runs;
+  for (const auto& w : workers)
+    if (w->failedRun >= 0 && w->failedRun < kept) {
+      kept = w->failedRun;
+      s.error = w->error;
+    }
+  played.resize(size_t(kept));
   int wins = 0;
   long left = 0;
-  // One board for every run: a level start rebuilds it all, and its buffers stay warm. The
-  // first run checks the file; the others play the same accepted file.
-  GameStatus status;
-  GamePlay board(status);
-  for (int i = 0; i < runs; ++i) {
-    Run r = PlayOn(board, status, info, file, seed + uint64_t(i), bot, i > 0, &s.error, nullptr);
-    if (!s.error.empty()) return s;
+  for (const Run& r : played) {
     s.moves += r.movesUsed;
     if (r.result == GamePlay::Outcome::won) {
       ++wins;
       left += r.movesAllowed - r.movesUsed;
     }
-    s.runs.push_back(std::move(r));
   }
-  s.winRate = runs > 0 ? double(wins) / runs : 0;
+  s.runs = std::move(played);
+  if (!s.error.empty()) return s;
+  s.winRate = double(wins) / runs;
   s.meanMovesLeft = wins > 0 ? double(left) / wins : 0;
   return s;
+}
+
+int LevelSimulator::ThreadsFor(int runs) {
+  constexpr int kRunsPerThread = 16;
+  constexpr int kMaxThreads = 8;
+  const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+  return std::clamp(runs / kRunsPerThread, 1, std::min(cores, kMaxThreads));
 }
 
 std::string LevelSimulator::JsonText(const Summary& s, const std::string& file, uint64_t seed, LevelBot::Kind bot) {
