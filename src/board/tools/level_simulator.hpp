@@ -45,12 +45,11 @@ class LevelSimulator {
   // The summary as one line of JSON: bot, file, mean_moves_left, runs (seed, result, moves_used,
   // targets, score), seed, win_rate.
   static std::string JsonText(const Summary& s, const std::string& file, uint64_t seed, LevelBot::Kind bot);
-
- private:
   // One run on a board that may have played before; status is the board's and starts afresh.
-  // `accepted`: an earlier run on this board has checked the file.
+  // `accepted`: the file has been checked before.
   static Run PlayOn(GamePlay& board, GameStatus& status, const LevelInfo& info, const LevelFile& file,
-                    uint64_t seed, LevelBot::Kind bot, bool accepted, std::string* error, LevelTrace* trace);
+                    uint64_t seed, LevelBot::Kind bot, bool accepted, std::string* error = nullptr,
+                    LevelTrace* trace = nullptr);
 };
 
 }  // namespace pf

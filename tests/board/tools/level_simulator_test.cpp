@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/files/level_file.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -56,6 +58,45 @@ TEST(LevelSimulatorTest, ReusedAndThreadedBoardsPlayEachSeedAsAFreshBoard) {
       EXPECT_EQ(RunText(LevelSimulator::PlayOnce(info, file, kSeed + uint64_t(i), c.bot), c.bot),
                 RunText(one.runs[size_t(i)], c.bot))
           << c.level << " seed " << kSeed + uint64_t(i);
+  }
+}
+
+// A board keeps what it read at a start for the next start of the same file; another file, even
+// one that differs from the last only in a hole, a teleport or its goals, must not play with it.
+TEST(LevelSimulatorTest, ABoardStartingAnotherFilePlaysItAsAFreshBoard) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  const LevelFile plain = ReadLevel("zvkland_level_0045");
+  const LevelInfo info = LevelSimulator::InfoForFile("zvkland_level_0045");
+  // Empty cells the opening fill fills: the changes below leave the file valid.
+  std::vector<size_t> open;
+  for (size_t i = 0; i < plain.cells.size(); ++i) {
+    const LevelCellData& c = plain.cells[i];
+    if (c.exists == 1 && c.kind == int(EItemType::none) && c.teleport == 0) open.push_back(i);
+  }
+  ASSERT_GE(open.size(), 3u);
+  LevelFile hole = plain;
+  hole.cells[open[open.size() / 2]].exists = 0;
+  LevelFile teleport = plain;
+  teleport.cells[open.back()].teleport = 1;
+  teleport.cells[open.front()].teleport = 2;
+  LevelFile goals = plain;
+  goals.targetText = ReadLevel("zvkland_level_0005").targetText;
+  ASSERT_NE(goals.targetText, plain.targetText);
+  const std::pair<const char*, const LevelFile*> order[] = {
+      {"plain", &plain}, {"hole", &hole},   {"plain", &plain}, {"teleport", &teleport},
+      {"plain", &plain}, {"goals", &goals}, {"plain", &plain}, {"plain", &plain},
+  };
+  GameStatus status;
+  GamePlay board(status);
+  uint64_t seed = 3;
+  for (const auto& [name, f] : order) {
+    std::string error;
+    const auto reused = LevelSimulator::PlayOn(board, status, info, *f, seed, LevelBot::Kind::greedy, false, &error);
+    ASSERT_TRUE(error.empty()) << name << ": " << error;
+    EXPECT_EQ(RunText(LevelSimulator::PlayOnce(info, *f, seed, LevelBot::Kind::greedy), LevelBot::Kind::greedy),
+              RunText(reused, LevelBot::Kind::greedy))
+        << name << " seed " << seed;
+    ++seed;
   }
 }
 
