@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -11,6 +12,17 @@
 #include "engine/json_text.hpp"
 
 namespace pf {
+namespace {
+
+// A whole number as the JSON dump writes it, with no string made for it on the way.
+template <typename Number>
+void AppendNumber(std::string& out, Number n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
 
 LevelInfo LevelSimulator::InfoForFile(const std::string& path) {
   LevelInfo info;
@@ -146,21 +158,29 @@ std::string LevelSimulator::JsonText(const Summary& s, const std::string& file, 
   for (size_t i = 0; i < s.runs.size(); ++i) {
     const Run& r = s.runs[i];
     if (i > 0) out += ',';
-    out += "{\"moves_used\":" + std::to_string(r.movesUsed);
+    out += "{\"moves_used\":";
+    AppendNumber(out, r.movesUsed);
     out += ",\"result\":\"";
     out += BoardJson::OutcomeName(r.result);
-    out += "\",\"score\":" + std::to_string(r.score);
-    out += ",\"seed\":" + std::to_string(r.seed);
+    out += "\",\"score\":";
+    AppendNumber(out, r.score);
+    out += ",\"seed\":";
+    AppendNumber(out, r.seed);
     out += ",\"targets\":[";
     for (size_t t = 0; t < r.targets.size(); ++t) {
       const TargetData& g = r.targets[t];
       if (t > 0) out += ',';
-      out += "{\"arrived\":" + std::to_string(g.arrived) + ",\"collected\":" + std::to_string(g.collected);
+      out += "{\"arrived\":";
+      AppendNumber(out, g.arrived);
+      out += ",\"collected\":";
+      AppendNumber(out, g.collected);
       out += ",\"colour\":\"";
       out += ColorTypeName(g.colour);
       out += "\",\"kind\":\"";
       out += ItemTypeName(g.kind);
-      out += "\",\"required\":" + std::to_string(g.required) + "}";
+      out += "\",\"required\":";
+      AppendNumber(out, g.required);
+      out += '}';
     }
     out += "]}";
   }
