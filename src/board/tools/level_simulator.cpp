@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "board/files/level_paths.hpp"
+#include "board/files/level_validator.hpp"
 #include "board/tools/board_json.hpp"
 #include "engine/json_text.hpp"
 
@@ -80,8 +81,7 @@ LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelF
                                              LevelBot::Kind bot, int threads) {
   Summary s;
   if (runs <= 0) return s;
-  // One board for each thread: a level start rebuilds it all, and its buffers stay warm. The
-  // first run checks the file; the others play the same accepted file.
+  // One board for each thread: a level start rebuilds it all, and its buffers stay warm.
   struct Worker {
     GameStatus status;
     GamePlay board{status};
@@ -90,14 +90,18 @@ LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelF
   };
   std::vector<std::unique_ptr<Worker>> workers;
   workers.push_back(std::make_unique<Worker>());
-  std::vector<Run> played(static_cast<size_t>(runs));
-  played[0] = PlayOn(workers[0]->board, workers[0]->status, info, file, seed, bot, false, &s.error, nullptr);
-  if (!s.error.empty()) return s;
+  // The file is checked once, before any run, so every run may start at once on any thread. A
+  // rejected file goes to the board, which reports why as a level start does.
+  if (!LevelValidator::Check(file, info.fileName).Ok()) {
+    PlayOn(workers[0]->board, workers[0]->status, info, file, seed, bot, false, &s.error, nullptr);
+    return s;
+  }
   threads = std::clamp(threads, 1, runs);
   // The boards are made here, not on their threads: a board's constructor may note itself as
   // the process's board.
   while (int(workers.size()) < threads) workers.push_back(std::make_unique<Worker>());
-  std::atomic<int> nextRun{1};
+  std::vector<Run> played(static_cast<size_t>(runs));
+  std::atomic<int> nextRun{0};
   auto work = [&](Worker& w) {
     while (true) {
       const int i = nextRun.fetch_add(1);

@@ -35,7 +35,7 @@ class LevelSimulator {
   // With a trace, each tap is added to it as it settles.
   static Run PlayOnce(const LevelInfo& info, const LevelFile& file, uint64_t seed, LevelBot::Kind bot,
                       std::string* error = nullptr, LevelTrace* trace = nullptr);
-  // Runs after the first may play on up to `threads` threads, each on a board of its own; a
+  // The runs may play on up to `threads` threads, each on a board of its own; a
   // run's result depends only on its seed, so the summary is the same for any count.
   static Summary Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs, LevelBot::Kind bot,
                       int threads = 1);
