@@ -102,7 +102,12 @@ LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelF
   while (int(workers.size()) < threads) workers.push_back(std::make_unique<Worker>());
   std::vector<Run> played(static_cast<size_t>(runs));
   std::atomic<int> nextRun{0};
+  // The threads are all started before any plays: a thread playing while the next ones are
+  // still being started slows their start (they share the process's memory map), so starting
+  // seven took 0.7-3 ms that way, against about 0.3-0.8 ms held back and let go together.
+  std::atomic<bool> go{false};
   auto work = [&](Worker& w) {
+    go.wait(false);
     while (true) {
       const int i = nextRun.fetch_add(1);
       if (i >= runs) return;
@@ -115,6 +120,8 @@ LevelSimulator::Summary LevelSimulator::Play(const LevelInfo& info, const LevelF
   };
   std::vector<std::thread> pool;
   for (size_t t = 1; t < workers.size(); ++t) pool.emplace_back(work, std::ref(*workers[t]));
+  go = true;
+  go.notify_all();
   work(*workers[0]);
   for (auto& t : pool) t.join();
   // As one board playing the runs in order would: the summary stops before the first refused run.
