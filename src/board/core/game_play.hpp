@@ -247,6 +247,16 @@ class GamePlay final : public damage::DamageBoard {
   std::array<int, kItemTypeCount> aliveOfKind_{};
   LevelGoals goals_;
   DropTable drops_;
+  // What a level start read from its file that the next start of the same file on this board
+  // takes again: the goals of the goal text, and the fall map of the cells' shape.
+  struct StartCache {
+    bool targetsRead = false;
+    std::string targetText;
+    std::vector<TargetData> targets;
+    std::vector<int> fallKey;  // the bounds, then each cell's FallKey
+    FallMap fall;
+  };
+  StartCache startCache_;
   BoardRandom rng_;
   bool needsSettle_ = false;
   bool groupsStale_ = false;  // the board moved since group sizes were last counted

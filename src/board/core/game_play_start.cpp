@@ -14,6 +14,20 @@
 #include "engine/log.hpp"
 
 namespace pf {
+namespace {
+
+// What the fall map reads of a cell: whether it exists and its teleport.
+int FallKey(const CellData& c) { return c.exists ? 1 | c.teleportKind << 1 | c.teleportPair << 3 : 0; }
+
+bool FallShapeIs(const std::vector<int>& key, const std::vector<CellData>& cells, const BoardBounds& b) {
+  if (key.size() != cells.size() + 4 || key[0] != b.minX || key[1] != b.minY || key[2] != b.maxX || key[3] != b.maxY)
+    return false;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (key[i + 4] != FallKey(cells[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 // Level start: reading the level, building cells, elements, goals, curtains and gravity.
 
@@ -209,7 +223,13 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   for (const auto& e : elements_)
     if (e.alive) view_->OnElementCreated(e);
 
-  goals_.Start(LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText)), levelInfo_.kind);
+  StartCache& cache = startCache_;
+  if (!cache.targetsRead || cache.targetText != file.targetText) {
+    cache.targets = LevelTexts::FilterTargets(LevelTexts::ParseTargetLines(file.targetText));
+    cache.targetText = file.targetText;
+    cache.targetsRead = true;
+  }
+  goals_.Start(cache.targets, levelInfo_.kind);
   for (const auto& cu : file.curtains) {
     BoardRegion region{cu.x, cu.y, cu.width, cu.height, {}, false};
     for (const auto& e : cu.entries)
@@ -217,7 +237,14 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
         region.targets.push_back({EItemType(e.kind), EColorType(e.colour), 0, 0, e.count});
     AddRegion(std::move(region));
   }
-  fall_.Build(cells_, border_);
+  if (FallShapeIs(cache.fallKey, cells_, border_)) {
+    fall_ = cache.fall;
+  } else {
+    fall_.Build(cells_, border_);
+    cache.fall = fall_;
+    cache.fallKey = {border_.minX, border_.minY, border_.maxX, border_.maxY};
+    for (const CellData& c : cells_) cache.fallKey.push_back(FallKey(c));
+  }
   RefreshGroupSizes();
   return true;
 }

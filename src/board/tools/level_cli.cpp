@@ -176,7 +176,8 @@ int Sim(const std::vector<std::string>& args) {
   // The rule tables load on first use; the rate counts play, not that one-time read.
   KindRules::Get(EItemType::cube);
   auto start = std::chrono::steady_clock::now();
-  auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot);
+  auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot,
+                                      LevelSimulator::ThreadsFor(runs));
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!summary.error.empty()) {
     std::cerr << file << ": " << summary.error << "\n";

@@ -35,16 +35,21 @@ class LevelSimulator {
   // With a trace, each tap is added to it as it settles.
   static Run PlayOnce(const LevelInfo& info, const LevelFile& file, uint64_t seed, LevelBot::Kind bot,
                       std::string* error = nullptr, LevelTrace* trace = nullptr);
-  static Summary Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs, LevelBot::Kind bot);
+  // The runs may play on up to `threads` threads, each on a board of its own; a run's result
+  // depends only on its seed, so the summary is the same for any count.
+  static Summary Play(const LevelInfo& info, const LevelFile& file, uint64_t seed, int runs, LevelBot::Kind bot,
+                      int threads = 1);
+  // The threads a command line playing `runs` games uses: only its own for a few games, whose
+  // play is shorter than starting a thread, and never the whole of a shared machine.
+  static int ThreadsFor(int runs);
   // The summary as one line of JSON: bot, file, mean_moves_left, runs (seed, result, moves_used,
   // targets, score), seed, win_rate.
   static std::string JsonText(const Summary& s, const std::string& file, uint64_t seed, LevelBot::Kind bot);
-
- private:
   // One run on a board that may have played before; status is the board's and starts afresh.
-  // `accepted`: an earlier run on this board has checked the file.
+  // `accepted`: the file has been checked before.
   static Run PlayOn(GamePlay& board, GameStatus& status, const LevelInfo& info, const LevelFile& file,
-                    uint64_t seed, LevelBot::Kind bot, bool accepted, std::string* error, LevelTrace* trace);
+                    uint64_t seed, LevelBot::Kind bot, bool accepted, std::string* error = nullptr,
+                    LevelTrace* trace = nullptr);
 };
 
 }  // namespace pf
