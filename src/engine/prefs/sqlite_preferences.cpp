@@ -22,6 +22,10 @@ constexpr int kSchemaVersion = 1;
 
 // WAL with synchronous=NORMAL: a commit is in the log file before sqlite3_step returns, so a
 // killed process loses nothing; only a power cut may drop the last commits (never corrupting).
+// Closing syncs the log once instead of checkpointing it into the file: the same commits are
+// then safe from a power cut, without the checkpoint's two syncs, and the next run appends to
+// the log it finds rather than creating one (a folder sync) and restarting it (a header sync).
+// SQLite still checkpoints by itself once the log holds 1000 pages.
 constexpr const char* kSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 // No declared type on value: SQLite keeps each value's own class (integer, real, text).
 constexpr const char* kSchema =
@@ -111,13 +115,24 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
+  if (db_ && unsynced_) SyncLog();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(clear_);
   upsert_ = remove_ = clear_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  unsynced_ = false;
   cache_.clear();
+}
+
+void SqlitePreferences::SyncLog() {
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods ||
+      log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+    Log::Warning("preferences: could not sync " + path_ + "-wal; the last changes are safe from a crash of the game, "
+                 "not yet from a power cut");
+  unsynced_ = false;
 }
 
 bool SqlitePreferences::OpenFile(std::string* error) {
@@ -129,6 +144,7 @@ bool SqlitePreferences::OpenFile(std::string* error) {
       return false;
     }
     sqlite3_busy_timeout(db_, busy_ms_);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The shared WAL index needs room on disk; with the lock held alone it lives in memory,
     // so a full disk still reads the saves.
     if (disk_full_) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
@@ -212,6 +228,7 @@ bool SqlitePreferences::CreateSchema(std::string* error) {
     sqlite3_free(message);
     return false;
   }
+  unsynced_ = true;
   return true;
 }
 
@@ -329,6 +346,7 @@ bool SqlitePreferences::WriteKey(const std::string& key) {
     }
   }
   bool ok = sqlite3_step(st) == SQLITE_DONE;
+  unsynced_ = unsynced_ || ok;
   if (!ok) NoteFailure(key);
   sqlite3_reset(st);
   return ok;
@@ -339,6 +357,7 @@ bool SqlitePreferences::RetryUnsaved() {
   if (clear_pending_) {
     sqlite3_reset(clear_);
     bool ok = sqlite3_step(clear_) == SQLITE_DONE;
+    unsynced_ = unsynced_ || ok;
     if (!ok) NoteFailure("the deletion of every key");
     sqlite3_reset(clear_);
     if (!ok) return false;
