@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/data_dir.hpp"
 #include "engine/file_read.hpp"
+#include "engine/file_write.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -78,24 +80,14 @@ bool FolderWritable(const fs::path& folder, std::string* error, bool& full) {
     if (error) *error = "cannot create the preferences folder " + folder.string() + ": " + ec.message();
     return false;
   }
-  fs::path probe = (folder.empty() ? fs::path(".") : folder) / ".prefs-write-probe";
-  bool created = false, written = false;
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    created = out.is_open();
-    out << 'x';
-    out.flush();
-    written = created && out.good();
-  }
-  // Removed whatever happened: a full disk still lets the empty file be made.
-  if (created) fs::remove(probe, ec);
-  if (!created) {
+  const FolderProbe probe = ProbeFolder(folder.string());
+  if (!probe.created) {
     if (error) *error = "cannot write into the preferences folder " + folder.string();
     return false;
   }
   // A folder that takes a new file but not its bytes is out of space: the saves still open,
   // and the changes wait as unsaved (with the notice) as when the disk fills during play.
-  full = !written;
+  full = !probe.written;
   if (full) Log::Warning("preferences folder " + folder.string() + " is full; changes are kept until saved");
   return true;
 }
@@ -127,9 +119,26 @@ void SqlitePreferences::Close() {
 }
 
 void SqlitePreferences::SyncLog() {
+  bool synced = false;
   sqlite3_file* log = nullptr;
-  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods ||
-      log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+  if (log_was_there_) {
+    // SQLite syncs the folder too with the first sync of a log it opened to create, even one
+    // that was already there, and a sync of an unchanged folder still costs a flush of the
+    // device: a log that was there is synced through a handle of its own, opened without create.
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::string name = path_ + "-wal";
+    std::vector<char> handle(static_cast<std::size_t>(vfs->szOsFile));
+    auto* file = reinterpret_cast<sqlite3_file*>(handle.data());
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_WAL;
+    if (vfs->xOpen(vfs, name.c_str(), file, flags, &flags) == SQLITE_OK && file->pMethods) {
+      synced = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+      file->pMethods->xClose(file);  // SQLite locks the log through the index file, never the log
+    }
+  } else if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+             log->pMethods) {
+    synced = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+  }
+  if (!synced)
     Log::Warning("preferences: could not sync " + path_ + "-wal; the last changes are safe from a crash of the game, "
                  "not yet from a power cut");
   unsynced_ = false;
@@ -138,6 +147,8 @@ void SqlitePreferences::SyncLog() {
 bool SqlitePreferences::OpenFile(std::string* error) {
   // Second round only after a damaged file was moved aside.
   for (int attempt = 0; attempt < 2; ++attempt) {
+    std::error_code ignore;
+    log_was_there_ = fs::exists(path_ + "-wal", ignore);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
       if (error) *error = "cannot open preferences " + path_ + ": " + SqlError(db_);
       Close();

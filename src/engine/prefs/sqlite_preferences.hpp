@@ -84,6 +84,7 @@ class SqlitePreferences final : public PreferencesStore {
   bool clear_pending_ = false;                   // a DeleteAll that did not reach the disk
   bool disk_full_ = false;                       // the folder took no byte at open
   bool unsynced_ = false;                        // commits of this run not yet synced to disk
+  bool log_was_there_ = false;                   // the log file existed before this run opened it
   std::string write_error_;
 };
 
