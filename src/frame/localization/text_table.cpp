@@ -228,6 +228,8 @@ class ShippedTableReader {
     out.clear();
     const char* run = p_;
     while (p_ != end_) {
+      while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+      if (p_ == end_) break;
       const unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') {
         out.append(run, p_);
@@ -250,6 +252,13 @@ class ShippedTableReader {
     }
     return false;
   }
+
+  // Bytes that stand for themselves in a string: printable ASCII but the quote and the backslash.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
 
   const char* p_;
   const char* end_;
