@@ -27,7 +27,10 @@ constexpr int kSchemaVersion = 1;
 // Closing syncs the log once instead of checkpointing it into the file: the same commits are
 // then safe from a power cut, without the checkpoint's two syncs, and the next run appends to
 // the log it finds rather than creating one (a folder sync) and restarting it (a header sync).
-// SQLite still checkpoints by itself once the log holds 1000 pages.
+// The next open reads the whole log back, so a close checkpoints (and empties) a log grown past
+// kCloseCheckpointFrames; during play the log is checkpointed at SQLite's usual 1000 pages.
+constexpr int kCloseCheckpointFrames = 256;
+constexpr int kAutoCheckpointFrames = 1000;
 constexpr const char* kSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 // No declared type on value: SQLite keeps each value's own class (integer, real, text).
 constexpr const char* kSchema =
@@ -107,7 +110,12 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
-  if (db_ && unsynced_) SyncLog();
+  if (db_ && unsynced_) {
+    // A checkpoint syncs the log before it copies it into the file.
+    if (log_frames_ < kCloseCheckpointFrames ||
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+      SyncLog();
+  }
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(clear_);
@@ -115,7 +123,14 @@ void SqlitePreferences::Close() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   unsynced_ = false;
+  log_frames_ = 0;
   cache_.clear();
+}
+
+int SqlitePreferences::OnCommit(void* self, sqlite3* db, const char* name, int frames) {
+  static_cast<SqlitePreferences*>(self)->log_frames_ = frames;
+  if (frames >= kAutoCheckpointFrames) sqlite3_wal_checkpoint(db, name);  // what SQLite's own hook does
+  return SQLITE_OK;
 }
 
 void SqlitePreferences::SyncLog() {
@@ -156,6 +171,7 @@ bool SqlitePreferences::OpenFile(std::string* error) {
     }
     sqlite3_busy_timeout(db_, busy_ms_);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_hook(db_, &SqlitePreferences::OnCommit, this);
     // The shared WAL index needs room on disk; with the lock held alone it lives in memory,
     // so a full disk still reads the saves.
     if (disk_full_) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);

@@ -62,6 +62,8 @@ class SqlitePreferences final : public PreferencesStore {
   void Close();
   // Makes this run's commits safe from a power cut (they already are from a crash).
   void SyncLog();
+  // After each commit: the pages now in the log, and SQLite's checkpoint when it is long.
+  static int OnCommit(void* self, sqlite3* db, const char* name, int frames);
   bool MoveAside(const std::string& why, std::string* error);
   void Store(std::string_view key, Value value);
   // Writes the cached value of the key, or deletes the row when the key is gone.
@@ -85,6 +87,7 @@ class SqlitePreferences final : public PreferencesStore {
   bool disk_full_ = false;                       // the folder took no byte at open
   bool unsynced_ = false;                        // commits of this run not yet synced to disk
   bool log_was_there_ = false;                   // the log file existed before this run opened it
+  int log_frames_ = 0;                           // pages in the log after this run's last commit
   std::string write_error_;
 };
 

@@ -311,16 +311,19 @@ TEST_F(SqlitePreferencesTest, ClosingSyncsWhatTheRunWroteAndARunThatWroteNothing
     { EXPECT_EQ(Open()->GetInt("zvk_Gold"), 10); }
     EXPECT_EQ(watch.syncs, 0) << "reading the saves writes nothing to make safe";
   }
-  for (int run = 0; run < 2; ++run) {  // the second appends to the log the first left
+  // The second run appends to the log the first left, the third grows it so long that the
+  // close empties it into the file (each open reads the whole log back).
+  for (int sets : {30, 30, 400}) {
     SyncWatch watch;
     {
       auto store = Open();
-      for (int i = 1; i <= 30; ++i) store->SetInt("zvk_Gold", 10 * run + i);
+      for (int i = 1; i <= sets; ++i) store->SetInt("zvk_Gold", i);
     }
     EXPECT_GT(watch.syncs, 0);
     for (const auto& [name, unsynced] : watch.unsynced) EXPECT_FALSE(unsynced) << name << " was left unsynced";
   }
-  EXPECT_EQ(Open()->GetInt("zvk_Gold"), 40);
+  EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
+  EXPECT_EQ(Open()->GetInt("zvk_Gold"), 400);
 }
 
 TEST_F(SqlitePreferencesTest, UnusableFolderGivesNullAndAReason) {
