@@ -111,7 +111,9 @@ SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
   if (db_ && unsynced_) {
-    // A checkpoint syncs the log before it copies it into the file.
+    // A checkpoint syncs the log before it copies it into the file. Another process's reader
+    // is not waited for: the log then stays for a later close.
+    if (log_frames_ >= kCloseCheckpointFrames) sqlite3_busy_timeout(db_, 0);
     if (log_frames_ < kCloseCheckpointFrames ||
         sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
       SyncLog();

@@ -116,21 +116,12 @@ class ShippedTableReader {
     Space();
     if (!Take('}')) {
       do {
-        Space();
-        if (!String(key)) return false;
-        Space();
-        if (!Take(':')) return false;
-        Space();
-        if (!Take('{')) return false;
+        if (!Name(key) || !Take('{')) return false;
         auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
         Space();
         if (!Take('}')) {
           do {
-            Space();
-            if (!String(language)) return false;
-            Space();
-            if (!Take(':')) return false;
-            Space();
+            if (!Name(language)) return false;
             int index = -1;
             for (const auto& l : kLanguages)
               if (language == l.code) index = static_cast<int>(l.type);
@@ -149,6 +140,15 @@ class ShippedTableReader {
   }
 
  private:
+  // A member's name and its colon, with the space around them.
+  bool Name(std::string& out) {
+    Space();
+    if (!String(out)) return false;
+    Space();
+    if (!Take(':')) return false;
+    Space();
+    return true;
+  }
   void Space() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
