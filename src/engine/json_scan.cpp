@@ -55,6 +55,11 @@ bool JsonScanner::Next(char c) {
   return p_ != end_ && *p_ == c;
 }
 
+bool JsonScanner::NextIsNumber() {
+  Space();
+  return p_ != end_ && (*p_ == '-' || Digit(*p_));
+}
+
 bool JsonScanner::AtEnd() {
   Space();
   return p_ == end_;

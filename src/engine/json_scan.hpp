@@ -17,6 +17,7 @@ class JsonScanner {
   bool Take(char c);
   // Whether `c` comes next, after any space; takes nothing but the space.
   bool Next(char c);
+  bool NextIsNumber();
   // A string, its escapes decoded; the bytes must be UTF-8, as the parser checks them.
   bool String(std::string& out);
   // A number, as a float the way the parsed document's get<float>() gives it.
