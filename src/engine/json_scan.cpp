@@ -175,9 +175,8 @@ bool JsonScanner::String(std::string& out) {
   return false;
 }
 
-bool JsonScanner::Float(float& out) {
+bool JsonScanner::Number(std::string_view& token, bool& whole) {
   Space();
-  const char* start = p_;
   const char* q = p_;
   if (q != end_ && *q == '-') ++q;
   if (q == end_ || !Digit(*q)) return false;
@@ -186,7 +185,7 @@ bool JsonScanner::Float(float& out) {
   } else {
     while (q != end_ && Digit(*q)) ++q;
   }
-  bool whole = true;
+  whole = true;
   if (q != end_ && *q == '.') {
     whole = false;
     if (++q == end_ || !Digit(*q)) return false;
@@ -198,25 +197,42 @@ bool JsonScanner::Float(float& out) {
     if (q == end_ || !Digit(*q)) return false;
     while (q != end_ && Digit(*q)) ++q;
   }
+  token = std::string_view(p_, static_cast<std::size_t>(q - p_));
   p_ = q;
+  return true;
+}
+
+bool JsonScanner::Float(float& out) {
+  std::string_view token;
+  bool whole = false;
+  if (!Number(token, whole)) return false;
+  const char* first = token.data();
+  const char* last = first + token.size();
   // The parser keeps a whole number as a 64-bit integer when it fits, else as a double.
-  if (whole && *start == '-') {
+  if (whole && token.front() == '-') {
     std::int64_t v = 0;
-    if (auto r = std::from_chars(start, q, v); r.ec == std::errc() && r.ptr == q) {
+    if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) {
       out = static_cast<float>(v);
       return true;
     }
   } else if (whole) {
     std::uint64_t v = 0;
-    if (auto r = std::from_chars(start, q, v); r.ec == std::errc() && r.ptr == q) {
+    if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) {
       out = static_cast<float>(v);
       return true;
     }
   }
   double v = 0;
-  auto r = std::from_chars(start, q, v);
-  if (r.ec != std::errc() || r.ptr != q) return false;
+  auto r = std::from_chars(first, last, v);
+  if (r.ec != std::errc() || r.ptr != last) return false;
   out = static_cast<float>(v);
+  return true;
+}
+
+bool JsonScanner::Literal(std::string_view word) {
+  Space();
+  if (std::string_view(p_, static_cast<std::size_t>(end_ - p_)).substr(0, word.size()) != word) return false;
+  p_ += word.size();
   return true;
 }
 
@@ -238,13 +254,9 @@ bool JsonScanner::Skip() {
           if (!Skip()) return false;
         } while (NextElement(ok));
       return ok;
-    case 't': case 'f': case 'n':
-      for (std::string_view word : {"true", "false", "null"})
-        if (std::string_view(p_, static_cast<std::size_t>(end_ - p_)).substr(0, word.size()) == word) {
-          p_ += word.size();
-          return true;
-        }
-      return false;
+    case 't': return Literal("true");
+    case 'f': return Literal("false");
+    case 'n': return Literal("null");
     default: return Float(number);
   }
 }

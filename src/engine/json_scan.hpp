@@ -20,8 +20,12 @@ class JsonScanner {
   bool NextIsNumber();
   // A string, its escapes decoded; the bytes must be UTF-8, as the parser checks them.
   bool String(std::string& out);
+  // A number's text, checked against JSON's grammar; `whole` when it has no fraction or exponent.
+  bool Number(std::string_view& token, bool& whole);
   // A number, as a float the way the parsed document's get<float>() gives it.
   bool Float(float& out);
+  // true, false or null, as `word` says.
+  bool Literal(std::string_view word);
   // A member's name and its colon.
   bool Name(std::string& out);
   // Any value, checked as the parser would check it.
