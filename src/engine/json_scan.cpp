@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "engine/json_text.hpp"
-
 namespace pf {
 namespace {
 
@@ -68,7 +66,7 @@ bool JsonScanner::AtEnd() {
 bool JsonScanner::Name(std::string& out) { return String(out) && Take(':'); }
 
 bool JsonScanner::Open(char open, char close, bool& ok) {
-  if (!Take(open) || ++depth_ > kMaxJsonDepth) {
+  if (!Take(open) || ++depth_ > max_depth_) {
     ok = false;
     return false;
   }

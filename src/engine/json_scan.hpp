@@ -2,16 +2,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json_text.hpp"
+
 namespace pf {
 
 // One pass over JSON text for the readers of files of a known shape, which the start reads
 // faster this way than through a parsed document. Each call takes one token or value and gives
 // false when the text is not that, or is something this reader does not take on (nesting
-// deeper than kMaxJsonDepth, a number out of range): its caller then hands the whole text to
+// deeper than the depth it is given, a number out of range): its caller then hands the whole text to
 // the general parser, which decides and says why.
 class JsonScanner {
  public:
-  explicit JsonScanner(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit JsonScanner(std::string_view text, int max_depth = kMaxJsonDepth)
+      : p_(text.data()), end_(text.data() + text.size()), max_depth_(max_depth) {}
 
   // Takes `c` after any space.
   bool Take(char c);
@@ -50,6 +53,7 @@ class JsonScanner {
 
   const char* p_;
   const char* end_;
+  int max_depth_;
   int depth_ = 0;
 };
 

@@ -102,14 +102,15 @@ bool Build(JsonScanner& in, nlohmann::json& out) {
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text, std::string* why, int max_depth) {
+  {
+    // The scanner stops at the depth itself, so only text it does not take is measured.
+    nlohmann::json built;
+    JsonScanner in(text, max_depth);
+    if (Build(in, built) && in.AtEnd()) return built;
+  }
   if (int depth = NestingDepth(text, max_depth); depth > max_depth) {
     if (why) *why = "nested deeper than " + std::to_string(max_depth) + " levels";
     return nlohmann::json(nlohmann::json::value_t::discarded);
-  }
-  {
-    nlohmann::json built;
-    JsonScanner in(text);
-    if (Build(in, built) && in.AtEnd()) return built;
   }
   auto value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (value.is_discarded() && why) *why = "not valid JSON";

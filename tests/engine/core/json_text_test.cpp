@@ -64,6 +64,13 @@ TEST(ParseJson, GivesTheParsersDocument) {
     const auto got = ParseJson(text);
     EXPECT_TRUE(Same(got, want)) << got.dump() << "\n" << want.dump();
   }
+  // Nesting is bounded whichever way the text is read.
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth)).is_discarded());
+  std::string why;
+  EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth + 1), &why).is_discarded());
+  EXPECT_NE(why.find("nested deeper"), std::string::npos) << why;
+  EXPECT_TRUE(ParseJson(nested(4), nullptr, 3).is_discarded());
 }
 
 }  // namespace
