@@ -49,6 +49,22 @@ void BM_PrefsDurableSetString(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsDurableSetString)->Unit(benchmark::kMicrosecond);
 
+// A run of the game as the saves see it: open the store a run before left, change a dozen
+// values as a start does, close. Wall time, with the disk syncs the run pays.
+void BM_PrefsRunOpenSetClose(benchmark::State& state) {
+  PrefsFixture f;
+  const std::string path = f.store->Path();
+  f.store.reset();
+  int run = 0;
+  for (auto _ : state) {
+    auto store = SqlitePreferences::Open(path);
+    ++run;
+    for (int i = 0; i < 12; ++i) store->SetInt("zvk_KeyAppOpenCount" + std::to_string(i), run);
+    store.reset();
+  }
+}
+BENCHMARK(BM_PrefsRunOpenSetClose)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
 void BM_PrefsGetInt(benchmark::State& state) {
   PrefsFixture f;
   f.store->SetInt("zvk_KeyGold_PlayerDataManager", 1250);

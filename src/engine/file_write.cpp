@@ -1,5 +1,6 @@
 #include "engine/file_write.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,6 +37,31 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
     return fail("cannot replace the file: " + ec.message());
   }
   return true;
+}
+
+FolderProbe ProbeFolder(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  FolderProbe probe;
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    probe.created = true;
+    probe.written = ::write(fd, "x", 1) == 1;
+    ::close(fd);
+    return probe;
+  }
+  // No unnamed files here: a named one, removed whatever happened (a full disk still lets the
+  // empty file be made).
+  const std::string path = dir + "/.prefs-write-probe";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    probe.created = out.is_open();
+    out << 'x';
+    out.flush();
+    probe.written = probe.created && out.good();
+  }
+  std::error_code ignore;
+  if (probe.created) std::filesystem::remove(path, ignore);
+  return probe;
 }
 
 }  // namespace pf

@@ -9,4 +9,13 @@ namespace pf {
 // the reason in `why`.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string* why = nullptr);
 
+// Whether `folder` takes a new file (`created`) and that file its first byte (`written`; false
+// on a full disk). Tried with an unnamed file where the file system has them, so the folder
+// itself is left unchanged and a later sync of it has nothing to write.
+struct FolderProbe {
+  bool created = false;
+  bool written = false;
+};
+FolderProbe ProbeFolder(const std::string& folder);
+
 }  // namespace pf

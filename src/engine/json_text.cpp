@@ -1,5 +1,10 @@
 #include "engine/json_text.hpp"
 
+#include <charconv>
+#include <cstdint>
+
+#include "engine/json_scan.hpp"
+
 namespace pf {
 namespace {
 
@@ -44,9 +49,65 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   return n;
 }
 
+// The document built in one pass with the scanner, as the parser would build it (a repeated
+// member keeps its last value; whole numbers that fit stay 64-bit integers); false for text the
+// scanner does not take, which the parser then reads. The start reads its tables this way.
+bool Build(JsonScanner& in, nlohmann::json& out) {
+  bool ok = true;
+  if (in.Next('{')) {
+    out = nlohmann::json::object();
+    std::string name;
+    if (in.OpenObject(ok)) do {
+        if (!in.Name(name) || !Build(in, out[name])) return false;
+      } while (in.NextMember(ok));
+    return ok;
+  }
+  if (in.Next('[')) {
+    out = nlohmann::json::array();
+    if (in.OpenArray(ok)) do {
+        if (!Build(in, out.emplace_back())) return false;
+      } while (in.NextElement(ok));
+    return ok;
+  }
+  if (in.Next('"')) {
+    std::string text;
+    if (!in.String(text)) return false;
+    out = std::move(text);
+    return true;
+  }
+  if (in.NextIsNumber()) {
+    std::string_view token;
+    bool whole = false;
+    if (!in.Number(token, whole)) return false;
+    const char* last = token.data() + token.size();
+    if (whole && token.front() == '-') {
+      std::int64_t v = 0;
+      if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
+    } else if (whole) {
+      std::uint64_t v = 0;
+      if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
+    }
+    double v = 0;
+    auto r = std::from_chars(token.data(), last, v);
+    if (r.ec != std::errc() || r.ptr != last) return false;
+    out = v;
+    return true;
+  }
+  if (in.Literal("true")) return out = true, true;
+  if (in.Literal("false")) return out = false, true;
+  if (in.Literal("null")) return out = nullptr, true;
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text, std::string* why, int max_depth) {
+  {
+    // The scanner stops at the depth itself, so only text it does not take is measured.
+    nlohmann::json built;
+    JsonScanner in(text, max_depth);
+    if (Build(in, built) && in.AtEnd()) return built;
+  }
   if (int depth = NestingDepth(text, max_depth); depth > max_depth) {
     if (why) *why = "nested deeper than " + std::to_string(max_depth) + " levels";
     return nlohmann::json(nlohmann::json::value_t::discarded);

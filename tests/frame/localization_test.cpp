@@ -169,6 +169,43 @@ TEST(TextTableFile, OddEntriesKeepTheirNeighbours) {
   for (const char* absent : {"Odd", "N", "D", "E", "en"}) EXPECT_FALSE(table.Has(absent)) << absent;
 }
 
+// The table holds what a parsed document holds, for the shipped tables and for the spellings
+// JSON allows in them (escapes, surrogate pairs, spacing, repeated keys); text JSON refuses
+// (bad UTF-8, a raw control byte, a lone surrogate, a trailing comma) leaves the table out.
+TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
+  std::vector<std::pair<std::string, std::string>> tables;  // source, text
+  for (const std::string& file : ListDataFolder("texts"))
+    if (auto text = ReadDataFile("texts/" + file)) tables.emplace_back(file, *text);
+  ASSERT_GT(tables.size(), 10u);
+  const char* crafted[] = {
+      R"({"E": {"en": "a\"b\\c\/d\b\f\n\r\t", "fr": "\u00e9\u4E2D\uD83D\uDE00", "de": "caf\u00E9 ü 中 😀"}})",
+      " \t\r\n{ \"S\" :{\"en\"\n:\n\"x\" , \"en\":\"last\",\"zz\":\"?\"} ,\"T\":{}, \"S\": {\"it\": \"again\"}}\n ",
+      "{}",
+      "{\"Bad\": {\"en\": \"\xC3\x28\"}}",
+      "{\"Bad\": {\"en\": \"\xED\xA0\x80\"}}",
+      "{\"Bad\": {\"en\": \"tab\there\"}}",
+      R"({"Bad": {"en": "\uD83D alone"}})",
+      R"({"Bad": {"en": "\x41"}})",
+      R"({"Bad": {"en": "x"},})",
+  };
+  for (const char* text : crafted) tables.emplace_back("crafted", text);
+  for (const auto& [source, text] : tables) {
+    SCOPED_TRACE(source + ": " + text.substr(0, 80));
+    TextTable table;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_EQ(table.AddJson(text, source), json.is_object());
+    if (!json.is_object()) continue;
+    EXPECT_EQ(table.Size(), json.size());
+    for (const auto& [key, entry] : json.items())
+      for (const auto& l : kLanguages) {
+        const std::string* found = table.Find(key, l.type);
+        auto t = entry.find(std::string(l.code));
+        const std::string want = t != entry.end() ? t->get<std::string>() : "";
+        EXPECT_EQ(found ? *found : "", want) << key << " " << l.code;
+      }
+  }
+}
+
 // Every text file's keys have a real text in every language, and no key is defined by two files
 // (the table keeps the first, so the second file's texts would never show).
 TEST(TextTableFile, EveryTextHasAllTwelveLanguagesAndOneFile) {

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "engine/file_write.hpp"
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
@@ -105,15 +106,10 @@ bool WritableDir(const std::string& dir, std::string& why) {
     why = "cannot create save dir " + dir + ": " + ec.message();
     return false;
   }
-  auto probe = std::filesystem::path(dir) / ".write-test";
-  {
-    std::ofstream f(probe);
-    if (!(f << "ok")) {
-      why = "save dir " + dir + " is not writable";
-      return false;
-    }
+  if (!ProbeFolder(dir).created) {
+    why = "save dir " + dir + " is not writable";
+    return false;
   }
-  std::filesystem::remove(probe, ec);
   return true;
 }
 

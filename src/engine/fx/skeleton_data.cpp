@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/json_scan.hpp"
 #include "engine/log.hpp"
 #include "engine/resources/resources.hpp"
 
@@ -31,7 +32,182 @@ std::string Str(const json& j, const char* key) {
   auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+// The file read straight from its text, by Parse's rules, a later member of an object taking
+// the place of an earlier one as in a parsed document: building the document first cost most
+// of the load of the figures the map poses at the start. False for text the scanner does not
+// take, which then goes through the document.
+class SkeletonReader {
+ public:
+  explicit SkeletonReader(std::string_view text) : in_(text) {}
+
+  bool Read(SkeletonData& d) {
+    bool ok = true;
+    std::string name;
+    if (in_.OpenObject(ok)) do {
+        if (!in_.Name(name)) return false;
+        bool read = true;
+        if (name == "parts") {
+          d.parts.clear();
+          read = Each('[', [&] { return Part(d.parts); });
+        } else if (name == "skins") {
+          d.skins.clear();
+          read = Each('{', [&] { return Skin(d.skins); });
+        } else if (name == "animations") {
+          d.animations.clear();
+          read = Each('{', [&] { return Animation(d.animations); });
+        } else {
+          read = in_.Skip();
+        }
+        if (!read) return false;
+      } while (in_.NextMember(ok));
+    return ok && in_.AtEnd();
+  }
+
+ private:
+  // Each element or member of an array or object (an object's members start at their value,
+  // the name in key_), or any other value skipped.
+  template <class F>
+  bool Each(char open, F&& each) {
+    if (!in_.Next(open)) return in_.Skip();
+    bool ok = true;
+    if (open == '[') {
+      if (in_.OpenArray(ok)) do {
+          if (!each()) return false;
+        } while (in_.NextElement(ok));
+    } else if (in_.OpenObject(ok)) {
+      do {
+        if (!in_.Name(key_) || !each()) return false;
+      } while (in_.NextMember(ok));
+    }
+    return ok;
+  }
+  bool Number(float& out, float fallback) {
+    out = fallback;
+    return in_.NextIsNumber() ? in_.Float(out) : in_.Skip();
+  }
+  bool OptNumber(std::optional<float>& out) {
+    out.reset();
+    float v = 0;
+    if (!in_.NextIsNumber()) return in_.Skip();
+    if (!in_.Float(v)) return false;
+    out = v;
+    return true;
+  }
+  bool Text(std::string& out) {
+    out.clear();
+    return in_.Next('"') ? in_.String(out) : in_.Skip();
+  }
+  bool OptText(std::optional<std::string>& out) {
+    out.reset();
+    if (!in_.Next('"')) return in_.Skip();
+    return in_.String(out.emplace());
+  }
+  // A number for both, or an array of exactly two numbers.
+  bool Vector(std::optional<Vec2>& out) {
+    out.reset();
+    float v = 0;
+    if (in_.NextIsNumber()) {
+      if (!in_.Float(v)) return false;
+      out = Vec2{v, v};
+      return true;
+    }
+    std::vector<std::optional<float>> items;
+    if (!Each('[', [&] { return OptNumber(items.emplace_back()); })) return false;
+    if (items.size() == 2 && items[0] && items[1]) out = Vec2{*items[0], *items[1]};
+    return true;
+  }
+  // A part of the drawing order; a value that is not an object adds none.
+  bool Part(std::vector<SkeletonData::Part>& parts) {
+    if (!in_.Next('{')) return in_.Skip();
+    SkeletonData::Part part;
+    std::optional<Vec2> v;
+    if (!Each('{', [&] {
+          if (key_ == "name") return Text(part.name);
+          if (key_ == "sprite") return Text(part.sprite);
+          if (key_ == "size") return Vector(v) && (part.size = v.value_or(Vec2{1, 1}), true);
+          if (key_ == "pivot") return Vector(v) && (part.pivot = v.value_or(Vec2{0.5f, 0.5f}), true);
+          if (key_ == "x") return Number(part.position.x, 0);
+          if (key_ == "y") return Number(part.position.y, 0);
+          return in_.Skip();
+        }))
+      return false;
+    parts.push_back(std::move(part));
+    return true;
+  }
+  bool Skin(std::map<std::string, std::map<std::string, std::string>>& skins) {
+    const std::string skin = key_;
+    skins.erase(skin);
+    if (!in_.Next('{')) return in_.Skip();
+    std::map<std::string, std::string> sprites;
+    std::optional<std::string> sprite;
+    if (!Each('{', [&] {
+          if (!OptText(sprite)) return false;
+          if (sprite) sprites[key_] = std::move(*sprite);
+          else sprites.erase(key_);
+          return true;
+        }))
+      return false;
+    if (!sprites.empty()) skins[skin] = std::move(sprites);
+    return true;
+  }
+  bool Animation(std::map<std::string, SkeletonData::Clip>& clips) {
+    const std::string name = key_;
+    clips.erase(name);
+    if (!in_.Next('{')) return in_.Skip();
+    SkeletonData::Clip clip;
+    const bool read = Each('{', [&] {
+      if (key_ == "duration") {
+        if (!Number(clip.duration, 1)) return false;
+        clip.duration = std::max(0.f, clip.duration);
+        return true;
+      }
+      if (key_ != "parts") return in_.Skip();
+      clip.parts.clear();
+      return Each('{', [&] {
+        const std::string part = key_;
+        clip.parts.erase(part);
+        if (!in_.Next('[')) return in_.Skip();
+        auto& keys = clip.parts[part];
+        if (!Each('[', [&] { return Key(keys); })) return false;
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const SkeletonData::Key& a, const SkeletonData::Key& b) { return a.t < b.t; });
+        return true;
+      });
+    });
+    if (read) clips[name] = std::move(clip);
+    return read;
+  }
+  bool Key(std::vector<SkeletonData::Key>& keys) {
+    if (!in_.Next('{')) return in_.Skip();
+    SkeletonData::Key key;
+    if (!Each('{', [&] {
+          if (key_ == "t") return Number(key.t, 0);
+          if (key_ == "x") return OptNumber(key.x);
+          if (key_ == "y") return OptNumber(key.y);
+          if (key_ == "rotation") return OptNumber(key.rotation);
+          if (key_ == "alpha") return OptNumber(key.alpha);
+          if (key_ == "scale") return Vector(key.scale);
+          if (key_ == "sprite") return OptText(key.sprite);
+          return in_.Skip();
+        }))
+      return false;
+    keys.push_back(std::move(key));
+    return true;
+  }
+
+  JsonScanner in_;
+  std::string key_;
+};
+
 }  // namespace
+
+bool SkeletonData::ReadText(std::string_view text, SkeletonData& out) {
+  SkeletonData read;
+  if (!SkeletonReader(text).Read(read)) return false;
+  out = std::move(read);
+  return true;
+}
 
 SkeletonData SkeletonData::Parse(const json& doc) {
   SkeletonData d;
@@ -85,6 +261,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
   static std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
+  if (auto text = Resources::Text(path)) {
+    SkeletonData read;
+    if (ReadText(*text, read)) return cache[path] = std::make_shared<const SkeletonData>(std::move(read));
+  }
   if (auto doc = Resources::Json(path)) {
     if (doc->is_object())
       data = std::make_shared<const SkeletonData>(Parse(*doc));

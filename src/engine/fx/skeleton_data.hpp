@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,10 @@ struct SkeletonData {
   static std::shared_ptr<const SkeletonData> Load(const std::string& path);
   // Bad fields become their defaults; a document that is not an object gives an empty skeleton.
   static SkeletonData Parse(const nlohmann::json& doc);
+  // The same straight from a file's text, without the document; false (and `out` untouched)
+  // for text that needs the document to say what it is (not a JSON object, or beyond the
+  // reader: see JsonScanner).
+  static bool ReadText(std::string_view text, SkeletonData& out);
 };
 
 }  // namespace pf

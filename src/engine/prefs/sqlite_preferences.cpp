@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/data_dir.hpp"
 #include "engine/file_read.hpp"
+#include "engine/file_write.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -22,6 +24,13 @@ constexpr int kSchemaVersion = 1;
 
 // WAL with synchronous=NORMAL: a commit is in the log file before sqlite3_step returns, so a
 // killed process loses nothing; only a power cut may drop the last commits (never corrupting).
+// Closing syncs the log once instead of checkpointing it into the file: the same commits are
+// then safe from a power cut, without the checkpoint's two syncs, and the next run appends to
+// the log it finds rather than creating one (a folder sync) and restarting it (a header sync).
+// The next open reads the whole log back, so a close checkpoints (and empties) a log grown past
+// kCloseCheckpointFrames; during play the log is checkpointed at SQLite's usual 1000 pages.
+constexpr int kCloseCheckpointFrames = 256;
+constexpr int kAutoCheckpointFrames = 1000;
 constexpr const char* kSetup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 // No declared type on value: SQLite keeps each value's own class (integer, real, text).
 constexpr const char* kSchema =
@@ -74,24 +83,14 @@ bool FolderWritable(const fs::path& folder, std::string* error, bool& full) {
     if (error) *error = "cannot create the preferences folder " + folder.string() + ": " + ec.message();
     return false;
   }
-  fs::path probe = (folder.empty() ? fs::path(".") : folder) / ".prefs-write-probe";
-  bool created = false, written = false;
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    created = out.is_open();
-    out << 'x';
-    out.flush();
-    written = created && out.good();
-  }
-  // Removed whatever happened: a full disk still lets the empty file be made.
-  if (created) fs::remove(probe, ec);
-  if (!created) {
+  const FolderProbe probe = ProbeFolder(folder.string());
+  if (!probe.created) {
     if (error) *error = "cannot write into the preferences folder " + folder.string();
     return false;
   }
   // A folder that takes a new file but not its bytes is out of space: the saves still open,
   // and the changes wait as unsaved (with the notice) as when the disk fills during play.
-  full = !written;
+  full = !probe.written;
   if (full) Log::Warning("preferences folder " + folder.string() + " is full; changes are kept until saved");
   return true;
 }
@@ -111,24 +110,70 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
 void SqlitePreferences::Close() {
+  if (db_ && unsynced_) {
+    // A checkpoint syncs the log before it copies it into the file. Another process's reader
+    // is not waited for: the log then stays for a later close.
+    if (log_frames_ >= kCloseCheckpointFrames) sqlite3_busy_timeout(db_, 0);
+    if (log_frames_ < kCloseCheckpointFrames ||
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+      SyncLog();
+  }
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(clear_);
   upsert_ = remove_ = clear_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  unsynced_ = false;
+  log_frames_ = 0;
   cache_.clear();
+}
+
+int SqlitePreferences::OnCommit(void* self, sqlite3* db, const char* name, int frames) {
+  static_cast<SqlitePreferences*>(self)->log_frames_ = frames;
+  if (frames >= kAutoCheckpointFrames) sqlite3_wal_checkpoint(db, name);  // what SQLite's own hook does
+  return SQLITE_OK;
+}
+
+void SqlitePreferences::SyncLog() {
+  bool synced = false;
+  sqlite3_file* log = nullptr;
+  if (log_was_there_) {
+    // SQLite syncs the folder too with the first sync of a log it opened to create, even one
+    // that was already there, and a sync of an unchanged folder still costs a flush of the
+    // device: a log that was there is synced through a handle of its own, opened without create.
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::string name = path_ + "-wal";
+    std::vector<char> handle(static_cast<std::size_t>(vfs->szOsFile));
+    auto* file = reinterpret_cast<sqlite3_file*>(handle.data());
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_WAL;
+    if (vfs->xOpen(vfs, name.c_str(), file, flags, &flags) == SQLITE_OK && file->pMethods) {
+      synced = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+      file->pMethods->xClose(file);  // SQLite locks the log through the index file, never the log
+    }
+  } else if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+             log->pMethods) {
+    synced = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+  }
+  if (!synced)
+    Log::Warning("preferences: could not sync " + path_ + "-wal; the last changes are safe from a crash of the game, "
+                 "not yet from a power cut");
+  unsynced_ = false;
 }
 
 bool SqlitePreferences::OpenFile(std::string* error) {
   // Second round only after a damaged file was moved aside.
   for (int attempt = 0; attempt < 2; ++attempt) {
+    std::error_code ignore;
+    log_was_there_ = fs::exists(path_ + "-wal", ignore);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
       if (error) *error = "cannot open preferences " + path_ + ": " + SqlError(db_);
       Close();
       return false;
     }
     sqlite3_busy_timeout(db_, busy_ms_);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_hook(db_, &SqlitePreferences::OnCommit, this);
     // The shared WAL index needs room on disk; with the lock held alone it lives in memory,
     // so a full disk still reads the saves.
     if (disk_full_) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
@@ -212,6 +257,7 @@ bool SqlitePreferences::CreateSchema(std::string* error) {
     sqlite3_free(message);
     return false;
   }
+  unsynced_ = true;
   return true;
 }
 
@@ -329,6 +375,7 @@ bool SqlitePreferences::WriteKey(const std::string& key) {
     }
   }
   bool ok = sqlite3_step(st) == SQLITE_DONE;
+  unsynced_ = unsynced_ || ok;
   if (!ok) NoteFailure(key);
   sqlite3_reset(st);
   return ok;
@@ -339,6 +386,7 @@ bool SqlitePreferences::RetryUnsaved() {
   if (clear_pending_) {
     sqlite3_reset(clear_);
     bool ok = sqlite3_step(clear_) == SQLITE_DONE;
+    unsynced_ = unsynced_ || ok;
     if (!ok) NoteFailure("the deletion of every key");
     sqlite3_reset(clear_);
     if (!ok) return false;

@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 namespace pf {
 
 // The preferences store on disk: one SQLite file, every set committed before it returns
-// (WAL journal), reads served from a cache loaded at open. A file SQLite reports as corrupt or
+// (WAL journal, synced to disk on close), reads served from a cache loaded at open. A file SQLite reports as corrupt or
 // not a database, or one that is not a store of ours, is moved aside to
 // "<name>.corrupt-<timestamp>" (never deleted) and a fresh store starts. A file that is only
 // busy (locked by another process) is waited for and then left alone: Open fails.
@@ -60,6 +60,10 @@ class SqlitePreferences final : public PreferencesStore {
   bool Prepare(std::string* error);
   int Load(std::string* why);  // SQLITE_OK or the error
   void Close();
+  // Makes this run's commits safe from a power cut (they already are from a crash).
+  void SyncLog();
+  // After each commit: the pages now in the log, and SQLite's checkpoint when it is long.
+  static int OnCommit(void* self, sqlite3* db, const char* name, int frames);
   bool MoveAside(const std::string& why, std::string* error);
   void Store(std::string_view key, Value value);
   // Writes the cached value of the key, or deletes the row when the key is gone.
@@ -81,6 +85,9 @@ class SqlitePreferences final : public PreferencesStore {
   std::set<std::string, std::less<>> unsaved_;  // keys whose row on disk is out of date
   bool clear_pending_ = false;                   // a DeleteAll that did not reach the disk
   bool disk_full_ = false;                       // the folder took no byte at open
+  bool unsynced_ = false;                        // commits of this run not yet synced to disk
+  bool log_was_there_ = false;                   // the log file existed before this run opened it
+  int log_frames_ = 0;                           // pages in the log after this run's last commit
   std::string write_error_;
 };
 

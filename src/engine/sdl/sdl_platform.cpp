@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -88,6 +89,8 @@ void SdlPlatform::Release() {
   if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
+  std::free(pixels_);
+  pixels_ = nullptr;
   canvas_ = nullptr;
   sdl_renderer_ = nullptr;
   window_ = nullptr;
@@ -102,7 +105,13 @@ void SdlPlatform::Release() {
 }
 
 void SdlPlatform::CreateHeadless() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.canvas_w, options_.canvas_h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Zeroed pixels from calloc rather than SDL's cleared ones: the system hands such a block over
+  // as untouched pages, so a run that never draws (no screenshot) never maps the 3.5 MiB in.
+  const int pitch = options_.canvas_w * 4;
+  pixels_ = std::calloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(options_.canvas_h), 1);
+  if (pixels_)
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_, options_.canvas_w, options_.canvas_h, 32, pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) throw std::runtime_error(std::string("cannot create the headless surface: ") + SDL_GetError());
   sdl_renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());

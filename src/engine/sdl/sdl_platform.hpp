@@ -55,6 +55,7 @@ class SdlPlatform {
   SdlPlatformOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
+  void* pixels_ = nullptr;  // the headless surface's, ours to free
   SDL_Renderer* sdl_renderer_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;

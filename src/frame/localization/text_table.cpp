@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data_dir.hpp"
+#include "engine/json_scan.hpp"
 #include "engine/log.hpp"
 
 namespace pf {
@@ -100,25 +101,53 @@ class TableReader final : public nlohmann::json_sax<Json> {
   bool entry_open_ = false;
 };
 
+// Reads a table of the shape the game ships, an object of objects of strings and nothing else,
+// in one pass: the general parser spent most of the start's text loading in its lexer. Anything
+// else, or any doubt (an escape it does not decode, bytes that are not UTF-8), gives false and
+// the general reader takes the table, with its messages.
+using Entries = std::vector<std::pair<std::string, TableReader::Texts>>;
+bool ReadShippedTable(std::string_view json, Entries& entries) {
+  JsonScanner in(json);
+  std::string key, language, ignored;
+  bool ok = true;
+  if (in.OpenObject(ok)) do {
+      if (!in.Name(key)) return false;
+      auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
+      if (in.OpenObject(ok)) do {
+          if (!in.Name(language)) return false;
+          int index = -1;
+          for (const auto& l : kLanguages)
+            if (language == l.code) index = static_cast<int>(l.type);
+          if (!in.String(index >= 0 ? texts[static_cast<std::size_t>(index)] : ignored)) return false;
+        } while (in.NextMember(ok));
+      if (!ok) return false;
+    } while (in.NextMember(ok));
+  return ok && in.AtEnd();
+}
+
 }  // namespace
 
 bool TextTable::AddJson(std::string_view json, const std::string& source) {
-  TableReader reader(source);
-  const bool parsed = Json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json, false);
-  if (!parsed || !reader.root_is_object) {
-    Log::Error("text table " + source + " is not a JSON object; its texts are left out");
-    return false;
+  Entries entries;
+  if (!ReadShippedTable(json, entries)) {
+    TableReader reader(source);
+    const bool parsed = Json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json, false);
+    if (!parsed || !reader.root_is_object) {
+      Log::Error("text table " + source + " is not a JSON object; its texts are left out");
+      return false;
+    }
+    entries = std::move(reader.entries);
   }
   // Within one table a key given twice keeps its last texts, as a parsed document would.
-  std::vector<bool> kept(reader.entries.size(), false);
+  std::vector<bool> kept(entries.size(), false);
   {
     std::map<std::string_view, std::size_t> last;
-    for (std::size_t i = 0; i < reader.entries.size(); ++i) last[reader.entries[i].first] = i;
+    for (std::size_t i = 0; i < entries.size(); ++i) last[entries[i].first] = i;
     for (const auto& [key, i] : last) kept[i] = true;
   }
-  for (std::size_t i = 0; i < reader.entries.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!kept[i]) continue;
-    auto& [key, texts] = reader.entries[i];
+    auto& [key, texts] = entries[i];
     if (texts_.count(key)) {
       Log::Warning("text table " + source + ": key " + key + " already defined, first one kept");
       continue;

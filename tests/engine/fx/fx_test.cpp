@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/data_dir.hpp"
 #include "engine/fx/frame_animator.hpp"
 #include "engine/fx/particle_emitter.hpp"
 #include "engine/fx/skeleton_animation.hpp"
@@ -136,6 +137,72 @@ TEST(SkeletonData, BadFieldsFallBackToDefaults) {
   EXPECT_FLOAT_EQ(d.animations.at("x").parts.at("a").at(0).t, 0);
   EXPECT_TRUE(SkeletonData::Parse(nlohmann::json::parse("[1, 2]")).parts.empty());
   EXPECT_EQ(SkeletonData::Load("art/no/such_skeleton.json"), nullptr);
+}
+
+// What a skeleton file reads to, straight from its text, is what Parse makes of its document:
+// the shipped files and the odd shapes the rules speak of (wrong types, repeated members, a
+// later member of the wrong type, keys out of order, escapes); text that is not an object is
+// left to the document.
+TEST(SkeletonData, ReadingTheTextGivesWhatParsingTheDocumentGives) {
+  auto same = [](const SkeletonData& a, const SkeletonData& b) {
+    auto key = [](const SkeletonData::Key& k) {
+      return nlohmann::json{{"t", k.t}, {"x", k.x ? nlohmann::json(*k.x) : nullptr}, {"y", k.y ? nlohmann::json(*k.y) : nullptr},
+                            {"r", k.rotation ? nlohmann::json(*k.rotation) : nullptr},
+                            {"a", k.alpha ? nlohmann::json(*k.alpha) : nullptr},
+                            {"s", k.scale ? nlohmann::json{k.scale->x, k.scale->y} : nullptr},
+                            {"p", k.sprite ? nlohmann::json(*k.sprite) : nullptr}};
+    };
+    auto dump = [&](const SkeletonData& d) {
+      nlohmann::json j;
+      for (const auto& p : d.parts)
+        j["parts"].push_back({p.name, p.sprite, p.size.x, p.size.y, p.pivot.x, p.pivot.y, p.position.x, p.position.y});
+      j["skins"] = d.skins;
+      for (const auto& [name, clip] : d.animations) {
+        j["clips"][name]["duration"] = clip.duration;
+        for (const auto& [part, keys] : clip.parts) {
+          auto& out = j["clips"][name]["parts"][part] = nlohmann::json::array();
+          for (const auto& k : keys) out.push_back(key(k));
+        }
+      }
+      return j.dump();
+    };
+    return dump(a) == dump(b);
+  };
+  std::vector<std::string> texts;
+  for (const char* file : {"art/app/snowman/snowman_2019.json", "art/app/snowman/snowman_2021.json",
+                           "art/app/map/cable_car/cable_car.json", "art/board/clips.json",
+                           "art/app/minigame/dog_skeleton.json"}) {
+    auto text = ReadDataFile(file);
+    ASSERT_TRUE(text) << file;
+    texts.push_back(*text);
+  }
+  const std::size_t shipped = texts.size();
+  for (const char* odd : {
+           R"({"parts": [{"name": "a", "size": "big", "pivot": [0.2, 0.7, 1]}, 7, {"name": "b", "size": 2, "x": -1.5e1, "y": 3}]})",
+           R"({"parts": [{"name": "gone"}], "parts": [{"name": "a", "name": 5, "size": [1, 2], "size": [3]}], "_doc": {"x": [true, null]}})",
+           R"({"skins": {"1": {"a": "a.svg", "b": 4}, "2": "no", "3": {"a": "x.svg", "a": 1}, "1": {"c": "c\u00e9.svg"}}})",
+           R"({"animations": {"x": {"duration": -2, "parts": {"a": [{"t": 1, "y": 2}, {"t": 0.5, "x": 1, "sprite": "s.svg", "sprite": 3}, 9]}}, "y": 5,
+               "z": {"parts": {"a": [{"t": 0}], "b": 3}, "duration": 0.25, "parts": {"c": [{"t": 2, "scale": [2, 3], "alpha": 0.5, "rotation": 90, "scale": 4}]}},
+               "w": {"duration": "long"}, "w": 3}})",
+           R"({"parts": [{"x": 18446744073709551615, "y": -9223372036854775808}, {"x": 1e-3, "y": -0.0}]})",
+           "{}", "[1, 2]", R"({"parts": [1,]})", R"({"parts": []} trailing)", "{\"parts\": [{\"name\": \"\xC3\x28\"}]}"}) {
+    texts.push_back(odd);
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].substr(0, 120));
+    const auto doc = nlohmann::json::parse(texts[i], nullptr, false);
+    SkeletonData read;
+    const bool took = SkeletonData::ReadText(texts[i], read);
+    if (i < shipped) {
+      EXPECT_TRUE(took) << "a shipped file went through the document";
+    }
+    if (!doc.is_object()) {
+      EXPECT_FALSE(took);
+      continue;
+    }
+    ASSERT_TRUE(took);
+    EXPECT_TRUE(same(read, SkeletonData::Parse(doc)));
+  }
 }
 
 TEST_F(FxTest, FrameAnimatorPlaysStateFromStartAndHoldsLastFrame) {

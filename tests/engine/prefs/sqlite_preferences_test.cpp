@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <chrono>
@@ -105,6 +106,11 @@ TEST_F(SqlitePreferencesTest, DamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
       auto store = Open();
       for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
+    // Into the file itself: the log a run leaves would otherwise still hold the newest pages.
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
     // Wreck the pages after the header.
     std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(1024);
@@ -224,6 +230,100 @@ TEST_F(SqlitePreferencesTest, ChangesThatCannotBeWrittenAreKeptAndWrittenWithThe
   EXPECT_EQ(again->GetString("text"), "new");
   EXPECT_FALSE(again->HasKey("gone"));
   EXPECT_EQ(again->GetInt("trigger"), 1);
+}
+
+// The default VFS while it lives, passing every call to the real one and keeping, per file,
+// whether it was written since its last sync and how many syncs were asked in all.
+class SyncWatch {
+ public:
+  SyncWatch() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "pf-sync-watch";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~SyncWatch() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  int syncs = 0;
+  std::map<std::string, bool> unsynced;  // by file name
+
+ private:
+  struct File {
+    sqlite3_file base;
+    SyncWatch* watch;
+    const char* name;
+    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static File* F(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+  static sqlite3_file* R(sqlite3_file* f) { return F(f)->Real(); }
+  static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+    auto* watch = static_cast<SyncWatch*>(vfs->pAppData);
+    File* f = F(file);
+    f->base.pMethods = nullptr;
+    int rc = watch->real_->xOpen(watch->real_, name, f->Real(), flags, out_flags);
+    if (rc != SQLITE_OK || !f->Real()->pMethods) return rc;
+    f->watch = watch;
+    f->name = name ? name : "";
+    static const sqlite3_io_methods methods = {
+        3,
+        [](sqlite3_file* x) { return R(x)->pMethods->xClose(R(x)); },
+        [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) { return R(x)->pMethods->xRead(R(x), b, n, o); },
+        [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+          F(x)->watch->unsynced[F(x)->name] = true;
+          return R(x)->pMethods->xWrite(R(x), b, n, o);
+        },
+        [](sqlite3_file* x, sqlite3_int64 n) { return R(x)->pMethods->xTruncate(R(x), n); },
+        [](sqlite3_file* x, int flags) {
+          ++F(x)->watch->syncs;
+          F(x)->watch->unsynced[F(x)->name] = false;
+          return R(x)->pMethods->xSync(R(x), flags);
+        },
+        [](sqlite3_file* x, sqlite3_int64* n) { return R(x)->pMethods->xFileSize(R(x), n); },
+        [](sqlite3_file* x, int l) { return R(x)->pMethods->xLock(R(x), l); },
+        [](sqlite3_file* x, int l) { return R(x)->pMethods->xUnlock(R(x), l); },
+        [](sqlite3_file* x, int* out) { return R(x)->pMethods->xCheckReservedLock(R(x), out); },
+        [](sqlite3_file* x, int op, void* arg) { return R(x)->pMethods->xFileControl(R(x), op, arg); },
+        [](sqlite3_file* x) { return R(x)->pMethods->xSectorSize(R(x)); },
+        [](sqlite3_file* x) { return R(x)->pMethods->xDeviceCharacteristics(R(x)); },
+        [](sqlite3_file* x, int pg, int sz, int ext, void volatile** p) { return R(x)->pMethods->xShmMap(R(x), pg, sz, ext, p); },
+        [](sqlite3_file* x, int o, int n, int fl) { return R(x)->pMethods->xShmLock(R(x), o, n, fl); },
+        [](sqlite3_file* x) { R(x)->pMethods->xShmBarrier(R(x)); },
+        [](sqlite3_file* x, int del) { return R(x)->pMethods->xShmUnmap(R(x), del); },
+        [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return R(x)->pMethods->xFetch(R(x), o, n, p); },
+        [](sqlite3_file* x, sqlite3_int64 o, void* p) { return R(x)->pMethods->xUnfetch(R(x), o, p); },
+    };
+    f->base.pMethods = &methods;
+    return SQLITE_OK;
+  }
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+};
+
+TEST_F(SqlitePreferencesTest, ClosingSyncsWhatTheRunWroteAndARunThatWroteNothingSyncsNothing) {
+  { Open()->SetInt("zvk_Gold", 10); }
+  {
+    SyncWatch watch;
+    { EXPECT_EQ(Open()->GetInt("zvk_Gold"), 10); }
+    EXPECT_EQ(watch.syncs, 0) << "reading the saves writes nothing to make safe";
+  }
+  // The second run appends to the log the first left, the third grows it so long that the
+  // close empties it into the file (each open reads the whole log back).
+  for (int sets : {30, 30, 400}) {
+    SyncWatch watch;
+    {
+      auto store = Open();
+      for (int i = 1; i <= sets; ++i) store->SetInt("zvk_Gold", i);
+    }
+    EXPECT_GT(watch.syncs, 0);
+    for (const auto& [name, unsynced] : watch.unsynced) EXPECT_FALSE(unsynced) << name << " was left unsynced";
+  }
+  EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
+  EXPECT_EQ(Open()->GetInt("zvk_Gold"), 400);
 }
 
 TEST_F(SqlitePreferencesTest, UnusableFolderGivesNullAndAReason) {

@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/json_text.hpp"
+
+namespace pf {
+
+// One pass over JSON text for the readers of files of a known shape, which the start reads
+// faster this way than through a parsed document. Each call takes one token or value and gives
+// false when the text is not that, or is something this reader does not take on (nesting
+// deeper than the depth it is given, a number out of range): its caller then hands the whole text to
+// the general parser, which decides and says why.
+class JsonScanner {
+ public:
+  explicit JsonScanner(std::string_view text, int max_depth = kMaxJsonDepth)
+      : p_(text.data()), end_(text.data() + text.size()), max_depth_(max_depth) {}
+
+  // Takes `c` after any space.
+  bool Take(char c);
+  // Whether `c` comes next, after any space; takes nothing but the space.
+  bool Next(char c);
+  bool NextIsNumber();
+  // A string, its escapes decoded; the bytes must be UTF-8, as the parser checks them.
+  bool String(std::string& out);
+  // A number's text, checked against JSON's grammar; `whole` when it has no fraction or exponent.
+  bool Number(std::string_view& token, bool& whole);
+  // A number, as a float the way the parsed document's get<float>() gives it.
+  bool Float(float& out);
+  // true, false or null, as `word` says.
+  bool Literal(std::string_view word);
+  // A member's name and its colon.
+  bool Name(std::string& out);
+  // Any value, checked as the parser would check it.
+  bool Skip();
+  // "{", then false at once for an empty object; after each member, whether another follows
+  // (false, with `ok` false, when neither "," nor "}" comes).
+  bool OpenObject(bool& ok);
+  bool NextMember(bool& ok) { return More('}', ok); }
+  bool OpenArray(bool& ok);
+  bool NextElement(bool& ok) { return More(']', ok); }
+  // Only space is left.
+  bool AtEnd();
+
+ private:
+  void Space();
+  bool Open(char open, char close, bool& ok);
+  bool More(char close, bool& ok);
+  unsigned Byte(std::ptrdiff_t at) const;
+  int Utf8Length() const;
+  bool Hex4(unsigned& out);
+  bool Escape(std::string& out);
+
+  const char* p_;
+  const char* end_;
+  int max_depth_;
+  int depth_ = 0;
+};
+
+}  // namespace pf
