@@ -225,7 +225,6 @@ class GamePlay final : public damage::DamageBoard {
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
-  void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c, bool cubesFall) const;
   bool CollectWalkers();
   // Colour balls the level placed without a colour take the most common cube colour of the
@@ -264,6 +263,7 @@ class GamePlay final : public damage::DamageBoard {
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
+  std::vector<int> sized_;  // the elements the last count gave a group size
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
 
