@@ -66,6 +66,14 @@ void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
 }
 
 void GamePlay::ClearElementFromCells(const ElementData& e) {
+  if (e.size == 1 && e.trackLength <= 0) {
+    // Most elements: one cell and no track.
+    if (const int i = CellIndex(e.Pos()); i >= 0) {
+      CellData& c = cells_[size_t(i)];
+      if (c.exists && c.elementIndex == e.index) c.elementIndex = -1;
+    }
+    return;
+  }
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy}); c && c->elementIndex == e.index) c->elementIndex = -1;

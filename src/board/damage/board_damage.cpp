@@ -153,11 +153,10 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
     if (element.kind != EItemType::clock && element.openStatus == EOpenStatus::close) return;
     if (element.kind == EItemType::clock) damage = element.layers;
   }
-  RemoveLayers(element, damage, source);
+  RemoveLayers(element, rule, damage, source);
 }
 
-void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource& source) {
-  const ElementRule& rule = mRules.Get(element.kind);
+void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
@@ -180,12 +179,12 @@ void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource
     }
     mEvents->OnElementHit(element);
     if (element.kind == EItemType::nuclear_device && element.layers < 1) {
-      Destroy(element, &source, false);
+      Destroy(element, rule, &source, false);
       NuclearBlast(at);
       return;
     }
     if (element.layers < 1) {
-      Destroy(element, &source, rule.partKey == PartKey::none);
+      Destroy(element, rule, &source, rule.partKey == PartKey::none);
       return;
     }
     mGame.RefreshElementView(element.index);
@@ -223,7 +222,7 @@ void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
   cubes.reserve(cells.size());
   for (GridPos p : cells) {
     const CellData* c = mGame.GetCell(p);
-    const ElementData* e = mGame.ElementOnCell(p);
+    const ElementData* e = c ? mGame.ElementAt(c->elementIndex) : nullptr;
     if (c && e && e->kind == EItemType::cube && !c->HasHitCover() && c->curtainLock <= 0) cubes.push_back(p);
   }
   if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
@@ -234,8 +233,25 @@ void BoardDamage::DestroyElement(int index, bool count) {
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
-  const ElementRule& rule = mRules.Get(element.kind);
-  const ElementData copy = element;
+  Destroy(element, mRules.Get(element.kind), source, count);
+}
+
+namespace {
+// What a device does as it goes (OnDestroyedDevice); everything else leaves nothing behind.
+bool ActsWhenDestroyed(HitAction action) {
+  switch (action) {
+    case HitAction::rocketBox:
+    case HitAction::ballBasket:
+    case HitAction::bubbleContainer:
+    case HitAction::bubbleBox:
+    case HitAction::grassGenerator:
+    case HitAction::propBox: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
   const GridPos at = element.Pos();
   if (CellData* cell = mGame.GetCell(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
@@ -243,15 +259,32 @@ void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool co
     Count(EItemType::bubble, EColorType::none, at, source);
   }
   AddScore(rule.score);
+  const EItemType kind = element.kind;
+  const EColorType colour = element.colour;
+  const int size = element.size;
+  if (ActsWhenDestroyed(rule.onHit)) {
+    // A device acts on the board after it has gone, and what it makes may take its slot.
+    const ElementData copy = element;
+    mGame.RemoveElement(element.index, false);
+    mEvents->OnElementDestroyed(copy);
+    if (count) Count(rule.CountedKind(size), colour, at, source);
+    if (kind == EItemType::cube) FeedBigRocket(colour, at);
+    OnDestroyedDevice(copy, rule);
+    return;
+  }
+  // Removing only clears the slot's alive mark, so the slot itself shows the element as it
+  // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
+  // and a copy of each cost more than the rest of its removal.
   mGame.RemoveElement(element.index, false);
-  mEvents->OnElementDestroyed(copy);
-  if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
-  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
-  OnDestroyedDevice(copy);
+  element.alive = true;
+  mEvents->OnElementDestroyed(element);
+  element.alive = false;
+  if (count) Count(rule.CountedKind(size), colour, at, source);
+  // Every cleared cube asks; most boards have no big rocket to feed.
+  if (kind == EItemType::cube && mGame.AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
 }
 
-void BoardDamage::OnDestroyedDevice(const ElementData& e) {
-  const ElementRule& rule = mRules.Get(e.kind);
+void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rule) {
   const GridPos at = e.Pos();
   switch (rule.onHit) {
     case HitAction::rocketBox: {

@@ -103,12 +103,13 @@ class BoardDamage {
 
  private:
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
-  void RemoveLayers(ElementData& element, int damage, const HitSource& source);
+  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   void Destroy(ElementData& element, const HitSource* source, bool count);
+  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
-  void OnDestroyedDevice(const ElementData& element);
+  void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);

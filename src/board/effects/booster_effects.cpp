@@ -1,5 +1,6 @@
 #include "board/effects/booster_effects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -13,6 +14,8 @@ template <typename Keep>
 void CellsWhere(const DamageBoard& board, Keep keep, std::vector<GridPos>& out) {
   out.clear();
   const BoardBounds& b = board.mBorder();
+  // One allocation for a fresh list, however many cells it takes.
+  out.reserve(size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height())));
   for (int y = b.minY; y <= b.maxY; ++y) {
     for (int x = b.minX; x <= b.maxX; ++x) {
       if (keep(x, y) && board.GetCell({x, y})) out.push_back({x, y});
