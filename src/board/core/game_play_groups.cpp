@@ -123,13 +123,18 @@ void GamePlay::RefreshGroupSizes() {
   // One labelling pass over the whole board, reading the keys straight from the cells.
   const CellData* cells = cells_.data();
   const int n = int(cells_.size());
-  labeler_.Label(n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); });
-  for (int i = 0; i < n; ++i)
-    if (const int g = labeler_.GroupOf(i); g != GroupLabeler::kNoGroup) {
-      const int e = cells[i].elementIndex;
-      elements[e].groupSize = labeler_.SizeOf(g);
-      sized_.push_back(e);
-    }
+  // At most one sized element a cell: the writes below need no capacity checks.
+  sized_.resize(size_t(n));
+  int* sized = sized_.data();
+  int sizedCount = 0;
+  labeler_.Label(
+      n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
+      [cells, elements, sized, &sizedCount](int i, int size) {
+        const int e = cells[i].elementIndex;
+        elements[e].groupSize = size;
+        sized[sizedCount++] = e;
+      });
+  sized_.resize(size_t(sizedCount));
 }
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }

@@ -14,12 +14,13 @@ class GroupLabeler {
   // keys[cell]: what a cell groups by; 0 joins no group. width > 0, keys.size() a multiple of it.
   void Label(const std::vector<uint8_t>& keys, int width) {
     const uint8_t* k = keys.data();
-    Label(int(keys.size()), width, [k](int i) { return k[i]; });
+    Label(int(keys.size()), width, [k](int i) { return k[i]; }, [](int, int) {});
   }
-  // The same with each cell's key asked of keyOf(cell) once, in cell order: the board labels
-  // straight from its cells without a pass that copies the keys out first.
-  template <typename KeyOf>
-  void Label(int cells, int width, KeyOf keyOf);
+  // The same with each cell's key asked of keyOf(cell) once, in cell order, and grouped(cell,
+  // size) told every grouped cell's group size at the end: the board labels straight from its
+  // cells, without passes that copy the keys out first or read the labels back.
+  template <typename KeyOf, typename Grouped>
+  void Label(int cells, int width, KeyOf keyOf, Grouped grouped);
 
   // The group of a cell, or kNoGroup for a key 0; groups are numbered in row-major order of
   // their first cell.
@@ -42,8 +43,8 @@ class GroupLabeler {
 // neighbour's label when its key matches; where two labels meet, the later one's set joins the
 // earlier one's, so every set's root is its lowest label and that label's first cell is the
 // group's first cell. Resolve then numbers the roots in label order, the same as cell order.
-template <typename KeyOf>
-void GroupLabeler::Label(int n, int width, KeyOf keyOf) {
+template <typename KeyOf, typename Grouped>
+void GroupLabeler::Label(int n, int width, KeyOf keyOf, Grouped grouped) {
   keys_.resize(size_t(n));
   labels_.resize(size_t(n));
   // At most one new label a cell.
@@ -88,8 +89,13 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf) {
     if (++x == width) x = 0;
   }
   Resolve(runs);
+  const int* sizes = sizes_.data();
   for (int i = 0; i < n; ++i)
-    if (const int l = lab[i]; l != kNoGroup) lab[i] = parent[l];
+    if (const int l = lab[i]; l != kNoGroup) {
+      const int g = parent[l];
+      lab[i] = g;
+      grouped(i, sizes[g]);
+    }
 }
 
 }  // namespace pf
