@@ -222,6 +222,7 @@ class GamePlay final : public damage::DamageBoard {
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
+  void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
@@ -297,6 +298,15 @@ inline const CellData* GamePlay::GetCell(GridPos p) const {
 inline ElementData* GamePlay::ElementAt(int index) {
   if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
   return &elements_[size_t(index)];
+}
+
+inline void GamePlay::ClearElementFromCells(const ElementData& e) {
+  // Most elements take one cell and lay no track: every removal comes here.
+  if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
+  if (const int i = CellIndex(e.Pos()); i >= 0) {
+    CellData& c = cells_[size_t(i)];
+    if (c.exists && c.elementIndex == e.index) c.elementIndex = -1;
+  }
 }
 
 inline const ElementData* GamePlay::ElementAt(int index) const {
