@@ -216,15 +216,17 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   mGame.RefreshElementView(element.index);
 }
 
+// A cube under a cover or a closed curtain stays: the hit goes to what covers it.
+bool BoardDamage::ColourBallTakes(const CellData& c) const {
+  const ElementData* e = mGame.ElementAt(c.elementIndex);
+  return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
+}
+
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
-  // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
   std::vector<GridPos> cubes;
   cubes.reserve(cells.size());
-  for (GridPos p : cells) {
-    const CellData* c = mGame.GetCell(p);
-    const ElementData* e = c ? mGame.ElementAt(c->elementIndex) : nullptr;
-    if (c && e && e->kind == EItemType::cube && !c->HasHitCover() && c->curtainLock <= 0) cubes.push_back(p);
-  }
+  for (GridPos p : cells)
+    if (const CellData* c = mGame.GetCell(p); c && ColourBallTakes(*c)) cubes.push_back(p);
   if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
 }
 
@@ -679,9 +681,20 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   }
   ++mBoostersFired;
   if (cls == "doubleBall") {
-    // Reporting changes nothing on the board: one list of every cell serves both.
-    const std::vector<GridPos> everything = BoosterEffects::Everything(mGame);
-    ReportColourBallTargets(everything);
+    // Reporting changes nothing on the board: one walk over the cells lists both every cell and
+    // the cubes among them it reports.
+    const BoardBounds& b = mGame.mBorder();
+    const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
+    std::vector<GridPos> everything, cubes;
+    everything.reserve(area);
+    cubes.reserve(area);
+    for (int y = b.minY; y <= b.maxY; ++y)
+      for (int x = b.minX; x <= b.maxX; ++x)
+        if (const CellData* c = mGame.GetCell({x, y})) {
+          everything.push_back({x, y});
+          if (ColourBallTakes(*c)) cubes.push_back({x, y});
+        }
+    if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
     HitArea(EItemType::colorBall_2, at, everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";

@@ -106,6 +106,7 @@ class BoardDamage {
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
+  bool ColourBallTakes(const CellData& cell) const;
   void Destroy(ElementData& element, const HitSource* source, bool count);
   void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
