@@ -53,7 +53,8 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
   LevelGoals& goals = mGame.Goals();
   const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
-  if (!counted.reachedGoal) return;
+  // Only curtains open here: most boards have none to ask about.
+  if (!counted.reachedGoal || goals.Regions().empty()) return;
   for (int r : goals.MetRegions()) {
     mGame.OpenRegion(r);
     mEvents->OnRegionOpened(r);
