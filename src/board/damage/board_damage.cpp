@@ -15,9 +15,16 @@ namespace {
 }  // namespace
 
 BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
-    : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()) {}
+    : mGame(board),
+      mEvents(&events),
+      mRules(ElementRuleTable::Default()),
+      mCubeRule(mRules.Get(EItemType::cube)) {}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
+
+inline const ElementRule& BoardDamage::RuleOf(EItemType kind) const {
+  return kind == EItemType::cube ? mCubeRule : mRules.Get(kind);
+}
 
 void BoardDamage::Reset() {
   mNextSource = 1;
@@ -103,7 +110,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
 }
 
 void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source) {
-  const ElementRule& rule = mRules.Get(element.kind);
+  const ElementRule& rule = RuleOf(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
   if (neighbour) {
@@ -236,7 +243,7 @@ void BoardDamage::DestroyElement(int index, bool count) {
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
-  Destroy(element, mRules.Get(element.kind), source, count);
+  Destroy(element, RuleOf(element.kind), source, count);
 }
 
 namespace {

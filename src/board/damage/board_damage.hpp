@@ -125,6 +125,10 @@ class BoardDamage {
   DamageBoard& mGame;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
+  // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
+  // it reads whatever the table holds).
+  const ElementRule& mCubeRule;
+  const ElementRule& RuleOf(EItemType kind) const;
   uint32_t mNextSource = 1;
   int mFrame = 1;
   std::deque<int> mPending;
