@@ -285,8 +285,9 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
   // Removing only clears the slot's alive mark, so the slot itself shows the element as it
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
+  const bool wasAlive = element.alive;
   mGame.RemoveElement(element.index, false);
-  element.alive = true;
+  element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
