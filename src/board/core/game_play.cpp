@@ -43,6 +43,11 @@ bool GamePlay::IsCementWall(GridPos p) const {
 }
 
 void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
+  if (e.size == 1 && !IceBreakerTrack::Is(e.kind)) {
+    // Most elements, every refilled cube among them: one cell and no track.
+    if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
+    return;
+  }
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy})) c->elementIndex = index;
@@ -65,7 +70,7 @@ void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
   }
 }
 
-void GamePlay::ClearElementFromCells(const ElementData& e) {
+void GamePlay::ClearFootprint(const ElementData& e) {
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy}); c && c->elementIndex == e.index) c->elementIndex = -1;

@@ -222,10 +222,10 @@ class GamePlay final : public damage::DamageBoard {
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
   void ClearElementFromCells(const ElementData& e);
+  void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
-  void FillGroupKeys() const;
   bool CellBlocksFall(const CellData& c, bool cubesFall) const;
   bool CollectWalkers();
   // Colour balls the level placed without a colour take the most common cube colour of the
@@ -274,6 +274,7 @@ class GamePlay final : public damage::DamageBoard {
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
+  std::vector<int> sized_;  // the elements the last count gave a group size
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
 
@@ -307,6 +308,15 @@ inline const CellData* GamePlay::GetCell(GridPos p) const {
 inline ElementData* GamePlay::ElementAt(int index) {
   if (index < 0 || index >= int(elements_.size()) || !elements_[size_t(index)].alive) return nullptr;
   return &elements_[size_t(index)];
+}
+
+inline void GamePlay::ClearElementFromCells(const ElementData& e) {
+  // Most elements take one cell and lay no track: every removal comes here.
+  if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
+  if (const int i = CellIndex(e.Pos()); i >= 0) {
+    CellData& c = cells_[size_t(i)];
+    if (c.exists && c.elementIndex == e.index) c.elementIndex = -1;
+  }
 }
 
 inline const ElementData* GamePlay::ElementAt(int index) const {

@@ -12,7 +12,8 @@ namespace pf {
 
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-bool GamePlay::CellBlocksFall(const CellData& c, bool cubesFall) const {
+// Inline: it runs for every cell a fall looks through.
+inline bool GamePlay::CellBlocksFall(const CellData& c, bool cubesFall) const {
   if (c.Locked()) return true;
   const ElementData* e = ElementAt(c.elementIndex);
   if (!e) return false;
@@ -102,6 +103,9 @@ bool GamePlay::Settle() {
 }
 
 bool GamePlay::CollectWalkers() {
+  bool present = false;
+  for (EItemType k : KindRules::CollectedAtBottom()) present = present || aliveOfKind_[KindSlot(k)] > 0;
+  if (!present) return false;
   bool any = false;
   // Most elements are cubes: their rule is looked up once, not once per cube.
   const bool cubesWalk = KindRules::Get(EItemType::cube).collectAtBottom;

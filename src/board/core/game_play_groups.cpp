@@ -74,17 +74,6 @@ void GamePlay::FindBoosterGroup(GridPos start, std::vector<int>& out) const {
   }
 }
 
-void GamePlay::FillGroupKeys() const {
-  // Through locals: a write through a byte pointer could alias any member and force reloads.
-  const size_t n = cells_.size();
-  groupKeys_.resize(n);
-  const CellData* cells = cells_.data();
-  const ElementData* elements = elements_.data();
-  const int count = int(elements_.size());
-  uint8_t* keys = groupKeys_.data();
-  for (size_t i = 0; i < n; ++i) keys[i] = GroupKey(cells[i], elements, count);
-}
-
 bool GamePlay::HasAnyGroup() const {
   const size_t w = size_t(border_.Width());
   const size_t n = cells_.size();
@@ -124,13 +113,28 @@ bool GamePlay::HasAnyBooster() const {
 }
 
 void GamePlay::RefreshGroupSizes() {
-  for (auto& e : elements_) e.groupSize = 0;
-  // One labelling pass over the whole board instead of one search per group.
-  FillGroupKeys();
-  labeler_.Label(groupKeys_, border_.Width());
-  for (size_t i = 0; i < cells_.size(); ++i)
-    if (const int g = labeler_.GroupOf(int(i)); g != GroupLabeler::kNoGroup)
-      elements_[size_t(cells_[i].elementIndex)].groupSize = labeler_.SizeOf(g);
+  // Only the last count wrote sizes other than 0 (everything else writes 0): clearing those
+  // clears them all, without a walk over every element slot.
+  ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  for (int i : sized_)
+    if (i < count) elements[i].groupSize = 0;
+  sized_.clear();
+  // One labelling pass over the whole board, reading the keys straight from the cells.
+  const CellData* cells = cells_.data();
+  const int n = int(cells_.size());
+  // At most one sized element a cell: the writes below need no capacity checks.
+  sized_.resize(size_t(n));
+  int* sized = sized_.data();
+  int sizedCount = 0;
+  labeler_.Label(
+      n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
+      [cells, elements, sized, &sizedCount](int i, int size) {
+        const int e = cells[i].elementIndex;
+        elements[e].groupSize = size;
+        sized[sizedCount++] = e;
+      });
+  sized_.resize(size_t(sizedCount));
 }
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }

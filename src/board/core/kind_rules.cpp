@@ -40,7 +40,25 @@ void EnsureRuleTable() {
   ElementRuleTable::Default().RegisterWithBoard();
 }
 
+// Rebuilt on the first question after a kind is registered.
+std::vector<EItemType>& Walkers() {
+  static std::vector<EItemType> walkers;
+  return walkers;
+}
+bool walkersStale = true;
+
 }  // namespace
+
+const std::vector<EItemType>& KindRules::CollectedAtBottom() {
+  EnsureRuleTable();
+  if (walkersStale) {
+    walkersStale = false;
+    Walkers().clear();
+    for (int k = 0; k < kItemTypeCount; ++k)
+      if (Table()[k].collectAtBottom) Walkers().push_back(EItemType(k));
+  }
+  return Walkers();
+}
 
 const KindRule& KindRules::Get(EItemType kind) {
   static const KindRule unknown{};
@@ -53,6 +71,7 @@ void KindRules::Register(EItemType kind, const KindRule& rule) {
   EnsureRuleTable();
   int v = static_cast<int>(kind);
   if (v >= 0 && v < kItemTypeCount) Table()[v] = rule;
+  walkersStale = true;
 }
 
 }  // namespace pf

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "board/item_types.hpp"
 
 namespace pf {
@@ -27,6 +29,9 @@ class KindRules {
  public:
   static const KindRule& Get(EItemType kind);
   static void Register(EItemType kind, const KindRule& rule);
+  // The kinds collected on the lowest cell of their column, so a board without any of them
+  // skips the search for walkers.
+  static const std::vector<EItemType>& CollectedAtBottom();
 };
 
 }  // namespace pf

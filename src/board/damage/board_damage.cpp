@@ -15,9 +15,16 @@ namespace {
 }  // namespace
 
 BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
-    : mGame(board), mEvents(&events), mRules(ElementRuleTable::Default()) {}
+    : mGame(board),
+      mEvents(&events),
+      mRules(ElementRuleTable::Default()),
+      mCubeRule(mRules.Get(EItemType::cube)) {}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
+
+inline const ElementRule& BoardDamage::RuleOf(EItemType kind) const {
+  return kind == EItemType::cube ? mCubeRule : mRules.Get(kind);
+}
 
 void BoardDamage::Reset() {
   mNextSource = 1;
@@ -53,7 +60,8 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
   LevelGoals& goals = mGame.Goals();
   const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
-  if (!counted.reachedGoal) return;
+  // Only curtains open here: most boards have none to ask about.
+  if (!counted.reachedGoal || goals.Regions().empty()) return;
   for (int r : goals.MetRegions()) {
     mGame.OpenRegion(r);
     mEvents->OnRegionOpened(r);
@@ -102,7 +110,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
 }
 
 void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source) {
-  const ElementRule& rule = mRules.Get(element.kind);
+  const ElementRule& rule = RuleOf(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
   if (neighbour) {
@@ -153,11 +161,10 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
     if (element.kind != EItemType::clock && element.openStatus == EOpenStatus::close) return;
     if (element.kind == EItemType::clock) damage = element.layers;
   }
-  RemoveLayers(element, damage, source);
+  RemoveLayers(element, rule, damage, source);
 }
 
-void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource& source) {
-  const ElementRule& rule = mRules.Get(element.kind);
+void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
@@ -180,12 +187,12 @@ void BoardDamage::RemoveLayers(ElementData& element, int damage, const HitSource
     }
     mEvents->OnElementHit(element);
     if (element.kind == EItemType::nuclear_device && element.layers < 1) {
-      Destroy(element, &source, false);
+      Destroy(element, rule, &source, false);
       NuclearBlast(at);
       return;
     }
     if (element.layers < 1) {
-      Destroy(element, &source, rule.partKey == PartKey::none);
+      Destroy(element, rule, &source, rule.partKey == PartKey::none);
       return;
     }
     mGame.RefreshElementView(element.index);
@@ -217,15 +224,17 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   mGame.RefreshElementView(element.index);
 }
 
+// A cube under a cover or a closed curtain stays: the hit goes to what covers it.
+bool BoardDamage::ColourBallTakes(const CellData& c) const {
+  const ElementData* e = mGame.ElementAt(c.elementIndex);
+  return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
+}
+
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
-  // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
   std::vector<GridPos> cubes;
   cubes.reserve(cells.size());
-  for (GridPos p : cells) {
-    const CellData* c = mGame.GetCell(p);
-    const ElementData* e = mGame.ElementOnCell(p);
-    if (c && e && e->kind == EItemType::cube && !c->HasHitCover() && c->curtainLock <= 0) cubes.push_back(p);
-  }
+  for (GridPos p : cells)
+    if (const CellData* c = mGame.GetCell(p); c && ColourBallTakes(*c)) cubes.push_back(p);
   if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
 }
 
@@ -234,8 +243,25 @@ void BoardDamage::DestroyElement(int index, bool count) {
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
-  const ElementRule& rule = mRules.Get(element.kind);
-  const ElementData copy = element;
+  Destroy(element, RuleOf(element.kind), source, count);
+}
+
+namespace {
+// What a device does as it goes (OnDestroyedDevice); everything else leaves nothing behind.
+bool ActsWhenDestroyed(HitAction action) {
+  switch (action) {
+    case HitAction::rocketBox:
+    case HitAction::ballBasket:
+    case HitAction::bubbleContainer:
+    case HitAction::bubbleBox:
+    case HitAction::grassGenerator:
+    case HitAction::propBox: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
   const GridPos at = element.Pos();
   if (CellData* cell = mGame.GetCell(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
@@ -243,15 +269,33 @@ void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool co
     Count(EItemType::bubble, EColorType::none, at, source);
   }
   AddScore(rule.score);
+  const EItemType kind = element.kind;
+  const EColorType colour = element.colour;
+  const int size = element.size;
+  if (ActsWhenDestroyed(rule.onHit)) {
+    // A device acts on the board after it has gone, and what it makes may take its slot.
+    const ElementData copy = element;
+    mGame.RemoveElement(element.index, false);
+    mEvents->OnElementDestroyed(copy);
+    if (count) Count(rule.CountedKind(size), colour, at, source);
+    if (kind == EItemType::cube) FeedBigRocket(colour, at);
+    OnDestroyedDevice(copy, rule);
+    return;
+  }
+  // Removing only clears the slot's alive mark, so the slot itself shows the element as it
+  // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
+  // and a copy of each cost more than the rest of its removal.
+  const bool wasAlive = element.alive;
   mGame.RemoveElement(element.index, false);
-  mEvents->OnElementDestroyed(copy);
-  if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
-  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
-  OnDestroyedDevice(copy);
+  element.alive = wasAlive;
+  mEvents->OnElementDestroyed(element);
+  element.alive = false;
+  if (count) Count(rule.CountedKind(size), colour, at, source);
+  // Every cleared cube asks; most boards have no big rocket to feed.
+  if (kind == EItemType::cube && mGame.AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
 }
 
-void BoardDamage::OnDestroyedDevice(const ElementData& e) {
-  const ElementRule& rule = mRules.Get(e.kind);
+void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rule) {
   const GridPos at = e.Pos();
   switch (rule.onHit) {
     case HitAction::rocketBox: {
@@ -646,9 +690,20 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   }
   ++mBoostersFired;
   if (cls == "doubleBall") {
-    // Reporting changes nothing on the board: one list of every cell serves both.
-    const std::vector<GridPos> everything = BoosterEffects::Everything(mGame);
-    ReportColourBallTargets(everything);
+    // Reporting changes nothing on the board: one walk over the cells lists both every cell and
+    // the cubes among them it reports.
+    const BoardBounds& b = mGame.mBorder();
+    const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
+    std::vector<GridPos> everything, cubes;
+    everything.reserve(area);
+    cubes.reserve(area);
+    for (int y = b.minY; y <= b.maxY; ++y)
+      for (int x = b.minX; x <= b.maxX; ++x)
+        if (const CellData* c = mGame.GetCell({x, y})) {
+          everything.push_back({x, y});
+          if (ColourBallTakes(*c)) cubes.push_back({x, y});
+        }
+    if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
     HitArea(EItemType::colorBall_2, at, everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";

@@ -103,12 +103,14 @@ class BoardDamage {
 
  private:
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
-  void RemoveLayers(ElementData& element, int damage, const HitSource& source);
+  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
+  bool ColourBallTakes(const CellData& cell) const;
   void Destroy(ElementData& element, const HitSource* source, bool count);
+  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
-  void OnDestroyedDevice(const ElementData& element);
+  void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);
@@ -123,6 +125,10 @@ class BoardDamage {
   DamageBoard& mGame;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
+  // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
+  // it reads whatever the table holds).
+  const ElementRule& mCubeRule;
+  const ElementRule& RuleOf(EItemType kind) const;
   uint32_t mNextSource = 1;
   int mFrame = 1;
   std::deque<int> mPending;

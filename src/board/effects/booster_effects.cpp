@@ -1,5 +1,6 @@
 #include "board/effects/booster_effects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -8,13 +9,19 @@
 namespace pf::damage {
 namespace {
 
-// Every existing cell of the board, row by row from the bottom, that passes keep, into out.
+// Every existing cell of the board inside `area`, row by row from the bottom, that passes keep,
+// into out. Only the part of the area on the board is walked: a rocket's line or a bomb's
+// square asks about its own cells, not the whole board's.
 template <typename Keep>
-void CellsWhere(const DamageBoard& board, Keep keep, std::vector<GridPos>& out) {
+void CellsWhere(const DamageBoard& board, BoardBounds area, Keep keep, std::vector<GridPos>& out) {
   out.clear();
   const BoardBounds& b = board.mBorder();
-  for (int y = b.minY; y <= b.maxY; ++y) {
-    for (int x = b.minX; x <= b.maxX; ++x) {
+  // One allocation for a fresh list, however many cells it takes.
+  out.reserve(size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height())));
+  const int minX = std::max(area.minX, b.minX), maxX = std::min(area.maxX, b.maxX);
+  const int minY = std::max(area.minY, b.minY), maxY = std::min(area.maxY, b.maxY);
+  for (int y = minY; y <= maxY; ++y) {
+    for (int x = minX; x <= maxX; ++x) {
       if (keep(x, y) && board.GetCell({x, y})) out.push_back({x, y});
     }
   }
@@ -23,18 +30,22 @@ void CellsWhere(const DamageBoard& board, Keep keep, std::vector<GridPos>& out) 
 template <typename Keep>
 std::vector<GridPos> CellsWhere(const DamageBoard& board, Keep keep) {
   std::vector<GridPos> cells;
-  CellsWhere(board, keep, cells);
+  CellsWhere(board, board.mBorder(), keep, cells);
   return cells;
 }
 
 }  // namespace
 
 void BoosterEffects::Rocket(const DamageBoard& board, GridPos at, bool vertical, std::vector<GridPos>& out) {
-  CellsWhere(board, [&](int x, int y) { return vertical ? x == at.x : y == at.y; }, out);
+  BoardBounds line = board.mBorder();
+  if (vertical) line.minX = line.maxX = at.x;
+  else line.minY = line.maxY = at.y;
+  CellsWhere(board, line, [](int, int) { return true; }, out);
 }
 
 void BoosterEffects::Square(const DamageBoard& board, GridPos at, int radius, std::vector<GridPos>& out) {
-  CellsWhere(board, [&](int x, int y) { return std::abs(x - at.x) <= radius && std::abs(y - at.y) <= radius; }, out);
+  const BoardBounds square{at.x - radius, at.x + radius, at.y - radius, at.y + radius};
+  CellsWhere(board, square, [](int, int) { return true; }, out);
 }
 
 void BoosterEffects::CubesOfColour(const DamageBoard& board, EColorType colour, std::vector<GridPos>& out) {
@@ -59,10 +70,6 @@ std::vector<GridPos> BoosterEffects::CubesOfColour(const DamageBoard& board, ECo
   std::vector<GridPos> cells;
   CubesOfColour(board, colour, cells);
   return cells;
-}
-
-std::vector<GridPos> BoosterEffects::Everything(const DamageBoard& board) {
-  return CellsWhere(board, [](int, int) { return true; });
 }
 
 EColorType BoosterEffects::MostCommonCubeColour(const DamageBoard& board) {

@@ -21,7 +21,6 @@ class BoosterEffects {
   // Rows and columns through the origin, halfWidth either side.
   static std::vector<GridPos> Cross(const DamageBoard& board, GridPos at, int halfWidth);
   static std::vector<GridPos> CubesOfColour(const DamageBoard& board, EColorType colour);
-  static std::vector<GridPos> Everything(const DamageBoard& board);
   // The same into a list the caller keeps (emptied first): a booster fired every move then
   // allocates nothing once the list is warm.
   static void Rocket(const DamageBoard& board, GridPos at, bool vertical, std::vector<GridPos>& out);
