@@ -12,18 +12,21 @@ namespace pf {
 
 GameStatus GamePlay::mGameStatus;
 std::optional<LevelInfo> GamePlay::mLevelInfo;
-GamePlay* GamePlay::sInstance = nullptr;
+std::atomic<GamePlay*> GamePlay::sInstance{nullptr};
 
 GamePlay::GamePlay(GameStatus& status) : status_(status) {
   ownEffects_ = std::make_unique<DamageBoardEffects>();
   effects_ = ownEffects_.get();
   nullEvents_ = std::make_unique<damage::BoardEvents>();
   damage_ = std::make_unique<damage::BoardDamage>(*this, *nullEvents_);
-  if (!sInstance) sInstance = this;
+  // Tools build boards on worker threads: the first board registers, the others leave it be.
+  GamePlay* none = nullptr;
+  sInstance.compare_exchange_strong(none, this);
 }
 
 GamePlay::~GamePlay() {
-  if (sInstance == this) sInstance = nullptr;
+  GamePlay* self = this;
+  sInstance.compare_exchange_strong(self, nullptr);
 }
 
 void GamePlay::SetEffects(BoardEffects* effects) { effects_ = effects ? effects : ownEffects_.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,7 +51,7 @@ class GamePlay final : public damage::DamageBoard {
   // The game's process-wide status and level; a headless board may bring its own status.
   static GameStatus mGameStatus;
   static std::optional<LevelInfo> mLevelInfo;
-  static GamePlay* Instance() { return sInstance; }
+  static GamePlay* Instance() { return sInstance.load(std::memory_order_relaxed); }
   static std::string GetLevelNamePrefix() { return "zvkland_level_"; }
 
   explicit GamePlay(GameStatus& status = mGameStatus);
@@ -289,7 +290,7 @@ class GamePlay final : public damage::DamageBoard {
   BoardHooks hooks_;
   std::string collectMarkSprite_;
 
-  static GamePlay* sInstance;
+  static std::atomic<GamePlay*> sInstance;
 };
 
 // The accessors every search and hit goes through, inline: they run for each cell of each move.
