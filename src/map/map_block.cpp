@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "map/long_map.hpp"
@@ -26,7 +27,7 @@ bool MapBlockData::Parse(const std::string& jsonText, MapBlockData& out, std::st
     if (why) *why = reason;
     return false;
   };
-  const auto j = nlohmann::json::parse(jsonText, nullptr, false);
+  const auto j = ParseJson(jsonText);
   if (!j.is_object()) return fail("not a JSON object");
   MapBlockData d;
   const auto visuals = j.find("visuals");
