@@ -49,6 +49,7 @@ class ShippedReader {
     } while (in_.NextMember(ok));
     if (!ok || !in_.AtEnd() || d.visuals.empty()) return false;
     for (const auto& r : raw) {
+      if (!r.hasVisual || !r.hasStart) return false;
       if (static_cast<int>(d.blocks.size()) >= LongMap::kMaxBlocks) break;
       if (r.visual < 0 || r.visual >= static_cast<int>(d.visuals.size())) return false;
       MapBlockData::Block block{r.visual, r.start, r.hasHeight ? r.height : d.visuals[r.visual].height};
@@ -62,7 +63,7 @@ class ShippedReader {
   struct RawBlock {
     int visual = 0, start = 0;
     float height = 0;
-    bool hasHeight = false;
+    bool hasVisual = false, hasStart = false, hasHeight = false;
   };
 
   // Members of an object, each name at most once; `member` reads the value of the name given.
@@ -78,6 +79,17 @@ class ShippedReader {
         if (!member(name_)) return false;
       } while (in_.NextMember(ok));
     return ok;
+  }
+
+  // An array of objects, each read into a new item by `member(item, name)` and appended.
+  template <class T, class Member>
+  bool ObjectList(std::vector<T>& out, Member member) {
+    return Elements([&] {
+      T item;
+      if (!Members([&](const std::string& name) { return member(item, name); })) return false;
+      out.push_back(std::move(item));
+      return true;
+    });
   }
 
   template <class Element>
@@ -128,30 +140,18 @@ class ShippedReader {
           });
         }
         if (key == "clouds")
-          return Elements([&] {
-            MapBlockData::Cloud c;
-            if (!Members([&](const std::string& k) {
-                  if (k == "y") return in_.Float(c.y);
-                  if (k == "speed") return in_.Float(c.speed);
-                  if (k == "min") return in_.Float(c.min);
-                  if (k == "max") return in_.Float(c.max);
-                  return in_.Skip();
-                }))
-              return false;
-            vis.clouds.push_back(c);
-            return true;
+          return ObjectList(vis.clouds, [&](MapBlockData::Cloud& c, const std::string& k) {
+            if (k == "y") return in_.Float(c.y);
+            if (k == "speed") return in_.Float(c.speed);
+            if (k == "min") return in_.Float(c.min);
+            if (k == "max") return in_.Float(c.max);
+            return in_.Skip();
           });
         if (key == "cableCars")
-          return Elements([&] {
-            Vec2 at;
-            if (!Members([&](const std::string& k) {
-                  if (k == "x") return in_.Float(at.x);
-                  if (k == "y") return in_.Float(at.y);
-                  return in_.Skip();
-                }))
-              return false;
-            vis.cableCars.push_back(at);
-            return true;
+          return ObjectList(vis.cableCars, [&](Vec2& at, const std::string& k) {
+            if (k == "x") return in_.Float(at.x);
+            if (k == "y") return in_.Float(at.y);
+            return in_.Skip();
           });
         return in_.Skip();
       });
@@ -163,25 +163,18 @@ class ShippedReader {
   }
 
   bool Blocks(std::vector<RawBlock>& out) {
-    return Elements([&] {
-      RawBlock b;
-      bool hasVisual = false, hasStart = false;
-      if (!Members([&](const std::string& k) {
-            if (k == "visual") {
-              hasVisual = true;
-              return Int(b.visual);
-            }
-            if (k == "start") {
-              hasStart = true;
-              return Int(b.start);
-            }
-            if (k != "height") return in_.Skip();
-            b.hasHeight = true;
-            return in_.Float(b.height);
-          }))
-        return false;
-      out.push_back(b);
-      return hasVisual && hasStart;
+    return ObjectList(out, [&](RawBlock& b, const std::string& k) {
+      if (k == "visual") {
+        b.hasVisual = true;
+        return Int(b.visual);
+      }
+      if (k == "start") {
+        b.hasStart = true;
+        return Int(b.start);
+      }
+      if (k != "height") return in_.Skip();
+      b.hasHeight = true;
+      return in_.Float(b.height);
     });
   }
 
