@@ -1,7 +1,12 @@
 #include "map/map_block.hpp"
 
+#include <charconv>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/json_scan.hpp"
+#include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "map/long_map.hpp"
@@ -19,6 +24,164 @@ bool ReadPoints(const nlohmann::json& list, std::vector<Vec2>& out) {
   return out.size() <= static_cast<std::size_t>(LongMap::kPointsPerVisual);
 }
 
+// One pass over the file in the shape the tools write it, for the start's map. Anything else or
+// any doubt (a member given twice, a value of another type, a point list too long) gives false
+// and the parsed document decides, with its reasons.
+class ShippedReader {
+ public:
+  explicit ShippedReader(std::string_view text) : in_(text) {}
+
+  bool Read(MapBlockData& d) {
+    bool ok = true, visualsSeen = false, blocksSeen = false;
+    std::vector<RawBlock> raw;
+    if (!in_.OpenObject(ok)) return false;
+    do {
+      if (!in_.Name(name_)) return false;
+      if (name_ == "visuals") {
+        if (visualsSeen || !Visuals(d.visuals)) return false;
+        visualsSeen = true;
+      } else if (name_ == "blocks") {
+        if (blocksSeen || !Blocks(raw)) return false;
+        blocksSeen = true;
+      } else if (!in_.Skip()) {
+        return false;
+      }
+    } while (in_.NextMember(ok));
+    if (!ok || !in_.AtEnd() || d.visuals.empty()) return false;
+    for (const auto& r : raw) {
+      if (!r.hasVisual || !r.hasStart) return false;
+      if (static_cast<int>(d.blocks.size()) >= LongMap::kMaxBlocks) break;
+      if (r.visual < 0 || r.visual >= static_cast<int>(d.visuals.size())) return false;
+      MapBlockData::Block block{r.visual, r.start, r.hasHeight ? r.height : d.visuals[r.visual].height};
+      if (!(block.height > 0)) return false;
+      d.blocks.push_back(block);
+    }
+    return !d.blocks.empty();
+  }
+
+ private:
+  struct RawBlock {
+    int visual = 0, start = 0;
+    float height = 0;
+    bool hasVisual = false, hasStart = false, hasHeight = false;
+  };
+
+  // Members of an object, each name at most once; `member` reads the value of the name given.
+  template <class Member>
+  bool Members(Member member) {
+    bool ok = true;
+    std::vector<std::string> seen;
+    if (in_.OpenObject(ok)) do {
+        if (!in_.Name(name_)) return false;
+        for (const auto& s : seen)
+          if (s == name_) return false;
+        seen.push_back(name_);
+        if (!member(name_)) return false;
+      } while (in_.NextMember(ok));
+    return ok;
+  }
+
+  // An array of objects, each read into a new item by `member(item, name)` and appended.
+  template <class T, class Member>
+  bool ObjectList(std::vector<T>& out, Member member) {
+    return Elements([&] {
+      T item;
+      if (!Members([&](const std::string& name) { return member(item, name); })) return false;
+      out.push_back(std::move(item));
+      return true;
+    });
+  }
+
+  template <class Element>
+  bool Elements(Element element) {
+    bool ok = true;
+    if (in_.OpenArray(ok)) do {
+        if (!element()) return false;
+      } while (in_.NextElement(ok));
+    return ok;
+  }
+
+  bool Int(int& out) {
+    std::string_view token;
+    bool whole = false;
+    if (!in_.Number(token, whole) || !whole) return false;
+    auto [end, err] = std::from_chars(token.data(), token.data() + token.size(), out);
+    return err == std::errc() && end == token.data() + token.size();
+  }
+
+  bool Points(std::vector<Vec2>& out) {
+    return Elements([&] {
+      Vec2 p;
+      bool ok = true;
+      if (!in_.OpenArray(ok) || !in_.Float(p.x) || !in_.NextElement(ok) || !in_.Float(p.y) || in_.NextElement(ok) || !ok)
+        return false;
+      out.push_back(p);
+      return out.size() <= static_cast<std::size_t>(LongMap::kPointsPerVisual);
+    });
+  }
+
+  bool Visuals(std::vector<MapBlockData::Visual>& out) {
+    return Elements([&] {
+      MapBlockData::Visual vis;
+      bool hasBackground = false, hasBackgroundHeight = false;
+      bool read = Members([&](const std::string& key) {
+        if (key == "name") return in_.String(vis.name);
+        if (key == "height") return in_.Float(vis.height);
+        if (key == "points") return Points(vis.points);
+        if (key == "goldPoints") return Points(vis.goldPoints);
+        if (key == "background") {
+          hasBackground = true;
+          return Members([&](const std::string& k) {
+            if (k == "sprite") return in_.String(vis.background);
+            if (k == "y") return in_.Float(vis.backgroundY);
+            if (k != "height") return in_.Skip();
+            hasBackgroundHeight = true;
+            return in_.Float(vis.backgroundHeight);
+          });
+        }
+        if (key == "clouds")
+          return ObjectList(vis.clouds, [&](MapBlockData::Cloud& c, const std::string& k) {
+            if (k == "y") return in_.Float(c.y);
+            if (k == "speed") return in_.Float(c.speed);
+            if (k == "min") return in_.Float(c.min);
+            if (k == "max") return in_.Float(c.max);
+            return in_.Skip();
+          });
+        if (key == "cableCars")
+          return ObjectList(vis.cableCars, [&](Vec2& at, const std::string& k) {
+            if (k == "x") return in_.Float(at.x);
+            if (k == "y") return in_.Float(at.y);
+            return in_.Skip();
+          });
+        return in_.Skip();
+      });
+      if (!read || !(vis.height > 0)) return false;
+      if (hasBackground && !hasBackgroundHeight) vis.backgroundHeight = vis.height;
+      out.push_back(std::move(vis));
+      return true;
+    });
+  }
+
+  bool Blocks(std::vector<RawBlock>& out) {
+    return ObjectList(out, [&](RawBlock& b, const std::string& k) {
+      if (k == "visual") {
+        b.hasVisual = true;
+        return Int(b.visual);
+      }
+      if (k == "start") {
+        b.hasStart = true;
+        return Int(b.start);
+      }
+      if (k != "height") return in_.Skip();
+      b.hasHeight = true;
+      return in_.Float(b.height);
+    });
+  }
+
+  JsonScanner in_;
+  std::string name_;
+};
+
 }  // namespace
 
 bool MapBlockData::Parse(const std::string& jsonText, MapBlockData& out, std::string* why) {
@@ -26,7 +189,11 @@ bool MapBlockData::Parse(const std::string& jsonText, MapBlockData& out, std::st
     if (why) *why = reason;
     return false;
   };
-  const auto j = nlohmann::json::parse(jsonText, nullptr, false);
+  if (MapBlockData d; ShippedReader(jsonText).Read(d)) {
+    out = std::move(d);
+    return true;
+  }
+  const auto j = ParseJson(jsonText);
   if (!j.is_object()) return fail("not a JSON object");
   MapBlockData d;
   const auto visuals = j.find("visuals");

@@ -120,13 +120,18 @@ void PlatformBridge::Pump() {
 }
 
 namespace {
+// Empty until first asked for, so a start that sets its own bridge builds no default one.
 std::shared_ptr<PlatformBridge>& Slot() {
-  static std::shared_ptr<PlatformBridge> bridge = std::make_shared<PlatformBridge>(nullptr);
+  static std::shared_ptr<PlatformBridge> bridge;
   return bridge;
 }
 }  // namespace
 
-PlatformBridge& Platform() { return *Slot(); }
+PlatformBridge& Platform() {
+  auto& bridge = Slot();
+  if (!bridge) bridge = std::make_shared<PlatformBridge>(nullptr);
+  return *bridge;
+}
 void SetPlatform(std::shared_ptr<PlatformBridge> bridge) {
   Slot() = bridge ? std::move(bridge) : std::make_shared<PlatformBridge>(nullptr);
 }

@@ -42,7 +42,7 @@ void FeatureUnlockConfig::SetGroup(int g) {
   FeatureUnlockLevels = {};
   FeatureUnlockLevels.EveryDayTask = kEveryDayTaskAfterInit;
   levelFolder_ = g == 2 ? "LevelData_B/" : "LevelData/";
-  ProgressManager::Instance().ReloadLevelTables();
+  ProgressManager::Instance().LevelFolderChanged();
 }
 
 std::string FeatureUnlockConfig::LevelFolderFor(int levelIndex) const {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -60,10 +59,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 // In the editor the tables come from its level folder, else from the group's data folder with
 // the A folder as fallback.
-std::optional<std::string> ReadTable(const char* name) {
+std::string TablesFolder() {
   auto editor = EditorFolder();
-  if (!editor.empty()) return ReadWholeFile(editor + "/" + name + ".txt");
-  std::string own = FeatureUnlockConfig::Instance().LevelFolder() + name + ".txt";
+  return editor.empty() ? FeatureUnlockConfig::Instance().LevelFolder() : editor + "/";
+}
+
+std::optional<std::string> ReadTable(const char* name) {
+  if (!EditorFolder().empty()) return ReadWholeFile(TablesFolder() + name + ".txt");
+  std::string own = TablesFolder() + name + ".txt";
   if (DataFileExists(own)) return ReadDataFile(own);
   return ReadDataFile(std::string("LevelData/") + name + ".txt");
 }
@@ -79,10 +82,11 @@ void WriteEditorTable(const char* name, const std::string& text) {
   if (!out) Log::Warning(std::string("could not write ") + name);
 }
 
+// "%04lld" for the numbers here, none negative; printf cost most of building the level list.
 std::string FourDigits(long long n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%04lld", n);
-  return buf;
+  std::string digits = std::to_string(n);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return digits;
 }
 
 template <class Get>
@@ -310,9 +314,14 @@ void ProgressManager::ReadPetTables() {
 }
 
 void ProgressManager::ReloadLevelTables() {
+  tablesFolder_ = TablesFolder();
   ReadDifficultyRevise();
   ReadHardTable();
   ReadPetTables();
+}
+
+void ProgressManager::LevelFolderChanged() {
+  if (tablesFolder_.empty() || tablesFolder_ != TablesFolder()) ReloadLevelTables();
 }
 
 void ProgressManager::CycleDifficultyMark(int index) {

@@ -58,6 +58,8 @@ class ProgressManager {
   void SetLevelPets(int index, const std::vector<int>& pets);
   void SetRecommendPet(int index, int pet);
   void ReloadLevelTables();
+  // Reads the tables again only when they would now come from another folder than last time.
+  void LevelFolderChanged();
 
  private:
   void BuildLevels();
@@ -72,6 +74,7 @@ class ProgressManager {
 
   std::vector<LevelInfo> levels_;
   int currentLevel_ = 0;
+  std::string tablesFolder_;  // the folder the tables were last read from; empty before that
 };
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "map_view_fixture.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -27,6 +28,53 @@ TEST_F(MapView, ShippedBlocksCoverEveryLevelAndRejectBadFiles) {
     std::string why;
     EXPECT_FALSE(MapBlockData::Parse(bad, out, &why)) << bad;
     EXPECT_FALSE(why.empty()) << bad;
+  }
+}
+
+void ExpectSameBlocks(const MapBlockData& a, const MapBlockData& b) {
+  ASSERT_EQ(a.visuals.size(), b.visuals.size());
+  auto same = [](const std::vector<Vec2>& x, const std::vector<Vec2>& y) {
+    ASSERT_EQ(x.size(), y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) EXPECT_TRUE(x[i].x == y[i].x && x[i].y == y[i].y) << i;
+  };
+  for (std::size_t i = 0; i < a.visuals.size(); ++i) {
+    const auto &v = a.visuals[i], &w = b.visuals[i];
+    EXPECT_EQ(v.name, w.name);
+    EXPECT_EQ(v.height, w.height);
+    EXPECT_EQ(v.background, w.background);
+    EXPECT_EQ(v.backgroundY, w.backgroundY);
+    EXPECT_EQ(v.backgroundHeight, w.backgroundHeight);
+    same(v.points, w.points);
+    same(v.goldPoints, w.goldPoints);
+    same(v.cableCars, w.cableCars);
+    ASSERT_EQ(v.clouds.size(), w.clouds.size());
+    for (std::size_t c = 0; c < v.clouds.size(); ++c)
+      EXPECT_TRUE(v.clouds[c].y == w.clouds[c].y && v.clouds[c].speed == w.clouds[c].speed &&
+                  v.clouds[c].min == w.clouds[c].min && v.clouds[c].max == w.clouds[c].max);
+  }
+  ASSERT_EQ(a.blocks.size(), b.blocks.size());
+  for (std::size_t i = 0; i < a.blocks.size(); ++i)
+    EXPECT_TRUE(a.blocks[i].visual == b.blocks[i].visual && a.blocks[i].startIndex == b.blocks[i].startIndex &&
+                a.blocks[i].height == b.blocks[i].height)
+        << i;
+}
+
+// The file is read in one pass; the same text with a member given twice in its first visual is
+// left to the parsed document, and both readings must agree, defaults and member order included.
+TEST_F(MapView, OnePassReadingOfTheBlocksMatchesTheParsedDocument) {
+  const std::string shipped = Resources::Text("map/blocks.json").value();
+  const std::string small =
+      R"({"blocks":[{"start":5,"visual":0},{"visual":1,"start":9,"height":20.5}],"extra":[1,{"a":null}],)"
+      R"("visuals":[{"points":[[1,2],[3.5,-4]],"height":10,"background":{"sprite":"a.svg"}},)"
+      R"({"height":7,"name":"b","clouds":[{"y":3},{"max":1e2,"speed":-2}],"cableCars":[{"y":2,"x":1}],)"
+      R"("goldPoints":[],"background":{"height":2,"y":1.25}}]})";
+  for (const std::string& text : {shipped, small}) {
+    std::string twice = text;
+    twice.insert(twice.find('{', twice.find("\"visuals\"")) + 1, R"("note":0,"note":1,)");
+    MapBlockData fast, general;
+    ASSERT_TRUE(MapBlockData::Parse(text, fast));
+    ASSERT_TRUE(MapBlockData::Parse(twice, general));
+    ExpectSameBlocks(fast, general);
   }
 }
 

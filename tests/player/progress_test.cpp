@@ -169,6 +169,21 @@ TEST_F(Progress_, TablesLoadFromTheLevelFolderAndGroupBFallsBack) {
   EXPECT_EQ(Progress().GetLevel(89)->difficulty, 2) << "no B table: the A table applies";
 }
 
+TEST_F(Progress_, AGroupSetReadsTheTablesAgainOnlyFromAnotherFolder) {
+  auto dir = std::string(::testing::TempDir()) + "player_group_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/level_hard_txt.txt", std::ios::binary) << "3,1\r\n";
+  Progress().GetLevel(5)->difficulty = 1;
+  FeatureUnlockConfig::Instance().SetGroup(1);
+  EXPECT_EQ(Progress().GetLevel(5)->difficulty, 1) << "the same folder: nothing read again";
+  Services().editorLevelFolder = [dir] { return dir; };
+  FeatureUnlockConfig::Instance().SetGroup(1);
+  EXPECT_EQ(Progress().GetLevel(2)->difficulty, 1);
+  EXPECT_EQ(Progress().GetLevel(5)->difficulty, 0);
+  EXPECT_EQ(Progress().GetLevel(89)->difficulty, 0) << "the shipped table no longer applies";
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(Progress_, EditorWritesTablesInItsFolder) {
   // Per process: other test runs on the machine may use the same temporary folder.
   auto dir = std::string(::testing::TempDir()) + "player_editor_" + std::to_string(::getpid());

@@ -6,9 +6,8 @@
 #include <iostream>
 #include <thread>
 
-#include <SDL.h>
-
 #include "engine/file_write.hpp"
+#include "engine/browser.hpp"
 #include "frame/app_random.hpp"
 #include "frame/audio/audio_manager.hpp"
 #include "app/boot/driver_commands.hpp"
@@ -282,7 +281,7 @@ bool GameApp::SetUp(std::ostream& err) {
   RegisterGameContent();
   // A headless run opens no browser; it says which page a player would have seen.
   if (options_.headless) Links().openWebPage = [](const std::string& url) { Log::Info("web page: " + url); };
-  else Links().openWebPage = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  else Links().openWebPage = [](const std::string& url) { OpenInBrowser(url); };
   engine_ = std::make_unique<Engine>(&platform_->Renderer());
   engine_->SetRasterOnlyForScreenshots(options_.headless);
   engine_->SetBackHandler([this] { PanelHelper::Instance().OnBackKey(engine_->Clock().RealTime()); });

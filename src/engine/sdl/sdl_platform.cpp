@@ -14,6 +14,7 @@
 #include "engine/data_dir.hpp"
 #include "engine/log.hpp"
 #include "engine/number_text.hpp"
+#include "engine/browser.hpp"
 
 namespace pf {
 namespace {
@@ -59,6 +60,7 @@ bool SdlPlatformOptions::ParseWindowSize(std::string_view text, int& w, int& h) 
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : options_(options) {
+  SetBrowserOpener([](const char* url) { SDL_OpenURL(url); });
   if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (gSdlUsers == 0) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
