@@ -11,6 +11,7 @@
 
 namespace pf {
 class ElementRuleTable;
+class GamePlay;
 }  // namespace pf
 
 namespace pf::damage {
@@ -123,6 +124,15 @@ class BoardDamage {
   std::optional<GridPos> PickCell(const std::vector<GridPos>& cells);
 
   DamageBoard& mGame;
+  // The level's board when mGame is one (it always is in play): its final class lets the cell
+  // and element lookups of every hit inline instead of going through the interface.
+  GamePlay* mPlay;
+  CellData* CellAt(GridPos p);
+  const CellData* CellAt(GridPos p) const;
+  ElementData* ElementAt(int index);
+  const ElementData* ElementAt(int index) const;
+  ElementData* ElementOnCell(GridPos p);
+  const ElementData* ElementOnCell(GridPos p) const;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
