@@ -143,6 +143,7 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
     return;
   }
   element.lastHitSource = source.id;
+  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
   element.hit = true;
   ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
@@ -416,6 +417,7 @@ void BoardDamage::DeviceReaction(ElementData& e, const HitSource& source) {
   if (mFrame <= e.cooldownFrame) return;  // reacts only once the stored frame is past
   e.cooldownFrame = mFrame + kDeviceCooldownFrames;
   e.cooldownLength = kDeviceCooldownFrames;
+  if (!e.hit && e.hitCount == 0) mHitMarked.push_back(e.index);
   ++e.hitCount;
   const ElementRule& rule = mRules.Get(e.kind);
   mEvents->OnElementHit(e);

@@ -98,6 +98,9 @@ class BoardDamage {
   void CountGoal(EItemType kind, EColorType colour, GridPos at);
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
+  // Every element whose hit marks (hit, hitCount) are set, so the turn step clears only those;
+  // it may hold freed slots and, rarely, an element twice.
+  std::vector<int>& HitMarked() { return mHitMarked; }
   int BoostersFired() const { return mBoostersFired; }
   // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
   long HitsLanded() const { return mHitsLanded; }
@@ -147,6 +150,7 @@ class BoardDamage {
   int mBoostersFired = 0;
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
+  std::vector<int> mHitMarked;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
