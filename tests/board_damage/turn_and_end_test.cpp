@@ -55,6 +55,31 @@ TEST(TurnObstacles, HopperSwapsWithANeighbourCube) {
   EXPECT_EQ(f.At({1, 0})->kind, EItemType::cube);
 }
 
+TEST(TurnObstacles, AHitCountLastsUntilATurnWithoutAHit) {
+  BoardFixture f(3, 3);
+  f.FillCubes();
+  f.Remove({1, 1});
+  const int machine = f.Add(EItemType::breadMachine, EColorType::none, {1, 1});
+  TurnObstacles turn(f.board);
+  auto hitOnce = [&] {
+    f.damage.NextFrame();
+    f.damage.DamageCell({1, 1}, 1);
+  };
+  hitOnce();
+  hitOnce();
+  ASSERT_EQ(f.ById(machine)->hitCount, 2);
+  EXPECT_TRUE(f.ById(machine)->hit);
+  turn.Step();  // hit this move: the count stays, the mark goes
+  EXPECT_EQ(f.ById(machine)->hitCount, 2);
+  EXPECT_FALSE(f.ById(machine)->hit);
+  turn.Step();
+  EXPECT_EQ(f.ById(machine)->hitCount, 0);
+  hitOnce();
+  turn.Step();
+  turn.Step();
+  EXPECT_EQ(f.ById(machine)->hitCount, 0);
+}
+
 TEST(EndLevelBonus, SortByGravityIsStableAndFarthestFirst) {
   auto make = [](int x, int y, int id) {
     ElementData e;

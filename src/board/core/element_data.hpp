@@ -7,11 +7,9 @@
 
 namespace pf {
 
-// One board element. Big elements (size 2-3) are anchored on their lowest-x, lowest-y cell and
-// every cell of the footprint references them.
-struct ElementData {
-  static constexpr float kCellSize = 0.76f;
-
+// An element's plain fields: a freed slot taken again starts over from these at once, keeping
+// its colour lists' buffers.
+struct ElementFields {
   bool alive = false;  // slot in use
   int gridX = 0;
   int gridY = 0;
@@ -30,11 +28,6 @@ struct ElementData {
   EOpenStatus openStatus = EOpenStatus::none;
   int countdown = 0;
   bool toggle = false;
-  std::vector<EColorType> colours;
-  std::vector<EColorType> colourSlots;
-  std::vector<EColorType> rocketColours;
-  std::vector<EColorType> plateColours;
-  std::vector<EColorType> paintColours;
   int partsLeft = 0;
   int power = 0;
   bool collectMark = false;
@@ -48,6 +41,28 @@ struct ElementData {
   uint32_t lastHitSource = 0;  // big elements take one hit per effect, however many cells they cover
   bool firing = false;         // a booster already set off: never fires twice
   int trackLength = 0;         // ice breakers: the track cells laid when placed
+};
+
+// One board element. Big elements (size 2-3) are anchored on their lowest-x, lowest-y cell and
+// every cell of the footprint references them.
+struct ElementData : ElementFields {
+  static constexpr float kCellSize = 0.76f;
+
+  std::vector<EColorType> colours;
+  std::vector<EColorType> colourSlots;
+  std::vector<EColorType> rocketColours;
+  std::vector<EColorType> plateColours;
+  std::vector<EColorType> paintColours;
+
+  // Back to a new element's state, the lists emptied but not freed.
+  void Reset() {
+    static_cast<ElementFields&>(*this) = ElementFields{};
+    colours.clear();
+    colourSlots.clear();
+    rocketColours.clear();
+    plateColours.clear();
+    paintColours.clear();
+  }
 
   GridPos Pos() const { return {gridX, gridY}; }
   struct Vec3 {

@@ -87,7 +87,7 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
     freeSlots_.pop_back();
-    elements_[size_t(index)] = ElementData{};
+    elements_[size_t(index)].Reset();
   } else {
     index = int(elements_.size());
     elements_.emplace_back();

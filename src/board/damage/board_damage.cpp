@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "board/core/game_play.hpp"
 #include "board/core/grid_neighbours.hpp"
 #include "board/core/ice_breaker_track.hpp"
 #include "board/effects/booster_effects.hpp"
@@ -16,11 +18,29 @@ namespace {
 
 BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
     : mGame(board),
+      mPlay(dynamic_cast<GamePlay*>(&board)),
       mEvents(&events),
       mRules(ElementRuleTable::Default()),
       mCubeRule(mRules.Get(EItemType::cube)) {}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
+
+inline CellData* BoardDamage::CellAt(GridPos p) { return mPlay ? mPlay->GetCell(p) : mGame.GetCell(p); }
+inline const CellData* BoardDamage::CellAt(GridPos p) const {
+  return mPlay ? std::as_const(*mPlay).GetCell(p) : std::as_const(mGame).GetCell(p);
+}
+inline ElementData* BoardDamage::ElementAt(int index) {
+  return mPlay ? mPlay->ElementAt(index) : mGame.ElementAt(index);
+}
+inline const ElementData* BoardDamage::ElementAt(int index) const {
+  return mPlay ? std::as_const(*mPlay).ElementAt(index) : std::as_const(mGame).ElementAt(index);
+}
+inline ElementData* BoardDamage::ElementOnCell(GridPos p) {
+  return mPlay ? mPlay->ElementOnCell(p) : mGame.ElementOnCell(p);
+}
+inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
+  return mPlay ? std::as_const(*mPlay).ElementOnCell(p) : std::as_const(mGame).ElementOnCell(p);
+}
 
 inline const ElementRule& BoardDamage::RuleOf(EItemType kind) const {
   return kind == EItemType::cube ? mCubeRule : mRules.Get(kind);
@@ -76,12 +96,12 @@ void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
-  CellData* cell = mGame.GetCell(p);
+  CellData* cell = CellAt(p);
   if (!cell || cell->curtainLock > 0 || damage < 1) return;
   if (cell->lastHitSource == source.id) return;
   cell->lastHitSource = source.id;
 
-  ElementData* element = mGame.ElementAt(cell->elementIndex);
+  ElementData* element = ElementAt(cell->elementIndex);
   // Covers take the hit before the element, one cover layer per hit.
   if (cell->cageLevel > 0) {
     --cell->cageLevel;
@@ -123,6 +143,7 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
     return;
   }
   element.lastHitSource = source.id;
+  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
   element.hit = true;
   ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
@@ -203,7 +224,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   if (element.layers < 1) return;  // no ice left: the machine is making its last step
   const bool viewsAnimate = mGame.ViewsAnimate();
   const GridPos freed = IceBreakerTrack::Cell(element, element.layers);
-  if (CellData* c = mGame.GetCell(freed); c && c->elementIndex == element.index) c->elementIndex = -1;
+  if (CellData* c = CellAt(freed); c && c->elementIndex == element.index) c->elementIndex = -1;
   --element.layers;
   mEvents->OnElementHit(element);
   // An animating view opens the freed cell once the sliding ice has left it; without one it
@@ -226,7 +247,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
 bool BoardDamage::ColourBallTakes(const CellData& c) const {
-  const ElementData* e = mGame.ElementAt(c.elementIndex);
+  const ElementData* e = ElementAt(c.elementIndex);
   return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
 }
 
@@ -234,12 +255,12 @@ void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
   std::vector<GridPos> cubes;
   cubes.reserve(cells.size());
   for (GridPos p : cells)
-    if (const CellData* c = mGame.GetCell(p); c && ColourBallTakes(*c)) cubes.push_back(p);
+    if (const CellData* c = CellAt(p); c && ColourBallTakes(*c)) cubes.push_back(p);
   if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
 }
 
 void BoardDamage::DestroyElement(int index, bool count) {
-  if (ElementData* e = mGame.ElementAt(index)) Destroy(*e, nullptr, count);
+  if (ElementData* e = ElementAt(index)) Destroy(*e, nullptr, count);
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
@@ -263,7 +284,7 @@ bool ActsWhenDestroyed(HitAction action) {
 
 void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
   const GridPos at = element.Pos();
-  if (CellData* cell = mGame.GetCell(at); cell && cell->bubble > 0) {
+  if (CellData* cell = CellAt(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
     CoverHit(at, EItemType::bubble, 0);
     Count(EItemType::bubble, EColorType::none, at, source);
@@ -354,9 +375,9 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
       std::vector<GridPos> cells;
       for (int y = at.y - 1; y <= at.y + 2; ++y) {
         for (int x = at.x - 1; x <= at.x + 2; ++x) {
-          const CellData* c = mGame.GetCell({x, y});
+          const CellData* c = CellAt({x, y});
           if (!c || c->bubble > 0) continue;
-          const ElementData* held = mGame.ElementAt(c->elementIndex);
+          const ElementData* held = ElementAt(c->elementIndex);
           if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
           cells.push_back({x, y});
         }
@@ -369,9 +390,9 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
       std::vector<GridPos> cells;
       for (int dy = -1; dy <= 1; ++dy) {
         const GridPos p{at.x, at.y + dy};
-        const CellData* c = mGame.GetCell(p);
+        const CellData* c = CellAt(p);
         if (!c || c->grass > 0) continue;
-        const ElementData* held = mGame.ElementAt(c->elementIndex);
+        const ElementData* held = ElementAt(c->elementIndex);
         if (held && (held->size != 1 || BlocksCovers(held->kind))) continue;
         cells.push_back(p);
       }
@@ -396,6 +417,7 @@ void BoardDamage::DeviceReaction(ElementData& e, const HitSource& source) {
   if (mFrame <= e.cooldownFrame) return;  // reacts only once the stored frame is past
   e.cooldownFrame = mFrame + kDeviceCooldownFrames;
   e.cooldownLength = kDeviceCooldownFrames;
+  if (!e.hit && e.hitCount == 0) mHitMarked.push_back(e.index);
   ++e.hitCount;
   const ElementRule& rule = mRules.Get(e.kind);
   mEvents->OnElementHit(e);
@@ -469,15 +491,15 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
 
 void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   if (group.empty()) return;
-  const ElementData* first = mGame.ElementOnCell(group.front());
+  const ElementData* first = ElementOnCell(group.front());
   mGroupColour = first ? first->colour : EColorType::none;
   const HitSource source = NewSource(HitOrigin::group, mGroupColour);
   const bool wasRunning = mRunning;
   mRunning = true;
   for (size_t i = 0; i < group.size(); ++i) {
     const GridPos p = group[i];
-    CellData* cell = mGame.GetCell(p);
-    ElementData* e = mGame.ElementOnCell(p);
+    CellData* cell = CellAt(p);
+    ElementData* e = ElementOnCell(p);
     if (!cell || !e || e->kind != EItemType::cube) continue;
     mGroupRank = int(i);
     cell->lastHitSource = source.id;
@@ -504,9 +526,9 @@ void BoardDamage::RunPendingBoosters() {
 }
 
 int BoardDamage::HitCell(GridPos p, EItemType newKind, EColorType colour, bool flag, bool count) {
-  CellData* cell = mGame.GetCell(p);
+  CellData* cell = CellAt(p);
   if (!cell) return -1;
-  ElementData* e = mGame.ElementAt(cell->elementIndex);
+  ElementData* e = ElementAt(cell->elementIndex);
   if (e && e->busy) return -1;  // checked before anything changes
   if (newKind != EItemType::none && cell->ropeLevel > 0) {
     cell->ropeLevel = 0;
@@ -529,9 +551,9 @@ int BoardDamage::CreatePropElement(EItemType kind, EColorType colour, GridPos p,
 }
 
 void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
-  CellData* cell = mGame.GetCell(p);
+  CellData* cell = CellAt(p);
   if (!cell) return;
-  ElementData* e = mGame.ElementAt(cell->elementIndex);
+  ElementData* e = ElementAt(cell->elementIndex);
   if (e && e->kind == EItemType::cube) {
     Destroy(*e, nullptr, true);
     e = nullptr;
@@ -544,7 +566,7 @@ void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
 }
 
 void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
-  CellData* cell = mGame.GetCell(p);
+  CellData* cell = CellAt(p);
   if (!cell || cell->bubble > 0) return;
   cell->bubble = 1;
   mEvents->OnCoverHit(p, EItemType::bubble, 1);
@@ -554,7 +576,7 @@ void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
 }
 
 void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
-  CellData* cell = mGame.GetCell(p);
+  CellData* cell = CellAt(p);
   if (!cell || cell->grass > 0) return;
   cell->grass = 1;
   mEvents->OnCoverHit(p, EItemType::grass, 1);
@@ -564,13 +586,13 @@ void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
 }
 
 void BoardDamage::PlaceBread(GridPos p) {
-  if (!mGame.GetCell(p)) return;
-  if (ElementData* e = mGame.ElementOnCell(p)) Destroy(*e, nullptr, true);
+  if (!CellAt(p)) return;
+  if (ElementData* e = ElementOnCell(p)) Destroy(*e, nullptr, true);
   mGame.PlaceElement(EItemType::bread, EColorType::none, p);
 }
 
 void BoardDamage::AddThiefRope(GridPos p) {
-  if (CellData* cell = mGame.GetCell(p)) {
+  if (CellData* cell = CellAt(p)) {
     cell->ropeLevel = 2;
     mEvents->OnCoverHit(p, EItemType::chains, 2);
   }
@@ -578,7 +600,7 @@ void BoardDamage::AddThiefRope(GridPos p) {
 
 bool BoardDamage::TriggerFirstProp(const std::vector<int>& ids) {
   for (int id : ids) {
-    ElementData* e = mGame.ElementAt(id);
+    ElementData* e = ElementAt(id);
     if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
     if (e->busy) return true;  // still falling: try again later, without firing
     FireBooster(id);
@@ -588,7 +610,7 @@ bool BoardDamage::TriggerFirstProp(const std::vector<int>& ids) {
 }
 
 std::optional<GridPos> BoardDamage::TryGetElementPos(int index) {
-  const ElementData* e = mGame.ElementAt(index);
+  const ElementData* e = ElementAt(index);
   if (!e) return std::nullopt;
   return e->Pos();
 }
@@ -601,7 +623,7 @@ void BoardDamage::QueueBooster(ElementData& e) {
 }
 
 void BoardDamage::FireBooster(int index) {
-  ElementData* e = mGame.ElementAt(index);
+  ElementData* e = ElementAt(index);
   if (!e || !IsBoosterKind(e->kind) || e->firing) return;
   QueueBooster(*e);
   if (!mRunning) RunPending();
@@ -616,7 +638,7 @@ void BoardDamage::RunPending() {
   while (!mPending.empty()) {
     const int index = mPending.front();
     mPending.pop_front();
-    ElementData* e = mGame.ElementAt(index);
+    ElementData* e = ElementAt(index);
     if (!e) {
       mGame.EndEffect();
       continue;
@@ -656,7 +678,7 @@ void BoardDamage::RunPending() {
 }
 
 void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group) {
-  ElementData* tapped = mGame.ElementAt(tappedIndex);
+  ElementData* tapped = ElementAt(tappedIndex);
   if (!tapped || !IsBoosterKind(tapped->kind) || tapped->firing) return;
   int balls = 0, bombs = 0, rockets = 0;
   std::vector<int> members{tappedIndex};
@@ -665,7 +687,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   }
   std::vector<ElementData> used;
   for (int id : members) {
-    ElementData* e = mGame.ElementAt(id);
+    ElementData* e = ElementAt(id);
     if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
     balls += e->kind == EItemType::colorBall;
     bombs += e->kind == EItemType::bomb;
@@ -699,7 +721,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     cubes.reserve(area);
     for (int y = b.minY; y <= b.maxY; ++y)
       for (int x = b.minX; x <= b.maxX; ++x)
-        if (const CellData* c = mGame.GetCell({x, y})) {
+        if (const CellData* c = CellAt({x, y})) {
           everything.push_back({x, y});
           if (ColourBallTakes(*c)) cubes.push_back({x, y});
         }
@@ -720,7 +742,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
       }
     }
     for (int id : made) {
-      if (ElementData* e = mGame.ElementAt(id)) QueueBooster(*e);
+      if (ElementData* e = ElementAt(id)) QueueBooster(*e);
     }
   } else if (cls == "bomb_Bomb") {
     HitArea(EItemType::bomb_bomb, at, BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius));
@@ -749,13 +771,13 @@ void BoardDamage::HitArea(EItemType fired, GridPos at, const std::vector<GridPos
 void BoardDamage::UseHammer(GridPos cell) { DamageCell(cell, 1); }
 
 void BoardDamage::UseCrossRocket(GridPos cell) {
-  if (!mGame.GetCell(cell)) return;
+  if (!CellAt(cell)) return;
   HitArea(EItemType::rocket_rocket, cell, BoosterEffects::Cross(mGame, cell, 0));
   if (!mRunning) RunPending();
 }
 
 void BoardDamage::UseFerrisWheel(GridPos cell) {
-  const ElementData* e = mGame.ElementOnCell(cell);
+  const ElementData* e = ElementOnCell(cell);
   if (!e || e->kind != EItemType::cube) return;
   const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, e->colour);
   ReportColourBallTargets(cubes);
@@ -797,7 +819,7 @@ void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
                        : rocket.dir == EDir::left ? GridPos{-1, 0} : GridPos{1, 0};
   const BoardBounds& b = mGame.mBorder();
   for (GridPos p{at.x + step.x, at.y + step.y}; b.Contains(p); p = {p.x + step.x, p.y + step.y}) {
-    if (mGame.GetCell(p)) cells.push_back(p);
+    if (CellAt(p)) cells.push_back(p);
   }
   HitArea(EItemType::big_rocket, at, cells);
   if (!mRunning) RunPending();
@@ -807,7 +829,7 @@ std::vector<GridPos> BoardDamage::FreeCubeCells() const {
   std::vector<GridPos> cells;
   for (const ElementData& e : mGame.Elements()) {
     if (!e.alive || e.kind != EItemType::cube || e.busy || e.firing) continue;
-    const CellData* c = mGame.GetCell(e.Pos());
+    const CellData* c = CellAt(e.Pos());
     if (c && !c->HasHitCover() && c->curtainLock == 0) cells.push_back(e.Pos());
   }
   return cells;

@@ -11,6 +11,7 @@
 
 namespace pf {
 class ElementRuleTable;
+class GamePlay;
 }  // namespace pf
 
 namespace pf::damage {
@@ -97,6 +98,9 @@ class BoardDamage {
   void CountGoal(EItemType kind, EColorType colour, GridPos at);
   bool VirusHitThisMove() const { return mVirusHit; }
   void StartMove() { mVirusHit = false; }
+  // Every element whose hit marks (hit, hitCount) are set, so the turn step clears only those;
+  // it may hold freed slots and, rarely, an element twice.
+  std::vector<int>& HitMarked() { return mHitMarked; }
   int BoostersFired() const { return mBoostersFired; }
   // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
   long HitsLanded() const { return mHitsLanded; }
@@ -123,6 +127,15 @@ class BoardDamage {
   std::optional<GridPos> PickCell(const std::vector<GridPos>& cells);
 
   DamageBoard& mGame;
+  // The level's board when mGame is one (it always is in play): its final class lets the cell
+  // and element lookups of every hit inline instead of going through the interface.
+  GamePlay* mPlay;
+  CellData* CellAt(GridPos p);
+  const CellData* CellAt(GridPos p) const;
+  ElementData* ElementAt(int index);
+  const ElementData* ElementAt(int index) const;
+  ElementData* ElementOnCell(GridPos p);
+  const ElementData* ElementOnCell(GridPos p) const;
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
@@ -137,6 +150,7 @@ class BoardDamage {
   int mBoostersFired = 0;
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
+  std::vector<int> mHitMarked;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing

@@ -39,20 +39,24 @@ void TurnObstacles::Step() {
   // Kept between steps (a step object lives for one step): no allocation after every move.
   thread_local std::vector<int> ids;
   ids.clear();
-  // Most elements are cubes: their rule is looked up once, not once per cube.
-  const TurnAction cubeTurn = mDamage.Rules().Get(EItemType::cube).turn;
-  for (ElementData& e : board.Elements()) {
-    if (!e.alive) continue;
-    const TurnAction turn = e.kind == EItemType::cube ? cubeTurn : mDamage.Rules().Get(e.kind).turn;
-    if (turn != TurnAction::none) {
-      ids.push_back(e.index);
-      continue;
-    }
-    // Nothing to do but forget this move's hits; no step hits anything, so doing it here, before
-    // the others act, is the same as doing it in its turn.
-    if (!e.hit) e.hitCount = 0;
-    e.hit = false;
-  }
+  // Forget this move's hits on the elements that do nothing in the turn; no step hits anything,
+  // so doing it here, before the others act, is the same as doing it in its turn. Clearing in
+  // two passes keeps an element listed twice cleared once.
+  const ElementRuleTable& rules = mDamage.Rules();
+  std::vector<int>& marked = mDamage.HitMarked();
+  for (int id : marked)
+    if (ElementData* e = board.ElementAt(id); e && rules.Get(e->kind).turn == TurnAction::none && !e->hit)
+      e->hitCount = 0;
+  for (int id : marked)
+    if (ElementData* e = board.ElementAt(id); e && rules.Get(e->kind).turn == TurnAction::none) e->hit = false;
+  // Only a kind on the board that acts in the turn needs the walk over every slot (slot 0 also
+  // holds kinds past the table).
+  bool anyActs = board.AliveOfKind(EItemType(0)) > 0;
+  for (int k = 1; k < kItemTypeCount && !anyActs; ++k)
+    anyActs = board.AliveOfKind(EItemType(k)) > 0 && rules.Get(EItemType(k)).turn != TurnAction::none;
+  if (anyActs)
+    for (const ElementData& e : board.Elements())
+      if (e.alive && rules.Get(e.kind).turn != TurnAction::none) ids.push_back(e.index);
   for (int id : ids) {
     ElementData* e = board.ElementAt(id);
     if (!e) continue;
@@ -95,6 +99,11 @@ void TurnObstacles::Step() {
       if (turn != TurnAction::none) board.RefreshElementView(id);
     }
   }
+  // Marks left are hit counts kept for the next turn.
+  std::erase_if(marked, [&board](int id) {
+    const ElementData* e = board.ElementAt(id);
+    return !e || (!e->hit && e->hitCount == 0);
+  });
   if (!mDamage.VirusHitThisMove()) Spread();
   mDamage.StartMove();
 }
