@@ -42,6 +42,26 @@ class JsonScanner {
   // Only space is left.
   bool AtEnd();
 
+  // Each member of an object, its name in `name` while `member()` reads its value; false as
+  // soon as one is not read.
+  template <class F>
+  bool Members(std::string& name, F&& member) {
+    bool ok = true;
+    if (OpenObject(ok)) do {
+        if (!Name(name) || !member()) return false;
+      } while (NextMember(ok));
+    return ok;
+  }
+  // Each element of an array, read by `element()`.
+  template <class F>
+  bool Elements(F&& element) {
+    bool ok = true;
+    if (OpenArray(ok)) do {
+        if (!element()) return false;
+      } while (NextElement(ok));
+    return ok;
+  }
+
  private:
   void Space();
   bool Open(char open, char close, bool& ok);

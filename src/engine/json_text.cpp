@@ -53,21 +53,14 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 // member keeps its last value; whole numbers that fit stay 64-bit integers); false for text the
 // scanner does not take, which the parser then reads. The start reads its tables this way.
 bool Build(JsonScanner& in, nlohmann::json& out) {
-  bool ok = true;
   if (in.Next('{')) {
     out = nlohmann::json::object();
     std::string name;
-    if (in.OpenObject(ok)) do {
-        if (!in.Name(name) || !Build(in, out[name])) return false;
-      } while (in.NextMember(ok));
-    return ok;
+    return in.Members(name, [&] { return Build(in, out[name]); });
   }
   if (in.Next('[')) {
     out = nlohmann::json::array();
-    if (in.OpenArray(ok)) do {
-        if (!Build(in, out.emplace_back())) return false;
-      } while (in.NextElement(ok));
-    return ok;
+    return in.Elements([&] { return Build(in, out.emplace_back()); });
   }
   if (in.Next('"')) {
     std::string text;

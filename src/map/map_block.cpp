@@ -69,36 +69,24 @@ class ShippedReader {
   // Members of an object, each name at most once; `member` reads the value of the name given.
   template <class Member>
   bool Members(Member member) {
-    bool ok = true;
     std::vector<std::string> seen;
-    if (in_.OpenObject(ok)) do {
-        if (!in_.Name(name_)) return false;
-        for (const auto& s : seen)
-          if (s == name_) return false;
-        seen.push_back(name_);
-        if (!member(name_)) return false;
-      } while (in_.NextMember(ok));
-    return ok;
+    return in_.Members(name_, [&] {
+      for (const auto& s : seen)
+        if (s == name_) return false;
+      seen.push_back(name_);
+      return member(name_);
+    });
   }
 
   // An array of objects, each read into a new item by `member(item, name)` and appended.
   template <class T, class Member>
   bool ObjectList(std::vector<T>& out, Member member) {
-    return Elements([&] {
+    return in_.Elements([&] {
       T item;
       if (!Members([&](const std::string& name) { return member(item, name); })) return false;
       out.push_back(std::move(item));
       return true;
     });
-  }
-
-  template <class Element>
-  bool Elements(Element element) {
-    bool ok = true;
-    if (in_.OpenArray(ok)) do {
-        if (!element()) return false;
-      } while (in_.NextElement(ok));
-    return ok;
   }
 
   bool Int(int& out) {
@@ -110,7 +98,7 @@ class ShippedReader {
   }
 
   bool Points(std::vector<Vec2>& out) {
-    return Elements([&] {
+    return in_.Elements([&] {
       Vec2 p;
       bool ok = true;
       if (!in_.OpenArray(ok) || !in_.Float(p.x) || !in_.NextElement(ok) || !in_.Float(p.y) || in_.NextElement(ok) || !ok)
@@ -121,7 +109,7 @@ class ShippedReader {
   }
 
   bool Visuals(std::vector<MapBlockData::Visual>& out) {
-    return Elements([&] {
+    return in_.Elements([&] {
       MapBlockData::Visual vis;
       bool hasBackground = false, hasBackgroundHeight = false;
       bool read = Members([&](const std::string& key) {

@@ -42,26 +42,24 @@ class SkeletonReader {
   explicit SkeletonReader(std::string_view text) : in_(text) {}
 
   bool Read(SkeletonData& d) {
-    bool ok = true;
     std::string name;
-    if (in_.OpenObject(ok)) do {
-        if (!in_.Name(name)) return false;
-        bool read = true;
-        if (name == "parts") {
-          d.parts.clear();
-          read = Each('[', [&] { return Part(d.parts); });
-        } else if (name == "skins") {
-          d.skins.clear();
-          read = Each('{', [&] { return Skin(d.skins); });
-        } else if (name == "animations") {
-          d.animations.clear();
-          read = Each('{', [&] { return Animation(d.animations); });
-        } else {
-          read = in_.Skip();
-        }
-        if (!read) return false;
-      } while (in_.NextMember(ok));
-    return ok && in_.AtEnd();
+    return in_.Members(name,
+                       [&] {
+                         if (name == "parts") {
+                           d.parts.clear();
+                           return Each('[', [&] { return Part(d.parts); });
+                         }
+                         if (name == "skins") {
+                           d.skins.clear();
+                           return Each('{', [&] { return Skin(d.skins); });
+                         }
+                         if (name == "animations") {
+                           d.animations.clear();
+                           return Each('{', [&] { return Animation(d.animations); });
+                         }
+                         return in_.Skip();
+                       }) &&
+           in_.AtEnd();
   }
 
  private:
@@ -70,17 +68,7 @@ class SkeletonReader {
   template <class F>
   bool Each(char open, F&& each) {
     if (!in_.Next(open)) return in_.Skip();
-    bool ok = true;
-    if (open == '[') {
-      if (in_.OpenArray(ok)) do {
-          if (!each()) return false;
-        } while (in_.NextElement(ok));
-    } else if (in_.OpenObject(ok)) {
-      do {
-        if (!in_.Name(key_) || !each()) return false;
-      } while (in_.NextMember(ok));
-    }
-    return ok;
+    return open == '[' ? in_.Elements(each) : in_.Members(key_, each);
   }
   bool Number(float& out, float fallback) {
     out = fallback;

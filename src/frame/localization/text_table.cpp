@@ -109,20 +109,17 @@ using Entries = std::vector<std::pair<std::string, TableReader::Texts>>;
 bool ReadShippedTable(std::string_view json, Entries& entries) {
   JsonScanner in(json);
   std::string key, language, ignored;
-  bool ok = true;
-  if (in.OpenObject(ok)) do {
-      if (!in.Name(key)) return false;
-      auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
-      if (in.OpenObject(ok)) do {
-          if (!in.Name(language)) return false;
-          int index = -1;
-          for (const auto& l : kLanguages)
-            if (language == l.code) index = static_cast<int>(l.type);
-          if (!in.String(index >= 0 ? texts[static_cast<std::size_t>(index)] : ignored)) return false;
-        } while (in.NextMember(ok));
-      if (!ok) return false;
-    } while (in.NextMember(ok));
-  return ok && in.AtEnd();
+  return in.Members(key,
+                    [&] {
+                      auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
+                      return in.Members(language, [&] {
+                        int index = -1;
+                        for (const auto& l : kLanguages)
+                          if (language == l.code) index = static_cast<int>(l.type);
+                        return in.String(index >= 0 ? texts[static_cast<std::size_t>(index)] : ignored);
+                      });
+                    }) &&
+         in.AtEnd();
 }
 
 }  // namespace
