@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/core/kind_rules.hpp"
 #include "board/files/level_validator.hpp"
 #include "board/tools/board_json.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -111,7 +110,9 @@ int Check(const std::vector<std::string>& args) {
   return rejected ? 1 : 0;
 }
 
-int Sim(const std::vector<std::string>& args) {
+// `started`: when the command began. The rate it prints is over the command's whole time, so it
+// tells what a caller waits, not only the play.
+int Sim(const std::vector<std::string>& args, std::chrono::steady_clock::time_point started) {
   std::string file;
   uint64_t seed = 0;
   bool haveSeed = false;
@@ -173,20 +174,20 @@ int Sim(const std::vector<std::string>& args) {
     std::cout << t.ToText();
     return 0;
   }
-  // The rule tables load on first use; the rate counts play, not that one-time read.
-  KindRules::Get(EItemType::cube);
-  auto start = std::chrono::steady_clock::now();
   auto summary = LevelSimulator::Play(LevelSimulator::InfoForFile(file), *read.file, seed, runs, bot,
                                       LevelSimulator::ThreadsFor(runs));
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!summary.error.empty()) {
     std::cerr << file << ": " << summary.error << "\n";
     return 1;
   }
-  double mps = seconds > 0 ? summary.moves / seconds : 0;
+  auto movesPerSecond = [&] {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return seconds > 0 ? long(double(summary.moves) / seconds) : 0L;
+  };
   if (json) {
-    std::cout << LevelSimulator::JsonText(summary, fs::path(file).filename().string(), seed, bot) << "\n";
-    std::cerr << "moves per second: " << long(mps) << "\n";  // timing stays out of the JSON
+    std::cout << LevelSimulator::JsonText(summary, fs::path(file).filename().string(), seed, bot) << "\n"
+              << std::flush;
+    std::cerr << "moves per second: " << movesPerSecond() << "\n";  // timing stays out of the JSON
   } else {
     for (const auto& r : summary.runs) {
       std::cout << "seed " << r.seed << ": " << BoardJson::OutcomeName(r.result) << ", moves " << r.movesUsed << "/"
@@ -196,8 +197,9 @@ int Sim(const std::vector<std::string>& args) {
                   << t.required;
       std::cout << "\n";
     }
+    std::cout << std::flush;
     std::printf("win_rate %.3f  mean_moves_left %.2f  moves per second %ld\n", summary.winRate,
-                summary.meanMovesLeft, long(mps));
+                summary.meanMovesLeft, movesPerSecond());
   }
   return 0;
 }
@@ -205,11 +207,12 @@ int Sim(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunLevelCommand(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   if (argc < 1) return Usage("check or sim?", "popfall level check|sim ...");
   std::string command = argv[0];
   std::vector<std::string> args(argv + 1, argv + argc);
   if (command == "check") return Check(args);
-  if (command == "sim") return Sim(args);
+  if (command == "sim") return Sim(args, started);
   return Usage("unknown level command " + command + "; one of: check, sim", "popfall level check|sim ...");
 }
 
