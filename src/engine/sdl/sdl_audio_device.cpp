@@ -17,6 +17,23 @@ constexpr int kEffectGroup = 1;
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 int Millis(float seconds) { return seconds > 0 ? static_cast<int>(std::lround(seconds * 1000)) : 0; }
+
+// The music channel's effect: the mixer hands it the chunk's samples, and it writes the same
+// track from its own cursor at the current pitch instead (volume and fades apply after it).
+void PitchEffect(int, void* stream, int len, void* udata) {
+  auto& v = *static_cast<SdlAudioDevice::MusicVoice*>(udata);
+  const double rate = v.pitch->load(std::memory_order_relaxed);
+  const size_t ch = size_t(v.channels);
+  if (v.format == AUDIO_S16SYS) {
+    const size_t bytes = sizeof(int16_t) * ch;
+    PitchedFrames(reinterpret_cast<const int16_t*>(v.chunk->abuf), v.chunk->alen / bytes, v.channels, v.cursor,
+                  rate, static_cast<int16_t*>(stream), size_t(len) / bytes);
+  } else {
+    const size_t bytes = sizeof(float) * ch;
+    PitchedFrames(reinterpret_cast<const float*>(v.chunk->abuf), v.chunk->alen / bytes, v.channels, v.cursor, rate,
+                  static_cast<float*>(stream), size_t(len) / bytes);
+  }
+}
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(std::string sounds_dir) : sounds_dir_(std::move(sounds_dir)) {
@@ -30,6 +47,15 @@ SdlAudioDevice::SdlAudioDevice(std::string sounds_dir) : sounds_dir_(std::move(s
     return;
   }
   open_ = true;
+  int frequency = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels_) != 0 && channels_ > 0 &&
+      (format == AUDIO_S16SYS || format == AUDIO_F32SYS)) {
+    format_ = format;
+    pitchable_ = true;
+  } else {
+    Log::Warning("the audio device's sample format takes no music pitch");
+  }
   Mix_AllocateChannels(kMusicChannels + kEffectChannels);
   Mix_ReserveChannels(kMusicChannels);
   Mix_GroupChannels(kMusicChannels, kMusicChannels + kEffectChannels - 1, kEffectGroup);
@@ -104,6 +130,12 @@ void SdlAudioDevice::PlayMusic(const std::string& name, bool loop, float volume,
   }
   music_channel_ = music_channel_ == 0 ? 1 : 0;
   Mix_HaltChannel(music_channel_);
+  if (pitchable_) {
+    // Halted, so its effect is gone (or was never there) and the audio thread leaves the voice be.
+    Mix_UnregisterAllEffects(music_channel_);
+    voices_[size_t(music_channel_)] = {chunk, PitchCursor{0, loop, false}, &pitch_, format_, channels_};
+    Mix_RegisterEffect(music_channel_, PitchEffect, nullptr, &voices_[size_t(music_channel_)]);
+  }
   Mix_Volume(music_channel_, MixVolume(volume));
   Mix_FadeInChannel(music_channel_, chunk, loop ? -1 : 0, fade);
 }
