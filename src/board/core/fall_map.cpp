@@ -10,6 +10,8 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
   columnTop_.assign(cells.size(), 0);
   fillRank_.assign(cells.size(), -1);
   fillOrder_.clear();
+  bottoms_.clear();
+  plain_ = true;
   std::vector<int> entrance(BoardRules::kMaxTeleportMark + 1, -1);
   for (size_t i = 0; i < cells.size(); ++i)
     if (cells[i].exists && cells[i].teleportKind == 1) entrance[size_t(cells[i].teleportPair)] = int(i);
@@ -18,11 +20,15 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
       int i = index(x, y);
       const CellData& c = cells[size_t(i)];
       if (!c.exists) continue;
+      if (c.teleportKind != 0) plain_ = false;
       fillRank_[size_t(i)] = int(fillOrder_.size());
       fillOrder_.push_back(i);
       bool top = true;
       for (int yy = y + 1; yy <= border.maxY && top; ++yy) top = !cells[size_t(index(x, yy))].exists;
       columnTop_[size_t(i)] = top;
+      bool bottom = true;
+      for (int yy = y - 1; yy >= border.minY && bottom; --yy) bottom = !cells[size_t(index(x, yy))].exists;
+      if (bottom) bottoms_.push_back(i);
       if (c.teleportKind == 2 && entrance[size_t(c.teleportPair)] >= 0) {
         source_[size_t(i)] = entrance[size_t(c.teleportPair)];
         continue;
@@ -38,6 +44,8 @@ void FallMap::Build(const std::vector<CellData>& cells, const BoardBounds& borde
 }
 
 void FallMap::Clear() {
+  bottoms_.clear();
+  plain_ = false;
   source_.clear();
   columnTop_.clear();
   fillOrder_.clear();

@@ -21,12 +21,18 @@ class FallMap {
   int FillRank(int cellIndex) const { return fillRank_[std::size_t(cellIndex)]; }
   // The cell is the highest existing one of its column: the refill enters there.
   bool IsColumnTop(int cellIndex) const { return columnTop_[std::size_t(cellIndex)] != 0; }
+  // No teleports: every cell is fed from straight above, so the columns fall apart from each
+  // other. Then Bottoms() holds each column's lowest cell, Source() leading up from it.
+  bool Plain() const { return plain_; }
+  const std::vector<int>& Bottoms() const { return bottoms_; }
 
  private:
   std::vector<int> source_;
   std::vector<int> fillOrder_;
   std::vector<int> fillRank_;
   std::vector<unsigned char> columnTop_;
+  std::vector<int> bottoms_;
+  bool plain_ = false;
 };
 
 }  // namespace pf

@@ -227,7 +227,11 @@ class GamePlay final : public damage::DamageBoard {
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
-  bool CellBlocksFall(const CellData& c, bool cubesFall) const;
+  static bool CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall);
+  // One element from the drop table into an open cell, shown.
+  ElementData& DropInto(const CellData& c);
+  // Settle on a board without teleports or views: column by column (see there).
+  bool SettleColumns(bool cubesFall);
   bool CollectWalkers();
   // Colour balls the level placed without a colour take the most common cube colour of the
   // board as it first stands (after the opening refill).
@@ -276,6 +280,7 @@ class GamePlay final : public damage::DamageBoard {
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> sized_;  // the elements the last count gave a group size
+  std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/core/kind_rules.hpp"
 
 namespace pf {
@@ -12,42 +13,124 @@ namespace pf {
 
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-// Inline: it runs for every cell a fall looks through.
-inline bool GamePlay::CellBlocksFall(const CellData& c, bool cubesFall) const {
+// Inline over the raw arrays: it runs for every cell a fall looks through.
+inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall) {
   if (c.Locked()) return true;
-  const ElementData* e = ElementAt(c.elementIndex);
-  if (!e) return false;
-  const bool falls = e->kind == EItemType::cube ? cubesFall : KindRules::Get(e->kind).falls;
-  return c.HoldsElement() || e->busy || e->size > 1 || !falls;
+  const int i = c.elementIndex;
+  if (i < 0 || i >= count || !elements[i].alive) return false;
+  const ElementData& e = elements[i];
+  const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
+  return c.HoldsElement() || e.busy || e.size > 1 || !falls;
 }
 
 DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
+
+ElementData& GamePlay::DropInto(const CellData& c) {
+  DropEntry d = RollDrop();
+  int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
+  ElementData& e = elements_[size_t(i)];
+  if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
+  ResolveRandoms(e);
+  if (e.kind == EItemType::cube && !collectMarkSprite_.empty()) e.collectMark = rng_.NextInt(100) < kCollectMarkChance;
+  view_->OnElementCreated(e);
+  return e;
+}
+
+// Without teleports the columns fall apart from each other, and without views nobody sees the
+// order the falls come in: each column closes its gaps in one walk up from its bottom, making
+// the moves the fill order would, and the cells left open at the tops are refilled afterwards
+// in fill order, so the drops come out as they always did. Only while no drop reaches past
+// its own cell (an ice breaker lays a track).
+bool GamePlay::SettleColumns(bool cubesFall) {
+  CellData* cells = cells_.data();
+  ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  bool any = false;
+  refill_.clear();
+  for (const int bottom : fall_.Bottoms()) {
+    // The lowest open cell the cells above may fall into, -1 for none: a locked or blocking
+    // cell closes off what lies below it.
+    int hole = -1;
+    for (int ci = bottom; ci >= 0; ci = fall_.Source(ci)) {
+      CellData& c = cells[ci];
+      if (c.elementIndex < 0) {
+        if (c.Locked()) hole = -1;
+        else if (hole < 0) hole = ci;
+        continue;
+      }
+      if (hole < 0) continue;
+      if (CellBlocksFall(c, elements, count, cubesFall)) {
+        hole = -1;
+        continue;
+      }
+      // Every cell between the hole and this one is open: the next one up is the new hole.
+      const int mover = c.elementIndex;
+      ElementData& e = elements[mover];
+      CellData& to = cells[hole];
+      cells[CellIndex(e.Pos())].elementIndex = -1;
+      e.gridX = to.gridX;
+      e.gridY = to.gridY;
+      to.elementIndex = mover;
+      e.groupSize = 0;
+      any = true;
+      hole = fall_.Source(hole);
+    }
+    for (int ci = hole; ci >= 0; ci = fall_.Source(ci)) refill_.push_back(fall_.FillRank(ci));
+  }
+  std::sort(refill_.begin(), refill_.end());
+  const std::vector<int>& order = fall_.FillOrder();
+  for (const int rank : refill_) DropInto(cells_[size_t(order[size_t(rank)])]).groupSize = 0;
+  return any || !refill_.empty();
+}
 
 bool GamePlay::Settle() {
   // Most elements are cubes: their rule is looked up once a settle, not at every step.
   const bool cubesFall = KindRules::Get(EItemType::cube).falls;
   const bool paths = view_ != &nullView_;
   const bool animate = view_->AnimatesMoves();
+  if (!paths && !animate && fall_.Plain() &&
+      std::none_of(drops_.Entries().begin(), drops_.Entries().end(),
+                   [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); })) {
+    const bool any = SettleColumns(cubesFall);
+    RefreshGroupSizes();
+    return any;
+  }
   bool any = false;
   std::vector<GridPos> path;
   const std::vector<int>& order = fall_.FillOrder();
-  for (size_t pass = 0; pass <= cells_.size(); ++pass) {
+  const size_t n = cells_.size();
+  // The arrays through locals, taken again after every call out of here (a new element may
+  // move the elements, a view may do anything): the walks below then read no vector twice.
+  CellData* cells = nullptr;
+  ElementData* elements = nullptr;
+  int count = 0;
+  const int* fillOrder = nullptr;
+  size_t orderSize = 0;
+  auto reload = [&] {
+    cells = cells_.data();
+    elements = elements_.data();
+    count = int(elements_.size());
+    fillOrder = order.data();
+    orderSize = order.size();
+  };
+  reload();
+  for (size_t pass = 0; pass <= n; ++pass) {
     bool changed = false;
     // A pass that leaves no open cell behind it needs no further pass: the next would find
     // every cell full or locked and change nothing.
     bool holeLeft = false;
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-      const int ci = order[rank];
-      CellData& c = cells_[size_t(ci)];
+    for (size_t rank = 0; rank < orderSize; ++rank) {
+      const int ci = fillOrder[rank];
+      CellData& c = cells[ci];
       if (c.elementIndex >= 0 || c.Locked()) continue;
       if (paths) path.assign(1, c.Pos());
       int s = fall_.Source(ci);
       int last = ci;
       size_t steps = 0;
       int mover = -1;
-      while (s >= 0 && steps++ < cells_.size()) {
-        const CellData& sc = cells_[size_t(s)];
-        if (CellBlocksFall(sc, cubesFall)) break;
+      while (s >= 0 && steps++ < n) {
+        const CellData& sc = cells[s];
+        if (CellBlocksFall(sc, elements, count, cubesFall)) break;
         if (paths) path.push_back(sc.Pos());
         if (sc.elementIndex >= 0) {
           mover = sc.elementIndex;
@@ -58,24 +141,18 @@ bool GamePlay::Settle() {
       }
       ElementData* e = nullptr;
       if (mover >= 0) {
-        e = &elements_[size_t(mover)];
+        e = &elements[mover];
         const int from = CellIndex(e->Pos());
-        cells_[size_t(from)].elementIndex = -1;
+        cells[from].elementIndex = -1;
         if (fall_.FillRank(from) <= int(rank)) holeLeft = true;  // a teleport fed it from below
         e->gridX = c.gridX;
         e->gridY = c.gridY;
         c.elementIndex = mover;
       } else if (s < 0 && fall_.IsColumnTop(last)) {
-        DropEntry d = RollDrop();
-        int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
-        e = &elements_[size_t(i)];
-        if (d.kind == EItemType::rocket) e->rocketDir = ERocketType::randomDir;
-        ResolveRandoms(*e);
-        if (e->kind == EItemType::cube && !collectMarkSprite_.empty())
-          e->collectMark = rng_.NextInt(100) < kCollectMarkChance;
-        view_->OnElementCreated(*e);
+        e = &DropInto(c);
+        reload();
         if (paths) {
-          const CellData& top = cells_[size_t(last)];
+          const CellData& top = cells[last];
           path.push_back({top.gridX, top.gridY + 1});
         }
       } else {
@@ -90,6 +167,7 @@ bool GamePlay::Settle() {
       if (paths) {
         std::reverse(path.begin(), path.end());
         view_->OnElementFell(*e, path);
+        reload();
       }
       changed = true;
     }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/core/board_random.hpp"
+#include "board/core/game_play.hpp"
+#include "board/files/level_file.hpp"
+#include "board/tools/level_bot.hpp"
+#include "board/tools/level_simulator.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/log.hpp"
+
+namespace pf {
+namespace {
+
+// A view that shows nothing: only its presence sends the settle down the cell-by-cell fill.
+struct SilentView : BoardView {};
+
+// Every cell's element and every live element's fields that falls and refills write.
+std::string Snapshot(const GamePlay& g) {
+  std::string s;
+  for (const CellData& c : g.Cells()) s += std::to_string(c.elementIndex) + ",";
+  s += "|";
+  for (const ElementData& e : g.Elements())
+    if (e.alive)
+      s += std::to_string(e.index) + ":" + std::to_string(int(e.kind)) + "/" + std::to_string(int(e.colour)) + "@" +
+           std::to_string(e.gridX) + "," + std::to_string(e.gridY) + " g" + std::to_string(e.groupSize) +
+           (e.collectMark ? "m" : "") + ";";
+  return s + "|" + std::to_string(g.Status().score);
+}
+
+// Headless boards settle column by column where they can; a board with a view walks the fill
+// order cell by cell. Both must come to the same board after every move, on stock levels with
+// and without covers, locks and big elements, with collect marks drawn on new cubes.
+TEST(SettlePathsTest, ColumnSettleMatchesTheCellByCellFillOnStockLevels) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  GameStatus plainStatus, viewStatus;
+  GamePlay plain(plainStatus), viewed(viewStatus);
+  SilentView view;
+  viewed.SetView(&view);
+  BoardHooks hooks;
+  hooks.collectMarkSprite = [](const LevelInfo&) { return std::string("art/app/competitions/bell_badge.svg"); };
+  plain.SetHooks(hooks);
+  viewed.SetHooks(hooks);
+  int levels = 0;
+  const std::vector<std::string> names = ListDataFolder("LevelData");
+  for (size_t n = 0; n < names.size(); n += 23) {
+    const std::string& name = names[n];
+    if (name.size() < 6 || name.substr(name.size() - 6) != ".bytes") continue;
+    auto bytes = ReadDataFile("LevelData/" + name);
+    ASSERT_TRUE(bytes) << name;
+    auto read = LevelFile::Read(*bytes);
+    if (!read.file) continue;
+    const LevelInfo info = LevelSimulator::InfoForFile(name);
+    plainStatus = GameStatus{};
+    viewStatus = GameStatus{};
+    plain.Seed(3);
+    viewed.Seed(3);
+    if (!plain.StartLevelFromFile(info, *read.file) || !viewed.StartLevelFromFile(info, *read.file)) continue;
+    ++levels;
+    plain.Advance();
+    viewed.Advance();
+    ASSERT_EQ(Snapshot(plain), Snapshot(viewed)) << name << " at the start";
+    BoardRandom rng(2);
+    while (plain.Result() == GamePlay::Outcome::playing && viewed.Result() == GamePlay::Outcome::playing) {
+      BoardRandom viewRng = rng;
+      auto tap = LevelBot::ChooseTap(plain, LevelBot::Kind::random, rng);
+      auto viewTap = LevelBot::ChooseTap(viewed, LevelBot::Kind::random, viewRng);
+      ASSERT_EQ(tap.has_value(), viewTap.has_value()) << name;
+      if (!tap) break;
+      ASSERT_EQ(tap->x, viewTap->x) << name;
+      ASSERT_EQ(tap->y, viewTap->y) << name;
+      const bool moved = plain.HandleBoardTap(*tap);
+      ASSERT_EQ(moved, viewed.HandleBoardTap(*tap)) << name;
+      if (!moved) break;
+      plain.Advance();
+      viewed.Advance();
+      ASSERT_EQ(Snapshot(plain), Snapshot(viewed)) << name << " after move " << plainStatus.movesUsed;
+    }
+    EXPECT_EQ(plain.Result(), viewed.Result()) << name;
+    EXPECT_EQ(plain.Random().Next(), viewed.Random().Next()) << name;
+  }
+  EXPECT_GT(levels, 100) << "the stock levels were not found";
+}
+
+}  // namespace
+}  // namespace pf
