@@ -252,11 +252,11 @@ bool BoardDamage::ColourBallTakes(const CellData& c) const {
 }
 
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
-  std::vector<GridPos> cubes;
-  cubes.reserve(cells.size());
+  Scratch<GridPos> cubes(mTargetCells);
+  cubes->reserve(cells.size());
   for (GridPos p : cells)
-    if (const CellData* c = CellAt(p); c && ColourBallTakes(*c)) cubes.push_back(p);
-  if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
+    if (const CellData* c = CellAt(p); c && ColourBallTakes(*c)) cubes->push_back(p);
+  if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
 }
 
 void BoardDamage::DestroyElement(int index, bool count) {
@@ -681,21 +681,22 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   ElementData* tapped = ElementAt(tappedIndex);
   if (!tapped || !IsBoosterKind(tapped->kind) || tapped->firing) return;
   int balls = 0, bombs = 0, rockets = 0;
-  std::vector<int> members{tappedIndex};
-  for (int id : group) {
-    if (id != tappedIndex) members.push_back(id);
-  }
-  std::vector<ElementData> used;
-  for (int id : members) {
+  Scratch<ElementData> used(mCombined);
+  // The tapped booster first, then its partners in the group's order.
+  auto join = [&](int id) {
     ElementData* e = ElementAt(id);
-    if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
+    if (!e || !IsBoosterKind(e->kind) || e->firing) return;
     balls += e->kind == EItemType::colorBall;
     bombs += e->kind == EItemType::bomb;
     rockets += e->kind == EItemType::rocket;
-    used.push_back(*e);
+    used->push_back(*e);
+  };
+  join(tappedIndex);
+  for (int id : group) {
+    if (id != tappedIndex) join(id);
   }
   const GridPos at = tapped->Pos();
-  if (used.size() < 2) {
+  if (used->size() < 2) {
     FireBooster(tappedIndex);
     return;
   }
@@ -705,7 +706,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   const bool wasRunning = mRunning;
   mRunning = true;
   // The partners merge into the tapped booster: they leave without firing on their own.
-  for (const ElementData& e : used) {
+  for (const ElementData& e : *used) {
     AddScore(mRules.Get(e.kind).score);
     mGame.RemoveElement(e.index, false);
     mEvents->OnElementDestroyed(e);
@@ -716,36 +717,39 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     // the cubes among them it reports.
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
-    std::vector<GridPos> everything, cubes;
-    everything.reserve(area);
-    cubes.reserve(area);
+    Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
+    everything->reserve(area);
+    cubes->reserve(area);
     for (int y = b.minY; y <= b.maxY; ++y)
       for (int x = b.minX; x <= b.maxX; ++x)
         if (const CellData* c = CellAt({x, y})) {
-          everything.push_back({x, y});
-          if (ColourBallTakes(*c)) cubes.push_back({x, y});
+          everything->push_back({x, y});
+          if (ColourBallTakes(*c)) cubes->push_back({x, y});
         }
-    if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
-    HitArea(EItemType::colorBall_2, at, everything);
+    if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
+    HitArea(EItemType::colorBall_2, at, *everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";
     const EColorType colour = BoosterEffects::MostCommonCubeColour(mGame);
-    const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, colour);
-    ReportColourBallTargets(cubes);
-    mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, cubes);
-    std::vector<int> made;
-    for (GridPos p : cubes) {
+    Scratch<GridPos> cubes(mAreaCells);
+    BoosterEffects::CubesOfColour(mGame, colour, *cubes);
+    ReportColourBallTargets(*cubes);
+    mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, *cubes);
+    Scratch<int> made(mMadeBoosters);
+    for (GridPos p : *cubes) {
       const int id = HitCell(p, bomb ? EItemType::bomb : EItemType::rocket, colour, true, true);
       if (id >= 0) {
-        made.push_back(id);
+        made->push_back(id);
         mEvents->OnReport(bomb ? "createBomb" : "createRocket", p);
       }
     }
-    for (int id : made) {
+    for (int id : *made) {
       if (ElementData* e = ElementAt(id)) QueueBooster(*e);
     }
   } else if (cls == "bomb_Bomb") {
-    HitArea(EItemType::bomb_bomb, at, BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius));
+    Scratch<GridPos> cells(mAreaCells);
+    BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius, *cells);
+    HitArea(EItemType::bomb_bomb, at, *cells);
   } else if (cls == "rocket_Bomb") {
     HitArea(EItemType::rocket_bomb, at, BoosterEffects::Cross(mGame, at, BoosterEffects::kRocketBombHalf));
   } else {
