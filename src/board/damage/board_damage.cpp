@@ -42,6 +42,16 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
   return mPlay ? std::as_const(*mPlay).ElementOnCell(p) : std::as_const(mGame).ElementOnCell(p);
 }
 
+inline void BoardDamage::RemoveFromBoard(int index) {
+  mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
+}
+inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
+inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
+inline int BoardDamage::AliveOfKind(EItemType kind) const {
+  return mPlay ? mPlay->AliveOfKind(kind) : mGame.AliveOfKind(kind);
+}
+inline void BoardDamage::MarkUnsettled() { mPlay ? mPlay->MarkUnsettled() : mGame.MarkUnsettled(); }
+
 inline const ElementRule& BoardDamage::RuleOf(EItemType kind) const {
   return kind == EItemType::cube ? mCubeRule : mRules.Get(kind);
 }
@@ -60,25 +70,19 @@ HitSource BoardDamage::NewSource(HitOrigin origin, EColorType colour, bool torto
   return HitSource{mNextSource++, origin, colour, tortoise};
 }
 
-void BoardDamage::AddScore(int points) { mGame.AddScore(points); }
+void BoardDamage::AddScore(int points) { mPlay ? mPlay->AddScore(points) : mGame.AddScore(points); }
 
 void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
   DamageCell(cell, damage, NewSource(HitOrigin::tool, EColorType::none, tortoiseCredit));
 }
 
-void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
-  // The tortoise's credit asks about the goal before this piece is counted.
-  const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
-                      !mGame.Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
-  CountGoal(kind, colour, at);
-  if (credit) mEvents->TortoiseUseCharge(at);
-}
+void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { CountPiece(kind, colour, at); }
 
-void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
+[[gnu::always_inline]] inline void BoardDamage::CountPiece(EItemType kind, EColorType colour, GridPos at) {
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
-  LevelGoals& goals = mGame.Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
+  LevelGoals& goals = Goals();
+  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   // Only curtains open here: most boards have none to ask about.
   if (!counted.reachedGoal || goals.Regions().empty()) return;
@@ -88,11 +92,19 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
   }
 }
 
+[[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
+  // The tortoise's credit asks about the goal before this piece is counted.
+  const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
+                      !Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
+  CountPiece(kind, colour, at);
+  if (credit) mEvents->TortoiseUseCharge(at);
+}
+
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
   ++mHitsLanded;
   mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
-  mGame.MarkUnsettled();
+  MarkUnsettled();
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
@@ -185,7 +197,7 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
   RemoveLayers(element, rule, damage, source);
 }
 
-void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
@@ -222,7 +234,7 @@ void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, in
 
 void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   if (element.layers < 1) return;  // no ice left: the machine is making its last step
-  const bool viewsAnimate = mGame.ViewsAnimate();
+  const bool viewsAnimate = ViewsAnimate();
   const GridPos freed = IceBreakerTrack::Cell(element, element.layers);
   if (CellData* c = CellAt(freed); c && c->elementIndex == element.index) c->elementIndex = -1;
   --element.layers;
@@ -230,7 +242,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   // An animating view opens the freed cell once the sliding ice has left it; without one it
   // opens at once.
   if (viewsAnimate) mGame.HoldCells({freed}, false);
-  mGame.MarkUnsettled();
+  MarkUnsettled();
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     return;
@@ -296,7 +308,7 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
   if (ActsWhenDestroyed(rule.onHit)) {
     // A device acts on the board after it has gone, and what it makes may take its slot.
     const ElementData copy = element;
-    mGame.RemoveElement(element.index, false);
+    RemoveFromBoard(element.index);
     mEvents->OnElementDestroyed(copy);
     if (count) Count(rule.CountedKind(size), colour, at, source);
     if (kind == EItemType::cube) FeedBigRocket(colour, at);
@@ -307,13 +319,13 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  mGame.RemoveElement(element.index, false);
+  RemoveFromBoard(element.index);
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && mGame.AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+  if (kind == EItemType::cube && AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
 }
 
 void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rule) {
@@ -323,7 +335,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
       // Seeking rockets go for cells whose goal is still open, else anywhere with something.
       std::vector<GridPos> goals;
       for (const ElementData& other : mGame.Elements()) {
-        if (other.alive && !mGame.Goals().IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
+        if (other.alive && !Goals().IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
           goals.push_back(other.Pos());
         }
       }
@@ -352,7 +364,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
           cells.push_back(*p);
           from.erase(std::find(from.begin(), from.end(), *p));
         } else {
-          mGame.Goals().ReduceTargetRequired(EItemType::ball);
+          Goals().ReduceTargetRequired(EItemType::ball);
         }
       }
       mEvents->OnDevice(rule.onHit, e, cells);
@@ -561,7 +573,7 @@ void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
   if (!e) {
     mGame.PlaceElement(kind, EColorType::none, p);
   } else if (kind == EItemType::ball) {
-    mGame.Goals().ReduceTargetRequired(EItemType::ball);
+    Goals().ReduceTargetRequired(EItemType::ball);
   }
 }
 
@@ -571,7 +583,7 @@ void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
   cell->bubble = 1;
   mEvents->OnCoverHit(p, EItemType::bubble, 1);
   if (goalFlag) {
-    mGame.Goals().RaiseTargetRequired(EItemType::bubble);
+    Goals().RaiseTargetRequired(EItemType::bubble);
   }
 }
 
@@ -581,7 +593,7 @@ void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
   cell->grass = 1;
   mEvents->OnCoverHit(p, EItemType::grass, 1);
   if (goalFlag) {
-    mGame.Goals().RaiseTargetRequired(EItemType::grass);
+    Goals().RaiseTargetRequired(EItemType::grass);
   }
 }
 
@@ -646,7 +658,7 @@ void BoardDamage::RunPending() {
     const ElementData booster = *e;
     const GridPos at = booster.Pos();
     AddScore(mRules.Get(booster.kind).score);
-    mGame.RemoveElement(index, false);
+    RemoveFromBoard(index);
     mEvents->OnElementDestroyed(booster);
     ++mBoostersFired;
     // Kept between boosters: nothing a hit sets off runs this loop again while it is in use.
@@ -708,7 +720,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   // The partners merge into the tapped booster: they leave without firing on their own.
   for (const ElementData& e : *used) {
     AddScore(mRules.Get(e.kind).score);
-    mGame.RemoveElement(e.index, false);
+    RemoveFromBoard(e.index);
     mEvents->OnElementDestroyed(e);
   }
   ++mBoostersFired;
@@ -796,7 +808,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
 }
 
 void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
-  if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
+  if (AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
     if (e.alive && e.kind == EItemType::big_rocket && e.colour == colour && e.layers > 0 &&
@@ -816,7 +828,7 @@ void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   // Charged: it flies off along its direction, hitting every cell on the way.
   const ElementData rocket = *best;
   const GridPos at = rocket.Pos();
-  mGame.RemoveElement(rocket.index, false);
+  RemoveFromBoard(rocket.index);
   mEvents->OnElementDestroyed(rocket);
   std::vector<GridPos> cells;
   const GridPos step = rocket.dir == EDir::up ? GridPos{0, 1} : rocket.dir == EDir::down ? GridPos{0, -1}

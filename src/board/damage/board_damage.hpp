@@ -138,6 +138,7 @@ class BoardDamage {
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
+  void CountPiece(EItemType kind, EColorType colour, GridPos at);  // CountGoal, inline for every hit
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);
   void RunPending();
@@ -158,6 +159,11 @@ class BoardDamage {
   const ElementData* ElementAt(int index) const;
   ElementData* ElementOnCell(GridPos p);
   const ElementData* ElementOnCell(GridPos p) const;
+  void RemoveFromBoard(int index);  // RemoveElement uncounted: the rules count it themselves
+  LevelGoals& Goals();
+  bool ViewsAnimate() const;
+  int AliveOfKind(EItemType kind) const;
+  void MarkUnsettled();
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
