@@ -141,7 +141,8 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   if (!mRunning) RunPending();
 }
 
-void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage,
+                                                           const HitSource& source) {
   const ElementRule& rule = RuleOf(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
@@ -258,7 +259,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-bool BoardDamage::ColourBallTakes(const CellData& c) const {
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
   const ElementData* e = ElementAt(c.elementIndex);
   return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
 }
@@ -294,7 +295,9 @@ bool ActsWhenDestroyed(HitAction action) {
 }
 }  // namespace
 
-void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
+// Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
+[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
+                                                        const HitSource* source, bool count) {
   const GridPos at = element.Pos();
   if (CellData* cell = CellAt(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
@@ -302,19 +305,13 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
     Count(EItemType::bubble, EColorType::none, at, source);
   }
   AddScore(rule.score);
+  if (ActsWhenDestroyed(rule.onHit)) {
+    DestroyDevice(element, rule, source, count);
+    return;
+  }
   const EItemType kind = element.kind;
   const EColorType colour = element.colour;
   const int size = element.size;
-  if (ActsWhenDestroyed(rule.onHit)) {
-    // A device acts on the board after it has gone, and what it makes may take its slot.
-    const ElementData copy = element;
-    RemoveFromBoard(element.index);
-    mEvents->OnElementDestroyed(copy);
-    if (count) Count(rule.CountedKind(size), colour, at, source);
-    if (kind == EItemType::cube) FeedBigRocket(colour, at);
-    OnDestroyedDevice(copy, rule);
-    return;
-  }
   // Removing only clears the slot's alive mark, so the slot itself shows the element as it
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
@@ -326,6 +323,17 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
   if (kind == EItemType::cube && AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+}
+
+void BoardDamage::DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
+  // A device acts on the board after it has gone, and what it makes may take its slot.
+  const ElementData copy = element;
+  const GridPos at = copy.Pos();
+  RemoveFromBoard(element.index);
+  mEvents->OnElementDestroyed(copy);
+  if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
+  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
+  OnDestroyedDevice(copy, rule);
 }
 
 void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rule) {

@@ -135,6 +135,7 @@ class BoardDamage {
   bool ColourBallTakes(const CellData& cell) const;
   void Destroy(ElementData& element, const HitSource* source, bool count);
   void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
+  void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
