@@ -92,7 +92,8 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   }
 }
 
-[[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
+[[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at,
+                                                      const HitSource* source) {
   // The tortoise's credit asks about the goal before this piece is counted.
   const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
                       !Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
@@ -198,7 +199,8 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   RemoveLayers(element, rule, damage, source);
 }
 
-[[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
+                                                             const HitSource& source) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
