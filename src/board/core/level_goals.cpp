@@ -17,17 +17,7 @@ void LevelGoals::Clear() {
   unslotted_.clear();
 }
 
-bool LevelGoals::TargetMatches(const TargetData& t, EItemType kind, EColorType colour) {
-  if (t.kind != kind) return false;
-  if (kind == EItemType::cube)
-    return t.colour == colour || t.colour == EColorType::none || t.colour == EColorType::autoMax;
-  // Coloured kinds: a colourless goal takes the colourless ones, a coloured goal any colour.
-  if (t.colour == EColorType::none) return colour == EColorType::none;
-  return colour != EColorType::none;
-}
-
-LevelGoals::Counted LevelGoals::CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
-  if (kind == EItemType::none) return {};
+LevelGoals::Counted LevelGoals::CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot) {
   if (kind == EItemType::gold_element) {
     // Gold pieces lower the counters: what is left to show grows by one per piece.
     for (auto& t : targets_) {
@@ -38,14 +28,6 @@ LevelGoals::Counted LevelGoals::CountTargetHit(EItemType kind, EColorType colour
       }
     }
     return {};
-  }
-  int slot = -1;
-  for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {
-    const TargetData& t = targets_[i];
-    if (t.collected < t.required && TargetMatches(t, kind, colour)) {
-      slot = static_cast<int>(i);
-      break;
-    }
   }
   if (kind_ == LevelKind::time_limited_level) {
     if (slot < 0) return {};

@@ -51,9 +51,23 @@ class LevelGoals {
   // Kept as given; the board checks its cells and closes them.
   void AddRegion(BoardRegion region) { regions_.push_back(std::move(region)); }
 
-  static bool TargetMatches(const TargetData& t, EItemType kind, EColorType colour);
+  static bool TargetMatches(const TargetData& t, EItemType kind, EColorType colour) {
+    if (t.kind != kind) return false;
+    if (kind == EItemType::cube)
+      return t.colour == colour || t.colour == EColorType::none || t.colour == EColorType::autoMax;
+    // Coloured kinds: a colourless goal takes the colourless ones, a coloured goal any colour.
+    if (t.colour == EColorType::none) return colour == EColorType::none;
+    return colour != EColorType::none;
+  }
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
-  Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly);
+  // Inline up to the answer most pieces get, that they count for nothing: every hit asks.
+  Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
+    if (kind == EItemType::none) return {};
+    const bool gold = kind == EItemType::gold_element;
+    const int slot = gold ? -1 : OpenSlot(kind, colour);
+    if (slot < 0 && !gold && regions_.empty()) return {};
+    return CountInSlot(kind, colour, at, fly, slot);
+  }
   void AddTargetProgress(const CollectFlight& flight);
   // Lands every queued flight, slot by slot (headless runs and the level end).
   void LandAllFlights();
@@ -76,6 +90,17 @@ class LevelGoals {
   float TargetFraction(int slot) const;
 
  private:
+  // The first goal still open that the piece matches, -1 for none.
+  int OpenSlot(EItemType kind, EColorType colour) const {
+    for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {
+      const TargetData& t = targets_[i];
+      if (t.collected < t.required && TargetMatches(t, kind, colour)) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // The rest of CountTargetHit, for a piece with a goal to count for (slot, a curtain or gold).
+  Counted CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot);
+
   LevelKind kind_ = LevelKind::normal;
   std::vector<TargetData> targets_;
   std::vector<BoardRegion> regions_;

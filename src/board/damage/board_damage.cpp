@@ -42,6 +42,16 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
   return mPlay ? std::as_const(*mPlay).ElementOnCell(p) : std::as_const(mGame).ElementOnCell(p);
 }
 
+inline void BoardDamage::RemoveFromBoard(int index) {
+  mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
+}
+inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
+inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
+inline int BoardDamage::AliveOfKind(EItemType kind) const {
+  return mPlay ? mPlay->AliveOfKind(kind) : mGame.AliveOfKind(kind);
+}
+inline void BoardDamage::MarkUnsettled() { mPlay ? mPlay->MarkUnsettled() : mGame.MarkUnsettled(); }
+
 inline const ElementRule& BoardDamage::RuleOf(EItemType kind) const {
   return kind == EItemType::cube ? mCubeRule : mRules.Get(kind);
 }
@@ -60,25 +70,19 @@ HitSource BoardDamage::NewSource(HitOrigin origin, EColorType colour, bool torto
   return HitSource{mNextSource++, origin, colour, tortoise};
 }
 
-void BoardDamage::AddScore(int points) { mGame.AddScore(points); }
+void BoardDamage::AddScore(int points) { mPlay ? mPlay->AddScore(points) : mGame.AddScore(points); }
 
 void BoardDamage::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {
   DamageCell(cell, damage, NewSource(HitOrigin::tool, EColorType::none, tortoiseCredit));
 }
 
-void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
-  // The tortoise's credit asks about the goal before this piece is counted.
-  const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
-                      !mGame.Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
-  CountGoal(kind, colour, at);
-  if (credit) mEvents->TortoiseUseCharge(at);
-}
+void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { CountPiece(kind, colour, at); }
 
-void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
+[[gnu::always_inline]] inline void BoardDamage::CountPiece(EItemType kind, EColorType colour, GridPos at) {
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
-  LevelGoals& goals = mGame.Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, mGame.ViewsAnimate());
+  LevelGoals& goals = Goals();
+  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   // Only curtains open here: most boards have none to ask about.
   if (!counted.reachedGoal || goals.Regions().empty()) return;
@@ -88,11 +92,20 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) {
   }
 }
 
+[[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at,
+                                                      const HitSource* source) {
+  // The tortoise's credit asks about the goal before this piece is counted.
+  const bool credit = source && source->tortoiseCredit && kind != EItemType::none &&
+                      !Goals().IsTargetKindDone(kind) && mEvents->TortoiseHasCharges();
+  CountPiece(kind, colour, at);
+  if (credit) mEvents->TortoiseUseCharge(at);
+}
+
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
   ++mHitsLanded;
   mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
-  mGame.MarkUnsettled();
+  MarkUnsettled();
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
@@ -129,7 +142,8 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   if (!mRunning) RunPending();
 }
 
-void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage,
+                                                           const HitSource& source) {
   const ElementRule& rule = RuleOf(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
@@ -185,7 +199,8 @@ void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage, con
   RemoveLayers(element, rule, damage, source);
 }
 
-void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
+                                                             const HitSource& source) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
@@ -222,7 +237,7 @@ void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, in
 
 void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   if (element.layers < 1) return;  // no ice left: the machine is making its last step
-  const bool viewsAnimate = mGame.ViewsAnimate();
+  const bool viewsAnimate = ViewsAnimate();
   const GridPos freed = IceBreakerTrack::Cell(element, element.layers);
   if (CellData* c = CellAt(freed); c && c->elementIndex == element.index) c->elementIndex = -1;
   --element.layers;
@@ -230,7 +245,7 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
   // An animating view opens the freed cell once the sliding ice has left it; without one it
   // opens at once.
   if (viewsAnimate) mGame.HoldCells({freed}, false);
-  mGame.MarkUnsettled();
+  MarkUnsettled();
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     return;
@@ -246,17 +261,17 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-bool BoardDamage::ColourBallTakes(const CellData& c) const {
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
   const ElementData* e = ElementAt(c.elementIndex);
   return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
 }
 
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
-  std::vector<GridPos> cubes;
-  cubes.reserve(cells.size());
+  Scratch<GridPos> cubes(mTargetCells);
+  cubes->reserve(cells.size());
   for (GridPos p : cells)
-    if (const CellData* c = CellAt(p); c && ColourBallTakes(*c)) cubes.push_back(p);
-  if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
+    if (const CellData* c = CellAt(p); c && ColourBallTakes(*c)) cubes->push_back(p);
+  if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
 }
 
 void BoardDamage::DestroyElement(int index, bool count) {
@@ -282,7 +297,9 @@ bool ActsWhenDestroyed(HitAction action) {
 }
 }  // namespace
 
-void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
+// Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
+[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
+                                                        const HitSource* source, bool count) {
   const GridPos at = element.Pos();
   if (CellData* cell = CellAt(at); cell && cell->bubble > 0) {
     cell->bubble = 0;
@@ -290,30 +307,35 @@ void BoardDamage::Destroy(ElementData& element, const ElementRule& rule, const H
     Count(EItemType::bubble, EColorType::none, at, source);
   }
   AddScore(rule.score);
+  if (ActsWhenDestroyed(rule.onHit)) {
+    DestroyDevice(element, rule, source, count);
+    return;
+  }
   const EItemType kind = element.kind;
   const EColorType colour = element.colour;
   const int size = element.size;
-  if (ActsWhenDestroyed(rule.onHit)) {
-    // A device acts on the board after it has gone, and what it makes may take its slot.
-    const ElementData copy = element;
-    mGame.RemoveElement(element.index, false);
-    mEvents->OnElementDestroyed(copy);
-    if (count) Count(rule.CountedKind(size), colour, at, source);
-    if (kind == EItemType::cube) FeedBigRocket(colour, at);
-    OnDestroyedDevice(copy, rule);
-    return;
-  }
   // Removing only clears the slot's alive mark, so the slot itself shows the element as it
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  mGame.RemoveElement(element.index, false);
+  RemoveFromBoard(element.index);
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && mGame.AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+  if (kind == EItemType::cube && AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+}
+
+void BoardDamage::DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
+  // A device acts on the board after it has gone, and what it makes may take its slot.
+  const ElementData copy = element;
+  const GridPos at = copy.Pos();
+  RemoveFromBoard(element.index);
+  mEvents->OnElementDestroyed(copy);
+  if (count) Count(rule.CountedKind(copy.size), copy.colour, at, source);
+  if (copy.kind == EItemType::cube) FeedBigRocket(copy.colour, at);
+  OnDestroyedDevice(copy, rule);
 }
 
 void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rule) {
@@ -323,7 +345,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
       // Seeking rockets go for cells whose goal is still open, else anywhere with something.
       std::vector<GridPos> goals;
       for (const ElementData& other : mGame.Elements()) {
-        if (other.alive && !mGame.Goals().IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
+        if (other.alive && !Goals().IsTargetKindDone(mRules.Get(other.kind).CountedKind(other.size))) {
           goals.push_back(other.Pos());
         }
       }
@@ -352,7 +374,7 @@ void BoardDamage::OnDestroyedDevice(const ElementData& e, const ElementRule& rul
           cells.push_back(*p);
           from.erase(std::find(from.begin(), from.end(), *p));
         } else {
-          mGame.Goals().ReduceTargetRequired(EItemType::ball);
+          Goals().ReduceTargetRequired(EItemType::ball);
         }
       }
       mEvents->OnDevice(rule.onHit, e, cells);
@@ -561,7 +583,7 @@ void BoardDamage::HitCellByLauncher(GridPos p, EItemType kind) {
   if (!e) {
     mGame.PlaceElement(kind, EColorType::none, p);
   } else if (kind == EItemType::ball) {
-    mGame.Goals().ReduceTargetRequired(EItemType::ball);
+    Goals().ReduceTargetRequired(EItemType::ball);
   }
 }
 
@@ -571,7 +593,7 @@ void BoardDamage::HitCellByCannon(GridPos p, bool goalFlag) {
   cell->bubble = 1;
   mEvents->OnCoverHit(p, EItemType::bubble, 1);
   if (goalFlag) {
-    mGame.Goals().RaiseTargetRequired(EItemType::bubble);
+    Goals().RaiseTargetRequired(EItemType::bubble);
   }
 }
 
@@ -581,7 +603,7 @@ void BoardDamage::PlaceGrass(GridPos p, bool goalFlag) {
   cell->grass = 1;
   mEvents->OnCoverHit(p, EItemType::grass, 1);
   if (goalFlag) {
-    mGame.Goals().RaiseTargetRequired(EItemType::grass);
+    Goals().RaiseTargetRequired(EItemType::grass);
   }
 }
 
@@ -646,7 +668,7 @@ void BoardDamage::RunPending() {
     const ElementData booster = *e;
     const GridPos at = booster.Pos();
     AddScore(mRules.Get(booster.kind).score);
-    mGame.RemoveElement(index, false);
+    RemoveFromBoard(index);
     mEvents->OnElementDestroyed(booster);
     ++mBoostersFired;
     // Kept between boosters: nothing a hit sets off runs this loop again while it is in use.
@@ -681,21 +703,22 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   ElementData* tapped = ElementAt(tappedIndex);
   if (!tapped || !IsBoosterKind(tapped->kind) || tapped->firing) return;
   int balls = 0, bombs = 0, rockets = 0;
-  std::vector<int> members{tappedIndex};
-  for (int id : group) {
-    if (id != tappedIndex) members.push_back(id);
-  }
-  std::vector<ElementData> used;
-  for (int id : members) {
+  Scratch<ElementData> used(mCombined);
+  // The tapped booster first, then its partners in the group's order.
+  auto join = [&](int id) {
     ElementData* e = ElementAt(id);
-    if (!e || !IsBoosterKind(e->kind) || e->firing) continue;
+    if (!e || !IsBoosterKind(e->kind) || e->firing) return;
     balls += e->kind == EItemType::colorBall;
     bombs += e->kind == EItemType::bomb;
     rockets += e->kind == EItemType::rocket;
-    used.push_back(*e);
+    used->push_back(*e);
+  };
+  join(tappedIndex);
+  for (int id : group) {
+    if (id != tappedIndex) join(id);
   }
   const GridPos at = tapped->Pos();
-  if (used.size() < 2) {
+  if (used->size() < 2) {
     FireBooster(tappedIndex);
     return;
   }
@@ -705,9 +728,9 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
   const bool wasRunning = mRunning;
   mRunning = true;
   // The partners merge into the tapped booster: they leave without firing on their own.
-  for (const ElementData& e : used) {
+  for (const ElementData& e : *used) {
     AddScore(mRules.Get(e.kind).score);
-    mGame.RemoveElement(e.index, false);
+    RemoveFromBoard(e.index);
     mEvents->OnElementDestroyed(e);
   }
   ++mBoostersFired;
@@ -716,36 +739,39 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     // the cubes among them it reports.
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
-    std::vector<GridPos> everything, cubes;
-    everything.reserve(area);
-    cubes.reserve(area);
+    Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
+    everything->reserve(area);
+    cubes->reserve(area);
     for (int y = b.minY; y <= b.maxY; ++y)
       for (int x = b.minX; x <= b.maxX; ++x)
         if (const CellData* c = CellAt({x, y})) {
-          everything.push_back({x, y});
-          if (ColourBallTakes(*c)) cubes.push_back({x, y});
+          everything->push_back({x, y});
+          if (ColourBallTakes(*c)) cubes->push_back({x, y});
         }
-    if (!cubes.empty()) mEvents->OnColourBallTargets(cubes);
-    HitArea(EItemType::colorBall_2, at, everything);
+    if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
+    HitArea(EItemType::colorBall_2, at, *everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {
     const bool bomb = cls == "colorBall_Bomb";
     const EColorType colour = BoosterEffects::MostCommonCubeColour(mGame);
-    const std::vector<GridPos> cubes = BoosterEffects::CubesOfColour(mGame, colour);
-    ReportColourBallTargets(cubes);
-    mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, cubes);
-    std::vector<int> made;
-    for (GridPos p : cubes) {
+    Scratch<GridPos> cubes(mAreaCells);
+    BoosterEffects::CubesOfColour(mGame, colour, *cubes);
+    ReportColourBallTargets(*cubes);
+    mEvents->OnBoosterFired(bomb ? EItemType::colorBall_bomb : EItemType::colorBall_rocket, at, *cubes);
+    Scratch<int> made(mMadeBoosters);
+    for (GridPos p : *cubes) {
       const int id = HitCell(p, bomb ? EItemType::bomb : EItemType::rocket, colour, true, true);
       if (id >= 0) {
-        made.push_back(id);
+        made->push_back(id);
         mEvents->OnReport(bomb ? "createBomb" : "createRocket", p);
       }
     }
-    for (int id : made) {
+    for (int id : *made) {
       if (ElementData* e = ElementAt(id)) QueueBooster(*e);
     }
   } else if (cls == "bomb_Bomb") {
-    HitArea(EItemType::bomb_bomb, at, BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius));
+    Scratch<GridPos> cells(mAreaCells);
+    BoosterEffects::Square(mGame, at, BoosterEffects::kBombBombRadius, *cells);
+    HitArea(EItemType::bomb_bomb, at, *cells);
   } else if (cls == "rocket_Bomb") {
     HitArea(EItemType::rocket_bomb, at, BoosterEffects::Cross(mGame, at, BoosterEffects::kRocketBombHalf));
   } else {
@@ -792,7 +818,7 @@ void BoardDamage::NuclearBlast(GridPos anchor) {
 }
 
 void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
-  if (mGame.AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
+  if (AliveOfKind(EItemType::big_rocket) == 0) return;  // every cleared cube asks
   ElementData* best = nullptr;
   for (ElementData& e : mGame.Elements()) {
     if (e.alive && e.kind == EItemType::big_rocket && e.colour == colour && e.layers > 0 &&
@@ -812,7 +838,7 @@ void BoardDamage::FeedBigRocket(EColorType colour, GridPos from) {
   // Charged: it flies off along its direction, hitting every cell on the way.
   const ElementData rocket = *best;
   const GridPos at = rocket.Pos();
-  mGame.RemoveElement(rocket.index, false);
+  RemoveFromBoard(rocket.index);
   mEvents->OnElementDestroyed(rocket);
   std::vector<GridPos> cells;
   const GridPos step = rocket.dir == EDir::up ? GridPos{0, 1} : rocket.dir == EDir::down ? GridPos{0, -1}

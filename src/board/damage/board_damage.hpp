@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/core/cell_data.hpp"
@@ -106,6 +107,27 @@ class BoardDamage {
   long HitsLanded() const { return mHitsLanded; }
 
  private:
+  // A list borrowed from the damage object for one effect and handed back, emptied, after: an
+  // effect fired every move allocates nothing once warm, and one started inside another (a hit
+  // may fire more) borrows a fresh list of its own.
+  template <typename T>
+  class Scratch {
+   public:
+    explicit Scratch(std::vector<T>& home) : mHome(home), mList(std::move(home)) { mList.clear(); }
+    ~Scratch() {
+      mList.clear();
+      mHome = std::move(mList);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T>& operator*() { return mList; }
+    std::vector<T>* operator->() { return &mList; }
+
+   private:
+    std::vector<T>& mHome;
+    std::vector<T> mList;
+  };
+
   void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
@@ -113,9 +135,11 @@ class BoardDamage {
   bool ColourBallTakes(const CellData& cell) const;
   void Destroy(ElementData& element, const HitSource* source, bool count);
   void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
+  void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
+  void CountPiece(EItemType kind, EColorType colour, GridPos at);  // CountGoal, inline for every hit
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);
   void RunPending();
@@ -136,6 +160,11 @@ class BoardDamage {
   const ElementData* ElementAt(int index) const;
   ElementData* ElementOnCell(GridPos p);
   const ElementData* ElementOnCell(GridPos p) const;
+  void RemoveFromBoard(int index);  // RemoveElement uncounted: the rules count it themselves
+  LevelGoals& Goals();
+  bool ViewsAnimate() const;
+  int AliveOfKind(EItemType kind) const;
+  void MarkUnsettled();
   BoardEvents* mEvents;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
@@ -154,6 +183,10 @@ class BoardDamage {
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
+  // Lists a combination or a colour ball's report borrows (Scratch) instead of allocating.
+  std::vector<ElementData> mCombined;
+  std::vector<GridPos> mAreaCells, mTargetCells;
+  std::vector<int> mMadeBoosters;
   int mGroupRank = -1;  // the cube of the tapped group being removed, -1 outside a group
 };
 
