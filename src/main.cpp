@@ -89,8 +89,12 @@ int main(int argc, char** argv) {
     }
     script = &file;
   }
-  pf::GameApp app(options);
-  return app.Run(script, std::cout, std::cerr);
+  int status = 0;
+  {
+    pf::GameApp app(options);
+    status = app.Run(script, std::cout, std::cerr);
+  }
+  return pf::EndGameProcess(status);
 }
 
 #endif

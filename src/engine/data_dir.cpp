@@ -1,9 +1,12 @@
 #include "engine/data_dir.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log.hpp"
 #include "popfall_paths.hpp"
@@ -25,15 +28,27 @@ void SetDataDir(std::string dir) { gDataDir = std::move(dir); }
 const std::string& SaveDir() { return gSaveDir; }
 void SetSaveDir(std::string dir) { gSaveDir = std::move(dir); }
 
+// Read with the system calls: a file stream and a string stream around them cost more than the
+// reading itself for the many small tables a start reads.
 std::optional<std::string> ReadDataFile(const std::string& relative_path) {
-  std::ifstream in(Resolve(relative_path), std::ios::binary);
-  if (!in) {
+  const int fd = ::open(Resolve(relative_path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     Log::WarnOnce("data:" + relative_path, "missing data file: " + relative_path);
     return std::nullopt;
   }
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  struct stat st {};
+  std::string text(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+  std::size_t used = 0;
+  while (true) {
+    if (used == text.size()) text.resize(text.size() * 2);
+    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the end, or an error (a folder): what was read, as the stream gave
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(used);
+  return text;
 }
 
 bool DataFileExists(const std::string& relative_path) {

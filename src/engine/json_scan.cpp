@@ -7,15 +7,48 @@
 namespace pf {
 namespace {
 
-// Bytes that stand for themselves in a string: printable ASCII but the quote and the backslash.
-constexpr std::array<bool, 256> kPlain = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-  return plain;
+// What a byte in a string is: plain (printable ASCII but the quote and the backslash), the
+// quote, the backslash, the lead byte of a UTF-8 sequence (its length, and the lead bytes whose
+// second byte has a narrower range: no overlong forms, surrogates or code points past U+10FFFF,
+// as the parser checks by RFC 3629), or a byte that cannot stand there.
+enum ByteKind : unsigned char { kPlain, kQuote, kBackslash, kBad, kLead2, kLead3, kLeadE0, kLeadED, kLead4, kLeadF0, kLeadF4 };
+constexpr std::array<ByteKind, 256> kByteKind = [] {
+  std::array<ByteKind, 256> kind{};
+  for (int c = 0; c < 256; ++c) {
+    ByteKind k = kBad;
+    if (c >= 0x20 && c < 0x80) k = c == '"' ? kQuote : c == '\\' ? kBackslash : kPlain;
+    else if (c >= 0xC2 && c <= 0xDF) k = kLead2;
+    else if (c >= 0xE1 && c <= 0xEF) k = c == 0xED ? kLeadED : kLead3;
+    else if (c >= 0xF1 && c <= 0xF3) k = kLead4;
+    else if (c == 0xE0) k = kLeadE0;
+    else if (c == 0xF0) k = kLeadF0;
+    else if (c == 0xF4) k = kLeadF4;
+    kind[static_cast<std::size_t>(c)] = k;
+  }
+  return kind;
 }();
 
+ByteKind KindOf(char c) { return kByteKind[static_cast<unsigned char>(c)]; }
 bool Tail(unsigned b, unsigned lo = 0x80, unsigned hi = 0xBF) { return b >= lo && b <= hi; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the UTF-8 sequence whose lead byte at `p` is of kind `lead`, 0 when the bytes
+// after it do not make one.
+int Utf8Length(ByteKind lead, const char* p, const char* end) {
+  auto tail = [&](int at, unsigned lo = 0x80, unsigned hi = 0xBF) {
+    return end - p > at && Tail(static_cast<unsigned char>(p[at]), lo, hi);
+  };
+  switch (lead) {
+    case kLead2: return tail(1) ? 2 : 0;
+    case kLead3: return tail(1) && tail(2) ? 3 : 0;
+    case kLeadE0: return tail(1, 0xA0) && tail(2) ? 3 : 0;
+    case kLeadED: return tail(1, 0x80, 0x9F) && tail(2) ? 3 : 0;
+    case kLead4: return tail(1) && tail(2) && tail(3) ? 4 : 0;
+    case kLeadF0: return tail(1, 0x90) && tail(2) && tail(3) ? 4 : 0;
+    case kLeadF4: return tail(1, 0x80, 0x8F) && tail(2) && tail(3) ? 4 : 0;
+    default: return 0;
+  }
+}
 
 void AppendUtf8(std::string& out, unsigned code) {
   if (code < 0x80) {
@@ -90,25 +123,6 @@ bool JsonScanner::More(char close, bool& ok) {
   return false;
 }
 
-unsigned JsonScanner::Byte(std::ptrdiff_t at) const {
-  return p_ + at < end_ ? static_cast<unsigned char>(p_[at]) : 0u;
-}
-
-// The length of the UTF-8 sequence at p_, 0 when it is not one (RFC 3629, as the parser checks).
-int JsonScanner::Utf8Length() const {
-  const unsigned b = Byte(0);
-  if (b >= 0xC2 && b <= 0xDF) return Tail(Byte(1)) ? 2 : 0;
-  if (b >= 0xE0 && b <= 0xEF) {
-    const bool second = b == 0xE0 ? Tail(Byte(1), 0xA0) : b == 0xED ? Tail(Byte(1), 0x80, 0x9F) : Tail(Byte(1));
-    return second && Tail(Byte(2)) ? 3 : 0;
-  }
-  if (b >= 0xF0 && b <= 0xF4) {
-    const bool second = b == 0xF0 ? Tail(Byte(1), 0x90) : b == 0xF4 ? Tail(Byte(1), 0x80, 0x8F) : Tail(Byte(1));
-    return second && Tail(Byte(2)) && Tail(Byte(3)) ? 4 : 0;
-  }
-  return 0;
-}
-
 bool JsonScanner::Hex4(unsigned& out) {
   out = 0;
   for (int i = 0; i < 4; ++i, ++p_) {
@@ -121,19 +135,25 @@ bool JsonScanner::Hex4(unsigned& out) {
   return true;
 }
 
-bool JsonScanner::Escape(std::string& out) {
+// Decodes the escape at p_ onto `out`, or only checks it when `out` is null.
+bool JsonScanner::Escape(std::string* out) {
   ++p_;  // the backslash
   if (p_ == end_) return false;
   const char c = *p_++;
+  char plain = 0;
   switch (c) {
-    case '"': case '\\': case '/': out += c; return true;
-    case 'b': out += '\b'; return true;
-    case 'f': out += '\f'; return true;
-    case 'n': out += '\n'; return true;
-    case 'r': out += '\r'; return true;
-    case 't': out += '\t'; return true;
+    case '"': case '\\': case '/': plain = c; break;
+    case 'b': plain = '\b'; break;
+    case 'f': plain = '\f'; break;
+    case 'n': plain = '\n'; break;
+    case 'r': plain = '\r'; break;
+    case 't': plain = '\t'; break;
     case 'u': break;
     default: return false;
+  }
+  if (plain) {
+    if (out) *out += plain;
+    return true;
   }
   unsigned code = 0;
   if (!Hex4(code) || (code >= 0xDC00 && code <= 0xDFFF)) return false;
@@ -143,33 +163,41 @@ bool JsonScanner::Escape(std::string& out) {
       return false;
     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
   }
-  AppendUtf8(out, code);
+  if (out) AppendUtf8(*out, code);
   return true;
 }
 
 bool JsonScanner::String(std::string& out) {
-  if (!Take('"')) return false;
   out.clear();
-  const char* run = p_;
-  while (p_ != end_) {
-    while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
-    if (p_ == end_) break;
-    const unsigned char c = static_cast<unsigned char>(*p_);
-    if (c == '"') {
-      out.append(run, p_);
-      ++p_;
+  return ReadString(&out);
+}
+
+bool JsonScanner::SkipString() { return ReadString(nullptr); }
+
+bool JsonScanner::ReadString(std::string* out) {
+  if (!Take('"')) return false;
+  const char* p = p_;
+  const char* run = p;
+  while (p != end_) {
+    const ByteKind kind = KindOf(*p);
+    if (kind == kPlain) {
+      ++p;
+    } else if (kind == kQuote) {
+      if (out) out->append(run, p);
+      p_ = p + 1;
       return true;
-    }
-    if (c == '\\') {
-      out.append(run, p_);
+    } else if (kind == kBackslash) {
+      if (out) out->append(run, p);
+      p_ = p;
       if (!Escape(out)) return false;
-      run = p_;
-    } else if (int n = c >= 0x80 ? Utf8Length() : 0) {
-      p_ += n;
+      p = run = p_;
+    } else if (int n = Utf8Length(kind, p, end_)) {
+      p += n;
     } else {
-      return false;  // a control byte, or bytes that are not UTF-8
+      break;  // a control byte, or bytes that are not UTF-8
     }
   }
+  p_ = p;
   return false;
 }
 
@@ -237,14 +265,13 @@ bool JsonScanner::Literal(std::string_view word) {
 bool JsonScanner::Skip() {
   Space();
   if (p_ == end_) return false;
-  std::string text;
   float number = 0;
   bool ok = true;
   switch (*p_) {
-    case '"': return String(text);
+    case '"': return SkipString();
     case '{':
       if (OpenObject(ok)) do {
-          if (!Name(text) || !Skip()) return false;
+          if (!SkipString() || !Take(':') || !Skip()) return false;
         } while (NextMember(ok));
       return ok;
     case '[':

@@ -23,6 +23,8 @@ class JsonScanner {
   bool NextIsNumber();
   // A string, its escapes decoded; the bytes must be UTF-8, as the parser checks them.
   bool String(std::string& out);
+  // A string checked as String checks it, its text kept nowhere.
+  bool SkipString();
   // A number's text, checked against JSON's grammar; `whole` when it has no fraction or exponent.
   bool Number(std::string_view& token, bool& whole);
   // A number, as a float the way the parsed document's get<float>() gives it.
@@ -66,10 +68,9 @@ class JsonScanner {
   void Space();
   bool Open(char open, char close, bool& ok);
   bool More(char close, bool& ok);
-  unsigned Byte(std::ptrdiff_t at) const;
-  int Utf8Length() const;
   bool Hex4(unsigned& out);
-  bool Escape(std::string& out);
+  bool Escape(std::string* out);
+  bool ReadString(std::string* out);
 
   const char* p_;
   const char* end_;

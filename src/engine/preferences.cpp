@@ -43,4 +43,10 @@ std::shared_ptr<PreferencesStore> MakeMemoryPreferences() { return std::make_sha
 PreferencesStore& Prefs() { return *Slot(); }
 void SetPrefs(std::shared_ptr<PreferencesStore> store) { Slot() = store ? std::move(store) : MakeMemoryPreferences(); }
 
+bool ClosePrefs() {
+  std::weak_ptr<PreferencesStore> old = Slot();
+  SetPrefs(nullptr);
+  return old.expired();
+}
+
 }  // namespace pf

@@ -32,5 +32,8 @@ class PreferencesStore {
 PreferencesStore& Prefs();
 void SetPrefs(std::shared_ptr<PreferencesStore> store);
 std::shared_ptr<PreferencesStore> MakeMemoryPreferences();
+// Puts an in-memory store in the saves' place; true when the store taken out was closed with it
+// (nothing else held it), so everything it was given is written.
+bool ClosePrefs();
 
 }  // namespace pf

@@ -27,9 +27,11 @@ void ForEachLine(std::string_view text, Fn&& fn) {
 // Cuts the next comma-separated field off the front of `line`; false once nothing is left.
 bool NextField(std::string_view& line, bool& done, std::string_view& field) {
   if (done) return false;
-  auto end = line.find(',');
+  // Fields are a few bytes: a plain loop beats a call to the library's search.
+  std::size_t end = 0;
+  while (end < line.size() && line[end] != ',') ++end;
   field = line.substr(0, end);
-  if (end == std::string_view::npos) done = true;
+  if (end == line.size()) done = true;
   else line.remove_prefix(end + 1);
   return true;
 }

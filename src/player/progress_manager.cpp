@@ -109,13 +109,23 @@ void ProgressManager::ResetInstanceForTest() { Slot().reset(); }
 ProgressManager::ProgressManager() { BuildLevels(); }
 
 void ProgressManager::BuildLevels() {
-  levels_.assign(kLevelCount, LevelInfo{});
+  // A level's names follow from its index alone, so a second build (the load after the first
+  // Instance()) keeps them and resets the rest, instead of making every name again.
+  const bool named = levels_.size() == static_cast<std::size_t>(kLevelCount);
+  levels_.resize(kLevelCount);
   for (int i = 0; i < kLevelCount; ++i) {
     auto& l = levels_[i];
     long long number = static_cast<long long>(i) + 1;
+    LevelInfo fresh;
+    if (named) {
+      fresh.levelText = std::move(l.levelText);
+      fresh.fileName = std::move(l.fileName);
+    } else {
+      fresh.levelText = std::to_string(number);
+      fresh.fileName = "zvkland_level_" + FourDigits(number);
+    }
+    l = std::move(fresh);
     l.levelIndex = i;
-    l.levelText = std::to_string(number);
-    l.fileName = "zvkland_level_" + FourDigits(number);
     l.continueBasePrice = kContinueBasePrice;
     l.petHappinessCost = i < kCheapHappinessBelow ? 1 : 5;
     l.hasChest = i >= kChestFirstIndex && (i - kChestFirstIndex) % kChestEvery == 0;

@@ -1,5 +1,6 @@
 #include "player/saved_values.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -94,6 +95,11 @@ std::optional<int> ParseWholeInt(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
   if (text.empty()) return std::nullopt;
   int v = 0;
+  // Nine digits or fewer always fit: the tables a start reads are mostly such numbers.
+  if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    for (char c : text) v = v * 10 + (c - '0');
+    return v;
+  }
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return v;

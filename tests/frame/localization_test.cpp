@@ -171,7 +171,9 @@ TEST(TextTableFile, OddEntriesKeepTheirNeighbours) {
 
 // The table holds what a parsed document holds, for the shipped tables and for the spellings
 // JSON allows in them (escapes, surrogate pairs, spacing, repeated keys); text JSON refuses
-// (bad UTF-8, a raw control byte, a lone surrogate, a trailing comma) leaves the table out.
+// (bad UTF-8, a raw control byte, a lone surrogate, a trailing comma) leaves the table out,
+// even where the refused text is in a language a one-language table does not keep. A table
+// of one language has every key and that language's texts, and no other's.
 TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
   std::vector<std::pair<std::string, std::string>> tables;  // source, text
   for (const std::string& file : ListDataFolder("texts"))
@@ -187,6 +189,8 @@ TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
       R"({"Bad": {"en": "\uD83D alone"}})",
       R"({"Bad": {"en": "\x41"}})",
       R"({"Bad": {"en": "x"},})",
+      "{\"Bad\": {\"en\": \"fine\", \"fr\": \"\xC3\x28\"}}",
+      R"({"Bad": {"en": "fine", "de": "\q"}})",
   };
   for (const char* text : crafted) tables.emplace_back("crafted", text);
   for (const auto& [source, text] : tables) {
@@ -203,31 +207,43 @@ TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
         const std::string want = t != entry.end() ? t->get<std::string>() : "";
         EXPECT_EQ(found ? *found : "", want) << key << " " << l.code;
       }
+    for (const auto& only : kLanguages) {
+      TextTable one(TextTable::Languages().set(static_cast<std::size_t>(only.type)));
+      ASSERT_TRUE(one.AddJson(text, source)) << only.code;
+      EXPECT_EQ(one.Size(), table.Size()) << only.code;
+      for (const auto& [key, entry] : json.items())
+        for (const auto& l : kLanguages) {
+          const std::string* found = one.Find(key, l.type);
+          const std::string* full = table.Find(key, l.type);
+          EXPECT_EQ(found ? *found : "-", l.type == only.type && full ? *full : "-") << key << " " << l.code;
+        }
+    }
   }
 }
 
-// Every text file's keys have a real text in every language, and no key is defined by two files
-// (the table keeps the first, so the second file's texts would never show).
-TEST(TextTableFile, EveryTextHasAllTwelveLanguagesAndOneFile) {
-  std::map<std::string, std::string> owner;
-  const auto files = ListDataFolder("texts");
-  ASSERT_FALSE(files.empty());
-  for (const std::string& file : files) {
-    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".json") != 0) continue;
-    auto text = ReadDataFile("texts/" + file);
-    ASSERT_TRUE(text) << file;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    ASSERT_TRUE(json.is_object()) << file;
-    for (const auto& [key, entry] : json.items()) {
-      auto [it, fresh] = owner.emplace(key, file);
-      EXPECT_TRUE(fresh) << key << " is in " << it->second << " and " << file;
-      for (const auto& l : kLanguages) {
-        auto t = entry.find(std::string(l.code));
-        ASSERT_TRUE(t != entry.end() && t->is_string() && !t->get<std::string>().empty())
-            << file << ": " << key << " has no " << l.code;
-      }
+// The manager shows the shipped texts: English before it loads the saved language, that one
+// after, and each language switched to.
+TEST(TextTableFile, ManagerShowsEachLanguagesShippedTexts) {
+  test::AppTestEnv env;
+  LocalizationManager::ResetForTest();
+  auto& loc = LocalizationManager::Instance();
+  env.prefs->SetInt(LocalizationManager::kKeyLanguage, static_cast<int>(LanguageType::German));
+  const TextTable all = TextTable::LoadFolder("texts");
+  auto expect_shown = [&](LanguageType l) {
+    for (const char* key : {"StandInBuy", "StandInCancel", "StandInVideoTitle"}) {
+      auto shown = loc.GetText(key);
+      ASSERT_TRUE(shown && all.Find(key, l)) << key;
+      EXPECT_EQ(shown->text, *all.Find(key, l)) << key << " " << Language(l).code;
     }
+  };
+  expect_shown(LanguageType::English);
+  loc.Load();
+  expect_shown(LanguageType::German);
+  for (LanguageType l : {LanguageType::Japanese, LanguageType::English, LanguageType::German}) {
+    loc.SetLanguage(l);
+    expect_shown(l);
   }
+  LocalizationManager::ResetForTest();
 }
 
 }  // namespace

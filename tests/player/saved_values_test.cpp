@@ -23,5 +23,21 @@ TEST(SavedValues, OneDateReaderTakesIsoAndOlderLocaleTexts) {
   EXPECT_EQ(ParseDayNumber("30.12.2026 23:59"), FromCivil({2026, 12, 30}) / 86400);
 }
 
+// A whole number in a table field: padded with spaces (and a line's \r), signed, at the edges of
+// int; anything else in the field is no number.
+TEST(SavedValues, WholeNumbersAndWhatIsNotOne) {
+  const struct {
+    const char* text;
+    std::optional<int> want;
+  } cases[] = {
+      {"7", 7},          {"007", 7},         {" 42\t\r", 42},         {"123456789", 123456789},
+      {"2147483647", 2147483647},            {"-2147483648", -2147483647 - 1}, {"-5", -5},
+      {"2147483648", std::nullopt},          {"+5", std::nullopt},   {"", std::nullopt},
+      {" ", std::nullopt}, {"4x", std::nullopt}, {"1 2", std::nullopt}, {"1.5", std::nullopt},
+      {"\r5", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseWholeInt(c.text), c.want) << "\"" << c.text << "\"";
+}
+
 }  // namespace
 }  // namespace pf

@@ -1,6 +1,8 @@
 #include "app/boot/game_app.hpp"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -365,6 +367,18 @@ int GameApp::Run(std::istream* script, std::ostream& out, std::ostream& err) {
   SetDriverApp(nullptr);
   runner_ = nullptr;
   return keepWindow ? RunWindow() : status;
+}
+
+int EndGameProcess(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  return status;
+#else
+  if (!ClosePrefs()) return status;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
 }
 
 int GameApp::RunWindow() {

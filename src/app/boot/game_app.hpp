@@ -53,4 +53,11 @@ class GameApp {
 // subsystems that replace its placeholders). Safe to call more than once.
 void RegisterGameContent();
 
+// The end of the game's process, after its GameApp is gone: the saves are closed (and synced)
+// and the standard streams flushed, then the process ends without freeing the managers and
+// their tables, which the system takes back at once (a tenth of a start to the map went on
+// freeing them). Sanitizer builds return `status` and free everything, so the leak checks still
+// cover it; so does a run whose saves something else still holds.
+int EndGameProcess(int status);
+
 }  // namespace pf

@@ -21,8 +21,13 @@ std::string SystemLocale() {
 }  // namespace
 
 void LocalizationManager::EnsureTable() {
-  if (table_loaded_) return;
-  table_ = TextTable::LoadFolder("texts");
+  if (table_loaded_ && table_.Keeps(current_)) return;
+  TextTable::Languages kept;
+  kept.set(static_cast<std::size_t>(current_));
+  // Texts asked for before Load are in English; the language Load picks is read with them, so
+  // the tables are read once.
+  if (!language_loaded_) kept.set(static_cast<std::size_t>(ChosenLanguage(false)));
+  table_ = TextTable::LoadFolder("texts", kept);
   table_loaded_ = true;
 }
 
@@ -31,19 +36,21 @@ void LocalizationManager::SetTable(TextTable table) {
   table_loaded_ = true;
 }
 
-void LocalizationManager::Load() {
-  EnsureTable();
+LanguageType LocalizationManager::ChosenLanguage(bool warn) {
   auto& prefs = Prefs();
-  if (prefs.HasKey(kKeyLanguage)) {
-    int index = prefs.GetInt(kKeyLanguage, -1);
-    if (index < 0 || index >= kLanguageCount) {
-      Log::Warning("saved language " + std::to_string(index) + " is not a language; English is used");
-      index = 0;
-    }
-    current_ = LanguageFromIndex(index);
-  } else {
-    current_ = LanguageFromLocale(SystemLocale());
+  if (!prefs.HasKey(kKeyLanguage)) return LanguageFromLocale(SystemLocale());
+  int index = prefs.GetInt(kKeyLanguage, -1);
+  if (index < 0 || index >= kLanguageCount) {
+    if (warn) Log::Warning("saved language " + std::to_string(index) + " is not a language; English is used");
+    index = 0;
   }
+  return LanguageFromIndex(index);
+}
+
+void LocalizationManager::Load() {
+  current_ = ChosenLanguage(true);
+  language_loaded_ = true;
+  EnsureTable();
 }
 
 std::optional<LocalizedText> LocalizationManager::GetText(std::string_view key) {

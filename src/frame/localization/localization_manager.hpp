@@ -24,10 +24,10 @@ class LocalizationManager : public Singleton<LocalizationManager> {
  public:
   static constexpr const char* kKeyLanguage = "zvk_KeyCurrentLanguageType";
 
-  // Reads the text tables (once) and the saved language; on a first run the system locale
-  // picks it (else English).
+  // Reads the saved language and its texts; on a first run the system locale picks it (else
+  // English). Another language's texts are read when it is switched to.
   void Load();
-  // Tests hand in their own table instead of data/texts.
+  // Tests hand in their own table instead of data/texts (one of every language stays for good).
   void SetTable(TextTable table);
 
   LanguageType CurrentLanguage() const { return current_; }
@@ -58,10 +58,13 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   friend class Singleton<LocalizationManager>;
   LocalizationManager() = default;
   void EnsureTable();
+  // The saved language, or on a first run the system locale's; `warn` logs a bad saved value.
+  static LanguageType ChosenLanguage(bool warn);
 
   LanguageType current_ = LanguageType::English;
   TextTable table_;
   bool table_loaded_ = false;
+  bool language_loaded_ = false;
 };
 
 }  // namespace pf

@@ -13,8 +13,8 @@
 
 namespace pf {
 
-TextTable TextTable::LoadFolder(const std::string& relative_folder) {
-  TextTable table;
+TextTable TextTable::LoadFolder(const std::string& relative_folder, Languages kept) {
+  TextTable table(kept);
   auto files = ListDataFolder(relative_folder);
   if (files.empty()) Log::Warning("no text tables in " + DataDir() + "/" + relative_folder);
   for (const auto& file : files) {
@@ -29,12 +29,19 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The slot of a language code's text, -1 for a code the table does not keep.
+int LanguageIndex(std::string_view code, const TextTable::Languages& kept) {
+  for (const auto& l : kLanguages)
+    if (code == l.code) return kept.test(static_cast<std::size_t>(l.type)) ? static_cast<int>(l.type) : -1;
+  return -1;
+}
+
 // Reads a table's {key: {language: text}} straight from the parser's events: the start-up
 // reads every table, and building the whole document first cost about twice as much.
 class TableReader final : public nlohmann::json_sax<Json> {
  public:
   using Texts = std::array<std::string, kLanguageCount>;
-  explicit TableReader(const std::string& source) : source_(source) {}
+  TableReader(const std::string& source, const TextTable::Languages& kept) : source_(source), kept_(kept) {}
 
   std::vector<std::pair<std::string, Texts>> entries;
   bool root_is_object = false;
@@ -76,9 +83,7 @@ class TableReader final : public nlohmann::json_sax<Json> {
       key_ = key;
       entry_open_ = false;
     } else if (depth_ == 2) {
-      language_ = -1;
-      for (const auto& l : kLanguages)
-        if (key == l.code) language_ = static_cast<int>(l.type);
+      language_ = LanguageIndex(key, kept_);
     }
     return true;
   }
@@ -95,6 +100,7 @@ class TableReader final : public nlohmann::json_sax<Json> {
   }
 
   const std::string& source_;
+  const TextTable::Languages& kept_;
   std::string key_;
   int depth_ = 0;
   int language_ = -1;
@@ -106,17 +112,15 @@ class TableReader final : public nlohmann::json_sax<Json> {
 // else, or any doubt (an escape it does not decode, bytes that are not UTF-8), gives false and
 // the general reader takes the table, with its messages.
 using Entries = std::vector<std::pair<std::string, TableReader::Texts>>;
-bool ReadShippedTable(std::string_view json, Entries& entries) {
+bool ReadShippedTable(std::string_view json, const TextTable::Languages& kept, Entries& entries) {
   JsonScanner in(json);
-  std::string key, language, ignored;
+  std::string key, language;
   return in.Members(key,
                     [&] {
                       auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
                       return in.Members(language, [&] {
-                        int index = -1;
-                        for (const auto& l : kLanguages)
-                          if (language == l.code) index = static_cast<int>(l.type);
-                        return in.String(index >= 0 ? texts[static_cast<std::size_t>(index)] : ignored);
+                        const int index = LanguageIndex(language, kept);
+                        return index >= 0 ? in.String(texts[static_cast<std::size_t>(index)]) : in.SkipString();
                       });
                     }) &&
          in.AtEnd();
@@ -126,8 +130,8 @@ bool ReadShippedTable(std::string_view json, Entries& entries) {
 
 bool TextTable::AddJson(std::string_view json, const std::string& source) {
   Entries entries;
-  if (!ReadShippedTable(json, entries)) {
-    TableReader reader(source);
+  if (!ReadShippedTable(json, kept_, entries)) {
+    TableReader reader(source, kept_);
     const bool parsed = Json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json, false);
     if (!parsed || !reader.root_is_object) {
       Log::Error("text table " + source + " is not a JSON object; its texts are left out");

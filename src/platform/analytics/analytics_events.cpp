@@ -22,7 +22,11 @@ const std::string kEmpty;
 
 }  // namespace
 
-AnalyticsEvents::AnalyticsEvents(PlatformBridge& bridge) : bridge_(bridge) {
+AnalyticsEvents::AnalyticsEvents(PlatformBridge& bridge) : bridge_(bridge) {}
+
+void AnalyticsEvents::LoadTables() const {
+  if (tables_loaded_) return;
+  tables_loaded_ = true;
   if (auto text = ReadDataFile("platform/milestones.json")) {
     auto doc = ParseJson(*text);
     if (doc.is_object() && doc["milestones"].is_array()) {
@@ -58,16 +62,19 @@ AnalyticsEvents::AnalyticsEvents(PlatformBridge& bridge) : bridge_(bridge) {
 }
 
 const std::string& AnalyticsEvents::MilestoneName(const std::string& token) const {
+  LoadTables();
   auto it = names_.find(token);
   return it == names_.end() ? token : it->second;
 }
 
 const std::string& AnalyticsEvents::TokenFor(const std::string& name) const {
+  LoadTables();
   auto it = tokens_.find(name);
   return it == tokens_.end() ? kEmpty : it->second;
 }
 
 const std::string& AnalyticsEvents::UnlistedToken(const std::string& key, std::size_t index) const {
+  LoadTables();
   auto it = unlisted_.find(key);
   if (it == unlisted_.end() || index >= it->second.size()) {
     Log::WarnOnce("unlisted-token:" + key, "platform/tokens.json has no token for " + key);

@@ -39,17 +39,23 @@ class AnalyticsEvents {
   const std::string& MilestoneName(const std::string& token) const;
   // Token of a milestone name; empty when the name is not in the table.
   const std::string& TokenFor(const std::string& name) const;
-  std::size_t MilestoneCount() const { return names_.size(); }
+  std::size_t MilestoneCount() const {
+    LoadTables();
+    return names_.size();
+  }
   // Tokens that senders report without a table entry, by their purpose
   // ("video_completed", "shop_free_coin", ...); groups ("interstitial_day") by index.
   const std::string& UnlistedToken(const std::string& key, std::size_t index = 0) const;
 
  private:
   void Send(const char* call, nlohmann::json args, nlohmann::json event);
+  // Reads the token tables when first asked: most starts name no token before the map.
+  void LoadTables() const;
   PlatformBridge& bridge_;
-  std::unordered_map<std::string, std::string> names_;   // token -> name
-  std::unordered_map<std::string, std::string> tokens_;  // name -> token
-  std::unordered_map<std::string, std::vector<std::string>> unlisted_;
+  mutable bool tables_loaded_ = false;
+  mutable std::unordered_map<std::string, std::string> names_;   // token -> name
+  mutable std::unordered_map<std::string, std::string> tokens_;  // name -> token
+  mutable std::unordered_map<std::string, std::vector<std::string>> unlisted_;
 };
 
 }  // namespace pf

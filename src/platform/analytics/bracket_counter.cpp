@@ -51,7 +51,7 @@ void BracketCounter::Add(double amount) {
   total_ = spec_.floatValue ? RoundToCents(total_ + amount) : total_ + amount;
   SaveTotal();
   SendMilestoneOnce(spec_.bracket(total_));
-  SendMilestoneOnce(spec_.alsoToken);
+  if (spec_.alsoToken) SendMilestoneOnce(spec_.alsoToken());
 }
 
 void BracketCounter::SendMilestoneOnce(const std::string& token) {

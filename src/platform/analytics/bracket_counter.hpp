@@ -20,7 +20,8 @@ class BracketCounter {
     bool rollingWeek = false;    // 168-hour window from its start
     std::function<bool()> gate;  // when set, amounts are taken only while it holds
     std::function<std::string(double total)> bracket;  // token, empty for none
-    std::string alsoToken;       // reported once per window after the bracket
+    // A token reported once per window after the bracket, looked up when first sent; null for none.
+    std::function<std::string()> alsoToken;
     std::string logPrefix;
   };
 

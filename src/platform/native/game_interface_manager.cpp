@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "engine/clock.hpp"
 #include "engine/log.hpp"
@@ -74,13 +75,15 @@ std::optional<long long> ParseSdkTime(const std::string& text) {
   return FromCivil(c);
 }
 
-GameInterfaceManager::GameInterfaceManager(PlatformBridge& bridge) : bridge_(bridge) {
-  for (std::size_t i = 0; i < kPurchaseTokenCount; ++i)
-    purchase_tokens_[i] = kPurchaseMilestones[i] ? bridge_.Analytics().TokenFor(kPurchaseMilestones[i])
-                                                 : bridge_.Analytics().UnlistedToken("purchase_product_1");
-}
+GameInterfaceManager::GameInterfaceManager(PlatformBridge& bridge) : bridge_(bridge) {}
 
-const std::string& GameInterfaceManager::PurchaseToken(std::size_t index) const { return purchase_tokens_.at(index); }
+// Looked up when a purchase is made: the token tables are read on first use, which most starts
+// never reach.
+const std::string& GameInterfaceManager::PurchaseToken(std::size_t index) const {
+  if (index >= kPurchaseTokenCount) throw std::out_of_range("purchase token " + std::to_string(index));
+  return kPurchaseMilestones[index] ? bridge_.Analytics().TokenFor(kPurchaseMilestones[index])
+                                    : bridge_.Analytics().UnlistedToken("purchase_product_1");
+}
 
 bool GameInterfaceManager::Receive(const std::string& method, const std::string& arg) {
   using Fn = void (GameInterfaceManager::*)(const std::string&);
@@ -196,7 +199,7 @@ void GameInterfaceManager::BuyCoinsVerify(const std::string& text) {
     return;
   }
   if (*i >= 0 && *i < static_cast<int>(kPurchaseTokenCount))
-    bridge_.Native().TrackMilestone(purchase_tokens_[static_cast<std::size_t>(*i)]);
+    bridge_.Native().TrackMilestone(PurchaseToken(static_cast<std::size_t>(*i)));
   bridge_.Native().TrackMilestone(bridge_.Analytics().TokenFor("2_2_all_iap_pay"));
 }
 

@@ -154,7 +154,6 @@ class GameInterfaceManager {
   void ShowPurchaseError(const std::string& message);
   void EndLatestPurchase(const char* how);
   PlatformBridge& bridge_;
-  std::array<std::string, kPurchaseTokenCount> purchase_tokens_;
   std::string facebook_id_, facebook_name_;
   RewardedVideoPlacement current_placement_ = RewardedVideoPlacement::autoMax;
   std::optional<RewardedVideoPlacement> pending_video_;

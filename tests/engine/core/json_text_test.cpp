@@ -36,7 +36,8 @@ bool Same(const nlohmann::json& a, const nlohmann::json& b) {
 
 // ParseJson gives the document the parser gives, for every JSON file the game ships and for the
 // spellings JSON allows (escapes, surrogate pairs, numbers at the edges of the integer types,
-// repeated members, spacing), and refuses what the parser refuses.
+// repeated members, spacing, any byte anywhere in a long string), and refuses what the parser
+// refuses.
 TEST(ParseJson, GivesTheParsersDocument) {
   std::vector<std::string> texts;
   const std::filesystem::path data = DataDir();
@@ -58,6 +59,14 @@ TEST(ParseJson, GivesTheParsersDocument) {
        }) {
     texts.push_back(odd);
   }
+  // Each kind of byte that ends a run of plain ones, at every place in the words they are read in.
+  for (const char* odd : {"\"", "\\n", "\\u00e9", "\\q", "\x01", "\x7F", "\xC3\xA9", "\xC3\x28", "\xED\xA0\x80", "\xF0\x9F\x98\x80",
+                          "\xF4\x90\x80\x80", "\xE4\xB8"})
+    for (int at = 0; at < 18; ++at) {
+      const std::string plain(at, 'a');
+      texts.push_back("[\"" + plain + odd + plain + "bcdefghijk\"]");
+      texts.push_back("[\"" + plain + odd);  // cut off inside the string
+    }
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.substr(0, 100));
     const auto want = nlohmann::json::parse(text, nullptr, false);

@@ -1,5 +1,7 @@
 #include "engine/prefs/sqlite_preferences.hpp"
 
+#include "engine/preferences.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -324,6 +326,26 @@ TEST_F(SqlitePreferencesTest, ClosingSyncsWhatTheRunWroteAndARunThatWroteNothing
   }
   EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
   EXPECT_EQ(Open()->GetInt("zvk_Gold"), 400);
+}
+
+// The process end closes the saves through ClosePrefs: it closes (and syncs) a store nothing
+// else holds, and says so; one still held elsewhere stays open and the answer is false.
+TEST_F(SqlitePreferencesTest, ClosePrefsClosesTheSavesOnlyWhenNothingElseHoldsThem) {
+  {
+    SyncWatch watch;
+    SetPrefs(Open());
+    Prefs().SetInt("zvk_Gold", 7);
+    EXPECT_TRUE(ClosePrefs());
+    EXPECT_GT(watch.syncs, 0);
+    for (const auto& [name, unsynced] : watch.unsynced) EXPECT_FALSE(unsynced) << name << " was left unsynced";
+  }
+  EXPECT_FALSE(Prefs().HasKey("zvk_Gold")) << "a memory store takes the saves' place";
+  auto held = Open();
+  SetPrefs(held);
+  EXPECT_FALSE(ClosePrefs());
+  held->SetInt("zvk_Gold", 8);
+  EXPECT_EQ(held->GetInt("zvk_Gold"), 8);
+  SetPrefs(nullptr);
 }
 
 TEST_F(SqlitePreferencesTest, UnusableFolderGivesNullAndAReason) {
