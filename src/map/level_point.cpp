@@ -38,8 +38,10 @@ void UnfoldSideButtons() {
   if (SideButtonsWidget* side = SideButtonsWidget::Instance) side->SetFolded(false);
 }
 
-void OpenPreview(const LevelInfo& record) {
-  LevelPreviewWindow::Open(record.kind == LevelKind::normal ? thief_links::PlayLevelInfo(record.levelIndex) : record);
+// The point holds its record without the pets; the preview shows them.
+void OpenPreview(const LevelInfo& point) {
+  if (point.kind == LevelKind::normal) LevelPreviewWindow::Open(thief_links::PlayLevelInfo(point.levelIndex));
+  else if (const LevelInfo* record = ProgressManager::Instance().GetLevel(point.levelIndex)) LevelPreviewWindow::Open(*record);
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ void LevelPoint::Bind(int pointNumber) {
     for (Node* s : mStar_BG_List) s->SetActive(false);
     return;
   }
-  levelInfo = ProgressManager::Instance().GetLevel(pointNumber - LongMap::ID_Offset);
+  levelInfo = ProgressManager::Instance().GetLevelWithoutPets(pointNumber - LongMap::ID_Offset);
   if (!levelInfo) {
     ShowEmpty();
     return;

@@ -579,7 +579,7 @@ int LongMap::ShownLevel() {
 }
 
 void LongMap::TintAinIcon(int levelIndex) {
-  const bool exists = ProgressManager::Instance().GetLevel(levelIndex) != nullptr;
+  const bool exists = ProgressManager::Instance().GetLevelWithoutPets(levelIndex) != nullptr;
   std::vector<Image*> images;
   mAinIcon->GetComponentsInChildren(images, true);
   for (Image* img : images)

@@ -64,9 +64,9 @@ std::string TablesFolder() {
   return editor.empty() ? FeatureUnlockConfig::Instance().LevelFolder() : editor + "/";
 }
 
-std::optional<std::string> ReadTable(const char* name) {
-  if (!EditorFolder().empty()) return ReadWholeFile(TablesFolder() + name + ".txt");
-  std::string own = TablesFolder() + name + ".txt";
+std::optional<std::string> ReadTable(const std::string& folder, bool fromEditor, const char* name) {
+  std::string own = folder + name + ".txt";
+  if (fromEditor) return ReadWholeFile(own);
   if (DataFileExists(own)) return ReadDataFile(own);
   return ReadDataFile(std::string("LevelData/") + name + ".txt");
 }
@@ -148,11 +148,35 @@ void ProgressManager::Load() {
 }
 
 const LevelInfo* ProgressManager::GetLevel(int index) const {
-  return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
+  ReadPendingPets();
+  return GetLevelWithoutPets(index);
 }
 
 LevelInfo* ProgressManager::GetLevel(int index) {
+  ReadPendingPets();
+  return Record(index);
+}
+
+LevelInfo* ProgressManager::Record(int index) {
   return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
+}
+
+const LevelInfo* ProgressManager::GetLevelWithoutPets(int index) const {
+  return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
+}
+
+const std::vector<LevelInfo>& ProgressManager::Levels() const {
+  ReadPendingPets();
+  return levels_;
+}
+
+void ProgressManager::ReadPendingPets() const {
+  if (!petsPending_.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(petsMutex_);
+  if (!petsPending_.load(std::memory_order_relaxed)) return;
+  // Only the pet fields change, and no caller holds a whole record before this returns.
+  const_cast<ProgressManager*>(this)->ReadPetTables();
+  petsPending_.store(false, std::memory_order_release);
 }
 
 void ProgressManager::Recompute(bool report) {
@@ -186,27 +210,27 @@ void ProgressManager::SaveVariants() const {
 }
 
 void ProgressManager::SetStars(int index, int stars) {
-  if (auto* l = GetLevel(index)) l->stars = std::max(l->stars, std::clamp(stars, 0, kMaxStars));
+  if (auto* l = Record(index)) l->stars = std::max(l->stars, std::clamp(stars, 0, kMaxStars));
   Recompute(true);
   SaveStars();
 }
 
 void ProgressManager::RaiseBestScore(int index, int score) {
-  auto* l = GetLevel(index);
+  auto* l = Record(index);
   if (!l || score <= l->bestScore) return;
   l->bestScore = score;
   SaveScores();
 }
 
 void ProgressManager::AddFailCount(int index) {
-  auto* l = GetLevel(index);
+  auto* l = Record(index);
   if (!l) return;
   ++l->failCount;
   SaveFailCounts();
 }
 
 void ProgressManager::ReportLevelResult(int index) const {
-  const auto* l = GetLevel(index);
+  const auto* l = GetLevelWithoutPets(index);
   if (l && Services().reportLevelResult) Services().reportLevelResult(index, l->stars, l->bestScore);
 }
 
@@ -225,7 +249,7 @@ void ProgressManager::ClearNewLevelPet() { Prefs().SetInt(kNewLevelPetKey, 0); }
 
 void ProgressManager::MarkChestLevels(const std::vector<int>& indices) {
   for (int i : indices)
-    if (auto* l = GetLevel(i)) l->hasChest = true;
+    if (auto* l = Record(i)) l->hasChest = true;
 }
 
 void ProgressManager::FromString(std::string_view text) {
@@ -289,7 +313,7 @@ void ProgressManager::OpenAllLevels() {
 }
 
 void ProgressManager::SetLevelVariant(int index, int variant) {
-  if (auto* l = GetLevel(index)) l->variant = variant;
+  if (auto* l = Record(index)) l->variant = variant;
   SaveVariants();
 }
 
@@ -299,15 +323,15 @@ void ProgressManager::ReadDifficultyRevise() {
   auto text = editor.empty() ? ReadDataFile(kDifficultyResource) : ReadWholeFile(editor + "/" + kDifficultyFile);
   if (!text) return;
   for (auto [number, variant] : level_tables::ParsePairs(*text))
-    if (auto* l = GetLevel(number - 1)) l->variantFailCounts.push_back(variant);
+    if (auto* l = Record(number - 1)) l->variantFailCounts.push_back(variant);
 }
 
 void ProgressManager::ReadHardTable() {
   for (auto& l : levels_) l.difficulty = 0;
-  auto text = ReadTable(kHardFile);
+  auto text = ReadTable(tablesFolder_, tablesFromEditor_, kHardFile);
   if (!text) return;
   for (auto [number, mark] : level_tables::ParsePairs(*text))
-    if (auto* l = GetLevel(number - 1); l && mark >= 0 && mark <= kMaxDifficultyMark) l->difficulty = mark;
+    if (auto* l = Record(number - 1); l && mark >= 0 && mark <= kMaxDifficultyMark) l->difficulty = mark;
 }
 
 void ProgressManager::ReadPetTables() {
@@ -315,19 +339,20 @@ void ProgressManager::ReadPetTables() {
     l.petList.clear();
     l.suggestedPet = 0;
   }
-  if (auto text = ReadTable(kPetFile))
+  if (auto text = ReadTable(tablesFolder_, tablesFromEditor_, kPetFile))
     for (auto& [number, pets] : level_tables::ParsePetLists(*text))
-      if (auto* l = GetLevel(number - 1)) l->petList = std::move(pets);
-  if (auto text = ReadTable(kRecommendFile))
+      if (auto* l = Record(number - 1)) l->petList = std::move(pets);
+  if (auto text = ReadTable(tablesFolder_, tablesFromEditor_, kRecommendFile))
     for (auto [number, pet] : level_tables::ParsePairs(*text))
-      if (auto* l = GetLevel(number - 1)) l->suggestedPet = pet >= 0 && pet < level_tables::kPetTypeCount ? pet : 0;
+      if (auto* l = Record(number - 1)) l->suggestedPet = pet >= 0 && pet < level_tables::kPetTypeCount ? pet : 0;
 }
 
 void ProgressManager::ReloadLevelTables() {
   tablesFolder_ = TablesFolder();
+  tablesFromEditor_ = !EditorFolder().empty();
   ReadDifficultyRevise();
   ReadHardTable();
-  ReadPetTables();
+  petsPending_.store(true, std::memory_order_release);
 }
 
 void ProgressManager::LevelFolderChanged() {
@@ -335,7 +360,7 @@ void ProgressManager::LevelFolderChanged() {
 }
 
 void ProgressManager::CycleDifficultyMark(int index) {
-  if (auto* l = GetLevel(index)) l->difficulty = l->difficulty >= kMaxDifficultyMark ? 0 : l->difficulty + 1;
+  if (auto* l = Record(index)) l->difficulty = l->difficulty >= kMaxDifficultyMark ? 0 : l->difficulty + 1;
   WriteEditorTable(kHardFile, level_tables::FormatHardTable(levels_));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +34,12 @@ class ProgressManager {
   long long CurrentLevelNumber() const { return static_cast<long long>(currentLevel_) + 1; }
   bool HasMoreLevels() const { return currentLevel_ < LevelCount(); }
   int LevelCount() const { return static_cast<int>(levels_.size()); }
+  // The whole record, pet list and suggested pet included.
   const LevelInfo* GetLevel(int index) const;
   LevelInfo* GetLevel(int index);
-  const std::vector<LevelInfo>& Levels() const { return levels_; }
+  // The record whose pet list and suggested pet may be unread yet: all a map point shows.
+  const LevelInfo* GetLevelWithoutPets(int index) const;
+  const std::vector<LevelInfo>& Levels() const;
 
   void SetStars(int index, int stars);
   void RaiseBestScore(int index, int score);
@@ -63,6 +68,8 @@ class ProgressManager {
 
  private:
   void BuildLevels();
+  // A record for the fields other than the pets, which may be unread yet.
+  LevelInfo* Record(int index);
   // Recomputes the current level and unlocked flags; reports the progress events when it moved.
   void Recompute(bool report);
   void SaveStars() const;
@@ -71,10 +78,17 @@ class ProgressManager {
   void SaveVariants() const;
   void ReadHardTable();
   void ReadPetTables();
+  // The pet tables have a line per level and the map start never asks for them, so they are
+  // read on the first ask for a whole record, from the folder of the last table reload. The
+  // level simulator's threads may ask at once.
+  void ReadPendingPets() const;
 
   std::vector<LevelInfo> levels_;
   int currentLevel_ = 0;
   std::string tablesFolder_;  // the folder the tables were last read from; empty before that
+  bool tablesFromEditor_ = false;
+  mutable std::atomic<bool> petsPending_ = false;
+  mutable std::mutex petsMutex_;
 };
 
 }  // namespace pf

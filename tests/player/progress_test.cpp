@@ -184,6 +184,21 @@ TEST_F(Progress_, AGroupSetReadsTheTablesAgainOnlyFromAnotherFolder) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(Progress_, PetTablesComeFromTheFolderOfTheLastReloadWhenFirstAskedLater) {
+  auto dir = std::string(::testing::TempDir()) + "player_pets_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/level_pet_txt.txt", std::ios::binary) << "1,3,5,\r\n";
+  std::ofstream(dir + "/PetRecommendTxt.txt", std::ios::binary) << "1,5\r\n";
+  Services().editorLevelFolder = [dir] { return dir; };
+  Progress().ReloadLevelTables();
+  Services().editorLevelFolder = nullptr;
+  EXPECT_TRUE(Progress().GetLevelWithoutPets(0)->petList.empty()) << "not read before a whole record is asked for";
+  EXPECT_EQ(Progress().GetLevel(0)->petList, (std::vector<int>{3, 5}));
+  EXPECT_EQ(Progress().GetLevel(0)->suggestedPet, 5);
+  EXPECT_TRUE(Progress().GetLevel(89)->petList.empty()) << "the shipped table is not the one last named";
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(Progress_, EditorWritesTablesInItsFolder) {
   // Per process: other test runs on the machine may use the same temporary folder.
   auto dir = std::string(::testing::TempDir()) + "player_editor_" + std::to_string(::getpid());
