@@ -83,10 +83,16 @@ void WriteEditorTable(const char* name, const std::string& text) {
 }
 
 // "%04lld" for the numbers here, none negative; printf cost most of building the level list.
+// Appends `digits` zero-padded to four.
+void AppendFourDigits(std::string& out, std::string_view digits) {
+  if (digits.size() < 4) out.append(4 - digits.size(), '0');
+  out.append(digits);
+}
+
 std::string FourDigits(long long n) {
-  std::string digits = std::to_string(n);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return digits;
+  std::string out;
+  AppendFourDigits(out, std::to_string(n));
+  return out;
 }
 
 template <class Get>
@@ -110,21 +116,25 @@ ProgressManager::ProgressManager() { BuildLevels(); }
 
 void ProgressManager::BuildLevels() {
   // A level's names follow from its index alone, so a second build (the load after the first
-  // Instance()) keeps them and resets the rest, instead of making every name again.
+  // Instance()) keeps them and resets the rest, instead of making every name again; the first
+  // fills the records the resize made.
   const bool named = levels_.size() == static_cast<std::size_t>(kLevelCount);
   levels_.resize(kLevelCount);
   for (int i = 0; i < kLevelCount; ++i) {
     auto& l = levels_[i];
     long long number = static_cast<long long>(i) + 1;
-    LevelInfo fresh;
     if (named) {
+      LevelInfo fresh;
       fresh.levelText = std::move(l.levelText);
       fresh.fileName = std::move(l.fileName);
+      l = std::move(fresh);
     } else {
-      fresh.levelText = std::to_string(number);
-      fresh.fileName = "zvkland_level_" + FourDigits(number);
+      l.levelText = std::to_string(number);
+      constexpr std::string_view kPrefix = "zvkland_level_";
+      l.fileName.reserve(kPrefix.size() + std::max<std::size_t>(l.levelText.size(), 4));
+      l.fileName.append(kPrefix);
+      AppendFourDigits(l.fileName, l.levelText);
     }
-    l = std::move(fresh);
     l.levelIndex = i;
     l.continueBasePrice = kContinueBasePrice;
     l.petHappinessCost = i < kCheapHappinessBelow ? 1 : 5;
