@@ -56,7 +56,11 @@ struct ElementData : ElementFields {
 
   // Back to a new element's state, the lists emptied but not freed.
   void Reset() {
-    static_cast<ElementFields&>(*this) = ElementFields{};
+    // Copied from a fresh set kept for it: a new one built in place compiled to a string store,
+    // slow to start, on every slot taken again. Never written, yet not const: the compiler folds
+    // a const one back into that store.
+    static constinit ElementFields fresh{};
+    static_cast<ElementFields&>(*this) = fresh;
     colours.clear();
     colourSlots.clear();
     rocketColours.clear();

@@ -45,12 +45,7 @@ bool GamePlay::IsCementWall(GridPos p) const {
   return i >= 0 && cementWallGrid_[size_t(i)];
 }
 
-void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
-  if (e.size == 1 && !IceBreakerTrack::Is(e.kind)) {
-    // Most elements, every refilled cube among them: one cell and no track.
-    if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
-    return;
-  }
+void GamePlay::PlaceFootprint(ElementData& e, int index) {
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy})) c->elementIndex = index;
@@ -177,19 +172,15 @@ void GamePlay::RemoveElement(int index, bool count) {
     damage_->DestroyElement(index, true);
     return;
   }
-  ClearElementFromCells(*e);
-  if (IceBreakerTrack::Is(e->kind)) {
-    // Its view opens each freed cell once the ice has slid out of it; should the device go
-    // some other way first, the cells still waiting open now.
-    for (int k = 0; k <= e->trackLength; ++k)
-      if (CellData* c = GetCell(IceBreakerTrack::Cell(*e, k)); c && c->holdCount > 0 && c->elementIndex < 0)
-        HoldCells({c->Pos()}, true);
-  }
-  view_->OnElementRemoved(*e);
-  e->alive = false;
-  --aliveOfKind_[KindSlot(e->kind)];
-  freeSlots_.push_back(index);
-  needsSettle_ = true;
+  TakeOff(*e);
+}
+
+void GamePlay::ReleaseTrackHolds(const ElementData& e) {
+  // Its view opens each freed cell once the ice has slid out of it; should the device go some
+  // other way first, the cells still waiting open now.
+  for (int k = 0; k <= e.trackLength; ++k)
+    if (CellData* c = GetCell(IceBreakerTrack::Cell(e, k)); c && c->holdCount > 0 && c->elementIndex < 0)
+      HoldCells({c->Pos()}, true);
 }
 
 void GamePlay::DamageCell(GridPos cell, int damage, bool tortoiseCredit) {

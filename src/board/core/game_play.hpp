@@ -20,6 +20,7 @@
 #include "board/core/fall_map.hpp"
 #include "board/core/game_status.hpp"
 #include "board/core/group_labeler.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/core/level_goals.hpp"
 #include "board/core/target_data.hpp"
 #include "board/damage/damage_board.hpp"
@@ -190,6 +191,9 @@ class GamePlay final : public damage::DamageBoard {
   // Removes an element from the board. With count it is destroyed by the damage rules: its goal,
   // its score, the bubble under it and what its breaking sets off.
   void RemoveElement(int index, bool count) override;
+  // The same uncounted for a live element the rules hold: inline, as nearly every hit's removal
+  // is a one-cell element.
+  void TakeOff(ElementData& e);
   // One hit by the damage rules: the cover first, then the element.
   // `tortoiseCredit`: the tortoise's strike, whose finishing hits on open goals give power back.
   void DamageCell(GridPos cell, int damage, bool tortoiseCredit = false);
@@ -222,6 +226,8 @@ class GamePlay final : public damage::DamageBoard {
   bool BuildBoard(const LevelFile& file, std::string* error);
   void ResolveRandoms(ElementData& e);
   void PlaceElementOnCells(ElementData& e, int index);
+  void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
+  void ReleaseTrackHolds(const ElementData& e);
   void ClearElementFromCells(const ElementData& e);
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
@@ -323,6 +329,22 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e) {
     CellData& c = cells_[size_t(i)];
     if (c.exists && c.elementIndex == e.index) c.elementIndex = -1;
   }
+}
+
+inline void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
+  // Most elements, every refilled cube among them: one cell and no track.
+  if (e.size != 1 || IceBreakerTrack::Is(e.kind)) return PlaceFootprint(e, index);
+  if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
+}
+
+inline void GamePlay::TakeOff(ElementData& e) {
+  ClearElementFromCells(e);
+  if (IceBreakerTrack::Is(e.kind)) ReleaseTrackHolds(e);
+  view_->OnElementRemoved(e);
+  e.alive = false;
+  --aliveOfKind_[KindSlot(e.kind)];
+  freeSlots_.push_back(e.index);
+  needsSettle_ = true;
 }
 
 inline const ElementData* GamePlay::ElementAt(int index) const {

@@ -45,6 +45,10 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
 inline void BoardDamage::RemoveFromBoard(int index) {
   mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
 }
+inline void BoardDamage::RemoveFromBoard(ElementData& element) {
+  if (!mPlay) return mGame.RemoveElement(element.index, false);
+  if (element.alive) mPlay->TakeOff(element);
+}
 inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
 inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
 inline int BoardDamage::AliveOfKind(EItemType kind) const {
@@ -318,7 +322,7 @@ bool ActsWhenDestroyed(HitAction action) {
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  RemoveFromBoard(element.index);
+  RemoveFromBoard(element);
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;

@@ -161,6 +161,7 @@ class BoardDamage {
   ElementData* ElementOnCell(GridPos p);
   const ElementData* ElementOnCell(GridPos p) const;
   void RemoveFromBoard(int index);  // RemoveElement uncounted: the rules count it themselves
+  void RemoveFromBoard(ElementData& element);
   LevelGoals& Goals();
   bool ViewsAnimate() const;
   int AliveOfKind(EItemType kind) const;
