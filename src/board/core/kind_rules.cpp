@@ -1,6 +1,8 @@
 #include "board/core/kind_rules.hpp"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 
 #include "board/rules/element_rule_table.hpp"
 
@@ -31,32 +33,41 @@ std::array<KindRule, kItemTypeCount>& Table() {
   return table;
 }
 
-// The rule table registers itself once, before the first question about a kind; the flag is set
-// before it runs because registering goes through Register.
-void EnsureRuleTable() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  ElementRuleTable::Default().RegisterWithBoard();
-}
-
-// Rebuilt on the first question after a kind is registered.
+// Rebuilt whenever a kind is registered, so a question from any thread only reads it.
 std::vector<EItemType>& Walkers() {
   static std::vector<EItemType> walkers;
   return walkers;
 }
-bool walkersStale = true;
+
+void RebuildWalkers() {
+  Walkers().clear();
+  for (int k = 0; k < kItemTypeCount; ++k)
+    if (Table()[k].collectAtBottom) Walkers().push_back(EItemType(k));
+}
+
+// The rule table registers itself once, before the first question about a kind, while the
+// boards of a level sim's threads may ask first at the same moment: the others wait for it.
+// Registering goes through Register, which asks again on the registering thread.
+// Every question asks, so a registered table answers with one load.
+std::once_flag registerOnce;
+std::atomic<bool> registered{false};
+thread_local bool registering = false;
+
+void EnsureRuleTable() {
+  if (registered.load(std::memory_order_acquire) || registering) return;
+  std::call_once(registerOnce, [] {
+    registering = true;
+    ElementRuleTable::Default().RegisterWithBoard();
+    registering = false;
+    RebuildWalkers();
+    registered.store(true, std::memory_order_release);
+  });
+}
 
 }  // namespace
 
 const std::vector<EItemType>& KindRules::CollectedAtBottom() {
   EnsureRuleTable();
-  if (walkersStale) {
-    walkersStale = false;
-    Walkers().clear();
-    for (int k = 0; k < kItemTypeCount; ++k)
-      if (Table()[k].collectAtBottom) Walkers().push_back(EItemType(k));
-  }
   return Walkers();
 }
 
@@ -71,7 +82,7 @@ void KindRules::Register(EItemType kind, const KindRule& rule) {
   EnsureRuleTable();
   int v = static_cast<int>(kind);
   if (v >= 0 && v < kItemTypeCount) Table()[v] = rule;
-  walkersStale = true;
+  RebuildWalkers();
 }
 
 }  // namespace pf
