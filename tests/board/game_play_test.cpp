@@ -403,12 +403,12 @@ TEST(GamePlayTest, CoversAndCurtainsKeepCubesOutOfGroups) {
   EXPECT_TRUE(b.g.Goals().Regions()[0].open);
 }
 
-TEST(GamePlayTest, GroupNumbersAreTheFirstCellOfEachGroupRowByRow) {
-  // Bottom row first: the reds from cell 0, the blue column from cell 3, then the top row's.
+TEST(GamePlayTest, GroupNumbersFollowTheFirstCellOfEachGroupRowByRow) {
+  // Bottom row first: the reds, then the blue column at the right, then the top row's cubes.
   LevelFile f = MakeLevel({"ybyb", "rrrb"}, "cube,red,2,\n");
   f.cells[1].cage = 1;  // (1,1): a caged cube is in no group
   Board b(f);
-  const int expected[2][4] = {{0, 0, 0, 3}, {4, -1, 6, 3}};
+  const int expected[2][4] = {{0, 0, 0, 1}, {2, -1, 3, 1}};
   const int sizes[2][4] = {{3, 3, 3, 2}, {1, 0, 1, 2}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) {

@@ -17,14 +17,15 @@ namespace {
 // A view that shows nothing: only its presence sends the settle down the cell-by-cell fill.
 struct SilentView : BoardView {};
 
-// What the counted groups must be: each group numbered by its first cell in cell order, each
-// cube's size a fresh search's, and every element in no group sized 0. Empty when they match,
-// else the first cell off.
+// What the counted groups must be: numbered by a fresh search from each cell not yet seen, in
+// cell order, each cube's size that search's, and every element in no group sized 0. Empty when
+// they match, else the first cell off.
 std::string CompareWithFreshSearch(const GamePlay& g) {
   const BoardBounds& b = g.mBorder();
   std::vector<int> number(g.Cells().size(), -1);
   std::vector<bool> grouped(g.Elements().size(), false);
   std::vector<int> group;
+  int next = 0;
   for (size_t i = 0; i < g.Cells().size(); ++i) {
     const CellData& c = g.Cells()[i];
     const ElementData* e = c.exists ? g.ElementAt(c.elementIndex) : nullptr;
@@ -33,9 +34,10 @@ std::string CompareWithFreshSearch(const GamePlay& g) {
     if (!group.empty() && number[i] < 0) {
       for (int index : group) {
         const ElementData& m = g.Elements()[size_t(index)];
-        number[size_t(b.IndexOf(m.Pos()))] = int(i);
+        number[size_t(b.IndexOf(m.Pos()))] = next;
         grouped[size_t(index)] = true;
       }
+      ++next;
     }
     const std::string at = "(" + std::to_string(c.gridX) + "," + std::to_string(c.gridY) + ")";
     if (g.GroupOf(c.Pos()) != number[i])

@@ -168,10 +168,10 @@ class GamePlay final : public damage::DamageBoard {
   void FindBoosterGroup(GridPos start, std::vector<int>& out) const;
   bool HasAnyGroup() const;
   bool HasAnyBooster() const;
-  // Counts every cube's group (ElementData::groupSize), flooding only the groups that changed.
+  // Counts every cube's group (ElementData::groupSize) in one pass.
   void RefreshGroupSizes();
-  // The group the last count put the cell's cube in, -1 for none. A group's number is the
-  // index of its first cell, row by row from the bottom, left to right.
+  // The group the last count put the cell's cube in, -1 for none. Groups are numbered in the
+  // order of their first cell, row by row from the bottom, left to right.
   int GroupOf(GridPos p) const;
   // The same by index into Cells().
   int GroupOfCell(int cell) const;
@@ -285,6 +285,7 @@ class GamePlay final : public damage::DamageBoard {
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
+  std::vector<int> sized_;  // the elements the last count gave a group size
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;

@@ -113,20 +113,28 @@ bool GamePlay::HasAnyBooster() const {
 }
 
 void GamePlay::RefreshGroupSizes() {
-  // The labeler reads the cells and writes the sizes through the raw arrays: neither moves
-  // during a count.
-  struct Board {
-    const CellData* cells;
-    ElementData* elements;
-    int count;
-    uint8_t Key(int i) const { return GroupKey(cells[i], elements, count); }
-    int Element(int i) const { return cells[i].elementIndex; }
-    int& Size(int e) const { return elements[e].groupSize; }
-    void Clear(int e) const {
-      if (e >= 0 && e < count) elements[e].groupSize = 0;
-    }
-  } board{cells_.data(), elements_.data(), int(elements_.size())};
-  labeler_.Count(int(cells_.size()), border_.Width(), board);
+  // Only the last count wrote sizes other than 0 (everything else writes 0): clearing those
+  // clears them all, without a walk over every element slot.
+  ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  for (int i : sized_)
+    if (i < count) elements[i].groupSize = 0;
+  sized_.clear();
+  // One labelling pass over the whole board, reading the keys straight from the cells.
+  const CellData* cells = cells_.data();
+  const int n = int(cells_.size());
+  // At most one sized element a cell: the writes below need no capacity checks.
+  sized_.resize(size_t(n));
+  int* sized = sized_.data();
+  int sizedCount = 0;
+  labeler_.Label(
+      n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
+      [cells, elements, sized, &sizedCount](int i, int size) {
+        const int e = cells[i].elementIndex;
+        elements[e].groupSize = size;
+        sized[sizedCount++] = e;
+      });
+  sized_.resize(size_t(sizedCount));
 }
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }
