@@ -14,11 +14,16 @@
 namespace pf {
 namespace {
 
+// A view that shows nothing: only its presence sends the settle down the cell-by-cell fill.
+struct SilentView : BoardView {};
+
 // What the counted groups must be: numbered by a fresh search from each cell not yet seen, in
-// cell order, and each cube's size that search's. Empty when they match, else the first cell off.
+// cell order, each cube's size that search's, and every element in no group sized 0. Empty when
+// they match, else the first cell off.
 std::string CompareWithFreshSearch(const GamePlay& g) {
   const BoardBounds& b = g.mBorder();
   std::vector<int> number(g.Cells().size(), -1);
+  std::vector<bool> grouped(g.Elements().size(), false);
   std::vector<int> group;
   int next = 0;
   for (size_t i = 0; i < g.Cells().size(); ++i) {
@@ -30,6 +35,7 @@ std::string CompareWithFreshSearch(const GamePlay& g) {
       for (int index : group) {
         const ElementData& m = g.Elements()[size_t(index)];
         number[size_t(b.IndexOf(m.Pos()))] = next;
+        grouped[size_t(index)] = true;
       }
       ++next;
     }
@@ -39,41 +45,57 @@ std::string CompareWithFreshSearch(const GamePlay& g) {
     if (e->kind == EItemType::cube && e->groupSize != int(group.size()))
       return at + " size " + std::to_string(e->groupSize) + ", search " + std::to_string(group.size());
   }
+  for (const ElementData& e : g.Elements())
+    if (!grouped[size_t(e.index)] && e.groupSize != 0)
+      return "element " + std::to_string(e.index) + " in no group holds size " + std::to_string(e.groupSize);
   return "";
 }
 
-// Every stock level, both sets and their variants, after the opening fill and after each of
-// the greedy bot's taps through a whole game.
-TEST(GroupCountTest, CountedGroupsMatchAFreshSearchOnEveryStockLevel) {
+// Stock levels, both sets and their variants, after the opening fill and after each tap through
+// a whole game: the greedy bot on a headless board (the column settle) on every level, and the
+// random one, whose taps fire boosters more often, on a board with a view (the cell-by-cell
+// fill) on every 5th.
+TEST(GroupCountTest, CountedGroupsMatchAFreshSearchOnStockLevels) {
   Log::SetMinimumLevel(LogLevel::Error);
-  GameStatus status;
-  GamePlay board(status);
-  int levels = 0;
-  for (const std::string folder : {"LevelData", "LevelData_B"}) {
-    for (const std::string& name : ListDataFolder(folder)) {
-      if (name.size() < 6 || name.substr(name.size() - 6) != ".bytes") continue;
-      auto bytes = ReadDataFile(folder + "/" + name);
-      ASSERT_TRUE(bytes) << name;
-      auto read = LevelFile::Read(*bytes);
-      if (!read.file) continue;  // the checker's own test files
-      status = GameStatus{};
-      board.Seed(1);
-      if (!board.StartLevelFromFile(LevelSimulator::InfoForFile(name), *read.file)) continue;
-      ++levels;
-      board.Advance();
-      ASSERT_EQ(CompareWithFreshSearch(board), "") << folder << "/" << name << " at the start";
-      BoardRandom rng(1);
-      while (board.Result() == GamePlay::Outcome::playing) {
-        auto tap = LevelBot::ChooseTap(board, LevelBot::Kind::greedy, rng);
-        if (!tap || !board.HandleBoardTap(*tap)) break;
+  struct Player {
+    LevelBot::Kind bot;
+    bool view;
+    size_t stride;
+  };
+  for (const Player player : {Player{LevelBot::Kind::greedy, false, 1}, Player{LevelBot::Kind::random, true, 5}}) {
+    GameStatus status;
+    GamePlay board(status);
+    SilentView view;
+    if (player.view) board.SetView(&view);
+    int levels = 0;
+    for (const std::string folder : {"LevelData", "LevelData_B"}) {
+      const std::vector<std::string> names = ListDataFolder(folder);
+      for (size_t n = 0; n < names.size(); n += player.stride) {
+        const std::string& name = names[n];
+        if (name.size() < 6 || name.substr(name.size() - 6) != ".bytes") continue;
+        auto bytes = ReadDataFile(folder + "/" + name);
+        ASSERT_TRUE(bytes) << name;
+        auto read = LevelFile::Read(*bytes);
+        if (!read.file) continue;  // the checker's own test files
+        status = GameStatus{};
+        board.Seed(1);
+        if (!board.StartLevelFromFile(LevelSimulator::InfoForFile(name), *read.file)) continue;
+        ++levels;
         board.Advance();
-        if (board.Result() == GamePlay::Outcome::won) break;  // a won board forgets its groups
-        ASSERT_EQ(CompareWithFreshSearch(board), "")
-            << folder << "/" << name << " after move " << status.movesUsed;
+        ASSERT_EQ(CompareWithFreshSearch(board), "") << folder << "/" << name << " at the start";
+        BoardRandom rng(1);
+        while (board.Result() == GamePlay::Outcome::playing) {
+          auto tap = LevelBot::ChooseTap(board, player.bot, rng);
+          if (!tap || !board.HandleBoardTap(*tap)) break;
+          board.Advance();
+          if (board.Result() == GamePlay::Outcome::won) break;  // a won board forgets its groups
+          ASSERT_EQ(CompareWithFreshSearch(board), "")
+              << folder << "/" << name << " after move " << status.movesUsed << (player.view ? " with a view" : "");
+        }
       }
     }
+    EXPECT_GT(levels, 0) << "the stock levels were not found";
   }
-  EXPECT_GT(levels, 0) << "the stock levels were not found";
 }
 
 }  // namespace
