@@ -20,7 +20,18 @@ std::string gDataDir = "data";
 #endif
 std::string gSaveDir = ".";
 
-std::filesystem::path Resolve(const std::string& relative) { return std::filesystem::path(gDataDir) / relative; }
+// The data folder joined to `relative` as a path's "/" joins them (an absolute one stands alone),
+// in a string: a path object splits both into their parts first, which cost most of the
+// start's checks for the bonus level files.
+std::string Resolve(const std::string& relative) {
+  if (gDataDir.empty() || (!relative.empty() && relative.front() == '/')) return relative;
+  std::string out;
+  out.reserve(gDataDir.size() + 1 + relative.size());
+  out.append(gDataDir);
+  if (out.back() != '/') out.push_back('/');
+  out.append(relative);
+  return out;
+}
 }  // namespace
 
 const std::string& DataDir() { return gDataDir; }
@@ -52,8 +63,8 @@ std::optional<std::string> ReadDataFile(const std::string& relative_path) {
 }
 
 bool DataFileExists(const std::string& relative_path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(Resolve(relative_path), ec);
+  struct stat st {};
+  return ::stat(Resolve(relative_path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<std::string> ListDataFolder(const std::string& relative_folder) {

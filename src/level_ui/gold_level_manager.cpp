@@ -18,7 +18,8 @@ bool GoldLevelManager::LevelFileExists(const std::string& name) {
 }
 
 void GoldLevelManager::BuildLevels(const FileExists& exists) {
-  levels_.assign(kSlots, std::nullopt);
+  levels_.clear();
+  levels_.reserve(static_cast<std::size_t>(GoldOrdinal(kSlots - 1) + 1));
   int next = 0;
   bool allFound = true;  // guides go with the first pass through the files only
   for (int i = 0; i < kSlots; ++i) {
@@ -37,7 +38,7 @@ void GoldLevelManager::BuildLevels(const FileExists& exists) {
     info.fileName = "zvkland_level_" + std::to_string(number);
     if (allFound) info.guideFileName = "guide_" + std::to_string(number);
     info.kind = LevelKind::gold_level;
-    levels_[size_t(i)] = std::move(info);
+    levels_.push_back(std::move(info));
   }
 }
 
@@ -62,8 +63,9 @@ void GoldLevelManager::ResetDaily() {
 }
 
 const LevelInfo* GoldLevelManager::GetLevel(int index) const {
-  if (index < 0 || index >= int(levels_.size()) || !levels_[size_t(index)]) return nullptr;
-  return &*levels_[size_t(index)];
+  if (!IsGoldSlot(index)) return nullptr;
+  const auto at = static_cast<std::size_t>(GoldOrdinal(index));
+  return at < levels_.size() ? &levels_[at] : nullptr;
 }
 
 bool GoldLevelManager::IsLocked(int index) const {

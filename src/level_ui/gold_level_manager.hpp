@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,8 @@ class GoldLevelManager : public Singleton<GoldLevelManager> {
   static constexpr int kFirstFile = 20001;
   // Slots 9, 29, 49, ...: (i + 11) mod 20 = 0.
   static bool IsGoldSlot(int index) { return index > 0 && index < kSlots && (index + 11) % 20 == 0; }
+  // The place of a gold slot's record in GetLevels().
+  static int GoldOrdinal(int slot) { return (slot + 11) / 20 - 1; }
 
   using FileExists = std::function<bool(const std::string& name)>;
   // Builds the slot list (from the level files there are) and reads the saved fields.
@@ -37,7 +38,8 @@ class GoldLevelManager : public Singleton<GoldLevelManager> {
   void ResetDaily();
   bool IsOpen() const { return true; }
   const LevelInfo* GetLevel(int index) const;
-  const std::vector<std::optional<LevelInfo>>& GetLevels() const { return levels_; }
+  // The gold slots' records, in slot order (one every 20 slots: most slots hold none).
+  const std::vector<LevelInfo>& GetLevels() const { return levels_; }
   // The gold level at the index has not been won yet.
   bool IsLocked(int index) const;
   bool CanShowDoubleAd() const;
@@ -63,7 +65,7 @@ class GoldLevelManager : public Singleton<GoldLevelManager> {
   friend class Singleton<GoldLevelManager>;
   GoldLevelManager() = default;
 
-  std::vector<std::optional<LevelInfo>> levels_;
+  std::vector<LevelInfo> levels_;
   UnixSeconds lastResetTime_ = 0;
   int adsTotalCount_ = 0, victoryCount_ = 0, adsShowCount_ = 0, goldNum_ = 0, goldNumAds_ = 0;
 };

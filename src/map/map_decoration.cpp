@@ -66,11 +66,12 @@ Task MapBackgroundLoader::LoadPic() {
     if (auto size = Resources::SpriteSize(sprite)) r->SetSizeDelta(*size);
 }
 
-std::string SpriteRendererSkinner::SpriteName(const std::string& path) {
+// A view into the path: the map's start asks it of some two thousand pictures.
+std::string_view SpriteRendererSkinner::SpriteName(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const std::size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
   return name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/motion/task.hpp"
 #include "engine/render/renderer.hpp"
@@ -66,7 +67,7 @@ class MapBackgroundLoader final : public Component {
 class SpriteRendererSkinner final : public Component {
  public:
   // The name a sprite path goes by: its file name without folder and extension.
-  static std::string SpriteName(const std::string& path);
+  static std::string_view SpriteName(std::string_view path);
   void Reskin();
 
  protected:

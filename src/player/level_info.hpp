@@ -17,10 +17,12 @@ enum class LevelKind : int {
 
 // The level to play, handed from the map and the event windows to the board, and one
 // record per map level in the progress list.
+// The kind sits beside the index, where padding stood: the progress list holds all 3,649
+// records at once.
 struct LevelInfo {
   int levelIndex = 0;  // zero-based: level number - 1
-  std::string levelText;
   LevelKind kind = LevelKind::normal;
+  std::string levelText;
   std::string fileName;       // without folder and extension
   std::string guideFileName;  // empty when none
   std::vector<int> variantFailCounts;  // fail counts at which fileName + "_" + n applies

@@ -72,9 +72,7 @@ TEST_F(GoldLevels, SlotsUseTheFilesInTurnAndOnlyTheFirstPassHasGuides) {
     EXPECT_EQ(level->levelText, std::to_string(c.slot + 1));
   }
   for (int empty : {-1, 0, 8, 10, 3650}) EXPECT_EQ(gold.GetLevel(empty), nullptr) << empty;
-  int count = 0;
-  for (const auto& slot : gold.GetLevels()) count += slot.has_value();
-  EXPECT_EQ(count, 183);
+  EXPECT_EQ(gold.GetLevels().size(), 183u);
   // No bonus file at all: every slot plays 20001, none with a guide.
   gold.BuildLevels([](const std::string&) { return false; });
   EXPECT_EQ(gold.GetLevel(29)->fileName, "zvkland_level_20001");

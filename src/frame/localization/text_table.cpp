@@ -13,6 +13,17 @@
 
 namespace pf {
 
+TextTable::TextTable(Languages kept) : kept_(kept) {
+  signed char next = 0;
+  for (std::size_t i = 0; i < slot_.size(); ++i) slot_[i] = kept.test(i) ? next++ : -1;
+}
+
+int TextTable::Slot(std::string_view code) const {
+  for (const auto& l : kLanguages)
+    if (code == l.code) return slot_[static_cast<std::size_t>(l.type)];
+  return -1;
+}
+
 TextTable TextTable::LoadFolder(const std::string& relative_folder, Languages kept) {
   TextTable table(kept);
   auto files = ListDataFolder(relative_folder);
@@ -29,19 +40,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The slot of a language code's text, -1 for a code the table does not keep.
-int LanguageIndex(std::string_view code, const TextTable::Languages& kept) {
-  for (const auto& l : kLanguages)
-    if (code == l.code) return kept.test(static_cast<std::size_t>(l.type)) ? static_cast<int>(l.type) : -1;
-  return -1;
-}
-
 // Reads a table's {key: {language: text}} straight from the parser's events: the start-up
 // reads every table, and building the whole document first cost about twice as much.
 class TableReader final : public nlohmann::json_sax<Json> {
  public:
-  using Texts = std::array<std::string, kLanguageCount>;
-  TableReader(const std::string& source, const TextTable::Languages& kept) : source_(source), kept_(kept) {}
+  using Texts = TextTable::Row;
+  TableReader(const std::string& source, const TextTable& table) : source_(source), table_(table) {}
 
   std::vector<std::pair<std::string, Texts>> entries;
   bool root_is_object = false;
@@ -59,7 +63,7 @@ class TableReader final : public nlohmann::json_sax<Json> {
   bool start_object(std::size_t) override {
     if (depth_ == 0) root_is_object = true;
     if (depth_ == 1) {
-      entries.emplace_back(key_, Texts{});
+      entries.emplace_back(key_, Texts(table_.KeptCount()));
       entry_open_ = true;
     }
     ++depth_;
@@ -83,7 +87,7 @@ class TableReader final : public nlohmann::json_sax<Json> {
       key_ = key;
       entry_open_ = false;
     } else if (depth_ == 2) {
-      language_ = LanguageIndex(key, kept_);
+      language_ = table_.Slot(key);
     }
     return true;
   }
@@ -100,7 +104,7 @@ class TableReader final : public nlohmann::json_sax<Json> {
   }
 
   const std::string& source_;
-  const TextTable::Languages& kept_;
+  const TextTable& table_;
   std::string key_;
   int depth_ = 0;
   int language_ = -1;
@@ -112,14 +116,14 @@ class TableReader final : public nlohmann::json_sax<Json> {
 // else, or any doubt (an escape it does not decode, bytes that are not UTF-8), gives false and
 // the general reader takes the table, with its messages.
 using Entries = std::vector<std::pair<std::string, TableReader::Texts>>;
-bool ReadShippedTable(std::string_view json, const TextTable::Languages& kept, Entries& entries) {
+bool ReadShippedTable(std::string_view json, const TextTable& table, Entries& entries) {
   JsonScanner in(json);
   std::string key, language;
   return in.Members(key,
                     [&] {
-                      auto& texts = entries.emplace_back(key, TableReader::Texts{}).second;
+                      auto& texts = entries.emplace_back(key, TableReader::Texts(table.KeptCount())).second;
                       return in.Members(language, [&] {
-                        const int index = LanguageIndex(language, kept);
+                        const int index = table.Slot(language);
                         return index >= 0 ? in.String(texts[static_cast<std::size_t>(index)]) : in.SkipString();
                       });
                     }) &&
@@ -130,8 +134,8 @@ bool ReadShippedTable(std::string_view json, const TextTable::Languages& kept, E
 
 bool TextTable::AddJson(std::string_view json, const std::string& source) {
   Entries entries;
-  if (!ReadShippedTable(json, kept_, entries)) {
-    TableReader reader(source, kept_);
+  if (!ReadShippedTable(json, *this, entries)) {
+    TableReader reader(source, *this);
     const bool parsed = Json::sax_parse(json.begin(), json.end(), &reader, nlohmann::json::input_format_t::json, false);
     if (!parsed || !reader.root_is_object) {
       Log::Error("text table " + source + " is not a JSON object; its texts are left out");
@@ -161,7 +165,9 @@ bool TextTable::AddJson(std::string_view json, const std::string& source) {
 const std::string* TextTable::Find(std::string_view key, LanguageType language) const {
   auto it = texts_.find(key);
   if (it == texts_.end()) return nullptr;
-  const std::string& text = it->second[static_cast<int>(LanguageFromIndex(static_cast<int>(language)))];
+  const int slot = slot_[static_cast<std::size_t>(LanguageFromIndex(static_cast<int>(language)))];
+  if (slot < 0) return nullptr;
+  const std::string& text = it->second[static_cast<std::size_t>(slot)];
   return text.empty() ? nullptr : &text;
 }
 

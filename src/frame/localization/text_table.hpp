@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/localization/language_type.hpp"
 
@@ -19,7 +20,7 @@ class TextTable {
   TextTable() = default;
   // A table that keeps the texts of some languages only (every key all the same, and every file
   // checked whole): the game shows one at a time, and the start need not copy the others.
-  explicit TextTable(Languages kept) : kept_(kept) {}
+  explicit TextTable(Languages kept);
 
   // Reads every *.json under the data folder. A missing folder or a bad file logs one line
   // and leaves those keys out.
@@ -34,9 +35,21 @@ class TextTable {
   std::size_t Size() const { return texts_.size(); }
   bool Keeps(LanguageType language) const { return kept_.test(static_cast<std::size_t>(language)); }
 
+  // A key's texts in the kept languages only, in language order: a start keeps one or two of
+  // the twelve, and a slot for each would be most of the table's memory.
+  using Row = std::vector<std::string>;
+  // A language's place in a row, -1 when the table does not keep it.
+  int Slot(std::string_view code) const;
+  std::size_t KeptCount() const { return kept_.count(); }
+
  private:
   Languages kept_ = AllLanguages();
-  std::map<std::string, std::array<std::string, kLanguageCount>, std::less<>> texts_;
+  std::array<signed char, kLanguageCount> slot_ = [] {
+    std::array<signed char, kLanguageCount> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<signed char>(i);
+    return all;
+  }();
+  std::map<std::string, Row, std::less<>> texts_;
 };
 
 }  // namespace pf

@@ -53,5 +53,27 @@ TEST_F(ResourcesTest, ReadsCachesAndTreatsMissingOrBrokenAsEmpty) {
   EXPECT_TRUE(Resources::Json("texts/ok.json")->empty());
 }
 
+// The data folder joins a relative path as a filesystem path does: with or without its own
+// trailing slash, an absolute path standing alone, and only regular files existing (a folder
+// opens, and reads as empty text).
+TEST_F(ResourcesTest, DataPathsJoinTheFolderAsAPathDoes) {
+  const std::string dir = dir_.string();
+  const std::string absolute = dir + "/art/x.svg";
+  struct Case {
+    std::string folder, path;
+    bool exists, opens;
+  };
+  const Case cases[] = {
+      {dir, "art/x.svg", true, true},     {dir + "/", "art/x.svg", true, true}, {dir, absolute, true, true},
+      {"/nowhere", absolute, true, true}, {"", absolute, true, true},           {dir, "art", false, true},
+      {dir, "", false, true},             {dir, "art/y.svg", false, false},
+  };
+  for (const Case& c : cases) {
+    SetDataDir(c.folder);
+    EXPECT_EQ(DataFileExists(c.path), c.exists) << c.folder << " + " << c.path;
+    EXPECT_EQ(ReadDataFile(c.path).has_value(), c.opens) << c.folder << " + " << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace pf
