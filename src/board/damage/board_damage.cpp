@@ -21,7 +21,10 @@ BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
       mPlay(dynamic_cast<GamePlay*>(&board)),
       mEvents(&events),
       mRules(ElementRuleTable::Default()),
-      mCubeRule(mRules.Get(EItemType::cube)) {}
+      mCubeRule(mRules.Get(EItemType::cube)) {
+  for (int k = 1; k < kItemTypeCount; ++k)
+    if (mRules.Get(EItemType(k)).turn != TurnAction::none) mTurnKinds.push_back(EItemType(k));
+}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
 

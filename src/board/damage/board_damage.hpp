@@ -102,6 +102,9 @@ class BoardDamage {
   // Every element whose hit marks (hit, hitCount) are set, so the turn step clears only those;
   // it may hold freed slots and, rarely, an element twice.
   std::vector<int>& HitMarked() { return mHitMarked; }
+  // The kinds past slot 0 that act in the turn step, in kind order: the step asks the board only
+  // about these, not about every kind.
+  const std::vector<EItemType>& TurnKinds() const { return mTurnKinds; }
   int BoostersFired() const { return mBoostersFired; }
   // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
   long HitsLanded() const { return mHitsLanded; }
@@ -181,6 +184,7 @@ class BoardDamage {
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
   std::vector<int> mHitMarked;
+  std::vector<EItemType> mTurnKinds;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
