@@ -131,13 +131,18 @@ class BoardDamage {
     std::vector<T> mList;
   };
 
-  void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
-  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
+  // `cell` is the cell hit, where a one-cell element stands: its removal need not look it up.
+  void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
+  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
+                    CellData* cell);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
-  void Destroy(ElementData& element, const HitSource* source, bool count);
-  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
+  // `cell`, when given, is the cell the caller found the element on (taken when it is still
+  // the element's own cell).
+  void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
+  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count,
+               CellData* cell = nullptr);
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
@@ -164,7 +169,7 @@ class BoardDamage {
   ElementData* ElementOnCell(GridPos p);
   const ElementData* ElementOnCell(GridPos p) const;
   void RemoveFromBoard(int index);  // RemoveElement uncounted: the rules count it themselves
-  void RemoveFromBoard(ElementData& element);
+  void RemoveFromBoard(ElementData& element, CellData* cell = nullptr);
   LevelGoals& Goals();
   bool ViewsAnimate() const;
   int AliveOfKind(EItemType kind) const;
