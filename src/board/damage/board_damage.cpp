@@ -750,9 +750,12 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
     everything->reserve(area);
     cubes->reserve(area);
+    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn.
+    const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
+    size_t i = 0;
     for (int y = b.minY; y <= b.maxY; ++y)
-      for (int x = b.minX; x <= b.maxX; ++x)
-        if (const CellData* c = CellAt({x, y})) {
+      for (int x = b.minX; x <= b.maxX; ++x, ++i)
+        if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
           everything->push_back({x, y});
           if (ColourBallTakes(*c)) cubes->push_back({x, y});
         }
