@@ -214,7 +214,7 @@ class GamePlay final : public damage::DamageBoard {
   bool AddRegion(BoardRegion region);
   // Opens a curtain whose goals are met.
   void OpenRegion(int region) override;
-  DropEntry RollDrop();
+  const DropEntry& RollDrop();
   bool ShuffleCubes();
   void MarkUnsettled() override { needsSettle_ = true; }
   // Drops and refills until nothing moves; true when anything moved or appeared.

@@ -23,10 +23,10 @@ inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementData* eleme
   return c.HoldsElement() || e.busy || e.size > 1 || !falls;
 }
 
-DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
+const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
 ElementData& GamePlay::DropInto(const CellData& c) {
-  DropEntry d = RollDrop();
+  const DropEntry& d = RollDrop();
   int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
   ElementData& e = elements_[size_t(i)];
   if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
