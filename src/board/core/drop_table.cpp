@@ -27,7 +27,7 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
   for (const auto& d : drops_) totalWeight_ += std::max(0, d.weight);
 }
 
-DropEntry DropTable::Roll(int movesUsed, BoardRandom& rng) const {
+const DropEntry& DropTable::Roll(int movesUsed, BoardRandom& rng) const {
   // The opening moves draw evenly from the first entries, so a level's first moves are the
   // designer's; then the weights decide.
   if (dropNumber_ >= 1 && movesUsed <= dropNumber_) {

@@ -14,8 +14,9 @@ class DropTable {
   // The level's drop lines with a weight, else the fallback table.
   void Build(const std::string& dropText, int dropNumber, int moves);
 
-  // The entry for the next element to fall in after movesUsed moves.
-  DropEntry Roll(int movesUsed, BoardRandom& rng) const;
+  // The entry for the next element to fall in after movesUsed moves; the table's own, so every
+  // refill does not copy its texts.
+  const DropEntry& Roll(int movesUsed, BoardRandom& rng) const;
   // One of the level's cube colours (the four basic ones when it drops no coloured cube).
   EColorType RandomCubeColour(BoardRandom& rng) const;
 

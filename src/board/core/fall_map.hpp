@@ -16,6 +16,8 @@ class FallMap {
   void Clear();
   // The cell that feeds a cell, -1 for none (a column top or a cell under a teleport entrance).
   int Source(int cellIndex) const { return source_[std::size_t(cellIndex)]; }
+  // Source() of every cell, for walks that keep it in a register.
+  const int* Sources() const { return source_.data(); }
   const std::vector<int>& FillOrder() const { return fillOrder_; }
   // Where a cell comes in the fill order, -1 for a cell that does not exist.
   int FillRank(int cellIndex) const { return fillRank_[std::size_t(cellIndex)]; }

@@ -192,8 +192,8 @@ class GamePlay final : public damage::DamageBoard {
   // its score, the bubble under it and what its breaking sets off.
   void RemoveElement(int index, bool count) override;
   // The same uncounted for a live element the rules hold: inline, as nearly every hit's removal
-  // is a one-cell element.
-  void TakeOff(ElementData& e);
+  // is a one-cell element. `cell` may be its cell as the caller found it, saving the lookup.
+  void TakeOff(ElementData& e, CellData* cell = nullptr);
   // One hit by the damage rules: the cover first, then the element.
   // `tortoiseCredit`: the tortoise's strike, whose finishing hits on open goals give power back.
   void DamageCell(GridPos cell, int damage, bool tortoiseCredit = false);
@@ -214,7 +214,7 @@ class GamePlay final : public damage::DamageBoard {
   bool AddRegion(BoardRegion region);
   // Opens a curtain whose goals are met.
   void OpenRegion(int region) override;
-  DropEntry RollDrop();
+  const DropEntry& RollDrop();
   bool ShuffleCubes();
   void MarkUnsettled() override { needsSettle_ = true; }
   // Drops and refills until nothing moves; true when anything moved or appeared.
@@ -228,7 +228,7 @@ class GamePlay final : public damage::DamageBoard {
   void PlaceElementOnCells(ElementData& e, int index);
   void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
   void ReleaseTrackHolds(const ElementData& e);
-  void ClearElementFromCells(const ElementData& e);
+  void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
@@ -322,13 +322,11 @@ inline ElementData* GamePlay::ElementAt(int index) {
   return &elements_[size_t(index)];
 }
 
-inline void GamePlay::ClearElementFromCells(const ElementData& e) {
+inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell) {
   // Most elements take one cell and lay no track: every removal comes here.
   if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
-  if (const int i = CellIndex(e.Pos()); i >= 0) {
-    CellData& c = cells_[size_t(i)];
-    if (c.exists && c.elementIndex == e.index) c.elementIndex = -1;
-  }
+  CellData* c = cell && cell->gridX == e.gridX && cell->gridY == e.gridY ? cell : GetCell(e.Pos());
+  if (c && c->elementIndex == e.index) c->elementIndex = -1;
 }
 
 inline void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
@@ -337,8 +335,8 @@ inline void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
   if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
 }
 
-inline void GamePlay::TakeOff(ElementData& e) {
-  ClearElementFromCells(e);
+inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
+  ClearElementFromCells(e, cell);
   if (IceBreakerTrack::Is(e.kind)) ReleaseTrackHolds(e);
   view_->OnElementRemoved(e);
   e.alive = false;

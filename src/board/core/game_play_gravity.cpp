@@ -23,10 +23,10 @@ inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementData* eleme
   return c.HoldsElement() || e.busy || e.size > 1 || !falls;
 }
 
-DropEntry GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
+const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
 ElementData& GamePlay::DropInto(const CellData& c) {
-  DropEntry d = RollDrop();
+  const DropEntry& d = RollDrop();
   int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
   ElementData& e = elements_[size_t(i)];
   if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
@@ -45,13 +45,18 @@ bool GamePlay::SettleColumns(bool cubesFall) {
   CellData* cells = cells_.data();
   ElementData* elements = elements_.data();
   const int count = int(elements_.size());
+  const int* source = fall_.Sources();
   bool any = false;
   refill_.clear();
   for (const int bottom : fall_.Bottoms()) {
     // The lowest open cell the cells above may fall into, -1 for none: a locked or blocking
     // cell closes off what lies below it.
     int hole = -1;
-    for (int ci = bottom; ci >= 0; ci = fall_.Source(ci)) {
+    // Up to the first empty cell nothing can move: most columns are full, and the walk below
+    // only passes over them.
+    int ci = bottom;
+    while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
+    for (; ci >= 0; ci = source[ci]) {
       CellData& c = cells[ci];
       if (c.elementIndex < 0) {
         if (c.Locked()) hole = -1;
@@ -73,9 +78,9 @@ bool GamePlay::SettleColumns(bool cubesFall) {
       to.elementIndex = mover;
       e.groupSize = 0;
       any = true;
-      hole = fall_.Source(hole);
+      hole = source[hole];
     }
-    for (int ci = hole; ci >= 0; ci = fall_.Source(ci)) refill_.push_back(fall_.FillRank(ci));
+    for (ci = hole; ci >= 0; ci = source[ci]) refill_.push_back(fall_.FillRank(ci));
   }
   std::sort(refill_.begin(), refill_.end());
   const std::vector<int>& order = fall_.FillOrder();

@@ -48,7 +48,7 @@ void RebuildWalkers() {
 // The rule table registers itself once, before the first question about a kind, while the
 // boards of a level sim's threads may ask first at the same moment: the others wait for it.
 // Registering goes through Register, which asks again on the registering thread.
-// Every question asks, so a registered table answers with one load.
+// The first question after that hands the table to Get's inline read.
 std::once_flag registerOnce;
 std::atomic<bool> registered{false};
 thread_local bool registering = false;
@@ -71,9 +71,10 @@ const std::vector<EItemType>& KindRules::CollectedAtBottom() {
   return Walkers();
 }
 
-const KindRule& KindRules::Get(EItemType kind) {
+const KindRule& KindRules::GetSlow(EItemType kind) {
   static const KindRule unknown{};
   EnsureRuleTable();
+  if (registered.load(std::memory_order_acquire)) sReady.store(Table().data(), std::memory_order_release);
   int v = static_cast<int>(kind);
   return v >= 0 && v < kItemTypeCount ? Table()[v] : unknown;
 }

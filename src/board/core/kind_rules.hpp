@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <vector>
 
 #include "board/item_types.hpp"
@@ -27,11 +28,22 @@ struct KindRule {
 
 class KindRules {
  public:
-  static const KindRule& Get(EItemType kind);
+  // Inline once the rule table has registered: the hot askers (every element made, every fall
+  // looked at) then read the table without a call.
+  static const KindRule& Get(EItemType kind) {
+    const KindRule* table = sReady.load(std::memory_order_acquire);
+    const int v = static_cast<int>(kind);
+    return table && v >= 0 && v < kItemTypeCount ? table[v] : GetSlow(kind);
+  }
   static void Register(EItemType kind, const KindRule& rule);
   // The kinds collected on the lowest cell of their column, so a board without any of them
   // skips the search for walkers.
   static const std::vector<EItemType>& CollectedAtBottom();
+
+ private:
+  static const KindRule& GetSlow(EItemType kind);
+  // The table, set once the rule table has registered with it.
+  static inline std::atomic<const KindRule*> sReady{nullptr};
 };
 
 }  // namespace pf

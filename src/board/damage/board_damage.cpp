@@ -21,7 +21,10 @@ BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
       mPlay(dynamic_cast<GamePlay*>(&board)),
       mEvents(&events),
       mRules(ElementRuleTable::Default()),
-      mCubeRule(mRules.Get(EItemType::cube)) {}
+      mCubeRule(mRules.Get(EItemType::cube)) {
+  for (int k = 1; k < kItemTypeCount; ++k)
+    if (mRules.Get(EItemType(k)).turn != TurnAction::none) mTurnKinds.push_back(EItemType(k));
+}
 
 void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
 
@@ -45,9 +48,9 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
 inline void BoardDamage::RemoveFromBoard(int index) {
   mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
 }
-inline void BoardDamage::RemoveFromBoard(ElementData& element) {
+inline void BoardDamage::RemoveFromBoard(ElementData& element, CellData* cell) {
   if (!mPlay) return mGame.RemoveElement(element.index, false);
-  if (element.alive) mPlay->TakeOff(element);
+  if (element.alive) mPlay->TakeOff(element, cell);
 }
 inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
 inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
@@ -137,7 +140,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
     CoverHit(p, EItemType::grass, 0);
     Count(EItemType::grass, EColorType::none, p, &source);
   } else if (element) {
-    HitElement(*element, p, damage, source);
+    HitElement(*element, *cell, p, damage, source);
   } else if (cell->bubble > 0) {
     cell->bubble = 0;
     CoverHit(p, EItemType::bubble, 0);
@@ -146,8 +149,8 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   if (!mRunning) RunPending();
 }
 
-[[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, GridPos cell, int damage,
-                                                           const HitSource& source) {
+[[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, CellData& hitCell, GridPos cell,
+                                                           int damage, const HitSource& source) {
   const ElementRule& rule = RuleOf(element.kind);
   if (element.lastHitSource == source.id) return;  // a big element takes one hit per effect
   const bool neighbour = source.origin == HitOrigin::neighbour;
@@ -200,11 +203,11 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
     if (element.kind != EItemType::clock && element.openStatus == EOpenStatus::close) return;
     if (element.kind == EItemType::clock) damage = element.layers;
   }
-  RemoveLayers(element, rule, damage, source);
+  RemoveLayers(element, rule, damage, source, &hitCell);
 }
 
 [[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
-                                                             const HitSource& source) {
+                                                             const HitSource& source, CellData* cell) {
   const GridPos at = element.Pos();
   for (int i = 0; i < damage && element.alive; ++i) {
     if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
@@ -232,7 +235,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
       return;
     }
     if (element.layers < 1) {
-      Destroy(element, rule, &source, rule.partKey == PartKey::none);
+      Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
       return;
     }
     mGame.RefreshElementView(element.index);
@@ -282,8 +285,8 @@ void BoardDamage::DestroyElement(int index, bool count) {
   if (ElementData* e = ElementAt(index)) Destroy(*e, nullptr, count);
 }
 
-void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count) {
-  Destroy(element, RuleOf(element.kind), source, count);
+void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell) {
+  Destroy(element, RuleOf(element.kind), source, count, cell);
 }
 
 namespace {
@@ -303,9 +306,10 @@ bool ActsWhenDestroyed(HitAction action) {
 
 // Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
 [[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
-                                                        const HitSource* source, bool count) {
+                                                        const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
-  if (CellData* cell = CellAt(at); cell && cell->bubble > 0) {
+  CellData* cell = known && known->gridX == at.x && known->gridY == at.y ? known : CellAt(at);
+  if (cell && cell->bubble > 0) {
     cell->bubble = 0;
     CoverHit(at, EItemType::bubble, 0);
     Count(EItemType::bubble, EColorType::none, at, source);
@@ -322,7 +326,7 @@ bool ActsWhenDestroyed(HitAction action) {
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  RemoveFromBoard(element);
+  RemoveFromBoard(element, cell);
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
@@ -535,7 +539,7 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
       CoverHit(p, EItemType::grass, 0);
       Count(EItemType::grass, EColorType::none, p, &source);
     }
-    Destroy(*e, &source, true);
+    Destroy(*e, &source, true, cell);
   }
   mGroupRank = -1;
   mRunning = wasRunning;
@@ -746,9 +750,12 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
     everything->reserve(area);
     cubes->reserve(area);
+    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn.
+    const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
+    size_t i = 0;
     for (int y = b.minY; y <= b.maxY; ++y)
-      for (int x = b.minX; x <= b.maxX; ++x)
-        if (const CellData* c = CellAt({x, y})) {
+      for (int x = b.minX; x <= b.maxX; ++x, ++i)
+        if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
           everything->push_back({x, y});
           if (ColourBallTakes(*c)) cubes->push_back({x, y});
         }

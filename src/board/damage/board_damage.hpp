@@ -102,6 +102,9 @@ class BoardDamage {
   // Every element whose hit marks (hit, hitCount) are set, so the turn step clears only those;
   // it may hold freed slots and, rarely, an element twice.
   std::vector<int>& HitMarked() { return mHitMarked; }
+  // The kinds past slot 0 that act in the turn step, in kind order: the step asks the board only
+  // about these, not about every kind.
+  const std::vector<EItemType>& TurnKinds() const { return mTurnKinds; }
   int BoostersFired() const { return mBoostersFired; }
   // Hits that reached a cover or an element that takes them; a tap that adds none clears nothing.
   long HitsLanded() const { return mHitsLanded; }
@@ -128,13 +131,18 @@ class BoardDamage {
     std::vector<T> mList;
   };
 
-  void HitElement(ElementData& element, GridPos cell, int damage, const HitSource& source);
-  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source);
+  // `cell` is the cell hit, where a one-cell element stands: its removal need not look it up.
+  void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
+  void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
+                    CellData* cell);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
-  void Destroy(ElementData& element, const HitSource* source, bool count);
-  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
+  // `cell`, when given, is the cell the caller found the element on (taken when it is still
+  // the element's own cell).
+  void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
+  void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count,
+               CellData* cell = nullptr);
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
@@ -161,7 +169,7 @@ class BoardDamage {
   ElementData* ElementOnCell(GridPos p);
   const ElementData* ElementOnCell(GridPos p) const;
   void RemoveFromBoard(int index);  // RemoveElement uncounted: the rules count it themselves
-  void RemoveFromBoard(ElementData& element);
+  void RemoveFromBoard(ElementData& element, CellData* cell = nullptr);
   LevelGoals& Goals();
   bool ViewsAnimate() const;
   int AliveOfKind(EItemType kind) const;
@@ -181,6 +189,7 @@ class BoardDamage {
   long mHitsLanded = 0;
   EColorType mGroupColour = EColorType::none;
   std::vector<int> mHitMarked;
+  std::vector<EItemType> mTurnKinds;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing

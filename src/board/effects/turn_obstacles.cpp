@@ -52,8 +52,7 @@ void TurnObstacles::Step() {
   // Only a kind on the board that acts in the turn needs the walk over every slot (slot 0 also
   // holds kinds past the table).
   bool anyActs = board.AliveOfKind(EItemType(0)) > 0;
-  for (int k = 1; k < kItemTypeCount && !anyActs; ++k)
-    anyActs = board.AliveOfKind(EItemType(k)) > 0 && rules.Get(EItemType(k)).turn != TurnAction::none;
+  for (const EItemType k : mDamage.TurnKinds()) anyActs = anyActs || board.AliveOfKind(k) > 0;
   if (anyActs)
     for (const ElementData& e : board.Elements())
       if (e.alive && rules.Get(e.kind).turn != TurnAction::none) ids.push_back(e.index);
