@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/ice_breaker_track.hpp"
 #include "board/files/level_texts.hpp"
 
 namespace pf {
@@ -25,6 +26,7 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
     cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
   totalWeight_ = 0;
   for (const auto& d : drops_) totalWeight_ += std::max(0, d.weight);
+  dropsTracks_ = std::any_of(drops_.begin(), drops_.end(), [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); });
 }
 
 const DropEntry& DropTable::Roll(int movesUsed, BoardRandom& rng) const {

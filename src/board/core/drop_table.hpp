@@ -21,6 +21,8 @@ class DropTable {
   EColorType RandomCubeColour(BoardRandom& rng) const;
 
   const std::vector<DropEntry>& Entries() const { return drops_; }
+  // Some entry is an ice breaker, whose drop lays a track past its own cell.
+  bool DropsTracks() const { return dropsTracks_; }
   int DropNumber() const { return dropNumber_; }
 
  private:
@@ -28,6 +30,7 @@ class DropTable {
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;
   int totalWeight_ = 0;
+  bool dropsTracks_ = false;
   // The text the entries were read from: a run of games on one level reads it once.
   std::string builtFrom_;
   bool built_ = false;

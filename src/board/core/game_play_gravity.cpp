@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/core/board_rules.hpp"
-#include "board/core/ice_breaker_track.hpp"
 #include "board/core/kind_rules.hpp"
 
 namespace pf {
@@ -93,9 +92,7 @@ bool GamePlay::Settle() {
   const bool cubesFall = KindRules::Get(EItemType::cube).falls;
   const bool paths = view_ != &nullView_;
   const bool animate = view_->AnimatesMoves();
-  if (!paths && !animate && fall_.Plain() &&
-      std::none_of(drops_.Entries().begin(), drops_.Entries().end(),
-                   [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); })) {
+  if (!paths && !animate && fall_.Plain() && !drops_.DropsTracks()) {
     const bool any = SettleColumns(cubesFall);
     RefreshGroupSizes();
     return any;

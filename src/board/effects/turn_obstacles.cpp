@@ -51,9 +51,9 @@ void TurnObstacles::Step() {
     if (ElementData* e = board.ElementAt(id); e && rules.Get(e->kind).turn == TurnAction::none) e->hit = false;
   // Only a kind on the board that acts in the turn needs the walk over every slot (slot 0 also
   // holds kinds past the table).
-  bool anyActs = board.AliveOfKind(EItemType(0)) > 0;
-  for (const EItemType k : mDamage.TurnKinds()) anyActs = anyActs || board.AliveOfKind(k) > 0;
-  if (anyActs)
+  const std::vector<EItemType>& kinds = mDamage.TurnKinds();
+  if (board.AliveOfKind(EItemType(0)) > 0 ||
+      std::any_of(kinds.begin(), kinds.end(), [&](EItemType k) { return board.AliveOfKind(k) > 0; }))
     for (const ElementData& e : board.Elements())
       if (e.alive && rules.Get(e.kind).turn != TurnAction::none) ids.push_back(e.index);
   for (int id : ids) {
