@@ -1,8 +1,10 @@
 #include "engine/json_scan.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace pf {
 namespace {
@@ -31,6 +33,19 @@ constexpr std::array<ByteKind, 256> kByteKind = [] {
 ByteKind KindOf(char c) { return kByteKind[static_cast<unsigned char>(c)]; }
 bool Tail(unsigned b, unsigned lo = 0x80, unsigned hi = 0xBF) { return b >= lo && b <= hi; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The bytes among the eight at `p` that are not plain, each as its top bit: at or past 0x80,
+// below 0x20, a quote or a backslash (the usual tests for a zero byte, on the word and on it
+// xor the byte looked for). A borrow can mark bytes after the first one marked, never before.
+std::uint64_t NotPlainBytes(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  auto zero_byte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+  const std::uint64_t low = (w - 0x20 * kOnes) & ~w & kHigh;
+  return (w & kHigh) | low | zero_byte(w ^ ('"' * kOnes)) | zero_byte(w ^ ('\\' * kOnes));
+}
+static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
 
 // The length of the UTF-8 sequence whose lead byte at `p` is of kind `lead`, 0 when the bytes
 // after it do not make one.
@@ -181,7 +196,18 @@ bool JsonScanner::ReadString(std::string* out) {
   while (p != end_) {
     const ByteKind kind = KindOf(*p);
     if (kind == kPlain) {
+      // Most of a string is plain; its runs go eight bytes a step, to the first byte that is not.
       ++p;
+      while (end_ - p >= 8) {
+        if (const std::uint64_t marked = NotPlainBytes(p)) {
+          p += std::countr_zero(marked) / 8;
+          break;
+        }
+        p += 8;
+      }
+    } else if (kind == kLead3 && end_ - p >= 3 && Tail(static_cast<unsigned char>(p[1])) &&
+               Tail(static_cast<unsigned char>(p[2]))) {
+      p += 3;  // the common three-byte letter, without the general check
     } else if (kind == kQuote) {
       if (out) out->append(run, p);
       p_ = p + 1;

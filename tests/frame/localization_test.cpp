@@ -191,6 +191,13 @@ TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
       R"({"Bad": {"en": "x"},})",
       "{\"Bad\": {\"en\": \"fine\", \"fr\": \"\xC3\x28\"}}",
       R"({"Bad": {"en": "fine", "de": "\q"}})",
+      // Long plain runs, read eight bytes a step, with what ends them at odd places in a step.
+      R"({"Run": {"en": "abcdefghijklmnopqrstuvwxyz0123456789", "fr": "abcdefghijklmnop\u00e9qrstuvwxyz\"0123"}})",
+      "{\"Run\": {\"en\": \"abcdefghij\x7Fklmnopqrstuvwxyz\", \"de\": \"abcdefgh\xE4\xB8\xADijklmnopq\xC3\xA9rstuvwxyz\"}}",
+      "{\"Bad\": {\"en\": \"fine\", \"fr\": \"abcdefghijklmnopq\x1Frstuvwxyz\"}}",
+      "{\"Bad\": {\"en\": \"fine\", \"fr\": \"abcdefghijklmnopq\xC3\x28rstuvwxyz\"}}",
+      "{\"Bad\": {\"en\": \"fine\", \"fr\": \"abcdefghijk\xE4\xB8\"}}",
+      "{\"Bad\": {\"en\": \"fine\", \"fr\": \"abcdefghijklmnopqrs\xE4\xB8\x28\"}}",
   };
   for (const char* text : crafted) tables.emplace_back("crafted", text);
   for (const auto& [source, text] : tables) {
