@@ -58,6 +58,9 @@ Node* Node::AddChild(std::string name) {
   raw->scene_ = scene_;
   raw->layer_ = layer_;
   raw->active_in_hierarchy_ = active_in_hierarchy_;
+  // Room for a few at once: the built panels give most parents several children, and growing
+  // one at a time was a good share of the start's allocations.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(std::move(child));
   return raw;
 }
@@ -228,6 +231,8 @@ void Node::Attach(std::unique_ptr<Component> c) {
   raw->kinds_ = k;
   kinds_ |= k;
   if (info.rect && !rect_) rect_ = static_cast<RectTransform*>(raw);
+  // Most nodes take a layout rectangle and one more.
+  if (components_.capacity() == 0) components_.reserve(2);
   components_.push_back(std::move(c));
   if (active_in_hierarchy_) Scenes().ActivateComponent(*raw);
 }
