@@ -46,18 +46,25 @@ void OpenPreview(const LevelInfo& point) {
 
 }  // namespace
 
-LevelPoint* LevelPoint::Build(Node* parent, const std::string& name) {
-  Node* point = ui::MakeNode(parent, name, {0.5f, 0}, kSize);
-  Node* bg = ui::MakeNode(point, "BG", {0.5f, 0.5f}, kSize);
+namespace {
+
+const std::string kStarSlotArt = Art("star_slot.svg");
+const std::string kStarArt = "art/ui/star.svg";
+const std::string kTreasureArt = Art("treasure_box.svg");
+
+// A point's looks, number, stars and treasure box, built when the point is first shown or
+// looked into.
+void BuildPictures(Node& point) {
+  Node* bg = ui::MakeNode(&point, "BG", {0.5f, 0.5f}, LevelPoint::kSize);
   auto* hit = bg->AddComponent<Image>();
   hit->SetColor({1, 1, 1, 0});
   bg->AddComponent<Button>();
   for (std::size_t i = 0; i < std::size(kLooks); ++i) {
-    Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, kSize);
+    Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, LevelPoint::kSize);
     look->SetRaycastTarget(false);
   }
   // The number stays on one line inside the point's face; four digits shrink to fit it.
-  Node* label = ui::MakeNode(bg, "TextName", {0.5f, 0.5f}, kLabelBox);
+  Node* label = ui::MakeNode(bg, "TextName", {0.5f, 0.5f}, LevelPoint::kLabelBox);
   auto* name_text = label->AddComponent<Text>();
   name_text->SetFontSize(34);
   name_text->SetAlign(TextAlign::Center);
@@ -66,22 +73,39 @@ LevelPoint* LevelPoint::Build(Node* parent, const std::string& name) {
   name_text->SetRaycastTarget(false);
   name_text->SetOutline(true, Color::FromHex(0x3B2257ff), 3);
   name_text->SetLanguage("en");
-  for (int k = 0; k < kStars; ++k) {
-    Image* back = ui::MakeImage(point, "StarBG-" + std::to_string(k), Art("star_slot.svg"), {0.5f, 0.5f},
+  for (int k = 0; k < LevelPoint::kStars; ++k) {
+    Image* back = ui::MakeImage(&point, "StarBG-" + std::to_string(k), kStarSlotArt, {0.5f, 0.5f},
                                 {kStarSize, kStarSize});
     back->SetRaycastTarget(false);
     back->GetNode().Rect()->SetAnchoredPosition(kStarPos[k]);
-    Image* star = ui::MakeImage(point, "Star-" + std::to_string(k), "art/ui/star.svg", {0.5f, 0.5f},
+    Image* star = ui::MakeImage(&point, "Star-" + std::to_string(k), kStarArt, {0.5f, 0.5f},
                                 {kStarSize, kStarSize});
     star->SetRaycastTarget(false);
     star->GetNode().Rect()->SetAnchoredPosition(kStarPos[k]);
   }
-  Node* box = ui::MakeNode(point, "treasureBox", {0.5f, 0.5f}, kSize);
+  Node* box = ui::MakeNode(&point, "treasureBox", {0.5f, 0.5f}, LevelPoint::kSize);
   box->AddComponent<Button>();
-  Image* boxImage = ui::MakeImage(box, "Image", Art("treasure_box.svg"), {0.5f, 0.5f}, kSize);
+  Image* boxImage = ui::MakeImage(box, "Image", kTreasureArt, {0.5f, 0.5f}, LevelPoint::kSize);
   boxImage->GetNode().AddComponent<BoxDropDown>();
   box->SetActive(false);
+}
+
+}  // namespace
+
+LevelPoint* LevelPoint::Build(Node* parent, const std::string& name) {
+  Node* point = ui::MakeNode(parent, name, {0.5f, 0}, kSize);
+  point->DeferChildren(BuildPictures);
   return point->AddComponent<LevelPoint>();
+}
+
+const std::vector<std::string>& LevelPoint::PictureSprites() {
+  static const std::vector<std::string> sprites = [] {
+    std::vector<std::string> all;
+    for (const char* look : kLookArt) all.push_back(Art(look));
+    for (const std::string* s : {&kStarSlotArt, &kStarArt, &kTreasureArt}) all.push_back(*s);
+    return all;
+  }();
+  return sprites;
 }
 
 std::string LevelPoint::ButtonName(int levelIndex) { return "MapLevel" + std::to_string(levelIndex + 1); }

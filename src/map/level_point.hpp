@@ -26,7 +26,10 @@ class LevelPoint final : public Component {
   static constexpr const char* kClickSound = "qox_sound_button_clicked";
 
   // Builds a point named `name` (its looks, number, stars and treasure box) under `parent`.
+  // Its pictures wait until the point is shown or looked into.
   static LevelPoint* Build(Node* parent, const std::string& name);
+  // The sprite of every picture a point builds.
+  static const std::vector<std::string>& PictureSprites();
   // The name a bound point's button takes, so scripts can find a level on the map.
   static std::string ButtonName(int levelIndex);
   static std::string TreasureName(int levelIndex);

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/app_random.hpp"
 #include "frame/services/icon_container.hpp"
+#include "map/level_point.hpp"
 
 namespace pf {
 
@@ -75,17 +76,37 @@ std::string_view SpriteRendererSkinner::SpriteName(std::string_view path) {
   return name;
 }
 
+namespace {
+
+// Builds the deferred children below `n` other than a level point's.
+void BuildDeferredOtherThanPoints(const Node& n) {
+  if (n.ChildrenDeferred() && !n.GetComponent<LevelPoint>()) n.ChildCount();
+  for (const auto& c : n.BuiltChildren()) BuildDeferredOtherThanPoints(*c);
+}
+
+}  // namespace
+
 void SpriteRendererSkinner::Reskin() {
   const IconContainer& icons = IconContainer::Instance();
   auto skin = [&icons](const std::string& sprite) {
     return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
   };
+  // The level points not built yet stay so when no picture of theirs has an icon: the walk
+  // would change nothing in them.
+  const auto& point_sprites = LevelPoint::PictureSprites();
+  const bool points_skinned =
+      std::any_of(point_sprites.begin(), point_sprites.end(), [&](const std::string& s) { return !skin(s).empty(); });
+  if (!points_skinned) BuildDeferredOtherThanPoints(GetNode());
+  auto collect = [&](auto& out, std::uint16_t kinds) {
+    if (points_skinned) GetNode().GetComponentsInChildren(out, true, kinds);
+    else GetNode().GetBuiltComponentsInChildren(out, true, kinds);
+  };
   std::vector<Image*> images;
-  GetNode().GetComponentsInChildren(images, true, kKindGraphic);
+  collect(images, kKindGraphic);
   for (Image* image : images)
     if (std::string icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(std::move(icon));
   std::vector<SpriteRenderer*> sprites;
-  GetNode().GetComponentsInChildren(sprites, true, kKindRenderable);
+  collect(sprites, kKindRenderable);
   for (SpriteRenderer* sprite : sprites)
     if (std::string icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(std::move(icon));
 }

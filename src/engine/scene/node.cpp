@@ -51,7 +51,19 @@ void Node::SetAsLastSibling() {
   if (parent_) SetSiblingIndex(parent_->children_.size() - 1);
 }
 
+void Node::DeferChildren(void (*build)(Node&)) {
+  deferred_ = build;
+  if (active_in_hierarchy_) BuildDeferred();
+}
+
+void Node::BuildDeferred() const {
+  auto* build = deferred_;
+  deferred_ = nullptr;
+  build(*const_cast<Node*>(this));
+}
+
 Node* Node::AddChild(std::string name) {
+  if (deferred_) BuildDeferred();  // the deferred children come first, as if built with the node
   std::unique_ptr<Node> child(new Node(std::move(name)));
   Node* raw = child.get();
   raw->parent_ = this;
@@ -83,6 +95,7 @@ void Node::SetParent(Node* parent) {
     return;  // roots are owned by their scene and are not moved
   }
   parent_ = parent;
+  if (parent->deferred_) parent->BuildDeferred();
   parent->children_.push_back(std::move(self));
   SetSceneRecursive(parent->scene_);
   RefreshActive(parent->active_in_hierarchy_);
@@ -102,7 +115,7 @@ Node& Node::Root() {
 }
 
 Node* Node::FindChild(std::string_view name) const {
-  for (auto& c : children_)
+  for (auto& c : Built())
     if (c->name_ == name) return c.get();
   return nullptr;
 }
@@ -123,7 +136,7 @@ Node* Node::FindDeep(std::string_view name) const {
   while (!queue.empty()) {
     const Node* n = queue.front();
     queue.pop_front();
-    for (auto& c : n->children_) {
+    for (auto& c : n->Built()) {
       if (c->name_ == name) return c.get();
       queue.push_back(c.get());
     }
@@ -141,6 +154,8 @@ void Node::SetActive(bool active) {
 void Node::RefreshActive(bool parent_active) {
   bool now = parent_active && active_self_;
   if (now == active_in_hierarchy_) return;
+  // Built while still inactive, so their components wake in the walk below, as they would have.
+  if (now && deferred_) BuildDeferred();
   active_in_hierarchy_ = now;
   if (now)
     Activate();
@@ -295,7 +310,7 @@ void Node::SetWorldPosition(Vec2 p) {
 
 void Node::SetLayerRecursively(int layer) {
   layer_ = layer;
-  for (auto& c : children_) c->SetLayerRecursively(layer);
+  for (auto& c : Built()) c->SetLayerRecursively(layer);
 }
 
 }  // namespace pf

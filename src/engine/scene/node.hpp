@@ -33,13 +33,22 @@ class Node {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   Node* Parent() const { return parent_; }
-  std::size_t ChildCount() const { return children_.size(); }
-  Node* Child(std::size_t i) const { return children_[i].get(); }
-  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  std::size_t ChildCount() const { return Built().size(); }
+  Node* Child(std::size_t i) const { return Built()[i].get(); }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return Built(); }
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
   void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+  // Leaves this node's children to `build`, run on the first look at them or when the node
+  // becomes active, whichever comes first; while the node is inactive that is the tree it would
+  // have had. A node already active builds at once. The map's level points use it: a start
+  // shows a few of the hundreds it places.
+  void DeferChildren(void (*build)(Node&));
+  bool ChildrenDeferred() const { return deferred_ != nullptr; }
+  // The children built so far, building none.
+  const std::vector<std::unique_ptr<Node>>& BuiltChildren() const { return children_; }
 
   // Creates a child (last sibling). Its components get Awake/OnEnable as they are added when the
   // child is active in hierarchy.
@@ -94,7 +103,7 @@ class Node {
   T* GetComponentInChildren(bool include_inactive = false) const {
     if (!include_inactive && !active_in_hierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (auto& ch : children_)
+    for (auto& ch : Built())
       if (T* t = ch->GetComponentInChildren<T>(include_inactive)) return t;
     return nullptr;
   }
@@ -102,12 +111,12 @@ class Node {
   // which dominate a walk over a big tree.
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false, std::uint16_t of_kinds = 0) const {
-    if (!include_inactive && !active_in_hierarchy_) return;
-    if (!of_kinds || (kinds_ & of_kinds))
-      for (auto& c : components_)
-        if (!of_kinds || (c->kinds_ & of_kinds))
-          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
-    for (auto& ch : children_) ch->GetComponentsInChildren(out, include_inactive, of_kinds);
+    Collect(out, include_inactive, of_kinds, true);
+  }
+  // The same over the children built so far: deferred ones stay unbuilt and unvisited.
+  template <class T>
+  void GetBuiltComponentsInChildren(std::vector<T*>& out, bool include_inactive, std::uint16_t of_kinds = 0) const {
+    Collect(out, include_inactive, of_kinds, false);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -163,6 +172,20 @@ class Node {
   explicit Node(std::string name) : name_(std::move(name)) {}
 
   void Attach(std::unique_ptr<Component> c);
+  const std::vector<std::unique_ptr<Node>>& Built() const {
+    if (deferred_) BuildDeferred();
+    return children_;
+  }
+  void BuildDeferred() const;
+  template <class T>
+  void Collect(std::vector<T*>& out, bool include_inactive, std::uint16_t of_kinds, bool build) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    if (!of_kinds || (kinds_ & of_kinds))
+      for (auto& c : components_)
+        if (!of_kinds || (c->kinds_ & of_kinds))
+          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
+    for (auto& ch : build ? Built() : BuiltChildren()) ch->Collect(out, include_inactive, of_kinds, build);
+  }
   void RefreshActive(bool parent_active);
   void Activate();
   void Deactivate();
@@ -187,6 +210,7 @@ class Node {
   bool active_in_hierarchy_ = false;  // a detached root becomes active when a scene takes it
   bool destroy_pending_ = false;
   double destroy_at_ = 0;
+  mutable void (*deferred_)(Node&) = nullptr;
 };
 
 }  // namespace pf

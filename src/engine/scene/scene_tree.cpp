@@ -127,9 +127,10 @@ void SceneTree::FlushDestroyed() {
 }
 
 namespace {
+// Children never built are not built to be destroyed.
 void CollectSubtree(Node& n, std::vector<Node*>& out) {
   out.push_back(&n);
-  for (auto& c : n.Children()) CollectSubtree(*c, out);
+  for (auto& c : n.BuiltChildren()) CollectSubtree(*c, out);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,96 @@ TEST_F(LifecycleTest, FindByNameAndPath) {
                {"", nullptr}};
   for (auto& c : cases) EXPECT_EQ(Root().Find(c.path), c.expected) << c.path;
   EXPECT_EQ(Root().FindDeep("vfx_grass"), deep);
+}
+
+int gDeferredBuilds = 0;
+void BuildAB(Node& n) {
+  ++gDeferredBuilds;
+  n.AddChild("a")->AddComponent<Recorder>("a");
+  n.AddChild("b")->AddChild("c")->AddComponent<Recorder>("c");
+}
+
+std::vector<std::string> ChildNames(const Node& n) {
+  std::vector<std::string> names;
+  for (const auto& c : n.BuiltChildren()) names.push_back(c->Name());
+  return names;
+}
+
+// Deferred children are built on the first look of any kind, before what asked goes on, and
+// first among the children.
+TEST_F(LifecycleTest, DeferredChildrenAreBuiltOnTheFirstLook) {
+  struct Case {
+    const char* look;
+    std::function<void(Node&)> ask;
+  } cases[] = {
+      {"FindChild", [](Node& n) { EXPECT_NE(n.FindChild("a"), nullptr); }},
+      {"ChildCount", [](Node& n) { EXPECT_EQ(n.ChildCount(), 2u); }},
+      {"Children", [](Node& n) { EXPECT_EQ(n.Children().size(), 2u); }},
+      {"Find", [](Node& n) { EXPECT_NE(n.Parent()->Find("p/b/c"), nullptr); }},
+      {"FindDeep", [](Node& n) { EXPECT_NE(n.Parent()->FindDeep("c"), nullptr); }},
+      {"GetComponentsInChildren",
+       [](Node& n) {
+         std::vector<Recorder*> found;
+         n.Parent()->GetComponentsInChildren(found, true);
+         EXPECT_EQ(found.size(), 2u);
+       }},
+      {"GetComponentInChildren", [](Node& n) { EXPECT_NE(n.GetComponentInChildren<Recorder>(true), nullptr); }},
+      {"AddChild", [](Node& n) { n.AddChild("late"); }},
+      {"SetLayerRecursively", [](Node& n) { n.SetLayerRecursively(3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.look);
+    gDeferredBuilds = 0;
+    Node* holder = Root().AddChild("holder");
+    holder->SetActive(false);
+    Node* p = holder->AddChild("p");
+    p->DeferChildren(BuildAB);
+    std::vector<Recorder*> built_only;
+    holder->GetBuiltComponentsInChildren(built_only, true);
+    EXPECT_TRUE(built_only.empty());
+    EXPECT_EQ(gDeferredBuilds, 0);
+    c.ask(*p);
+    EXPECT_EQ(gDeferredBuilds, 1);
+    EXPECT_FALSE(p->ChildrenDeferred());
+    EXPECT_EQ(ChildNames(*p)[0], "a");
+    EXPECT_EQ(ChildNames(*p)[1], "b");
+    EXPECT_TRUE(gLog.empty());  // built inactive: nothing woke
+  }
+}
+
+// A deferred node's first activation wakes the same hooks in the same order as a tree built
+// at once; one destroyed unseen is never built; one deferred while active is built there.
+TEST_F(LifecycleTest, DeferredChildrenWakeAsIfBuiltAtOnce) {
+  auto run = [&](bool deferred) {
+    gLog.clear();
+    Node* holder = Root().AddChild("holder");
+    holder->SetActive(false);
+    Node* p = holder->AddChild("p");
+    if (deferred) p->DeferChildren(BuildAB);
+    p->AddComponent<Recorder>("p");
+    if (!deferred) BuildAB(*p);
+    holder->SetActive(true);
+    Step();
+    holder->Destroy();
+    Step();
+    return gLog;
+  };
+  const auto eager = run(false);
+  EXPECT_EQ(run(true), eager);
+  EXPECT_NE(std::find(eager.begin(), eager.end(), "c.Start"), eager.end());
+
+  gDeferredBuilds = 0;
+  Node* unseen = Root().AddChild("unseen");
+  unseen->SetActive(false);
+  unseen->AddChild("p")->DeferChildren(BuildAB);
+  unseen->Destroy();
+  Step();
+  EXPECT_EQ(gDeferredBuilds, 0);
+
+  Node* live = Root().AddChild("live");
+  live->DeferChildren(BuildAB);
+  EXPECT_EQ(gDeferredBuilds, 1);
+  EXPECT_FALSE(live->ChildrenDeferred());
 }
 
 }  // namespace
