@@ -94,6 +94,24 @@ TEST_F(MapDecoration, IconsReskinOnlyTheMapPicturesOfTheirName) {
   EXPECT_EQ(background(0), "art/app/map/block_0.svg");
 }
 
+// A level point far from view builds its pictures only when looked into, and they are skinned
+// as if they had been there when the map skinned its pictures; with no icon for them, the
+// skinning leaves them unbuilt.
+TEST_F(MapDecoration, FarLevelPointsAreSkinnedAsIfBuiltWithTheMap) {
+  for (bool icon : {false, true}) {
+    SCOPED_TRACE(icon);
+    if (icon) IconContainer::Instance().SetIcon("point_lock", "art/app/map/cloud.svg");
+    LongMap& map = BuildMap();
+    Node* far = map.mEntity_List.back()->FindChild("LvPoint-0");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->ChildrenDeferred(), !icon);
+    Node* look = far->Find("BG/LockBG");
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->GetComponent<Image>()->Sprite(), icon ? "art/app/map/cloud.svg" : "art/app/map/point_lock.svg");
+    IconContainer::ResetForTest();
+  }
+}
+
 TEST_F(MapDecoration, TheMapSceneTakesTheDownloadedBackgroundAfterThreeSecondsOrKeepsItsOwn) {
   for (bool downloaded : {false, true}) {
     if (downloaded) {

@@ -41,9 +41,9 @@ class Node {
   void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-  // Leaves this node's children to `build`, run on the first look at them or when the node
-  // becomes active, whichever comes first; while the node is inactive that is the tree it would
-  // have had. A node already active builds at once. The map's level points use it: a start
+  // Leaves the children of a node that has none yet to `build`, run on the first look at them
+  // or when the node becomes active, whichever comes first; while the node is inactive that is
+  // the tree it would have had. A node already active builds at once. The map's level points use it: a start
   // shows a few of the hundreds it places.
   void DeferChildren(void (*build)(Node&));
   bool ChildrenDeferred() const { return deferred_ != nullptr; }
