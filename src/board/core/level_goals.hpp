@@ -61,7 +61,7 @@ class LevelGoals {
   }
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
   // Inline up to the answer most pieces get, that they count for nothing: every hit asks.
-  Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
+  [[gnu::always_inline]] Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
     if (kind == EItemType::none) return {};
     const bool gold = kind == EItemType::gold_element;
     const int slot = gold ? -1 : OpenSlot(kind, colour);
@@ -91,7 +91,7 @@ class LevelGoals {
 
  private:
   // The first goal still open that the piece matches, -1 for none.
-  int OpenSlot(EItemType kind, EColorType colour) const {
+  [[gnu::always_inline]] int OpenSlot(EItemType kind, EColorType colour) const {
     for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {
       const TargetData& t = targets_[i];
       if (t.collected < t.required && TargetMatches(t, kind, colour)) return static_cast<int>(i);

@@ -48,7 +48,7 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
 inline void BoardDamage::RemoveFromBoard(int index) {
   mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
 }
-inline void BoardDamage::RemoveFromBoard(ElementData& element, CellData* cell) {
+[[gnu::always_inline]] inline void BoardDamage::RemoveFromBoard(ElementData& element, CellData* cell) {
   if (!mPlay) return mGame.RemoveElement(element.index, false);
   if (element.alive) mPlay->TakeOff(element, cell);
 }
@@ -116,37 +116,63 @@ void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
-  CellData* cell = CellAt(p);
-  if (!cell || cell->curtainLock > 0 || damage < 1) return;
-  if (cell->lastHitSource == source.id) return;
-  cell->lastHitSource = source.id;
+  HitEach(&p, 1, damage, source);
+  if (!mRunning) RunPending();
+}
 
-  ElementData* element = ElementAt(cell->elementIndex);
-  // Covers take the hit before the element, one cover layer per hit.
-  if (cell->cageLevel > 0) {
-    --cell->cageLevel;
-    CoverHit(p, EItemType::cage, cell->cageLevel);
-    if (cell->cageLevel == 0) Count(EItemType::cage, EColorType::none, p, &source);
-  } else if (cell->ropeLevel > 0) {
-    --cell->ropeLevel;
-    CoverHit(p, EItemType::chains, cell->ropeLevel);
-    if (cell->ropeLevel == 0) Count(EItemType::chains, EColorType::none, p, &source);
-  } else if (cell->chainNet > 0) {
-    cell->chainNet = 0;
+// Every hit lands here, one cell or a booster's whole area: the loop keeps the source and the
+// board at hand from one cell to the next.
+void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source) {
+  if (damage < 1) return;
+  for (size_t i = 0; i < count; ++i) {
+    const GridPos p = cells[i];
+    CellData* cell = CellAt(p);
+    if (!cell || cell->curtainLock > 0) continue;
+    if (cell->lastHitSource == source.id) continue;
+    cell->lastHitSource = source.id;
+
+    ElementData* element = ElementAt(cell->elementIndex);
+    // Covers take the hit before the element, one cover layer per hit.
+    if (element && !CoverTakesHit(*cell, source)) HitElement(*element, *cell, p, damage, source);
+    else HitCover(*cell, p, element == nullptr, source);
+  }
+}
+
+inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& source) {
+  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && source.origin != HitOrigin::group);
+}
+
+// Apart from the element's hit, which most hits are: most cells have no cover.
+[[gnu::noinline]] void BoardDamage::HitCover(CellData& c, GridPos p, bool empty, const HitSource& source) {
+  if (c.cageLevel > 0) {
+    --c.cageLevel;
+    CoverHit(p, EItemType::cage, c.cageLevel);
+    if (c.cageLevel == 0) Count(EItemType::cage, EColorType::none, p, &source);
+  } else if (c.ropeLevel > 0) {
+    --c.ropeLevel;
+    CoverHit(p, EItemType::chains, c.ropeLevel);
+    if (c.ropeLevel == 0) Count(EItemType::chains, EColorType::none, p, &source);
+  } else if (c.chainNet > 0) {
+    c.chainNet = 0;
     CoverHit(p, EItemType::chainNet, 0);
     Count(EItemType::chainNet, EColorType::none, p, &source);
-  } else if (cell->grass > 0 && source.origin != HitOrigin::group) {
-    cell->grass = 0;
+  } else if (c.grass > 0 && source.origin != HitOrigin::group) {
+    c.grass = 0;
     CoverHit(p, EItemType::grass, 0);
     Count(EItemType::grass, EColorType::none, p, &source);
-  } else if (element) {
-    HitElement(*element, *cell, p, damage, source);
-  } else if (cell->bubble > 0) {
-    cell->bubble = 0;
-    CoverHit(p, EItemType::bubble, 0);
-    Count(EItemType::bubble, EColorType::none, p, &source);
+  } else if (empty && c.bubble > 0) {
+    PopBubble(c, p, &source);
   }
-  if (!mRunning) RunPending();
+}
+
+[[gnu::noinline]] void BoardDamage::PopBubble(CellData& c, GridPos p, const HitSource* source) {
+  c.bubble = 0;
+  CoverHit(p, EItemType::bubble, 0);
+  Count(EItemType::bubble, EColorType::none, p, source);
+}
+
+[[gnu::noinline]] void BoardDamage::CountApart(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
+  Count(kind, colour, at, source);
 }
 
 [[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, CellData& hitCell, GridPos cell,
@@ -169,34 +195,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
 
-  switch (rule.onHit) {
-    case HitAction::fire:
-      QueueBooster(element);
-      return;
-    case HitAction::givePencil:
-      mEvents->OnElementHit(element);
-      Count(EItemType::pencil, EColorType::none, cell, &source);
-      return;
-    case HitAction::giveCake:
-      // Every second hit bakes a cake.
-      element.toggle = !element.toggle;
-      mEvents->OnElementHit(element);
-      mGame.RefreshElementView(element.index);
-      if (!element.toggle) Count(EItemType::cake, EColorType::none, cell, &source);
-      return;
-    case HitAction::bubbleCannon:
-    case HitAction::balloonLauncher:
-    case HitAction::breadMachine:
-      DeviceReaction(element, source);
-      return;
-    case HitAction::bigRocket:
-      return;
-    case HitAction::iceBreaker:
-      HitIceBreaker(element, source);
-      return;
-    default:
-      break;
-  }
+  if (rule.onHit != HitAction::none && ReactToHit(element, rule, cell, source)) return;
   // Toggling kinds only give while open.
   if (rule.turn == TurnAction::toggle) {
     if (element.kind == EItemType::clock && element.layers >= 2) return;
@@ -204,6 +203,39 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
     if (element.kind == EItemType::clock) damage = element.layers;
   }
   RemoveLayers(element, rule, damage, source, &hitCell);
+}
+
+// The kinds that do something of their own when hit; true when that was the whole hit.
+[[gnu::noinline]] bool BoardDamage::ReactToHit(ElementData& element, const ElementRule& rule, GridPos cell,
+                                               const HitSource& source) {
+  switch (rule.onHit) {
+    case HitAction::fire:
+      QueueBooster(element);
+      return true;
+    case HitAction::givePencil:
+      mEvents->OnElementHit(element);
+      Count(EItemType::pencil, EColorType::none, cell, &source);
+      return true;
+    case HitAction::giveCake:
+      // Every second hit bakes a cake.
+      element.toggle = !element.toggle;
+      mEvents->OnElementHit(element);
+      mGame.RefreshElementView(element.index);
+      if (!element.toggle) Count(EItemType::cake, EColorType::none, cell, &source);
+      return true;
+    case HitAction::bubbleCannon:
+    case HitAction::balloonLauncher:
+    case HitAction::breadMachine:
+      DeviceReaction(element, source);
+      return true;
+    case HitAction::bigRocket:
+      return true;
+    case HitAction::iceBreaker:
+      HitIceBreaker(element, source);
+      return true;
+    default:
+      return false;
+  }
 }
 
 [[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
@@ -220,26 +252,29 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
       element.colours.erase(it);
       --element.layers;
       --element.partsLeft;
-      Count(rule.CountedKind(element.size), element.colour, at, &source);
+      CountApart(rule.CountedKind(element.size), element.colour, at, &source);
     } else {
       --element.layers;
       if (rule.partKey == PartKey::index && element.partsLeft > element.layers && element.partsLeft > 0) {
         --element.partsLeft;
-        Count(rule.CountedKind(element.size), element.colour, at, &source);
+        CountApart(rule.CountedKind(element.size), element.colour, at, &source);
       }
     }
     mEvents->OnElementHit(element);
-    if (element.kind == EItemType::nuclear_device && element.layers < 1) {
-      Destroy(element, rule, &source, false);
-      NuclearBlast(at);
-      return;
-    }
+    if (element.kind == EItemType::nuclear_device && element.layers < 1) return BlowUp(element, rule, source);
     if (element.layers < 1) {
       Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
       return;
     }
     mGame.RefreshElementView(element.index);
   }
+}
+
+// The nuclear device's last layer: it goes uncounted and its blast follows.
+[[gnu::noinline]] void BoardDamage::BlowUp(ElementData& device, const ElementRule& rule, const HitSource& source) {
+  const GridPos at = device.Pos();
+  Destroy(device, rule, &source, false);
+  NuclearBlast(at);
 }
 
 void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
@@ -309,11 +344,7 @@ bool ActsWhenDestroyed(HitAction action) {
                                                         const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
   CellData* cell = known && known->gridX == at.x && known->gridY == at.y ? known : CellAt(at);
-  if (cell && cell->bubble > 0) {
-    cell->bubble = 0;
-    CoverHit(at, EItemType::bubble, 0);
-    Count(EItemType::bubble, EColorType::none, at, source);
-  }
+  if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
   AddScore(rule.score);
   if (ActsWhenDestroyed(rule.onHit)) {
     DestroyDevice(element, rule, source, count);
@@ -659,11 +690,13 @@ void BoardDamage::FireBooster(int index) {
   if (!mRunning) RunPending();
 }
 
+// Only while running (an area or a fired booster): what the hits set off waits its turn.
 void BoardDamage::HitCells(const std::vector<GridPos>& cells, const HitSource& source) {
-  for (GridPos p : cells) DamageCell(p, 1, source);
+  HitEach(cells.data(), cells.size(), 1, source);
 }
 
-void BoardDamage::RunPending() {
+// Out of line: every hit ends asking for it, and almost always it has nothing to run.
+[[gnu::noinline]] void BoardDamage::RunPending() {
   mRunning = true;
   while (!mPending.empty()) {
     const int index = mPending.front();

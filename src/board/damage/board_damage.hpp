@@ -135,6 +135,12 @@ class BoardDamage {
   void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
                     CellData* cell);
+  static bool CoverTakesHit(const CellData& cell, const HitSource& source);
+  // The cell's cover takes the hit, or with no element its bubble does.
+  void HitCover(CellData& cell, GridPos at, bool empty, const HitSource& source);
+  void PopBubble(CellData& cell, GridPos at, const HitSource* source);
+  bool ReactToHit(ElementData& element, const ElementRule& rule, GridPos cell, const HitSource& source);
+  void BlowUp(ElementData& device, const ElementRule& rule, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
@@ -148,10 +154,12 @@ class BoardDamage {
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
   void CountPiece(EItemType kind, EColorType colour, GridPos at);  // CountGoal, inline for every hit
+  void CountApart(EItemType kind, EColorType colour, GridPos at, const HitSource* source);  // Count, not inline
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);
   void RunPending();
   void HitCells(const std::vector<GridPos>& cells, const HitSource& source);
+  void HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source);
   void HitArea(EItemType fired, GridPos at, const std::vector<GridPos>& cells);
   void FeedBigRocket(EColorType colour, GridPos from);
   void AddScore(int points);
