@@ -53,7 +53,7 @@ inline void BoardDamage::RemoveFromBoard(int index) {
   if (element.alive) mPlay->TakeOff(element, cell);
 }
 inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
-inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
+[[gnu::always_inline]] inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
 inline int BoardDamage::AliveOfKind(EItemType kind) const {
   return mPlay ? mPlay->AliveOfKind(kind) : mGame.AliveOfKind(kind);
 }
@@ -89,7 +89,11 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
+  const bool fly = ViewsAnimate();
+  // Most pieces count for nothing: that answer comes without building one.
+  const int slot = goals.SlotFor(kind, colour);
+  if (slot == LevelGoals::kCountsNothing) return;
+  const LevelGoals::Counted counted = goals.CountInSlot(kind, colour, at, fly, slot);
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   // Only curtains open here: most boards have none to ask about.
   if (!counted.reachedGoal || goals.Regions().empty()) return;
@@ -171,10 +175,6 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
   Count(EItemType::bubble, EColorType::none, p, source);
 }
 
-[[gnu::noinline]] void BoardDamage::CountApart(EItemType kind, EColorType colour, GridPos at, const HitSource* source) {
-  Count(kind, colour, at, source);
-}
-
 [[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, CellData& hitCell, GridPos cell,
                                                            int damage, const HitSource& source) {
   const ElementRule& rule = RuleOf(element.kind);
@@ -238,36 +238,60 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
   }
 }
 
+// Nearly every hit takes a single layer: the rest of a stronger one goes apart.
 [[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
                                                              const HitSource& source, CellData* cell) {
+  if (damage < 1 || !element.alive) return;
+  if (TakeLayer(element, rule, source, cell, element.Pos()) && damage > 1)
+    RemoveMoreLayers(element, rule, damage - 1, source, cell);
+}
+
+[[gnu::noinline]] void BoardDamage::RemoveMoreLayers(ElementData& element, const ElementRule& rule, int damage,
+                                                     const HitSource& source, CellData* cell) {
   const GridPos at = element.Pos();
-  for (int i = 0; i < damage && element.alive; ++i) {
-    if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
-      // Past the cover each hit takes one coloured part: a group's own colour, a booster's first.
-      auto it = element.colours.begin();
-      if (source.origin == HitOrigin::neighbour) {
-        it = std::find(element.colours.begin(), element.colours.end(), source.colour);
-        if (it == element.colours.end()) return;
-      }
-      element.colours.erase(it);
-      --element.layers;
-      --element.partsLeft;
-      CountApart(rule.CountedKind(element.size), element.colour, at, &source);
-    } else {
-      --element.layers;
-      if (rule.partKey == PartKey::index && element.partsLeft > element.layers && element.partsLeft > 0) {
-        --element.partsLeft;
-        CountApart(rule.CountedKind(element.size), element.colour, at, &source);
-      }
-    }
-    mEvents->OnElementHit(element);
-    if (element.kind == EItemType::nuclear_device && element.layers < 1) return BlowUp(element, rule, source);
-    if (element.layers < 1) {
-      Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
-      return;
-    }
+  for (int i = 0; i < damage && element.alive; ++i)
+    if (!TakeLayer(element, rule, source, cell, at)) return;
+}
+
+// One layer of a hit; false once the element is gone or the hit found nothing to take.
+[[gnu::always_inline]] inline bool BoardDamage::TakeLayer(ElementData& element, const ElementRule& rule,
+                                                          const HitSource& source, CellData* cell, GridPos at) {
+  // Most kinds, cubes among them, have no parts: a hit takes a layer.
+  if (rule.partKey == PartKey::none) --element.layers;
+  else if (!TakePart(element, rule, source, at)) return false;
+  mEvents->OnElementHit(element);
+  if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
+    return true;
   }
+  if (element.kind == EItemType::nuclear_device) BlowUp(element, rule, source);
+  else Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
+  return false;
+}
+
+// One layer off a kind with parts, counting the part it takes; false when a neighbour hit finds
+// no part of its colour.
+[[gnu::noinline]] bool BoardDamage::TakePart(ElementData& element, const ElementRule& rule, const HitSource& source,
+                                             GridPos at) {
+  if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
+    // Past the cover each hit takes one coloured part: a group's own colour, a booster's first.
+    auto it = element.colours.begin();
+    if (source.origin == HitOrigin::neighbour) {
+      it = std::find(element.colours.begin(), element.colours.end(), source.colour);
+      if (it == element.colours.end()) return false;
+    }
+    element.colours.erase(it);
+    --element.layers;
+    --element.partsLeft;
+    Count(rule.CountedKind(element.size), element.colour, at, &source);
+    return true;
+  }
+  --element.layers;
+  if (rule.partKey == PartKey::index && element.partsLeft > element.layers && element.partsLeft > 0) {
+    --element.partsLeft;
+    Count(rule.CountedKind(element.size), element.colour, at, &source);
+  }
+  return true;
 }
 
 // The nuclear device's last layer: it goes uncounted and its blast follows.
@@ -303,9 +327,11 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
-  const ElementData* e = ElementAt(c.elementIndex);
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c, const ElementData* e) {
   return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
+}
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
+  return ColourBallTakes(c, ElementAt(c.elementIndex));
 }
 
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
@@ -781,17 +807,28 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
     Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
-    everything->reserve(area);
-    cubes->reserve(area);
-    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn.
+    // Sized for the whole board and cut back after: the walk writes without a check per cell.
+    everything->resize(area);
+    cubes->resize(area);
+    GridPos* cell = everything->data();
+    GridPos* cube = cubes->data();
+    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,
+    // with the elements at hand (nothing changes while it walks).
     const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
+    const ElementData* elements = dense ? std::as_const(*mPlay).Elements().data() : nullptr;
+    const int elementCount = dense ? int(std::as_const(*mPlay).Elements().size()) : 0;
     size_t i = 0;
     for (int y = b.minY; y <= b.maxY; ++y)
       for (int x = b.minX; x <= b.maxX; ++x, ++i)
         if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
-          everything->push_back({x, y});
-          if (ColourBallTakes(*c)) cubes->push_back({x, y});
+          *cell++ = {x, y};
+          const int e = c->elementIndex;
+          const ElementData* element =
+              !dense ? ElementAt(e) : e >= 0 && e < elementCount && elements[e].alive ? &elements[e] : nullptr;
+          if (ColourBallTakes(*c, element)) *cube++ = {x, y};
         }
+    everything->resize(size_t(cell - everything->data()));
+    cubes->resize(size_t(cube - cubes->data()));
     if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
     HitArea(EItemType::colorBall_2, at, *everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {

@@ -140,10 +140,15 @@ class BoardDamage {
   void HitCover(CellData& cell, GridPos at, bool empty, const HitSource& source);
   void PopBubble(CellData& cell, GridPos at, const HitSource* source);
   bool ReactToHit(ElementData& element, const ElementRule& rule, GridPos cell, const HitSource& source);
+  void RemoveMoreLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
+                        CellData* cell);
+  bool TakeLayer(ElementData& element, const ElementRule& rule, const HitSource& source, CellData* cell, GridPos at);
+  bool TakePart(ElementData& element, const ElementRule& rule, const HitSource& source, GridPos at);
   void BlowUp(ElementData& device, const ElementRule& rule, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
+  static bool ColourBallTakes(const CellData& cell, const ElementData* element);
   // `cell`, when given, is the cell the caller found the element on (taken when it is still
   // the element's own cell).
   void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
@@ -154,7 +159,6 @@ class BoardDamage {
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
   void Count(EItemType kind, EColorType colour, GridPos at, const HitSource* source);
   void CountPiece(EItemType kind, EColorType colour, GridPos at);  // CountGoal, inline for every hit
-  void CountApart(EItemType kind, EColorType colour, GridPos at, const HitSource* source);  // Count, not inline
   void CoverHit(GridPos cell, EItemType cover, int levelLeft);
   void QueueBooster(ElementData& element);
   void RunPending();
