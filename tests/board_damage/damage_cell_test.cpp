@@ -111,6 +111,37 @@ TEST(DamageCell, KindsAgainstHitSources) {
   }
 }
 
+// A hit of more than 1 (the dog's) takes a layer a point and stops once the element is gone:
+// destroyed and counted once, never hit past it.
+TEST(DamageCell, AStrongHitTakesALayerAPointUntilTheElementGoes) {
+  struct Case {
+    EItemType kind;
+    int layers;
+    int damage;
+    int layersLeft;  // -1: removed
+  };
+  const Case cases[] = {
+      {EItemType::cementWall, 5, 3, 2},
+      {EItemType::cementWall, 3, 3, -1},
+      {EItemType::box, 2, 3, -1},
+      {EItemType::cube, 1, 3, -1},
+  };
+  for (const Case& c : cases) {
+    BoardFixture f(3, 3);
+    f.AddTarget(c.kind, c.kind == EItemType::cube ? EColorType::red : EColorType::none, 5);
+    f.Add(c.kind, c.kind == EItemType::cube ? EColorType::red : EColorType::none, {1, 1}, 1, c.layers);
+    f.damage.DamageCell({1, 1}, c.damage, f.damage.NewSource(HitOrigin::booster));
+    const ElementData* e = f.At({1, 1});
+    const bool removed = c.layersLeft < 0;
+    ASSERT_EQ(e == nullptr, removed) << ItemTypeName(c.kind) << " " << c.layers;
+    if (e) {
+      EXPECT_EQ(e->layers, c.layersLeft) << ItemTypeName(c.kind);
+    }
+    EXPECT_EQ(f.Targets()[0].collected, removed ? 1 : 0) << ItemTypeName(c.kind) << " " << c.layers;
+    EXPECT_EQ(f.events.destroyed.size(), removed ? 1u : 0u) << ItemTypeName(c.kind) << " " << c.layers;
+  }
+}
+
 TEST(HitCell, BusyElementRefusesBeforeTheChainsGo) {
   BoardFixture f(3, 3);
   f.Add(EItemType::cube, EColorType::red, {1, 1});

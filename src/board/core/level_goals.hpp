@@ -62,12 +62,20 @@ class LevelGoals {
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
   // Inline up to the answer most pieces get, that they count for nothing: every hit asks.
   Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
-    if (kind == EItemType::none) return {};
+    const int slot = SlotFor(kind, colour);
+    return slot == kCountsNothing ? Counted{} : CountInSlot(kind, colour, at, fly, slot);
+  }
+  // The level target a piece would count for, -1 for none while a curtain or gold may still take
+  // it, kCountsNothing when nothing would.
+  static constexpr int kCountsNothing = -2;
+  [[gnu::always_inline]] int SlotFor(EItemType kind, EColorType colour) const {
+    if (kind == EItemType::none) return kCountsNothing;
     const bool gold = kind == EItemType::gold_element;
     const int slot = gold ? -1 : OpenSlot(kind, colour);
-    if (slot < 0 && !gold && regions_.empty()) return {};
-    return CountInSlot(kind, colour, at, fly, slot);
+    return slot < 0 && !gold && regions_.empty() ? kCountsNothing : slot;
   }
+  // The rest of CountTargetHit, for a piece with a goal to count for (slot, a curtain or gold).
+  Counted CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot);
   void AddTargetProgress(const CollectFlight& flight);
   // Lands every queued flight, slot by slot (headless runs and the level end).
   void LandAllFlights();
@@ -91,15 +99,13 @@ class LevelGoals {
 
  private:
   // The first goal still open that the piece matches, -1 for none.
-  int OpenSlot(EItemType kind, EColorType colour) const {
+  [[gnu::always_inline]] int OpenSlot(EItemType kind, EColorType colour) const {
     for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {
       const TargetData& t = targets_[i];
       if (t.collected < t.required && TargetMatches(t, kind, colour)) return static_cast<int>(i);
     }
     return -1;
   }
-  // The rest of CountTargetHit, for a piece with a goal to count for (slot, a curtain or gold).
-  Counted CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot);
 
   LevelKind kind_ = LevelKind::normal;
   std::vector<TargetData> targets_;

@@ -48,12 +48,12 @@ inline const ElementData* BoardDamage::ElementOnCell(GridPos p) const {
 inline void BoardDamage::RemoveFromBoard(int index) {
   mPlay ? mPlay->RemoveElement(index, false) : mGame.RemoveElement(index, false);
 }
-inline void BoardDamage::RemoveFromBoard(ElementData& element, CellData* cell) {
+[[gnu::always_inline]] inline void BoardDamage::RemoveFromBoard(ElementData& element, CellData* cell) {
   if (!mPlay) return mGame.RemoveElement(element.index, false);
   if (element.alive) mPlay->TakeOff(element, cell);
 }
 inline LevelGoals& BoardDamage::Goals() { return mPlay ? mPlay->Goals() : mGame.Goals(); }
-inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
+[[gnu::always_inline]] inline bool BoardDamage::ViewsAnimate() const { return mPlay ? mPlay->ViewsAnimate() : mGame.ViewsAnimate(); }
 inline int BoardDamage::AliveOfKind(EItemType kind) const {
   return mPlay ? mPlay->AliveOfKind(kind) : mGame.AliveOfKind(kind);
 }
@@ -89,7 +89,11 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
+  const bool fly = ViewsAnimate();
+  // Most pieces count for nothing: that answer comes without building one.
+  const int slot = goals.SlotFor(kind, colour);
+  if (slot == LevelGoals::kCountsNothing) return;
+  const LevelGoals::Counted counted = goals.CountInSlot(kind, colour, at, fly, slot);
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   // Only curtains open here: most boards have none to ask about.
   if (!counted.reachedGoal || goals.Regions().empty()) return;
@@ -116,37 +120,59 @@ void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
 }
 
 void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
-  CellData* cell = CellAt(p);
-  if (!cell || cell->curtainLock > 0 || damage < 1) return;
-  if (cell->lastHitSource == source.id) return;
-  cell->lastHitSource = source.id;
+  HitEach(&p, 1, damage, source);
+  if (!mRunning) RunPending();
+}
 
-  ElementData* element = ElementAt(cell->elementIndex);
-  // Covers take the hit before the element, one cover layer per hit.
-  if (cell->cageLevel > 0) {
-    --cell->cageLevel;
-    CoverHit(p, EItemType::cage, cell->cageLevel);
-    if (cell->cageLevel == 0) Count(EItemType::cage, EColorType::none, p, &source);
-  } else if (cell->ropeLevel > 0) {
-    --cell->ropeLevel;
-    CoverHit(p, EItemType::chains, cell->ropeLevel);
-    if (cell->ropeLevel == 0) Count(EItemType::chains, EColorType::none, p, &source);
-  } else if (cell->chainNet > 0) {
-    cell->chainNet = 0;
+// Every hit lands here, one cell or a booster's whole area: the loop keeps the source and the
+// board at hand from one cell to the next.
+void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source) {
+  if (damage < 1) return;
+  for (size_t i = 0; i < count; ++i) {
+    const GridPos p = cells[i];
+    CellData* cell = CellAt(p);
+    if (!cell || cell->curtainLock > 0) continue;
+    if (cell->lastHitSource == source.id) continue;
+    cell->lastHitSource = source.id;
+
+    ElementData* element = ElementAt(cell->elementIndex);
+    // Covers take the hit before the element, one cover layer per hit.
+    if (element && !CoverTakesHit(*cell, source)) HitElement(*element, *cell, p, damage, source);
+    else HitCover(*cell, p, element == nullptr, source);
+  }
+}
+
+inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& source) {
+  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && source.origin != HitOrigin::group);
+}
+
+// Apart from the element's hit, which most hits are: most cells have no cover.
+[[gnu::noinline]] void BoardDamage::HitCover(CellData& c, GridPos p, bool empty, const HitSource& source) {
+  if (c.cageLevel > 0) {
+    --c.cageLevel;
+    CoverHit(p, EItemType::cage, c.cageLevel);
+    if (c.cageLevel == 0) Count(EItemType::cage, EColorType::none, p, &source);
+  } else if (c.ropeLevel > 0) {
+    --c.ropeLevel;
+    CoverHit(p, EItemType::chains, c.ropeLevel);
+    if (c.ropeLevel == 0) Count(EItemType::chains, EColorType::none, p, &source);
+  } else if (c.chainNet > 0) {
+    c.chainNet = 0;
     CoverHit(p, EItemType::chainNet, 0);
     Count(EItemType::chainNet, EColorType::none, p, &source);
-  } else if (cell->grass > 0 && source.origin != HitOrigin::group) {
-    cell->grass = 0;
+  } else if (c.grass > 0 && source.origin != HitOrigin::group) {
+    c.grass = 0;
     CoverHit(p, EItemType::grass, 0);
     Count(EItemType::grass, EColorType::none, p, &source);
-  } else if (element) {
-    HitElement(*element, *cell, p, damage, source);
-  } else if (cell->bubble > 0) {
-    cell->bubble = 0;
-    CoverHit(p, EItemType::bubble, 0);
-    Count(EItemType::bubble, EColorType::none, p, &source);
+  } else if (empty && c.bubble > 0) {
+    PopBubble(c, p, &source);
   }
-  if (!mRunning) RunPending();
+}
+
+[[gnu::noinline]] void BoardDamage::PopBubble(CellData& c, GridPos p, const HitSource* source) {
+  c.bubble = 0;
+  CoverHit(p, EItemType::bubble, 0);
+  Count(EItemType::bubble, EColorType::none, p, source);
 }
 
 [[gnu::always_inline]] inline void BoardDamage::HitElement(ElementData& element, CellData& hitCell, GridPos cell,
@@ -169,34 +195,7 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   ++mHitsLanded;
   if (element.kind == EItemType::virus) mVirusHit = true;
 
-  switch (rule.onHit) {
-    case HitAction::fire:
-      QueueBooster(element);
-      return;
-    case HitAction::givePencil:
-      mEvents->OnElementHit(element);
-      Count(EItemType::pencil, EColorType::none, cell, &source);
-      return;
-    case HitAction::giveCake:
-      // Every second hit bakes a cake.
-      element.toggle = !element.toggle;
-      mEvents->OnElementHit(element);
-      mGame.RefreshElementView(element.index);
-      if (!element.toggle) Count(EItemType::cake, EColorType::none, cell, &source);
-      return;
-    case HitAction::bubbleCannon:
-    case HitAction::balloonLauncher:
-    case HitAction::breadMachine:
-      DeviceReaction(element, source);
-      return;
-    case HitAction::bigRocket:
-      return;
-    case HitAction::iceBreaker:
-      HitIceBreaker(element, source);
-      return;
-    default:
-      break;
-  }
+  if (rule.onHit != HitAction::none && ReactToHit(element, rule, cell, source)) return;
   // Toggling kinds only give while open.
   if (rule.turn == TurnAction::toggle) {
     if (element.kind == EItemType::clock && element.layers >= 2) return;
@@ -206,40 +205,100 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
   RemoveLayers(element, rule, damage, source, &hitCell);
 }
 
+// The kinds that do something of their own when hit; true when that was the whole hit.
+[[gnu::noinline]] bool BoardDamage::ReactToHit(ElementData& element, const ElementRule& rule, GridPos cell,
+                                               const HitSource& source) {
+  switch (rule.onHit) {
+    case HitAction::fire:
+      QueueBooster(element);
+      return true;
+    case HitAction::givePencil:
+      mEvents->OnElementHit(element);
+      Count(EItemType::pencil, EColorType::none, cell, &source);
+      return true;
+    case HitAction::giveCake:
+      // Every second hit bakes a cake.
+      element.toggle = !element.toggle;
+      mEvents->OnElementHit(element);
+      mGame.RefreshElementView(element.index);
+      if (!element.toggle) Count(EItemType::cake, EColorType::none, cell, &source);
+      return true;
+    case HitAction::bubbleCannon:
+    case HitAction::balloonLauncher:
+    case HitAction::breadMachine:
+      DeviceReaction(element, source);
+      return true;
+    case HitAction::bigRocket:
+      return true;
+    case HitAction::iceBreaker:
+      HitIceBreaker(element, source);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Nearly every hit takes a single layer: the rest of a stronger one goes apart.
 [[gnu::always_inline]] inline void BoardDamage::RemoveLayers(ElementData& element, const ElementRule& rule, int damage,
                                                              const HitSource& source, CellData* cell) {
+  if (damage < 1 || !element.alive) return;
+  if (TakeLayer(element, rule, source, cell, element.Pos()) && damage > 1)
+    RemoveMoreLayers(element, rule, damage - 1, source, cell);
+}
+
+[[gnu::noinline]] void BoardDamage::RemoveMoreLayers(ElementData& element, const ElementRule& rule, int damage,
+                                                     const HitSource& source, CellData* cell) {
   const GridPos at = element.Pos();
-  for (int i = 0; i < damage && element.alive; ++i) {
-    if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
-      // Past the cover each hit takes one coloured part: a group's own colour, a booster's first.
-      auto it = element.colours.begin();
-      if (source.origin == HitOrigin::neighbour) {
-        it = std::find(element.colours.begin(), element.colours.end(), source.colour);
-        if (it == element.colours.end()) return;
-      }
-      element.colours.erase(it);
-      --element.layers;
-      --element.partsLeft;
-      Count(rule.CountedKind(element.size), element.colour, at, &source);
-    } else {
-      --element.layers;
-      if (rule.partKey == PartKey::index && element.partsLeft > element.layers && element.partsLeft > 0) {
-        --element.partsLeft;
-        Count(rule.CountedKind(element.size), element.colour, at, &source);
-      }
-    }
-    mEvents->OnElementHit(element);
-    if (element.kind == EItemType::nuclear_device && element.layers < 1) {
-      Destroy(element, rule, &source, false);
-      NuclearBlast(at);
-      return;
-    }
-    if (element.layers < 1) {
-      Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
-      return;
-    }
+  for (int i = 0; i < damage && element.alive; ++i)
+    if (!TakeLayer(element, rule, source, cell, at)) return;
+}
+
+// One layer of a hit; false once the element is gone or the hit found nothing to take.
+[[gnu::always_inline]] inline bool BoardDamage::TakeLayer(ElementData& element, const ElementRule& rule,
+                                                          const HitSource& source, CellData* cell, GridPos at) {
+  // Most kinds, cubes among them, have no parts: a hit takes a layer.
+  if (rule.partKey == PartKey::none) --element.layers;
+  else if (!TakePart(element, rule, source, at)) return false;
+  mEvents->OnElementHit(element);
+  if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
+    return true;
   }
+  if (element.kind == EItemType::nuclear_device) BlowUp(element, rule, source);
+  else Destroy(element, rule, &source, rule.partKey == PartKey::none, cell);
+  return false;
+}
+
+// One layer off a kind with parts, counting the part it takes; false when a neighbour hit finds
+// no part of its colour.
+[[gnu::noinline]] bool BoardDamage::TakePart(ElementData& element, const ElementRule& rule, const HitSource& source,
+                                             GridPos at) {
+  if (rule.partKey == PartKey::colour && element.layers <= static_cast<int>(element.colours.size())) {
+    // Past the cover each hit takes one coloured part: a group's own colour, a booster's first.
+    auto it = element.colours.begin();
+    if (source.origin == HitOrigin::neighbour) {
+      it = std::find(element.colours.begin(), element.colours.end(), source.colour);
+      if (it == element.colours.end()) return false;
+    }
+    element.colours.erase(it);
+    --element.layers;
+    --element.partsLeft;
+    Count(rule.CountedKind(element.size), element.colour, at, &source);
+    return true;
+  }
+  --element.layers;
+  if (rule.partKey == PartKey::index && element.partsLeft > element.layers && element.partsLeft > 0) {
+    --element.partsLeft;
+    Count(rule.CountedKind(element.size), element.colour, at, &source);
+  }
+  return true;
+}
+
+// The nuclear device's last layer: it goes uncounted and its blast follows.
+[[gnu::noinline]] void BoardDamage::BlowUp(ElementData& device, const ElementRule& rule, const HitSource& source) {
+  const GridPos at = device.Pos();
+  Destroy(device, rule, &source, false);
+  NuclearBlast(at);
 }
 
 void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
@@ -268,9 +327,11 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
-  const ElementData* e = ElementAt(c.elementIndex);
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c, const ElementData* e) {
   return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
+}
+[[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
+  return ColourBallTakes(c, ElementAt(c.elementIndex));
 }
 
 void BoardDamage::ReportColourBallTargets(const std::vector<GridPos>& cells) {
@@ -309,11 +370,7 @@ bool ActsWhenDestroyed(HitAction action) {
                                                         const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
   CellData* cell = known && known->gridX == at.x && known->gridY == at.y ? known : CellAt(at);
-  if (cell && cell->bubble > 0) {
-    cell->bubble = 0;
-    CoverHit(at, EItemType::bubble, 0);
-    Count(EItemType::bubble, EColorType::none, at, source);
-  }
+  if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
   AddScore(rule.score);
   if (ActsWhenDestroyed(rule.onHit)) {
     DestroyDevice(element, rule, source, count);
@@ -659,11 +716,13 @@ void BoardDamage::FireBooster(int index) {
   if (!mRunning) RunPending();
 }
 
+// Only while running (an area or a fired booster): what the hits set off waits its turn.
 void BoardDamage::HitCells(const std::vector<GridPos>& cells, const HitSource& source) {
-  for (GridPos p : cells) DamageCell(p, 1, source);
+  HitEach(cells.data(), cells.size(), 1, source);
 }
 
-void BoardDamage::RunPending() {
+// Out of line: every hit ends asking for it, and almost always it has nothing to run.
+[[gnu::noinline]] void BoardDamage::RunPending() {
   mRunning = true;
   while (!mPending.empty()) {
     const int index = mPending.front();
@@ -748,17 +807,28 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
     Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
-    everything->reserve(area);
-    cubes->reserve(area);
-    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn.
+    // Sized for the whole board and cut back after: the walk writes without a check per cell.
+    everything->resize(area);
+    cubes->resize(area);
+    GridPos* cell = everything->data();
+    GridPos* cube = cubes->data();
+    // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,
+    // with the elements at hand (nothing changes while it walks).
     const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
+    const ElementData* elements = dense ? std::as_const(*mPlay).Elements().data() : nullptr;
+    const int elementCount = dense ? int(std::as_const(*mPlay).Elements().size()) : 0;
     size_t i = 0;
     for (int y = b.minY; y <= b.maxY; ++y)
       for (int x = b.minX; x <= b.maxX; ++x, ++i)
         if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
-          everything->push_back({x, y});
-          if (ColourBallTakes(*c)) cubes->push_back({x, y});
+          *cell++ = {x, y};
+          const int e = c->elementIndex;
+          const ElementData* element =
+              !dense ? ElementAt(e) : e >= 0 && e < elementCount && elements[e].alive ? &elements[e] : nullptr;
+          if (ColourBallTakes(*c, element)) *cube++ = {x, y};
         }
+    everything->resize(size_t(cell - everything->data()));
+    cubes->resize(size_t(cube - cubes->data()));
     if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
     HitArea(EItemType::colorBall_2, at, *everything);
   } else if (cls == "colorBall_Bomb" || cls == "colorBall_Rocket") {

@@ -135,9 +135,20 @@ class BoardDamage {
   void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
                     CellData* cell);
+  static bool CoverTakesHit(const CellData& cell, const HitSource& source);
+  // The cell's cover takes the hit, or with no element its bubble does.
+  void HitCover(CellData& cell, GridPos at, bool empty, const HitSource& source);
+  void PopBubble(CellData& cell, GridPos at, const HitSource* source);
+  bool ReactToHit(ElementData& element, const ElementRule& rule, GridPos cell, const HitSource& source);
+  void RemoveMoreLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
+                        CellData* cell);
+  bool TakeLayer(ElementData& element, const ElementRule& rule, const HitSource& source, CellData* cell, GridPos at);
+  bool TakePart(ElementData& element, const ElementRule& rule, const HitSource& source, GridPos at);
+  void BlowUp(ElementData& device, const ElementRule& rule, const HitSource& source);
   void HitIceBreaker(ElementData& element, const HitSource& source);
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
+  static bool ColourBallTakes(const CellData& cell, const ElementData* element);
   // `cell`, when given, is the cell the caller found the element on (taken when it is still
   // the element's own cell).
   void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
@@ -152,6 +163,7 @@ class BoardDamage {
   void QueueBooster(ElementData& element);
   void RunPending();
   void HitCells(const std::vector<GridPos>& cells, const HitSource& source);
+  void HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source);
   void HitArea(EItemType fired, GridPos at, const std::vector<GridPos>& cells);
   void FeedBigRocket(EColorType colour, GridPos from);
   void AddScore(int points);
