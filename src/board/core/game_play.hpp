@@ -285,7 +285,6 @@ class GamePlay final : public damage::DamageBoard {
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
-  std::vector<int> sized_;  // the elements the last count gave a group size
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;

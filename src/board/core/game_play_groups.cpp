@@ -113,28 +113,19 @@ bool GamePlay::HasAnyBooster() const {
 }
 
 void GamePlay::RefreshGroupSizes() {
-  // Only the last count wrote sizes other than 0 (everything else writes 0): clearing those
-  // clears them all, without a walk over every element slot.
+  // Every element on a cell is sized below, 0 outside a group; of the rest only a slot freed
+  // since the last count can still hold a size.
   ElementData* elements = elements_.data();
   const int count = int(elements_.size());
-  for (int i : sized_)
-    if (i < count) elements[i].groupSize = 0;
-  sized_.clear();
+  for (int i : freeSlots_) elements[i].groupSize = 0;
   // One labelling pass over the whole board, reading the keys straight from the cells.
   const CellData* cells = cells_.data();
-  const int n = int(cells_.size());
-  // At most one sized element a cell: the writes below need no capacity checks.
-  sized_.resize(size_t(n));
-  int* sized = sized_.data();
-  int sizedCount = 0;
   labeler_.Label(
-      n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
-      [cells, elements, sized, &sizedCount](int i, int size) {
+      int(cells_.size()), border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
+      [cells, elements, count](int i, int size) {
         const int e = cells[i].elementIndex;
-        elements[e].groupSize = size;
-        sized[sizedCount++] = e;
+        if (unsigned(e) < unsigned(count)) elements[e].groupSize = size;
       });
-  sized_.resize(size_t(sizedCount));
 }
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }

@@ -16,41 +16,47 @@ class GroupLabeler {
     const uint8_t* k = keys.data();
     Label(int(keys.size()), width, [k](int i) { return k[i]; }, [](int, int) {});
   }
-  // The same with each cell's key asked of keyOf(cell) once, in cell order, and grouped(cell,
-  // size) told every grouped cell's group size at the end: the board labels straight from its
-  // cells, without passes that copy the keys out first or read the labels back.
-  template <typename KeyOf, typename Grouped>
-  void Label(int cells, int width, KeyOf keyOf, Grouped grouped);
+  // The same with each cell's key asked of keyOf(cell) once, in cell order, and sized(cell,
+  // size) told at the end every cell's group size, 0 for a cell in no group: the board labels
+  // straight from its cells, without passes that copy the keys out first or read the labels back.
+  template <typename KeyOf, typename Sized>
+  void Label(int cells, int width, KeyOf keyOf, Sized sized);
 
   // The group of a cell, or kNoGroup for a key 0; groups are numbered in row-major order of
   // their first cell.
-  int GroupOf(int cell) const { return labels_[size_t(cell)]; }
+  int GroupOf(int cell) const {
+    const int l = labels_[size_t(cell)];
+    return l == kNoGroup ? kNoGroup : parent_[size_t(l)];
+  }
   int SizeOf(int group) const { return sizes_[size_t(group)]; }
-  int GroupCount() const { return int(sizes_.size()); }
+  int GroupCount() const { return groups_; }
   int CellCount() const { return int(labels_.size()); }
 
  private:
   void Resolve(int runs);
 
   std::vector<uint8_t> keys_;
-  std::vector<int> labels_;
-  std::vector<int> sizes_;
+  std::vector<int> labels_;  // provisional: parent_ turns them into groups
+  std::vector<int> sizes_;   // by group, the first groups_ of them
   std::vector<int> parent_;  // by provisional label
   std::vector<int> count_;   // cells by provisional label
+  int groups_ = 0;
 };
 
 // One sweep hands out provisional labels in cell order, a cell taking its left or lower
 // neighbour's label when its key matches; where two labels meet, the later one's set joins the
 // earlier one's, so every set's root is its lowest label and that label's first cell is the
-// group's first cell. Resolve then numbers the roots in label order, the same as cell order.
-template <typename KeyOf, typename Grouped>
-void GroupLabeler::Label(int n, int width, KeyOf keyOf, Grouped grouped) {
+// group's first cell. Resolve then numbers the roots in label order, the same as cell order,
+// and leaves every label's group in parent_: the labels themselves are never rewritten.
+template <typename KeyOf, typename Sized>
+void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   keys_.resize(size_t(n));
   labels_.resize(size_t(n));
   // At most one new label a cell.
   if (parent_.size() < size_t(n)) {
     parent_.resize(size_t(n));
     count_.resize(size_t(n));
+    sizes_.resize(size_t(n));
   }
   uint8_t* k = keys_.data();
   int* lab = labels_.data();
@@ -61,41 +67,42 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Grouped grouped) {
     return p;
   };
   int runs = 0;
-  for (int i = 0, x = 0; i < n; ++i) {
-    const uint8_t key = keyOf(i);
-    k[i] = key;
-    int l = kNoGroup;
-    if (key != 0) {
-      const bool left = x > 0 && k[i - 1] == key;
-      const bool below = i >= width && k[i - width] == key;
-      if (left) {
-        l = lab[i - 1];
-        if (below) {
-          // Two runs meeting here: the later root joins the earlier one.
-          const int a = root(l), b = root(lab[i - width]);
-          if (a < b) parent[b] = a;
-          else if (b < a) parent[a] = b;
+  // Row by row, the first cell of a row apart: it has no left neighbour.
+  for (int row = 0; row < n; row += width) {
+    const int end = row + width;
+    for (int i = row; i < end; ++i) {
+      const uint8_t key = keyOf(i);
+      k[i] = key;
+      int l = kNoGroup;
+      if (key != 0) {
+        const bool left = i > row && k[i - 1] == key;
+        const bool below = row > 0 && k[i - width] == key;
+        if (left) {
+          l = lab[i - 1];
+          if (below) {
+            // Two runs meeting here: the later root joins the earlier one.
+            const int a = root(l), b = root(lab[i - width]);
+            if (a < b) parent[b] = a;
+            else if (b < a) parent[a] = b;
+          }
+        } else if (below) {
+          l = lab[i - width];
+        } else {
+          l = runs++;
+          parent[l] = l;
+          count[l] = 0;
         }
-      } else if (below) {
-        l = lab[i - width];
-      } else {
-        l = runs++;
-        parent[l] = l;
-        count[l] = 0;
+        ++count[l];
       }
-      ++count[l];
+      lab[i] = l;
     }
-    lab[i] = l;
-    if (++x == width) x = 0;
   }
   Resolve(runs);
   const int* sizes = sizes_.data();
-  for (int i = 0; i < n; ++i)
-    if (const int l = lab[i]; l != kNoGroup) {
-      const int g = parent[l];
-      lab[i] = g;
-      grouped(i, sizes[g]);
-    }
+  for (int i = 0; i < n; ++i) {
+    const int l = lab[i];
+    sized(i, l == kNoGroup ? 0 : sizes[parent[l]]);
+  }
 }
 
 }  // namespace pf
