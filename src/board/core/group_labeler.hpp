@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace pf {
@@ -67,36 +68,45 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
     return p;
   };
   int runs = 0;
-  // Row by row, the first cell of a row apart: it has no left neighbour.
-  for (int row = 0; row < n; row += width) {
-    const int end = row + width;
-    for (int i = row; i < end; ++i) {
+  // Row by row, the bottom row apart: it has nothing below. The left neighbour's key and label
+  // ride along in locals.
+  auto sweepRow = [&](int row, auto hasBelow) {
+    uint8_t leftKey = 0;
+    int leftLabel = kNoGroup;
+    const uint8_t* kBelow = k + row - width;
+    const int* labBelow = lab + row - width;
+    for (int i = row, end = row + width; i < end; ++i) {
       const uint8_t key = keyOf(i);
       k[i] = key;
       int l = kNoGroup;
       if (key != 0) {
-        const bool left = i > row && k[i - 1] == key;
-        const bool below = row > 0 && k[i - width] == key;
-        if (left) {
-          l = lab[i - 1];
+        const int x = i - row;
+        const bool below = hasBelow && kBelow[x] == key;
+        if (leftKey == key) {
+          l = leftLabel;
+          ++count[l];
           if (below) {
             // Two runs meeting here: the later root joins the earlier one.
-            const int a = root(l), b = root(lab[i - width]);
+            const int a = root(l), b = root(labBelow[x]);
             if (a < b) parent[b] = a;
             else if (b < a) parent[a] = b;
           }
         } else if (below) {
-          l = lab[i - width];
+          l = labBelow[x];
+          ++count[l];
         } else {
           l = runs++;
           parent[l] = l;
-          count[l] = 0;
+          count[l] = 1;
         }
-        ++count[l];
       }
       lab[i] = l;
+      leftKey = key;
+      leftLabel = l;
     }
-  }
+  };
+  if (n > 0) sweepRow(0, std::false_type{});
+  for (int row = width; row < n; row += width) sweepRow(row, std::true_type{});
   Resolve(runs);
   const int* sizes = sizes_.data();
   for (int i = 0; i < n; ++i) {
