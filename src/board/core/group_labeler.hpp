@@ -26,8 +26,8 @@ class GroupLabeler {
   // The group of a cell, or kNoGroup for a key 0; groups are numbered in row-major order of
   // their first cell.
   int GroupOf(int cell) const {
-    const int l = labels_[size_t(cell)];
-    return l == kNoGroup ? kNoGroup : parent_[size_t(l)];
+    const int g = parent_[size_t(labels_[size_t(cell)])];
+    return g < groups_ ? g : kNoGroup;
   }
   int SizeOf(int group) const { return sizes_[size_t(group)]; }
   int GroupCount() const { return groups_; }
@@ -38,8 +38,8 @@ class GroupLabeler {
 
   std::vector<uint8_t> keys_;
   std::vector<int> labels_;  // provisional: parent_ turns them into groups
-  std::vector<int> sizes_;   // by group, the first groups_ of them
-  std::vector<int> parent_;  // by provisional label
+  std::vector<int> sizes_;   // by group, the first groups_ of them, then a 0
+  std::vector<int> parent_;  // by provisional label; one past the cells' labels for no group
   std::vector<int> count_;   // cells by provisional label
   int groups_ = 0;
 };
@@ -48,17 +48,20 @@ class GroupLabeler {
 // neighbour's label when its key matches; where two labels meet, the later one's set joins the
 // earlier one's, so every set's root is its lowest label and that label's first cell is the
 // group's first cell. Resolve then numbers the roots in label order, the same as cell order,
-// and leaves every label's group in parent_: the labels themselves are never rewritten.
+// and leaves every label's group in parent_: the labels themselves are never rewritten. A cell
+// in no group takes a label of its own, whose group is one past the last with size 0, so the
+// last pass reads every cell's size alike.
 template <typename KeyOf, typename Sized>
 void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   keys_.resize(size_t(n));
   labels_.resize(size_t(n));
-  // At most one new label a cell.
-  if (parent_.size() < size_t(n)) {
-    parent_.resize(size_t(n));
-    count_.resize(size_t(n));
-    sizes_.resize(size_t(n));
+  // At most one new label a cell, and the one for no group.
+  if (parent_.size() < size_t(n) + 1) {
+    parent_.resize(size_t(n) + 1);
+    count_.resize(size_t(n) + 1);
+    sizes_.resize(size_t(n) + 1);
   }
+  const int none = n;
   uint8_t* k = keys_.data();
   int* lab = labels_.data();
   int* parent = parent_.data();
@@ -72,13 +75,13 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   // ride along in locals.
   auto sweepRow = [&](int row, auto hasBelow) {
     uint8_t leftKey = 0;
-    int leftLabel = kNoGroup;
+    int leftLabel = none;
     const uint8_t* kBelow = k + row - width;
     const int* labBelow = lab + row - width;
     for (int i = row, end = row + width; i < end; ++i) {
       const uint8_t key = keyOf(i);
       k[i] = key;
-      int l = kNoGroup;
+      int l = none;
       if (key != 0) {
         const int x = i - row;
         const bool below = hasBelow && kBelow[x] == key;
@@ -108,11 +111,10 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   if (n > 0) sweepRow(0, std::false_type{});
   for (int row = width; row < n; row += width) sweepRow(row, std::true_type{});
   Resolve(runs);
-  const int* sizes = sizes_.data();
-  for (int i = 0; i < n; ++i) {
-    const int l = lab[i];
-    sized(i, l == kNoGroup ? 0 : sizes[parent[l]]);
-  }
+  int* sizes = sizes_.data();
+  parent[none] = groups_;
+  sizes[groups_] = 0;
+  for (int i = 0; i < n; ++i) sized(i, sizes[parent[lab[i]]]);
 }
 
 }  // namespace pf
