@@ -226,7 +226,10 @@ class GamePlay final : public damage::DamageBoard {
   static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
   void ResolveRandoms(ElementData& e);
-  void PlaceElementOnCells(ElementData& e, int index);
+  // The body of CreateElement; a single-cell element goes into `at`, its cell, when the caller
+  // already holds it.
+  int CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size);
+  void PlaceElementOnCells(ElementData& e, int index, CellData* at = nullptr);
   void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
   void ReleaseTrackHolds(const ElementData& e);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
@@ -236,7 +239,7 @@ class GamePlay final : public damage::DamageBoard {
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
   static bool CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall);
   // One element from the drop table into an open cell, shown.
-  ElementData& DropInto(const CellData& c);
+  ElementData& DropInto(CellData& c);
   // Settle on a board without teleports or views: column by column (see there).
   bool SettleColumns(bool cubesFall);
   bool CollectWalkers();
@@ -329,10 +332,10 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell
   if (c && c->elementIndex == e.index) c->elementIndex = -1;
 }
 
-inline void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
+inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* at) {
   // Most elements, every refilled cube among them: one cell and no track.
   if (e.size != 1 || IceBreakerTrack::Is(e.kind)) return PlaceFootprint(e, index);
-  if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
+  if (CellData* c = at ? at : GetCell(e.Pos())) c->elementIndex = index;
 }
 
 inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
