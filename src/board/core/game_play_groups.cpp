@@ -30,18 +30,20 @@ void GamePlay::FindGroup(GridPos start, std::vector<int>& out) const {
   stack_.clear();
   stack_.push_back(CellIndex(start));
   visit_[size_t(stack_.back())] = stamp;
+  // A neighbour joins when its group key is the start's colour: the same test as CubeGroupable
+  // and the colour, over the raw arrays.
+  const CellData* cells = cells_.data();
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  const uint8_t key = uint8_t(e0->colour);
   while (!stack_.empty()) {
     int ci = stack_.back();
     stack_.pop_back();
-    const CellData& c = cells_[size_t(ci)];
+    const CellData& c = cells[ci];
     out.push_back(c.elementIndex);
     for (GridPos d : kNeighbours) {
       int ni = CellIndex(Add(c.Pos(), d));
-      if (ni < 0 || visit_[size_t(ni)] == stamp) continue;
-      const CellData& n = cells_[size_t(ni)];
-      if (!n.exists) continue;
-      const ElementData* ne = ElementAt(n.elementIndex);
-      if (!CubeGroupable(n, ne) || ne->colour != e0->colour) continue;
+      if (ni < 0 || visit_[size_t(ni)] == stamp || GroupKey(cells[ni], elements, count) != key) continue;
       visit_[size_t(ni)] = stamp;
       stack_.push_back(ni);
     }
