@@ -76,14 +76,17 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   auto sweepRow = [&](int row, auto hasBelow) {
     uint8_t leftKey = 0;
     int leftLabel = none;
-    const uint8_t* kBelow = k + row - width;
-    const int* labBelow = lab + row - width;
-    for (int i = row, end = row + width; i < end; ++i) {
-      const uint8_t key = keyOf(i);
-      k[i] = key;
+    uint8_t* kRow = k + row;
+    int* labRow = lab + row;
+    // The row below, or this one for the bottom row, where it is never read.
+    const int down = hasBelow ? width : 0;
+    const uint8_t* kBelow = kRow - down;
+    const int* labBelow = labRow - down;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t key = keyOf(row + x);
+      kRow[x] = key;
       int l = none;
       if (key != 0) {
-        const int x = i - row;
         const bool below = hasBelow && kBelow[x] == key;
         if (leftKey == key) {
           l = leftLabel;
@@ -103,7 +106,7 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
           count[l] = 1;
         }
       }
-      lab[i] = l;
+      labRow[x] = l;
       leftKey = key;
       leftLabel = l;
     }
