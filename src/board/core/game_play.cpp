@@ -77,6 +77,10 @@ void GamePlay::ClearFootprint(const ElementData& e) {
 }
 
 int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
+  return CreateElementIn(nullptr, kind, colour, cell, layers, size);
+}
+
+int GamePlay::CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
   const KindRule& rule = KindRules::Get(kind);
   int index;
   if (!freeSlots_.empty()) {
@@ -104,7 +108,7 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   if (rule.colourParts)
     for (int i = 0; i < rule.parts; ++i) e.colours.push_back(EColorType(1 + i % 6));
   if (rule.startsOpen) e.openStatus = EOpenStatus::open;
-  PlaceElementOnCells(e, index);
+  PlaceElementOnCells(e, index, at);
   return index;
 }
 

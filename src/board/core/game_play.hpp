@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -225,7 +226,10 @@ class GamePlay final : public damage::DamageBoard {
   static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
   void ResolveRandoms(ElementData& e);
-  void PlaceElementOnCells(ElementData& e, int index);
+  // The body of CreateElement; a single-cell element goes into `at`, its cell, when the caller
+  // already holds it.
+  int CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size);
+  void PlaceElementOnCells(ElementData& e, int index, CellData* at = nullptr);
   void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
   void ReleaseTrackHolds(const ElementData& e);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
@@ -235,7 +239,7 @@ class GamePlay final : public damage::DamageBoard {
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
   static bool CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall);
   // One element from the drop table into an open cell, shown.
-  ElementData& DropInto(const CellData& c);
+  ElementData& DropInto(CellData& c);
   // Settle on a board without teleports or views: column by column (see there).
   bool SettleColumns(bool cubesFall);
   bool CollectWalkers();
@@ -285,7 +289,6 @@ class GamePlay final : public damage::DamageBoard {
   // Two touching cells HasAnyGroup last found alike, on a board of that width.
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
-  std::vector<int> sized_;  // the elements the last count gave a group size
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
@@ -329,10 +332,10 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell
   if (c && c->elementIndex == e.index) c->elementIndex = -1;
 }
 
-inline void GamePlay::PlaceElementOnCells(ElementData& e, int index) {
+inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* at) {
   // Most elements, every refilled cube among them: one cell and no track.
   if (e.size != 1 || IceBreakerTrack::Is(e.kind)) return PlaceFootprint(e, index);
-  if (CellData* c = GetCell(e.Pos())) c->elementIndex = index;
+  if (CellData* c = at ? at : GetCell(e.Pos())) c->elementIndex = index;
 }
 
 inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
@@ -352,7 +355,10 @@ inline const ElementData* GamePlay::ElementAt(int index) const {
 
 inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements, int count) {
   // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
-  if (!c.exists || c.elementIndex < 0 || c.elementIndex >= count || c.HoldsElement()) return 0;
+  // HoldsElement as one test: a cover above 0 holds.
+  if (!c.exists || unsigned(c.elementIndex) >= unsigned(count) ||
+      std::max(std::max(c.cageLevel, c.ropeLevel), c.curtainLock) > 0)
+    return 0;
   const ElementData& e = elements[c.elementIndex];
   return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
 }

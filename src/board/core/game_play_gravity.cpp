@@ -24,9 +24,9 @@ inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementData* eleme
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
-ElementData& GamePlay::DropInto(const CellData& c) {
+ElementData& GamePlay::DropInto(CellData& c) {
   const DropEntry& d = RollDrop();
-  int i = CreateElement(d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant);
+  int i = CreateElementIn(&c, d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant, 1);
   ElementData& e = elements_[size_t(i)];
   if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
   ResolveRandoms(e);

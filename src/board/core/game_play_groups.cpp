@@ -30,18 +30,20 @@ void GamePlay::FindGroup(GridPos start, std::vector<int>& out) const {
   stack_.clear();
   stack_.push_back(CellIndex(start));
   visit_[size_t(stack_.back())] = stamp;
+  // A neighbour joins when its group key is the start's colour: the same test as CubeGroupable
+  // and the colour, over the raw arrays.
+  const CellData* cells = cells_.data();
+  const ElementData* elements = elements_.data();
+  const int count = int(elements_.size());
+  const uint8_t key = uint8_t(e0->colour);
   while (!stack_.empty()) {
     int ci = stack_.back();
     stack_.pop_back();
-    const CellData& c = cells_[size_t(ci)];
+    const CellData& c = cells[ci];
     out.push_back(c.elementIndex);
     for (GridPos d : kNeighbours) {
       int ni = CellIndex(Add(c.Pos(), d));
-      if (ni < 0 || visit_[size_t(ni)] == stamp) continue;
-      const CellData& n = cells_[size_t(ni)];
-      if (!n.exists) continue;
-      const ElementData* ne = ElementAt(n.elementIndex);
-      if (!CubeGroupable(n, ne) || ne->colour != e0->colour) continue;
+      if (ni < 0 || visit_[size_t(ni)] == stamp || GroupKey(cells[ni], elements, count) != key) continue;
       visit_[size_t(ni)] = stamp;
       stack_.push_back(ni);
     }
@@ -113,28 +115,19 @@ bool GamePlay::HasAnyBooster() const {
 }
 
 void GamePlay::RefreshGroupSizes() {
-  // Only the last count wrote sizes other than 0 (everything else writes 0): clearing those
-  // clears them all, without a walk over every element slot.
+  // Every element on a cell is sized below, 0 outside a group; of the rest only a slot freed
+  // since the last count can still hold a size.
   ElementData* elements = elements_.data();
   const int count = int(elements_.size());
-  for (int i : sized_)
-    if (i < count) elements[i].groupSize = 0;
-  sized_.clear();
+  for (int i : freeSlots_) elements[i].groupSize = 0;
   // One labelling pass over the whole board, reading the keys straight from the cells.
   const CellData* cells = cells_.data();
-  const int n = int(cells_.size());
-  // At most one sized element a cell: the writes below need no capacity checks.
-  sized_.resize(size_t(n));
-  int* sized = sized_.data();
-  int sizedCount = 0;
   labeler_.Label(
-      n, border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
-      [cells, elements, sized, &sizedCount](int i, int size) {
+      int(cells_.size()), border_.Width(), [cells, elements, count](int i) { return GroupKey(cells[i], elements, count); },
+      [cells, elements, count](int i, int size) {
         const int e = cells[i].elementIndex;
-        elements[e].groupSize = size;
-        sized[sizedCount++] = e;
+        if (unsigned(e) < unsigned(count)) elements[e].groupSize = size;
       });
-  sized_.resize(size_t(sizedCount));
 }
 
 int GamePlay::GroupOf(GridPos p) const { return GroupOfCell(CellIndex(p)); }

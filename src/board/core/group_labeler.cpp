@@ -7,17 +7,19 @@ namespace pf {
 void GroupLabeler::Resolve(int runs) {
   int* parent = parent_.data();
   const int* count = count_.data();
-  sizes_.clear();
+  int* sizes = sizes_.data();  // room for a group a label
+  int groups = 0;
   for (int p = 0; p < runs; ++p) {
     if (parent[p] == p) {
-      parent[p] = int(sizes_.size());
-      sizes_.push_back(count[p]);
+      parent[p] = groups;
+      sizes[groups++] = count[p];
     } else {
       const int g = parent[parent[p]];
       parent[p] = g;
-      sizes_[size_t(g)] += count[p];
+      sizes[g] += count[p];
     }
   }
+  groups_ = groups;
 }
 
 }  // namespace pf

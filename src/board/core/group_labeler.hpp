@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace pf {
@@ -16,42 +17,51 @@ class GroupLabeler {
     const uint8_t* k = keys.data();
     Label(int(keys.size()), width, [k](int i) { return k[i]; }, [](int, int) {});
   }
-  // The same with each cell's key asked of keyOf(cell) once, in cell order, and grouped(cell,
-  // size) told every grouped cell's group size at the end: the board labels straight from its
-  // cells, without passes that copy the keys out first or read the labels back.
-  template <typename KeyOf, typename Grouped>
-  void Label(int cells, int width, KeyOf keyOf, Grouped grouped);
+  // The same with each cell's key asked of keyOf(cell) once, in cell order, and sized(cell,
+  // size) told at the end every cell's group size, 0 for a cell in no group: the board labels
+  // straight from its cells, without passes that copy the keys out first or read the labels back.
+  template <typename KeyOf, typename Sized>
+  void Label(int cells, int width, KeyOf keyOf, Sized sized);
 
   // The group of a cell, or kNoGroup for a key 0; groups are numbered in row-major order of
   // their first cell.
-  int GroupOf(int cell) const { return labels_[size_t(cell)]; }
+  int GroupOf(int cell) const {
+    const int g = parent_[size_t(labels_[size_t(cell)])];
+    return g < groups_ ? g : kNoGroup;
+  }
   int SizeOf(int group) const { return sizes_[size_t(group)]; }
-  int GroupCount() const { return int(sizes_.size()); }
+  int GroupCount() const { return groups_; }
   int CellCount() const { return int(labels_.size()); }
 
  private:
   void Resolve(int runs);
 
   std::vector<uint8_t> keys_;
-  std::vector<int> labels_;
-  std::vector<int> sizes_;
-  std::vector<int> parent_;  // by provisional label
+  std::vector<int> labels_;  // provisional: parent_ turns them into groups
+  std::vector<int> sizes_;   // by group, the first groups_ of them, then a 0
+  std::vector<int> parent_;  // by provisional label; one past the cells' labels for no group
   std::vector<int> count_;   // cells by provisional label
+  int groups_ = 0;
 };
 
 // One sweep hands out provisional labels in cell order, a cell taking its left or lower
 // neighbour's label when its key matches; where two labels meet, the later one's set joins the
 // earlier one's, so every set's root is its lowest label and that label's first cell is the
-// group's first cell. Resolve then numbers the roots in label order, the same as cell order.
-template <typename KeyOf, typename Grouped>
-void GroupLabeler::Label(int n, int width, KeyOf keyOf, Grouped grouped) {
+// group's first cell. Resolve then numbers the roots in label order, the same as cell order,
+// and leaves every label's group in parent_: the labels themselves are never rewritten. A cell
+// in no group takes a label of its own, whose group is one past the last with size 0, so the
+// last pass reads every cell's size alike.
+template <typename KeyOf, typename Sized>
+void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   keys_.resize(size_t(n));
   labels_.resize(size_t(n));
-  // At most one new label a cell.
-  if (parent_.size() < size_t(n)) {
-    parent_.resize(size_t(n));
-    count_.resize(size_t(n));
+  // At most one new label a cell, and the one for no group.
+  if (parent_.size() < size_t(n) + 1) {
+    parent_.resize(size_t(n) + 1);
+    count_.resize(size_t(n) + 1);
+    sizes_.resize(size_t(n) + 1);
   }
+  const int none = n;
   uint8_t* k = keys_.data();
   int* lab = labels_.data();
   int* parent = parent_.data();
@@ -61,41 +71,53 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Grouped grouped) {
     return p;
   };
   int runs = 0;
-  for (int i = 0, x = 0; i < n; ++i) {
-    const uint8_t key = keyOf(i);
-    k[i] = key;
-    int l = kNoGroup;
-    if (key != 0) {
-      const bool left = x > 0 && k[i - 1] == key;
-      const bool below = i >= width && k[i - width] == key;
-      if (left) {
-        l = lab[i - 1];
-        if (below) {
-          // Two runs meeting here: the later root joins the earlier one.
-          const int a = root(l), b = root(lab[i - width]);
-          if (a < b) parent[b] = a;
-          else if (b < a) parent[a] = b;
+  // Row by row, the bottom row apart: it has nothing below. The left neighbour's key and label
+  // ride along in locals.
+  auto sweepRow = [&](int row, auto hasBelow) {
+    uint8_t leftKey = 0;
+    int leftLabel = none;
+    uint8_t* kRow = k + row;
+    int* labRow = lab + row;
+    // The row below, or this one for the bottom row, where it is never read.
+    const int down = hasBelow ? width : 0;
+    const uint8_t* kBelow = kRow - down;
+    const int* labBelow = labRow - down;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t key = keyOf(row + x);
+      kRow[x] = key;
+      int l = none;
+      if (key != 0) {
+        const bool below = hasBelow && kBelow[x] == key;
+        if (leftKey == key) {
+          l = leftLabel;
+          ++count[l];
+          if (below) {
+            // Two runs meeting here: the later root joins the earlier one.
+            const int a = root(l), b = root(labBelow[x]);
+            if (a < b) parent[b] = a;
+            else if (b < a) parent[a] = b;
+          }
+        } else if (below) {
+          l = labBelow[x];
+          ++count[l];
+        } else {
+          l = runs++;
+          parent[l] = l;
+          count[l] = 1;
         }
-      } else if (below) {
-        l = lab[i - width];
-      } else {
-        l = runs++;
-        parent[l] = l;
-        count[l] = 0;
       }
-      ++count[l];
+      labRow[x] = l;
+      leftKey = key;
+      leftLabel = l;
     }
-    lab[i] = l;
-    if (++x == width) x = 0;
-  }
+  };
+  if (n > 0) sweepRow(0, std::false_type{});
+  for (int row = width; row < n; row += width) sweepRow(row, std::true_type{});
   Resolve(runs);
-  const int* sizes = sizes_.data();
-  for (int i = 0; i < n; ++i)
-    if (const int l = lab[i]; l != kNoGroup) {
-      const int g = parent[l];
-      lab[i] = g;
-      grouped(i, sizes[g]);
-    }
+  int* sizes = sizes_.data();
+  parent[none] = groups_;
+  sizes[groups_] = 0;
+  for (int i = 0; i < n; ++i) sized(i, sizes[parent[lab[i]]]);
 }
 
 }  // namespace pf
