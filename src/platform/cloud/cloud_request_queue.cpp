@@ -165,6 +165,9 @@ std::chrono::milliseconds CloudRequestQueue::Deadline() const {
 }
 
 void CloudRequestQueue::Submit(CloudExchange exchange, std::function<void(CloudReply)> done) {
+  // Loaded on the caller's thread, as when the game linked it: the client library sets up OpenSSL
+  // as it loads, and OpenSSL's exit frees only the exiting thread's error state, never a worker's.
+  HttpModule();
   bool busy = false;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
