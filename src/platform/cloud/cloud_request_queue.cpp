@@ -1,7 +1,5 @@
 #include "platform/cloud/cloud_request_queue.hpp"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "platform/cloud/cloud_http_module.hpp"
 
 namespace pf {
 namespace {
@@ -40,7 +39,8 @@ struct CloudRequestQueue::State {
   };
   // What a worker is running, for the watch to cut off.
   struct Running {
-    httplib::Client* client = nullptr;
+    const PfHttpApi* http = nullptr;
+    void* client = nullptr;
     Clock::time_point deadline;
     bool cut = false;
   };
@@ -81,65 +81,57 @@ struct CloudRequestQueue::State {
           r->cut = true;
           // Shuts the socket down, so the blocked read returns; asked again each tick in case
           // the request had not reached its socket yet.
-          r->client->stop();
+          r->http->stop(r->client);
         }
     }
   }
 
   CloudReply Run(const CloudExchange& ex, std::chrono::milliseconds limit) {
     CloudReply out;
-    httplib::Client client(ex.origin);
+    // The first request loads the client; without it every request fails as a lost network does.
+    const PfHttpApi* http = HttpModule();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(limit - seconds);
     // A connect is not cut by the watch: it gets the whole deadline at most.
-    client.set_connection_timeout(seconds.count(), micros.count());
-    client.set_read_timeout(seconds.count(), micros.count());
-    client.set_write_timeout(seconds.count(), micros.count());
-    httplib::Request req;
-    req.method = ex.method;
-    req.path = ex.path;
-    if (ex.method == "POST") {
-      req.body = ex.body;
-      req.set_header("Content-Type", "application/x-www-form-urlencoded");
+    void* client = http ? http->open(ex.origin.c_str(), seconds.count(), micros.count()) : nullptr;
+    if (!client) {
+      out.failure = CloudReply::Failure::Network;
+      return out;
     }
-    bool too_large = false;
-    req.content_receiver = [&](const char* data, std::size_t n, uint64_t, uint64_t) {
-      if (out.body.size() + n > ex.cap) {
-        too_large = true;
-        return false;
-      }
-      out.body.append(data, n);
-      return true;
-    };
-    Running mine{&client, Clock::now() + limit};
+    const PfHttpExchange request{ex.method.c_str(), ex.path.c_str(), ex.body.data(), ex.body.size(), ex.cap, &out.body,
+                                 [](void* sink, const char* data, std::size_t n) {
+                                   static_cast<std::string*>(sink)->append(data, n);
+                                 }};
+    Running mine{http, client, Clock::now() + limit};
     {
       std::lock_guard<std::mutex> lock(mutex);
       if (stopping) {
+        http->close(client);
         out.failure = CloudReply::Failure::Network;
         return out;
       }
       running.push_back(&mine);
     }
-    httplib::Response res;
-    httplib::Error error = httplib::Error::Success;
-    const bool sent = client.send(req, res, error);
+    PfHttpResult result{};
+    http->send(client, &request, &result);
     bool cut = false;
     {
       std::lock_guard<std::mutex> lock(mutex);
       std::erase(running, &mine);
       cut = mine.cut;
     }
+    http->close(client);
     if (cut) {
       out.failure = CloudReply::Failure::Deadline;
-    } else if (too_large) {
+    } else if (result.too_large) {
       out.failure = CloudReply::Failure::TooLarge;
-    } else if (!sent) {
+    } else if (!result.sent) {
       out.failure = CloudReply::Failure::Network;
-    } else if (res.status < 200 || res.status >= 300) {
+    } else if (result.status < 200 || result.status >= 300) {
       out.failure = CloudReply::Failure::Status;
-      out.status = res.status;
+      out.status = result.status;
     } else {
-      out.status = res.status;
+      out.status = result.status;
       return out;
     }
     out.body.clear();
@@ -157,7 +149,7 @@ CloudRequestQueue::~CloudRequestQueue() {
   state_->jobs.clear();
   for (auto* r : state_->running) {
     r->cut = true;
-    r->client->stop();
+    r->http->stop(r->client);
   }
   state_->wake.notify_all();
 }
@@ -173,6 +165,9 @@ std::chrono::milliseconds CloudRequestQueue::Deadline() const {
 }
 
 void CloudRequestQueue::Submit(CloudExchange exchange, std::function<void(CloudReply)> done) {
+  // Loaded on the caller's thread, as when the game linked it: the client library sets up OpenSSL
+  // as it loads, and OpenSSL's exit frees only the exiting thread's error state, never a worker's.
+  HttpModule();
   bool busy = false;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
