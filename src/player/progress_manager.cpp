@@ -112,7 +112,10 @@ ProgressManager& ProgressManager::Instance() {
 
 void ProgressManager::ResetInstanceForTest() { Slot().reset(); }
 
-ProgressManager::ProgressManager() { BuildLevels(); }
+ProgressManager::ProgressManager() {
+  BuildLevels();
+  untouched_ = true;
+}
 
 void ProgressManager::BuildLevels() {
   // A level's names follow from its index alone, so a second build (the load after the first
@@ -144,7 +147,9 @@ void ProgressManager::BuildLevels() {
 }
 
 void ProgressManager::Load() {
-  BuildLevels();
+  // The first Instance() built the records just before; a rebuild would change nothing then.
+  if (!untouched_) BuildLevels();
+  untouched_ = false;
   auto stars = ReadSavedIntList(kStarsKey, levels_.size(), 0, kMaxStars);
   auto scores = ReadSavedIntList(kScoresKey, levels_.size(), 0, INT_MAX);
   auto fails = ReadSavedIntList(kFailCountsKey, levels_.size(), 0, INT_MAX);
@@ -168,6 +173,7 @@ LevelInfo* ProgressManager::GetLevel(int index) {
 }
 
 LevelInfo* ProgressManager::Record(int index) {
+  untouched_ = false;
   return index >= 0 && index < LevelCount() ? &levels_[index] : nullptr;
 }
 
@@ -198,6 +204,7 @@ void ProgressManager::Recompute(bool report) {
       break;
     }
   currentLevel_ = next;
+  untouched_ = false;
   for (auto& l : levels_) l.isUnlocked = l.levelIndex <= currentLevel_;
   if (!report || next <= old) return;
   auto& s = Services();
@@ -328,6 +335,7 @@ void ProgressManager::SetLevelVariant(int index, int variant) {
 }
 
 void ProgressManager::ReadDifficultyRevise() {
+  untouched_ = false;
   for (auto& l : levels_) l.variantFailCounts.clear();
   auto editor = EditorFolder();
   auto text = editor.empty() ? ReadDataFile(kDifficultyResource) : ReadWholeFile(editor + "/" + kDifficultyFile);
@@ -337,6 +345,7 @@ void ProgressManager::ReadDifficultyRevise() {
 }
 
 void ProgressManager::ReadHardTable() {
+  untouched_ = false;
   for (auto& l : levels_) l.difficulty = 0;
   auto text = ReadTable(tablesFolder_, tablesFromEditor_, kHardFile);
   if (!text) return;
@@ -345,6 +354,7 @@ void ProgressManager::ReadHardTable() {
 }
 
 void ProgressManager::ReadPetTables() {
+  untouched_ = false;
   for (auto& l : levels_) {
     l.petList.clear();
     l.suggestedPet = 0;

@@ -85,6 +85,9 @@ class ProgressManager {
 
   std::vector<LevelInfo> levels_;
   int currentLevel_ = 0;
+  // True from construction until anything writes a record: Load then skips the rebuild. Every
+  // write goes through Record, Recompute or a table read, which clear it.
+  bool untouched_ = false;
   std::string tablesFolder_;  // the folder the tables were last read from; empty before that
   bool tablesFromEditor_ = false;
   mutable std::atomic<bool> petsPending_ = false;

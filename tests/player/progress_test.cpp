@@ -107,6 +107,18 @@ TEST_F(Progress_, RecordsScoresFailsAndVariantsSurviveRestart) {
   EXPECT_FALSE(Progress().GetLevel(30)->hasChest);
 }
 
+TEST_F(Progress_, LoadDropsChangesMadeToTheRecordsBeforeIt) {
+  // Load skips rebuilding records that nothing touched since construction; touched ones it rebuilds.
+  for (bool again : {false, true}) {
+    if (!again) ProgressManager::ResetInstanceForTest();
+    Progress().MarkChestLevels({10});
+    ASSERT_TRUE(Progress().GetLevel(10)->hasChest);
+    Progress().Load();
+    EXPECT_FALSE(Progress().GetLevel(10)->hasChest) << again;
+    EXPECT_TRUE(Progress().GetLevel(29)->hasChest) << again;
+  }
+}
+
 TEST_F(Progress_, CloudMergeRaisesAndUploadsBetterLocalRecords) {
   Progress().SetStars(0, 3);
   Progress().RaiseBestScore(0, 5000);
