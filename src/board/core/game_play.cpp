@@ -179,6 +179,8 @@ void GamePlay::RemoveElement(int index, bool count) {
   TakeOff(*e);
 }
 
+void GamePlay::FreeSlotGrowing(int index) { freeSlots_.push_back(index); }
+
 void GamePlay::ReleaseTrackHolds(const ElementData& e) {
   // Its view opens each freed cell once the ice has slid out of it; should the device go some
   // other way first, the cells still waiting open now.

@@ -232,6 +232,7 @@ class GamePlay final : public damage::DamageBoard {
   void PlaceElementOnCells(ElementData& e, int index, CellData* at = nullptr);
   void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
   void ReleaseTrackHolds(const ElementData& e);
+  [[gnu::noinline]] void FreeSlotGrowing(int index);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
@@ -344,8 +345,10 @@ inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
   view_->OnElementRemoved(e);
   e.alive = false;
   --aliveOfKind_[KindSlot(e.kind)];
-  freeSlots_.push_back(e.index);
   needsSettle_ = true;
+  // The list nearly always has room: growing it goes apart, so this path saves no registers.
+  if (freeSlots_.size() == freeSlots_.capacity()) [[unlikely]] return FreeSlotGrowing(e.index);
+  freeSlots_.push_back(e.index);
 }
 
 inline const ElementData* GamePlay::ElementAt(int index) const {
