@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -358,10 +357,7 @@ inline const ElementData* GamePlay::ElementAt(int index) const {
 
 inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements, int count) {
   // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
-  // HoldsElement as one test: a cover above 0 holds.
-  if (!c.exists || unsigned(c.elementIndex) >= unsigned(count) ||
-      std::max(std::max(c.cageLevel, c.ropeLevel), c.curtainLock) > 0)
-    return 0;
+  if (!c.exists || unsigned(c.elementIndex) >= unsigned(count) || c.HoldsElement()) return 0;
   const ElementData& e = elements[c.elementIndex];
   return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
 }

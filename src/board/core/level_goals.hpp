@@ -61,21 +61,10 @@ class LevelGoals {
   }
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
   // Inline up to the answer most pieces get, that they count for nothing: every hit asks.
-  Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
+  [[gnu::always_inline]] Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
     const int slot = SlotFor(kind, colour);
     return slot == kCountsNothing ? Counted{} : CountInSlot(kind, colour, at, fly, slot);
   }
-  // The level target a piece would count for, -1 for none while a curtain or gold may still take
-  // it, kCountsNothing when nothing would.
-  static constexpr int kCountsNothing = -2;
-  [[gnu::always_inline]] int SlotFor(EItemType kind, EColorType colour) const {
-    if (kind == EItemType::none) return kCountsNothing;
-    const bool gold = kind == EItemType::gold_element;
-    const int slot = gold ? -1 : OpenSlot(kind, colour);
-    return slot < 0 && !gold && regions_.empty() ? kCountsNothing : slot;
-  }
-  // The rest of CountTargetHit, for a piece with a goal to count for (slot, a curtain or gold).
-  Counted CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot);
   void AddTargetProgress(const CollectFlight& flight);
   // Lands every queued flight, slot by slot (headless runs and the level end).
   void LandAllFlights();
@@ -98,6 +87,17 @@ class LevelGoals {
   float TargetFraction(int slot) const;
 
  private:
+  // The level target a piece would count for, -1 for none while a curtain or gold may still take
+  // it, kCountsNothing when nothing would.
+  static constexpr int kCountsNothing = -2;
+  [[gnu::always_inline]] int SlotFor(EItemType kind, EColorType colour) const {
+    if (kind == EItemType::none) return kCountsNothing;
+    const bool gold = kind == EItemType::gold_element;
+    const int slot = gold ? -1 : OpenSlot(kind, colour);
+    return slot < 0 && !gold && regions_.empty() ? kCountsNothing : slot;
+  }
+  // The rest of CountTargetHit, for a piece with a goal to count for (slot, a curtain or gold).
+  Counted CountInSlot(EItemType kind, EColorType colour, GridPos at, bool fly, int slot);
   // The first goal still open that the piece matches, -1 for none.
   [[gnu::always_inline]] int OpenSlot(EItemType kind, EColorType colour) const {
     for (size_t i = 0; i < targets_.size() && int(i) < kSlots; ++i) {

@@ -89,11 +89,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  const bool fly = ViewsAnimate();
-  // Most pieces count for nothing: that answer comes without building one.
-  const int slot = goals.SlotFor(kind, colour);
-  if (slot == LevelGoals::kCountsNothing) return;
-  const LevelGoals::Counted counted = goals.CountInSlot(kind, colour, at, fly, slot);
+  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
   if (counted.trail) mEvents->OnTrail(counted.slot, at);
   // Only curtains open here: most boards have none to ask about.
   if (!counted.reachedGoal || goals.Regions().empty()) return;
