@@ -70,7 +70,7 @@ TEST_F(MapView, OnePassReadingOfTheBlocksMatchesTheParsedDocument) {
       R"("goldPoints":[],"background":{"height":2,"y":1.25}}]})";
   for (const std::string& text : {shipped, small}) {
     std::string twice = text;
-    twice.insert(twice.find('{', twice.find("\"visuals\"")) + 1, R"("note":0,"note":1,)");
+    twice.insert(twice.find('{', twice.find("\"visuals\"")) + 1, R"("points":[],"note":0,"note":1,)");
     MapBlockData fast, general;
     ASSERT_TRUE(MapBlockData::Parse(text, fast));
     ASSERT_TRUE(MapBlockData::Parse(twice, general));
