@@ -123,6 +123,10 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   Node* content = TopNode(view, "Content", {kDesignWidth, 0});
   scroll->SetContent(content->Rect());
   // Blocks first (empty placeholders), then the visuals that move onto them, then the avatar.
+  std::vector<MapElement*> elements;
+  std::vector<Node*> visuals;
+  elements.reserve(data.blocks.size());
+  visuals.reserve(data.visuals.size());
   for (std::size_t b = 0; b < data.blocks.size(); ++b) {
     const auto& block = data.blocks[b];
     const float height = block.height > 0 ? block.height : data.visuals[block.visual].height;
@@ -131,10 +135,12 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
     e->mEntity_Index = block.visual;
     e->mStartIndex = block.startIndex;
     n->SetActive(false);
+    elements.push_back(e);
   }
   for (std::size_t v = 0; v < data.visuals.size(); ++v) {
     const auto& vis = data.visuals[v];
     Node* n = TopNode(content, "Entity-" + std::to_string(v), {kDesignWidth, vis.height});
+    visuals.push_back(n);
     if (!vis.background.empty()) {
       // Each background reaches a little past both its edges: two blocks that only touch leave
       // a faint line across the screen where their antialiased edges meet at a fractional pixel.
@@ -227,12 +233,9 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   map->mAinIcon = ain;
   map->mChristmasTree_2021 = tree;
   map->mCrownList = std::move(crowns);
-  for (std::size_t v = 0; v < data.visuals.size(); ++v) {
-    map->mEntity_List.push_back(content->FindChild("Entity-" + std::to_string(v)));
-    map->visualHeights_.push_back(data.visuals[v].height);
-  }
-  for (const auto& child : content->Children())
-    if (auto* e = child->GetComponent<MapElement>()) e->mRoot = map;
+  map->mEntity_List = std::move(visuals);
+  for (const auto& vis : data.visuals) map->visualHeights_.push_back(vis.height);
+  for (MapElement* e : elements) e->mRoot = map;
   // Pictures from the icon container dress the map's pictures of the same name.
   content->AddComponent<SpriteRendererSkinner>();
   auto* drag = view->AddComponent<LongMapDrag>();

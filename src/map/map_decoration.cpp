@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/app_random.hpp"
 #include "frame/services/icon_container.hpp"
+#include "map/gold_level_map_point.hpp"
 #include "map/level_point.hpp"
 
 namespace pf {
@@ -78,9 +79,9 @@ std::string_view SpriteRendererSkinner::SpriteName(std::string_view path) {
 
 namespace {
 
-// Builds the deferred children below `n` other than a level point's.
+// Builds the deferred children below `n` other than a level or gold point's.
 void BuildDeferredOtherThanPoints(const Node& n) {
-  if (n.ChildrenDeferred() && !n.GetComponent<LevelPoint>()) n.ChildCount();
+  if (n.ChildrenDeferred() && !n.GetComponent<LevelPoint>() && !n.GetComponent<GoldLevelMapPoint>()) n.ChildCount();
   for (const auto& c : n.BuiltChildren()) BuildDeferredOtherThanPoints(*c);
 }
 
@@ -91,10 +92,11 @@ void SpriteRendererSkinner::Reskin() {
   auto skin = [&icons](const std::string& sprite) {
     return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
   };
-  // The level points not built yet stay so when no picture of theirs has an icon: the walk
-  // would change nothing in them.
+  // The level and gold points not built yet stay so when no picture of theirs has an icon: the
+  // walk would change nothing in them.
   const auto& point_sprites = LevelPoint::PictureSprites();
   const bool points_skinned =
+      !skin(GoldLevelMapPoint::kArt).empty() ||
       std::any_of(point_sprites.begin(), point_sprites.end(), [&](const std::string& s) { return !skin(s).empty(); });
   if (!points_skinned) BuildDeferredOtherThanPoints(GetNode());
   auto collect = [&](auto& out, std::uint16_t kinds) {
