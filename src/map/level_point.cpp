@@ -59,8 +59,9 @@ void BuildPictures(Node& point) {
   auto* hit = bg->AddComponent<Image>();
   hit->SetColor({1, 1, 1, 0});
   bg->AddComponent<Button>();
+  const auto& sprites = LevelPoint::PictureSprites();  // the looks' art first, in their order
   for (std::size_t i = 0; i < std::size(kLooks); ++i) {
-    Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, LevelPoint::kSize);
+    Image* look = ui::MakeImage(bg, kLooks[i], sprites[i], {0.5f, 0.5f}, LevelPoint::kSize);
     look->SetRaycastTarget(false);
   }
   // The number stays on one line inside the point's face; four digits shrink to fit it.

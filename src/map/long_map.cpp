@@ -236,6 +236,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   map->mEntity_List = std::move(visuals);
   for (const auto& vis : data.visuals) map->visualHeights_.push_back(vis.height);
   for (MapElement* e : elements) e->mRoot = map;
+  map->elements_ = std::move(elements);
   // Pictures from the icon container dress the map's pictures of the same name.
   content->AddComponent<SpriteRendererSkinner>();
   auto* drag = view->AddComponent<LongMapDrag>();
@@ -279,17 +280,11 @@ void LongMap::BuildBlocks() {
   const float width = GetNode().Rect() ? GetNode().Rect()->Size().x : Screen::Size().x;
   scale_ = width > 0 ? width / kDesignWidth : 1;
   if (!mContent) return;
-  Node& content = mContent->GetNode();
-  const auto& children = content.Children();
   const int levels = ProgressManager::Instance().LevelCount();
-  // Block n is the content's child named n; the blocks come first, in order.
-  std::size_t at = 0;
-  for (int n = 0; n < kMaxBlocks; ++n) {
-    const std::string name = std::to_string(n);
-    Node* node = at < children.size() && children[at]->Name() == name ? children[at].get() : content.FindChild(name);
-    ++at;
-    auto* e = node ? node->GetComponent<MapElement>() : nullptr;
-    if (!e) break;
+  // The blocks as built, in order, up to the first past the last level.
+  for (MapElement* e : elements_) {
+    if (static_cast<int>(blocks.size()) >= kMaxBlocks) break;
+    Node* node = &e->GetNode();
     blocks.push_back({node, e, node->Rect() ? node->Rect()->Size().y : 0, 0});
     const int first = e->mStartIndex - ID_Offset;
     if (first >= 0 && first >= levels) break;

@@ -152,6 +152,7 @@ class LongMap final : public Component {
 
   friend class MapElement;
   std::vector<BlockRef> blocks;
+  std::vector<MapElement*> elements_;  // every block Build made, in order
   std::vector<Node*> firstEntryPoints;
   std::vector<float> visualHeights_;
   float scale_ = 1;

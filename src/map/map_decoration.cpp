@@ -1,6 +1,7 @@
 #include "map/map_decoration.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/fx/skeleton_animation.hpp"
 #include "engine/fx/sprite_renderer.hpp"
@@ -89,8 +90,13 @@ void BuildDeferredOtherThanPoints(const Node& n) {
 
 void SpriteRendererSkinner::Reskin() {
   const IconContainer& icons = IconContainer::Instance();
-  auto skin = [&icons](const std::string& sprite) {
-    return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
+  // The map's pictures share a few dozen sprites: each is looked up once.
+  std::unordered_map<std::string, std::string> skins;
+  auto skin = [&icons, &skins](const std::string& sprite) -> const std::string& {
+    auto it = skins.find(sprite);
+    if (it == skins.end())
+      it = skins.emplace(sprite, sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite))).first;
+    return it->second;
   };
   // The level and gold points not built yet stay so when no picture of theirs has an icon: the
   // walk would change nothing in them.
@@ -106,11 +112,11 @@ void SpriteRendererSkinner::Reskin() {
   std::vector<Image*> images;
   collect(images, kKindGraphic);
   for (Image* image : images)
-    if (std::string icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(std::move(icon));
+    if (const std::string& icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(icon);
   std::vector<SpriteRenderer*> sprites;
   collect(sprites, kKindRenderable);
   for (SpriteRenderer* sprite : sprites)
-    if (std::string icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(std::move(icon));
+    if (const std::string& icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(icon);
 }
 
 }  // namespace pf
