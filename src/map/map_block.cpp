@@ -70,20 +70,33 @@ class ShippedReader {
 
   // Members of an object, read by `member(i)` when the name is keys[i] and skipped otherwise;
   // false when a name of the keys comes twice. Names left to Skip may repeat: the document
-  // ignores them just the same.
+  // ignores them just the same. The keys are given with their quotes, as the tools write them:
+  // each is tried as it stands in the text, from the one after the last member's in the order
+  // the tools write them, before a name is read and compared (one written with escapes, or
+  // another name).
   template <std::size_t N, class Member>
   bool Members(const std::array<std::string_view, N>& keys, Member member) {
     static_assert(N <= 32);
     std::uint32_t seen = 0;
-    return in_.Members(name_, [&] {
-      for (std::size_t i = 0; i < N; ++i)
-        if (name_ == keys[i]) {
-          if (seen & (1u << i)) return false;
-          seen |= 1u << i;
-          return member(i);
+    std::size_t next = 0;
+    bool ok = true;
+    if (in_.OpenObject(ok)) do {
+        std::size_t i = N;
+        for (std::size_t tried = 0; tried < N && i == N; ++tried)
+          if (in_.Literal(keys[(next + tried) % N])) i = (next + tried) % N;
+        if (i == N) {
+          if (!in_.String(name_)) return false;
+          i = 0;
+          while (i < N && name_ != keys[i].substr(1, keys[i].size() - 2)) ++i;
         }
-      return in_.Skip();
-    });
+        if (!in_.Take(':') || (i < N && (seen & (1u << i)))) return false;
+        if (i < N) {
+          seen |= 1u << i;
+          next = (i + 1) % N;
+        }
+        if (!(i < N ? member(i) : in_.Skip())) return false;
+      } while (in_.NextMember(ok));
+    return ok;
   }
 
   // An array of objects, each read into a new item by `member(item, i)` for keys[i] and appended.
@@ -165,34 +178,35 @@ class ShippedReader {
   }
 
   bool Visuals(std::vector<MapBlockData::Visual>& out) {
-    static constexpr std::array<std::string_view, 7> kVisual{"name",   "height", "points",   "goldPoints",
-                                                             "background", "clouds", "cableCars"};
-    static constexpr std::array<std::string_view, 3> kBackground{"sprite", "y", "height"};
-    static constexpr std::array<std::string_view, 4> kCloud{"y", "speed", "min", "max"};
-    static constexpr std::array<std::string_view, 2> kAt{"x", "y"};
+    // Each in the order the tools write them.
+    static constexpr std::array<std::string_view, 7> kVisual{
+        R"("background")", R"("cableCars")", R"("clouds")", R"("goldPoints")", R"("height")", R"("name")", R"("points")"};
+    static constexpr std::array<std::string_view, 3> kBackground{R"("height")", R"("sprite")", R"("y")"};
+    static constexpr std::array<std::string_view, 4> kCloud{R"("max")", R"("min")", R"("speed")", R"("y")"};
+    static constexpr std::array<std::string_view, 2> kAt{R"("x")", R"("y")"};
     return in_.Elements([&] {
       MapBlockData::Visual vis;
       bool hasBackground = false, hasBackgroundHeight = false;
       bool read = Members(kVisual, [&](std::size_t key) {
         switch (key) {
-          case 0: return in_.String(vis.name);
-          case 1: return Float(vis.height);
-          case 2: return Points(vis.points);
-          case 3: return Points(vis.goldPoints);
-          case 4:
+          case 0:
             hasBackground = true;
             return Members(kBackground, [&](std::size_t k) {
-              if (k == 0) return in_.String(vis.background);
-              if (k == 1) return Float(vis.backgroundY);
+              if (k == 1) return in_.String(vis.background);
+              if (k == 2) return Float(vis.backgroundY);
               hasBackgroundHeight = true;
               return Float(vis.backgroundHeight);
             });
-          case 5:
-            return ObjectList(vis.clouds, kCloud, [&](MapBlockData::Cloud& c, std::size_t k) {
-              return Float(k == 0 ? c.y : k == 1 ? c.speed : k == 2 ? c.min : c.max);
-            });
-          default:
+          case 1:
             return ObjectList(vis.cableCars, kAt, [&](Vec2& at, std::size_t k) { return Float(k == 0 ? at.x : at.y); });
+          case 2:
+            return ObjectList(vis.clouds, kCloud, [&](MapBlockData::Cloud& c, std::size_t k) {
+              return Float(k == 0 ? c.max : k == 1 ? c.min : k == 2 ? c.speed : c.y);
+            });
+          case 3: return Points(vis.goldPoints);
+          case 4: return Float(vis.height);
+          case 5: return in_.String(vis.name);
+          default: return Points(vis.points);
         }
       });
       if (!read || !(vis.height > 0)) return false;
@@ -203,18 +217,19 @@ class ShippedReader {
   }
 
   bool Blocks(std::vector<RawBlock>& out) {
-    static constexpr std::array<std::string_view, 3> kBlock{"visual", "start", "height"};
+    // In the order the tools write them.
+    static constexpr std::array<std::string_view, 3> kBlock{R"("height")", R"("start")", R"("visual")"};
     return ObjectList(out, kBlock, [&](RawBlock& b, std::size_t k) {
       if (k == 0) {
-        b.hasVisual = true;
-        return Int(b.visual);
+        b.hasHeight = true;
+        return Float(b.height);
       }
       if (k == 1) {
         b.hasStart = true;
         return Int(b.start);
       }
-      b.hasHeight = true;
-      return Float(b.height);
+      b.hasVisual = true;
+      return Int(b.visual);
     });
   }
 
