@@ -134,6 +134,8 @@ void LevelPoint::Awake() {
     if (Node* img = mTreasureBox->FindChild("Image")) mTreasureBox_Image = img->GetComponent<Image>();
     if (auto* b = mTreasureBox->GetComponent<Button>()) b->OnClick([this] { TreasureBox_Click(); });
   }
+  mStar_BG_List.reserve(kStars);
+  mStarList.reserve(kStars);
   for (int k = 0; k < kStars; ++k) {
     if (Node* s = n.FindChild("StarBG-" + std::to_string(k))) mStar_BG_List.push_back(s);
     if (Node* s = n.FindChild("Star-" + std::to_string(k))) mStarList.push_back(s);
