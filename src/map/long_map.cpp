@@ -125,6 +125,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   // Blocks first (empty placeholders), then the visuals that move onto them, then the avatar.
   std::vector<MapElement*> elements;
   std::vector<Node*> visuals;
+  std::vector<VisualPoints> points(data.visuals.size());
   elements.reserve(data.blocks.size());
   visuals.reserve(data.visuals.size());
   for (std::size_t b = 0; b < data.blocks.size(); ++b) {
@@ -166,12 +167,14 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
       LevelPoint* p = LevelPoint::Build(n, "LvPoint-" + std::to_string(k));
       p->GetNode().Rect()->SetPivot({0.5f, 0.5f});
       p->GetNode().Rect()->SetAnchoredPosition(vis.points[k]);
+      points[v].level.push_back(p);
     }
     // Gold points after the level points, so a badge beside a point takes its own taps.
     for (std::size_t k = 0; k < vis.goldPoints.size(); ++k) {
       GoldLevelMapPoint* g = GoldLevelMapPoint::Build(n, "GoldLvPoint-" + std::to_string(k));
       g->GetNode().Rect()->SetPivot({0.5f, 0.5f});
       g->GetNode().Rect()->SetAnchoredPosition(vis.goldPoints[k]);
+      points[v].gold.push_back(g);
     }
     n->SetActive(false);
   }
@@ -237,6 +240,7 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   for (const auto& vis : data.visuals) map->visualHeights_.push_back(vis.height);
   for (MapElement* e : elements) e->mRoot = map;
   map->elements_ = std::move(elements);
+  map->points_ = std::move(points);
   // Pictures from the icon container dress the map's pictures of the same name.
   content->AddComponent<SpriteRendererSkinner>();
   auto* drag = view->AddComponent<LongMapDrag>();
@@ -316,15 +320,13 @@ const LongMap::BlockRef* LongMap::BlockHolding(int point, Node** pointNode) cons
   for (const auto& b : blocks) {
     if (b.element->mStartIndex > point) break;
     found = &b;
-    const int k = point - b.element->mStartIndex;
-    Node* visual = b.element->mEntity_Index < static_cast<int>(mEntity_List.size())
-                       ? mEntity_List[b.element->mEntity_Index]
-                       : nullptr;
-    if (k < kPointsPerVisual && visual)
-      if (Node* p = visual->FindChild("LvPoint-" + std::to_string(k))) {
-        if (pointNode) *pointNode = p;
-        return &b;
-      }
+    const auto k = static_cast<std::size_t>(point - b.element->mStartIndex);
+    const auto v = static_cast<std::size_t>(b.element->mEntity_Index);
+    if (v < points_.size() && v < mEntity_List.size() && k < static_cast<std::size_t>(kPointsPerVisual) &&
+        k < points_[v].level.size()) {
+      if (pointNode) *pointNode = &points_[v].level[k]->GetNode();
+      return &b;
+    }
   }
   if (pointNode) *pointNode = nullptr;
   return found;
@@ -505,16 +507,11 @@ void LongMap::BindBlock(int visual, int startIndex, Vec2 blockPos) {
   v->SetActive(true);
   Place(v, blockPos);
   v->SetLocalScale(scale_);
-  for (int k = 0; k < kPointsPerVisual; ++k) {
-    Node* p = v->FindChild("LvPoint-" + std::to_string(k));
-    if (!p) break;
-    if (auto* lp = p->GetComponent<LevelPoint>()) lp->Bind(startIndex + k);
-  }
-  for (int k = 0; k < kPointsPerVisual; ++k) {
-    Node* p = v->FindChild("GoldLvPoint-" + std::to_string(k));
-    if (!p) break;
-    if (auto* gp = p->GetComponent<GoldLevelMapPoint>()) gp->Bind(startIndex + k);
-  }
+  if (static_cast<std::size_t>(visual) >= points_.size()) return;
+  const VisualPoints& points = points_[static_cast<std::size_t>(visual)];
+  const auto most = static_cast<std::size_t>(kPointsPerVisual);
+  for (std::size_t k = 0; k < points.level.size() && k < most; ++k) points.level[k]->Bind(startIndex + static_cast<int>(k));
+  for (std::size_t k = 0; k < points.gold.size() && k < most; ++k) points.gold[k]->Bind(startIndex + static_cast<int>(k));
 }
 
 void LongMap::UnbindBlock(int visual) {
