@@ -15,12 +15,18 @@ namespace pf {
 
 namespace {
 constexpr const char* kIdleName = "BG";
+
+// The badge, built when the point is first shown or looked into: few of the map's points are
+// ever near the view in a run.
+void BuildBadge(Node& point) {
+  Image* badge = ui::MakeImage(&point, kIdleName, GoldLevelMapPoint::kArt, {0.5f, 0.5f}, GoldLevelMapPoint::kSize);
+  badge->GetNode().AddComponent<Button>();
+}
 }  // namespace
 
 GoldLevelMapPoint* GoldLevelMapPoint::Build(Node* parent, const std::string& name) {
   Node* point = ui::MakeNode(parent, name, {0.5f, 0}, kSize);
-  Image* badge = ui::MakeImage(point, kIdleName, kArt, {0.5f, 0.5f}, kSize);
-  badge->GetNode().AddComponent<Button>();
+  point->DeferChildren(BuildBadge);
   return point->AddComponent<GoldLevelMapPoint>();
 }
 

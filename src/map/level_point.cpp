@@ -59,8 +59,9 @@ void BuildPictures(Node& point) {
   auto* hit = bg->AddComponent<Image>();
   hit->SetColor({1, 1, 1, 0});
   bg->AddComponent<Button>();
+  const auto& sprites = LevelPoint::PictureSprites();  // the looks' art first, in their order
   for (std::size_t i = 0; i < std::size(kLooks); ++i) {
-    Image* look = ui::MakeImage(bg, kLooks[i], Art(kLookArt[i]), {0.5f, 0.5f}, LevelPoint::kSize);
+    Image* look = ui::MakeImage(bg, kLooks[i], sprites[i], {0.5f, 0.5f}, LevelPoint::kSize);
     look->SetRaycastTarget(false);
   }
   // The number stays on one line inside the point's face; four digits shrink to fit it.
@@ -133,6 +134,8 @@ void LevelPoint::Awake() {
     if (Node* img = mTreasureBox->FindChild("Image")) mTreasureBox_Image = img->GetComponent<Image>();
     if (auto* b = mTreasureBox->GetComponent<Button>()) b->OnClick([this] { TreasureBox_Click(); });
   }
+  mStar_BG_List.reserve(kStars);
+  mStarList.reserve(kStars);
   for (int k = 0; k < kStars; ++k) {
     if (Node* s = n.FindChild("StarBG-" + std::to_string(k))) mStar_BG_List.push_back(s);
     if (Node* s = n.FindChild("Star-" + std::to_string(k))) mStarList.push_back(s);

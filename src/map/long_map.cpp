@@ -123,6 +123,11 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   Node* content = TopNode(view, "Content", {kDesignWidth, 0});
   scroll->SetContent(content->Rect());
   // Blocks first (empty placeholders), then the visuals that move onto them, then the avatar.
+  std::vector<MapElement*> elements;
+  std::vector<Node*> visuals;
+  std::vector<VisualPoints> points(data.visuals.size());
+  elements.reserve(data.blocks.size());
+  visuals.reserve(data.visuals.size());
   for (std::size_t b = 0; b < data.blocks.size(); ++b) {
     const auto& block = data.blocks[b];
     const float height = block.height > 0 ? block.height : data.visuals[block.visual].height;
@@ -131,10 +136,12 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
     e->mEntity_Index = block.visual;
     e->mStartIndex = block.startIndex;
     n->SetActive(false);
+    elements.push_back(e);
   }
   for (std::size_t v = 0; v < data.visuals.size(); ++v) {
     const auto& vis = data.visuals[v];
     Node* n = TopNode(content, "Entity-" + std::to_string(v), {kDesignWidth, vis.height});
+    visuals.push_back(n);
     if (!vis.background.empty()) {
       // Each background reaches a little past both its edges: two blocks that only touch leave
       // a faint line across the screen where their antialiased edges meet at a fractional pixel.
@@ -160,12 +167,14 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
       LevelPoint* p = LevelPoint::Build(n, "LvPoint-" + std::to_string(k));
       p->GetNode().Rect()->SetPivot({0.5f, 0.5f});
       p->GetNode().Rect()->SetAnchoredPosition(vis.points[k]);
+      points[v].level.push_back(p);
     }
     // Gold points after the level points, so a badge beside a point takes its own taps.
     for (std::size_t k = 0; k < vis.goldPoints.size(); ++k) {
       GoldLevelMapPoint* g = GoldLevelMapPoint::Build(n, "GoldLvPoint-" + std::to_string(k));
       g->GetNode().Rect()->SetPivot({0.5f, 0.5f});
       g->GetNode().Rect()->SetAnchoredPosition(vis.goldPoints[k]);
+      points[v].gold.push_back(g);
     }
     n->SetActive(false);
   }
@@ -227,12 +236,11 @@ LongMap* LongMap::Build(Node& sceneRoot, const MapBlockData& data) {
   map->mAinIcon = ain;
   map->mChristmasTree_2021 = tree;
   map->mCrownList = std::move(crowns);
-  for (std::size_t v = 0; v < data.visuals.size(); ++v) {
-    map->mEntity_List.push_back(content->FindChild("Entity-" + std::to_string(v)));
-    map->visualHeights_.push_back(data.visuals[v].height);
-  }
-  for (const auto& child : content->Children())
-    if (auto* e = child->GetComponent<MapElement>()) e->mRoot = map;
+  map->mEntity_List = std::move(visuals);
+  for (const auto& vis : data.visuals) map->visualHeights_.push_back(vis.height);
+  for (MapElement* e : elements) e->mRoot = map;
+  map->elements_ = std::move(elements);
+  map->points_ = std::move(points);
   // Pictures from the icon container dress the map's pictures of the same name.
   content->AddComponent<SpriteRendererSkinner>();
   auto* drag = view->AddComponent<LongMapDrag>();
@@ -276,17 +284,11 @@ void LongMap::BuildBlocks() {
   const float width = GetNode().Rect() ? GetNode().Rect()->Size().x : Screen::Size().x;
   scale_ = width > 0 ? width / kDesignWidth : 1;
   if (!mContent) return;
-  Node& content = mContent->GetNode();
-  const auto& children = content.Children();
   const int levels = ProgressManager::Instance().LevelCount();
-  // Block n is the content's child named n; the blocks come first, in order.
-  std::size_t at = 0;
-  for (int n = 0; n < kMaxBlocks; ++n) {
-    const std::string name = std::to_string(n);
-    Node* node = at < children.size() && children[at]->Name() == name ? children[at].get() : content.FindChild(name);
-    ++at;
-    auto* e = node ? node->GetComponent<MapElement>() : nullptr;
-    if (!e) break;
+  // The blocks as built, in order, up to the first past the last level.
+  for (MapElement* e : elements_) {
+    if (static_cast<int>(blocks.size()) >= kMaxBlocks) break;
+    Node* node = &e->GetNode();
     blocks.push_back({node, e, node->Rect() ? node->Rect()->Size().y : 0, 0});
     const int first = e->mStartIndex - ID_Offset;
     if (first >= 0 && first >= levels) break;
@@ -318,15 +320,13 @@ const LongMap::BlockRef* LongMap::BlockHolding(int point, Node** pointNode) cons
   for (const auto& b : blocks) {
     if (b.element->mStartIndex > point) break;
     found = &b;
-    const int k = point - b.element->mStartIndex;
-    Node* visual = b.element->mEntity_Index < static_cast<int>(mEntity_List.size())
-                       ? mEntity_List[b.element->mEntity_Index]
-                       : nullptr;
-    if (k < kPointsPerVisual && visual)
-      if (Node* p = visual->FindChild("LvPoint-" + std::to_string(k))) {
-        if (pointNode) *pointNode = p;
-        return &b;
-      }
+    const auto k = static_cast<std::size_t>(point - b.element->mStartIndex);
+    const auto v = static_cast<std::size_t>(b.element->mEntity_Index);
+    if (v < points_.size() && v < mEntity_List.size() && k < static_cast<std::size_t>(kPointsPerVisual) &&
+        k < points_[v].level.size()) {
+      if (pointNode) *pointNode = &points_[v].level[k]->GetNode();
+      return &b;
+    }
   }
   if (pointNode) *pointNode = nullptr;
   return found;
@@ -507,16 +507,11 @@ void LongMap::BindBlock(int visual, int startIndex, Vec2 blockPos) {
   v->SetActive(true);
   Place(v, blockPos);
   v->SetLocalScale(scale_);
-  for (int k = 0; k < kPointsPerVisual; ++k) {
-    Node* p = v->FindChild("LvPoint-" + std::to_string(k));
-    if (!p) break;
-    if (auto* lp = p->GetComponent<LevelPoint>()) lp->Bind(startIndex + k);
-  }
-  for (int k = 0; k < kPointsPerVisual; ++k) {
-    Node* p = v->FindChild("GoldLvPoint-" + std::to_string(k));
-    if (!p) break;
-    if (auto* gp = p->GetComponent<GoldLevelMapPoint>()) gp->Bind(startIndex + k);
-  }
+  if (static_cast<std::size_t>(visual) >= points_.size()) return;
+  const VisualPoints& points = points_[static_cast<std::size_t>(visual)];
+  const auto most = static_cast<std::size_t>(kPointsPerVisual);
+  for (std::size_t k = 0; k < points.level.size() && k < most; ++k) points.level[k]->Bind(startIndex + static_cast<int>(k));
+  for (std::size_t k = 0; k < points.gold.size() && k < most; ++k) points.gold[k]->Bind(startIndex + static_cast<int>(k));
 }
 
 void LongMap::UnbindBlock(int visual) {

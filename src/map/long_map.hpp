@@ -11,6 +11,7 @@ namespace pf {
 
 class BoxDropDown;
 class Button;
+class GoldLevelMapPoint;
 class LevelPoint;
 class MapElement;
 class Node;
@@ -152,6 +153,12 @@ class LongMap final : public Component {
 
   friend class MapElement;
   std::vector<BlockRef> blocks;
+  std::vector<MapElement*> elements_;  // every block Build made, in order
+  struct VisualPoints {
+    std::vector<LevelPoint*> level;
+    std::vector<GoldLevelMapPoint*> gold;
+  };
+  std::vector<VisualPoints> points_;  // each visual's points, in the order of their numbers
   std::vector<Node*> firstEntryPoints;
   std::vector<float> visualHeights_;
   float scale_ = 1;

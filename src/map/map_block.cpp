@@ -1,6 +1,8 @@
 #include "map/map_block.hpp"
 
-#include <charconv>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -66,42 +68,109 @@ class ShippedReader {
     bool hasVisual = false, hasStart = false, hasHeight = false;
   };
 
-  // Members of an object, each name at most once; `member` reads the value of the name given.
-  template <class Member>
-  bool Members(Member member) {
-    std::vector<std::string> seen;
-    return in_.Members(name_, [&] {
-      for (const auto& s : seen)
-        if (s == name_) return false;
-      seen.push_back(name_);
-      return member(name_);
-    });
+  // Members of an object, read by `member(i)` when the name is keys[i] and skipped otherwise;
+  // false when a name of the keys comes twice. Names left to Skip may repeat: the document
+  // ignores them just the same. The keys are given with their quotes, as the tools write them:
+  // each is tried as it stands in the text, from the one after the last member's in the order
+  // the tools write them, before a name is read and compared (one written with escapes, or
+  // another name).
+  template <std::size_t N, class Member>
+  bool Members(const std::array<std::string_view, N>& keys, Member member) {
+    static_assert(N <= 32);
+    std::uint32_t seen = 0;
+    std::size_t next = 0;
+    bool ok = true;
+    if (in_.OpenObject(ok)) do {
+        std::size_t i = N;
+        for (std::size_t tried = 0; tried < N && i == N; ++tried)
+          if (in_.Literal(keys[(next + tried) % N])) i = (next + tried) % N;
+        if (i == N) {
+          if (!in_.String(name_)) return false;
+          i = 0;
+          while (i < N && name_ != keys[i].substr(1, keys[i].size() - 2)) ++i;
+        }
+        if (!in_.Take(':') || (i < N && (seen & (1u << i)))) return false;
+        if (i < N) {
+          seen |= 1u << i;
+          next = (i + 1) % N;
+        }
+        if (!(i < N ? member(i) : in_.Skip())) return false;
+      } while (in_.NextMember(ok));
+    return ok;
   }
 
-  // An array of objects, each read into a new item by `member(item, name)` and appended.
-  template <class T, class Member>
-  bool ObjectList(std::vector<T>& out, Member member) {
+  // An array of objects, each read into a new item by `member(item, i)` for keys[i] and appended.
+  template <class T, std::size_t N, class Member>
+  bool ObjectList(std::vector<T>& out, const std::array<std::string_view, N>& keys, Member member) {
     return in_.Elements([&] {
       T item;
-      if (!Members([&](const std::string& name) { return member(item, name); })) return false;
+      if (!Members(keys, [&](std::size_t i) { return member(item, i); })) return false;
       out.push_back(std::move(item));
       return true;
     });
   }
 
+  // The tools write plain decimals (a sign, at most a few digits, a fraction): those are read
+  // here as the document reads them, as a 64-bit integer when whole and else as the nearest
+  // double (an exact mantissa over an exact power of ten, divided once, rounds the same way).
+  // Any other number is left to the scanner's own reading of its token.
+  struct Decimal {
+    std::uint64_t digits = 0;
+    int fraction = -1;  // digits after the point; -1 for a whole number
+    bool negative = false;
+  };
+  static bool ReadDecimal(std::string_view token, Decimal& d) {
+    constexpr int kExactDigits = 15;
+    int count = 0;
+    std::size_t i = 0;
+    if (token[0] == '-') d.negative = true, i = 1;
+    for (; i < token.size(); ++i) {
+      const char c = token[i];
+      if (c == '.' && d.fraction < 0) {
+        d.fraction = 0;
+      } else if (c >= '0' && c <= '9' && ++count <= kExactDigits) {
+        d.digits = d.digits * 10 + static_cast<unsigned>(c - '0');
+        if (d.fraction >= 0) ++d.fraction;
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool Float(float& out) {
+    static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::string_view token;
+    bool whole = false;
+    Decimal d;
+    if (!in_.Number(token, whole)) return false;
+    if (!ReadDecimal(token, d)) return JsonScanner(token).Float(out);
+    if (d.fraction < 0) {
+      const auto v = static_cast<std::int64_t>(d.digits);
+      out = static_cast<float>(d.negative ? -v : v);
+    } else {
+      const double v = static_cast<double>(d.digits) / kTens[d.fraction];
+      out = static_cast<float>(d.negative ? -v : v);
+    }
+    return true;
+  }
+
   bool Int(int& out) {
     std::string_view token;
     bool whole = false;
-    if (!in_.Number(token, whole) || !whole) return false;
-    auto [end, err] = std::from_chars(token.data(), token.data() + token.size(), out);
-    return err == std::errc() && end == token.data() + token.size();
+    Decimal d;
+    if (!in_.Number(token, whole) || !whole || !ReadDecimal(token, d)) return false;
+    const auto v = static_cast<std::int64_t>(d.digits);
+    if (v > std::int64_t{std::numeric_limits<int>::max()} + d.negative) return false;
+    out = static_cast<int>(d.negative ? -v : v);
+    return true;
   }
 
   bool Points(std::vector<Vec2>& out) {
     return in_.Elements([&] {
       Vec2 p;
       bool ok = true;
-      if (!in_.OpenArray(ok) || !in_.Float(p.x) || !in_.NextElement(ok) || !in_.Float(p.y) || in_.NextElement(ok) || !ok)
+      if (!in_.OpenArray(ok) || !Float(p.x) || !in_.NextElement(ok) || !Float(p.y) || in_.NextElement(ok) || !ok)
         return false;
       out.push_back(p);
       return out.size() <= static_cast<std::size_t>(LongMap::kPointsPerVisual);
@@ -109,39 +178,36 @@ class ShippedReader {
   }
 
   bool Visuals(std::vector<MapBlockData::Visual>& out) {
+    // Each in the order the tools write them.
+    static constexpr std::array<std::string_view, 7> kVisual{
+        R"("background")", R"("cableCars")", R"("clouds")", R"("goldPoints")", R"("height")", R"("name")", R"("points")"};
+    static constexpr std::array<std::string_view, 3> kBackground{R"("height")", R"("sprite")", R"("y")"};
+    static constexpr std::array<std::string_view, 4> kCloud{R"("max")", R"("min")", R"("speed")", R"("y")"};
+    static constexpr std::array<std::string_view, 2> kAt{R"("x")", R"("y")"};
     return in_.Elements([&] {
       MapBlockData::Visual vis;
       bool hasBackground = false, hasBackgroundHeight = false;
-      bool read = Members([&](const std::string& key) {
-        if (key == "name") return in_.String(vis.name);
-        if (key == "height") return in_.Float(vis.height);
-        if (key == "points") return Points(vis.points);
-        if (key == "goldPoints") return Points(vis.goldPoints);
-        if (key == "background") {
-          hasBackground = true;
-          return Members([&](const std::string& k) {
-            if (k == "sprite") return in_.String(vis.background);
-            if (k == "y") return in_.Float(vis.backgroundY);
-            if (k != "height") return in_.Skip();
-            hasBackgroundHeight = true;
-            return in_.Float(vis.backgroundHeight);
-          });
+      bool read = Members(kVisual, [&](std::size_t key) {
+        switch (key) {
+          case 0:
+            hasBackground = true;
+            return Members(kBackground, [&](std::size_t k) {
+              if (k == 1) return in_.String(vis.background);
+              if (k == 2) return Float(vis.backgroundY);
+              hasBackgroundHeight = true;
+              return Float(vis.backgroundHeight);
+            });
+          case 1:
+            return ObjectList(vis.cableCars, kAt, [&](Vec2& at, std::size_t k) { return Float(k == 0 ? at.x : at.y); });
+          case 2:
+            return ObjectList(vis.clouds, kCloud, [&](MapBlockData::Cloud& c, std::size_t k) {
+              return Float(k == 0 ? c.max : k == 1 ? c.min : k == 2 ? c.speed : c.y);
+            });
+          case 3: return Points(vis.goldPoints);
+          case 4: return Float(vis.height);
+          case 5: return in_.String(vis.name);
+          default: return Points(vis.points);
         }
-        if (key == "clouds")
-          return ObjectList(vis.clouds, [&](MapBlockData::Cloud& c, const std::string& k) {
-            if (k == "y") return in_.Float(c.y);
-            if (k == "speed") return in_.Float(c.speed);
-            if (k == "min") return in_.Float(c.min);
-            if (k == "max") return in_.Float(c.max);
-            return in_.Skip();
-          });
-        if (key == "cableCars")
-          return ObjectList(vis.cableCars, [&](Vec2& at, const std::string& k) {
-            if (k == "x") return in_.Float(at.x);
-            if (k == "y") return in_.Float(at.y);
-            return in_.Skip();
-          });
-        return in_.Skip();
       });
       if (!read || !(vis.height > 0)) return false;
       if (hasBackground && !hasBackgroundHeight) vis.backgroundHeight = vis.height;
@@ -151,18 +217,19 @@ class ShippedReader {
   }
 
   bool Blocks(std::vector<RawBlock>& out) {
-    return ObjectList(out, [&](RawBlock& b, const std::string& k) {
-      if (k == "visual") {
-        b.hasVisual = true;
-        return Int(b.visual);
+    // In the order the tools write them.
+    static constexpr std::array<std::string_view, 3> kBlock{R"("height")", R"("start")", R"("visual")"};
+    return ObjectList(out, kBlock, [&](RawBlock& b, std::size_t k) {
+      if (k == 0) {
+        b.hasHeight = true;
+        return Float(b.height);
       }
-      if (k == "start") {
+      if (k == 1) {
         b.hasStart = true;
         return Int(b.start);
       }
-      if (k != "height") return in_.Skip();
-      b.hasHeight = true;
-      return in_.Float(b.height);
+      b.hasVisual = true;
+      return Int(b.visual);
     });
   }
 

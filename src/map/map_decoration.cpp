@@ -1,6 +1,7 @@
 #include "map/map_decoration.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/fx/skeleton_animation.hpp"
 #include "engine/fx/sprite_renderer.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "frame/app_random.hpp"
 #include "frame/services/icon_container.hpp"
+#include "map/gold_level_map_point.hpp"
 #include "map/level_point.hpp"
 
 namespace pf {
@@ -78,9 +80,9 @@ std::string_view SpriteRendererSkinner::SpriteName(std::string_view path) {
 
 namespace {
 
-// Builds the deferred children below `n` other than a level point's.
+// Builds the deferred children below `n` other than a level or gold point's.
 void BuildDeferredOtherThanPoints(const Node& n) {
-  if (n.ChildrenDeferred() && !n.GetComponent<LevelPoint>()) n.ChildCount();
+  if (n.ChildrenDeferred() && !n.GetComponent<LevelPoint>() && !n.GetComponent<GoldLevelMapPoint>()) n.ChildCount();
   for (const auto& c : n.BuiltChildren()) BuildDeferredOtherThanPoints(*c);
 }
 
@@ -88,13 +90,19 @@ void BuildDeferredOtherThanPoints(const Node& n) {
 
 void SpriteRendererSkinner::Reskin() {
   const IconContainer& icons = IconContainer::Instance();
-  auto skin = [&icons](const std::string& sprite) {
-    return sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite));
+  // The map's pictures share a few dozen sprites: each is looked up once.
+  std::unordered_map<std::string, std::string> skins;
+  auto skin = [&icons, &skins](const std::string& sprite) -> const std::string& {
+    auto it = skins.find(sprite);
+    if (it == skins.end())
+      it = skins.emplace(sprite, sprite.empty() ? std::string() : icons.GetIcon(SpriteName(sprite))).first;
+    return it->second;
   };
-  // The level points not built yet stay so when no picture of theirs has an icon: the walk
-  // would change nothing in them.
+  // The level and gold points not built yet stay so when no picture of theirs has an icon: the
+  // walk would change nothing in them.
   const auto& point_sprites = LevelPoint::PictureSprites();
   const bool points_skinned =
+      !skin(GoldLevelMapPoint::kArt).empty() ||
       std::any_of(point_sprites.begin(), point_sprites.end(), [&](const std::string& s) { return !skin(s).empty(); });
   if (!points_skinned) BuildDeferredOtherThanPoints(GetNode());
   auto collect = [&](auto& out, std::uint16_t kinds) {
@@ -104,11 +112,11 @@ void SpriteRendererSkinner::Reskin() {
   std::vector<Image*> images;
   collect(images, kKindGraphic);
   for (Image* image : images)
-    if (std::string icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(std::move(icon));
+    if (const std::string& icon = skin(image->Sprite()); !icon.empty()) image->SetSprite(icon);
   std::vector<SpriteRenderer*> sprites;
   collect(sprites, kKindRenderable);
   for (SpriteRenderer* sprite : sprites)
-    if (std::string icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(std::move(icon));
+    if (const std::string& icon = skin(sprite->Sprite()); !icon.empty()) sprite->SetSprite(icon);
 }
 
 }  // namespace pf

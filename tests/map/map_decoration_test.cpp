@@ -94,22 +94,27 @@ TEST_F(MapDecoration, IconsReskinOnlyTheMapPicturesOfTheirName) {
   EXPECT_EQ(background(0), "art/app/map/block_0.svg");
 }
 
-// A level point far from view builds its pictures only when looked into, and they are skinned
-// as if they had been there when the map skinned its pictures; with no icon for them, the
-// skinning leaves them unbuilt.
-TEST_F(MapDecoration, FarLevelPointsAreSkinnedAsIfBuiltWithTheMap) {
-  for (bool icon : {false, true}) {
-    SCOPED_TRACE(icon);
-    if (icon) IconContainer::Instance().SetIcon("point_lock", "art/app/map/cloud.svg");
-    LongMap& map = BuildMap();
-    Node* far = map.mEntity_List.back()->FindChild("LvPoint-0");
-    ASSERT_NE(far, nullptr);
-    EXPECT_EQ(far->ChildrenDeferred(), !icon);
-    Node* look = far->Find("BG/LockBG");
-    ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->GetComponent<Image>()->Sprite(), icon ? "art/app/map/cloud.svg" : "art/app/map/point_lock.svg");
-    IconContainer::ResetForTest();
-  }
+// A level or gold point far from view builds its pictures only when looked into, and they are
+// skinned as if they had been there when the map skinned its pictures; with no icon for them,
+// the skinning leaves them unbuilt.
+TEST_F(MapDecoration, FarPointsAreSkinnedAsIfBuiltWithTheMap) {
+  struct Case {
+    const char *icon, *point, *look, *art;
+  };
+  for (const Case& c : {Case{"point_lock", "LvPoint-0", "BG/LockBG", "art/app/map/point_lock.svg"},
+                        Case{"gold_point", "GoldLvPoint-0", "BG", "art/app/map/gold_point.svg"}})
+    for (bool icon : {false, true}) {
+      SCOPED_TRACE(std::string(c.point) + (icon ? " with icon" : ""));
+      if (icon) IconContainer::Instance().SetIcon(c.icon, "art/app/map/cloud.svg");
+      LongMap& map = BuildMap();
+      Node* far = map.mEntity_List.back()->FindChild(c.point);
+      ASSERT_NE(far, nullptr);
+      EXPECT_EQ(far->ChildrenDeferred(), !icon);
+      Node* look = far->Find(c.look);
+      ASSERT_NE(look, nullptr);
+      EXPECT_EQ(look->GetComponent<Image>()->Sprite(), icon ? "art/app/map/cloud.svg" : c.art);
+      IconContainer::ResetForTest();
+    }
 }
 
 TEST_F(MapDecoration, TheMapSceneTakesTheDownloadedBackgroundAfterThreeSecondsOrKeepsItsOwn) {

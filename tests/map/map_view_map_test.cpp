@@ -60,17 +60,18 @@ void ExpectSameBlocks(const MapBlockData& a, const MapBlockData& b) {
 }
 
 // The file is read in one pass; the same text with a member given twice in its first visual is
-// left to the parsed document, and both readings must agree, defaults and member order included.
+// left to the parsed document, and both readings must agree, defaults, member order and a name
+// written with an escape included.
 TEST_F(MapView, OnePassReadingOfTheBlocksMatchesTheParsedDocument) {
   const std::string shipped = Resources::Text("map/blocks.json").value();
   const std::string small =
       R"({"blocks":[{"start":5,"visual":0},{"visual":1,"start":9,"height":20.5}],"extra":[1,{"a":null}],)"
       R"("visuals":[{"points":[[1,2],[3.5,-4]],"height":10,"background":{"sprite":"a.svg"}},)"
-      R"({"height":7,"name":"b","clouds":[{"y":3},{"max":1e2,"speed":-2}],"cableCars":[{"y":2,"x":1}],)"
+      R"({"height":7,"n\u0061me":"b","clouds":[{"y":3},{"max":1e2,"speed":-2}],"cableCars":[{"y":2,"x":1}],)"
       R"("goldPoints":[],"background":{"height":2,"y":1.25}}]})";
   for (const std::string& text : {shipped, small}) {
     std::string twice = text;
-    twice.insert(twice.find('{', twice.find("\"visuals\"")) + 1, R"("note":0,"note":1,)");
+    twice.insert(twice.find('{', twice.find("\"visuals\"")) + 1, R"("points":[],"note":0,"note":1,)");
     MapBlockData fast, general;
     ASSERT_TRUE(MapBlockData::Parse(text, fast));
     ASSERT_TRUE(MapBlockData::Parse(twice, general));

@@ -1,6 +1,8 @@
 #include "engine/resources/template_registry.hpp"
 
-#include <map>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/log.hpp"
 #include "engine/scene/node.hpp"
@@ -8,8 +10,13 @@
 
 namespace pf {
 namespace {
-std::map<std::string, TemplateRegistry::Builder, std::less<>>& Builders() {
-  static std::map<std::string, TemplateRegistry::Builder, std::less<>> b;
+// Hashed: the start registers a few hundred templates and looks up a handful.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_map<std::string, TemplateRegistry::Builder, NameHash, std::equal_to<>>& Builders() {
+  static std::unordered_map<std::string, TemplateRegistry::Builder, NameHash, std::equal_to<>> b;
   return b;
 }
 }  // namespace

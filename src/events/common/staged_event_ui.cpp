@@ -66,13 +66,37 @@ void BindCatcher(Button* catcher, std::function<void()> hideDetails) {
   SetShown(catcher, false);
 }
 
+namespace {
+
+// Loads a home figure's skeleton and starts its loop the first time the figure shows: most starts
+// keep it hidden (its event not reached or not finished), and its file is the home screen's
+// dearest part to read.
+class FigureLoader final : public Component {
+ public:
+  FigureLoader(const char* skeleton, std::string animation) : skeleton_(skeleton), animation_(std::move(animation)) {}
+
+ protected:
+  void OnEnable() override {
+    if (!skeleton_) return;
+    if (auto* sk = GetNode().GetComponent<SkeletonAnimation>()) {
+      sk->Load(skeleton_);
+      sk->SetAnimation(0, animation_, true);
+    }
+    skeleton_ = nullptr;
+  }
+
+ private:
+  const char* skeleton_;
+  std::string animation_;
+};
+
+}  // namespace
+
 Node* HomeFigure(Node& homeScreen, const std::string& name, Vec2 anchor, const char* skeleton, const std::string& animation) {
   Node* spot = ui::MakeNode(&homeScreen, name, anchor, {140, 190});
   Node* figure = ui::MakeNode(spot, "SnowMan", {0.5f, 1.f}, {140, 190});
-  auto* sk = figure->AddComponent<SkeletonAnimation>();
-  sk->Load(skeleton);
-  sk->SetScale(0.4f);
-  sk->SetAnimation(0, animation, true);
+  figure->AddComponent<SkeletonAnimation>()->SetScale(0.4f);
+  figure->AddComponent<FigureLoader>(skeleton, animation);
   return figure;
 }
 

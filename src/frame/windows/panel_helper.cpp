@@ -1,7 +1,8 @@
 #include "frame/windows/panel_helper.hpp"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "frame/windows/window_base.hpp"
 #include "engine/log.hpp"
@@ -12,8 +13,9 @@
 namespace pf {
 namespace {
 
-std::set<std::string, std::less<>>& Types() {
-  static std::set<std::string, std::less<>> types;
+// Hashed, not sorted: the start registers a couple of hundred, and only a list of them sorts them.
+std::unordered_set<std::string>& Types() {
+  static std::unordered_set<std::string> types;
   return types;
 }
 
@@ -53,7 +55,11 @@ void PanelHelper::RegisterWindow(std::string type, Template fill) {
 
 bool PanelHelper::HasTemplate(std::string_view type) { return TemplateRegistry::Has(type); }
 
-std::vector<std::string> PanelHelper::WindowTypes() { return {Types().begin(), Types().end()}; }
+std::vector<std::string> PanelHelper::WindowTypes() {
+  std::vector<std::string> types(Types().begin(), Types().end());
+  std::sort(types.begin(), types.end());
+  return types;
+}
 
 Node& PanelHelper::Root() {
   if (!root_) {
