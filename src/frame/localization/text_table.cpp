@@ -37,7 +37,7 @@ int TextTable::Slot(std::string_view code) const {
 namespace {
 
 // A 64-bit hash of byte strings, each taken with its length so that no two lists of strings
-// give the same input; eight bytes a step, through a 64 by 64 bit multiply. Cheap next to
+// give the same input; sixteen bytes a step, through a 64 by 64 bit multiply. Cheap next to
 // checking the bytes, and short of a collision a changed text table never matches its cache.
 class ContentHash {
  public:
