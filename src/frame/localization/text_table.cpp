@@ -378,19 +378,24 @@ void TextTable::Merge(std::vector<std::pair<std::string, Row>>& entries, const s
   std::vector<Span> keys, texts;
   keys.reserve(keys_.size() + added.size());
   texts.reserve(keys.capacity() * slots_);
+  // The old keys before each new one go over as a block: a table adds a few dozen keys to
+  // hundreds.
   std::size_t old = 0;
+  auto copy_old = [&](std::size_t to) {
+    keys.insert(keys.end(), keys_.begin() + static_cast<std::ptrdiff_t>(old), keys_.begin() + static_cast<std::ptrdiff_t>(to));
+    texts.insert(texts.end(), texts_.begin() + static_cast<std::ptrdiff_t>(old * slots_),
+                 texts_.begin() + static_cast<std::ptrdiff_t>(to * slots_));
+    old = to;
+  };
   for (std::size_t i : added) {
     const std::string& key = entries[i].first;
-    for (; old < keys_.size() && View(keys_[old]) < key; ++old) {
-      keys.push_back(keys_[old]);
-      texts.insert(texts.end(), texts_.begin() + static_cast<std::ptrdiff_t>(old * slots_),
-                   texts_.begin() + static_cast<std::ptrdiff_t>((old + 1) * slots_));
-    }
+    copy_old(static_cast<std::size_t>(std::lower_bound(keys_.begin() + static_cast<std::ptrdiff_t>(old), keys_.end(), key,
+                                                       [&](Span s, std::string_view k) { return View(s) < k; }) -
+                                      keys_.begin()));
     keys.push_back(append(key));
     for (const auto& text : entries[i].second) texts.push_back(append(text));
   }
-  keys.insert(keys.end(), keys_.begin() + static_cast<std::ptrdiff_t>(old), keys_.end());
-  texts.insert(texts.end(), texts_.begin() + static_cast<std::ptrdiff_t>(old * slots_), texts_.end());
+  copy_old(keys_.size());
   keys_ = std::move(keys);
   texts_ = std::move(texts);
 }
