@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <map>
 #include <set>
@@ -160,11 +165,11 @@ TEST(TextTableFile, OddEntriesKeepTheirNeighbours) {
       "A": {"en": "second"}})", "one"));
   ASSERT_TRUE(table.AddJson(R"({"B": {"en": "other"}, "C": {}})", "two"));
   EXPECT_FALSE(table.AddJson(R"({"D": {"en": "d"}, "E": )", "cut"));
-  EXPECT_EQ(*table.Find("A", LanguageType::English), "second");
-  EXPECT_EQ(*table.Find("B", LanguageType::English), "b");
-  EXPECT_EQ(*table.Find("B", LanguageType::Italian), "bi");
-  EXPECT_EQ(table.Find("B", LanguageType::French), nullptr);
-  EXPECT_EQ(table.Find("B", LanguageType::German), nullptr);
+  EXPECT_EQ(table.Find("A", LanguageType::English), "second");
+  EXPECT_EQ(table.Find("B", LanguageType::English), "b");
+  EXPECT_EQ(table.Find("B", LanguageType::Italian), "bi");
+  EXPECT_EQ(table.Find("B", LanguageType::French), "");
+  EXPECT_EQ(table.Find("B", LanguageType::German), "");
   EXPECT_TRUE(table.Has("C"));
   for (const char* absent : {"Odd", "N", "D", "E", "en"}) EXPECT_FALSE(table.Has(absent)) << absent;
 }
@@ -209,10 +214,9 @@ TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
     EXPECT_EQ(table.Size(), json.size());
     for (const auto& [key, entry] : json.items())
       for (const auto& l : kLanguages) {
-        const std::string* found = table.Find(key, l.type);
         auto t = entry.find(std::string(l.code));
         const std::string want = t != entry.end() ? t->get<std::string>() : "";
-        EXPECT_EQ(found ? *found : "", want) << key << " " << l.code;
+        EXPECT_EQ(table.Find(key, l.type), want) << key << " " << l.code;
       }
     for (const auto& only : kLanguages) {
       TextTable one(TextTable::Languages().set(static_cast<std::size_t>(only.type)));
@@ -220,12 +224,82 @@ TEST(TextTableFile, ReadsEveryTableAsTheJsonParserDoes) {
       EXPECT_EQ(one.Size(), table.Size()) << only.code;
       for (const auto& [key, entry] : json.items())
         for (const auto& l : kLanguages) {
-          const std::string* found = one.Find(key, l.type);
-          const std::string* full = table.Find(key, l.type);
-          EXPECT_EQ(found ? *found : "-", l.type == only.type && full ? *full : "-") << key << " " << l.code;
+          EXPECT_EQ(one.Find(key, l.type), l.type == only.type ? table.Find(key, l.type) : "") << key << " " << l.code;
         }
     }
   }
+}
+
+// The checked table kept in the save folder: a start with the same tables and languages reads
+// it and keeps it, and anything else (a changed byte, another language set, a cut or changed
+// cache) checks the tables again and shows what they now say. A bad table logs its line on
+// every start, so none is kept then.
+TEST(TextTableFile, CachedTableShowsWhatTheCheckShows) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("pf_text_cache_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "texts");
+  const std::string old_data = DataDir();
+  SetDataDir(root.string());
+  auto write = [&](const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
+  write(root / "texts/a.json", R"({"Play": {"en": "Play", "fr": "Jouer"}, "Quit": {"en": "Quit", "de": "Ende"}})");
+  write(root / "texts/b.json", R"({"Zed": {"en": "z", "fr": "\u00e9t\u00e9"}})");
+  const std::string cache = (root / "texts.cache").string();
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(cache.c_str(), &st) == 0 ? static_cast<long>(st.st_ino) : -1L;
+  };
+  const auto en_fr = TextTable::Languages().set(static_cast<std::size_t>(LanguageType::English))
+                         .set(static_cast<std::size_t>(LanguageType::French));
+  auto expect_checked = [&](TextTable::Languages kept, const char* what) {
+    SCOPED_TRACE(what);
+    const TextTable checked = TextTable::LoadFolder("texts", kept);
+    const TextTable loaded = TextTable::LoadFolder("texts", kept, cache);
+    ASSERT_EQ(loaded.Size(), checked.Size());
+    for (const char* key : {"Play", "Quit", "Zed", "Missing"})
+      for (const auto& l : kLanguages) EXPECT_EQ(loaded.Find(key, l.type), checked.Find(key, l.type)) << key << l.code;
+  };
+
+  expect_checked(en_fr, "first start");
+  const long written = inode();
+  ASSERT_NE(written, -1L);
+  expect_checked(en_fr, "same tables");
+  EXPECT_EQ(inode(), written) << "a matching cache is read, not written again";
+
+  write(root / "texts/b.json", R"({"Zed": {"en": "y", "fr": "\u00e9t\u00e9"}})");  // same size, one byte
+  expect_checked(en_fr, "changed text");
+  EXPECT_EQ(TextTable::LoadFolder("texts", en_fr, cache).Find("Zed", LanguageType::English), "y");
+  expect_checked(TextTable::Languages().set(static_cast<std::size_t>(LanguageType::German)), "other languages");
+
+  std::string good;
+  expect_checked(en_fr, "back to the first languages");
+  {
+    std::ifstream in(cache, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(good.size(), 48u);
+  std::string flipped = good;
+  flipped[flipped.size() - 3] ^= 1;
+  for (const std::string& bad : {good.substr(0, good.size() - 1), good.substr(0, 20), std::string(), flipped,
+                                 good + "x"}) {
+    write(cache, bad);
+    expect_checked(en_fr, "a bad cache");
+    std::ifstream in(cache, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), good) << "written again whole";
+  }
+
+  write(root / "texts/c.json", R"({"Bad": {"en": "x"},})");
+  fs::remove(cache);
+  for (int start = 0; start < 2; ++start) {
+    testing::internal::CaptureStderr();
+    const TextTable loaded = TextTable::LoadFolder("texts", en_fr, cache);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("texts/c.json is not a JSON object"), std::string::npos);
+    EXPECT_FALSE(loaded.Has("Bad"));
+    EXPECT_TRUE(loaded.Has("Play"));
+    EXPECT_FALSE(fs::exists(cache));
+  }
+  SetDataDir(old_data);
+  fs::remove_all(root);
 }
 
 // The manager shows the shipped texts: English before it loads the saved language, that one
@@ -239,8 +313,8 @@ TEST(TextTableFile, ManagerShowsEachLanguagesShippedTexts) {
   auto expect_shown = [&](LanguageType l) {
     for (const char* key : {"StandInBuy", "StandInCancel", "StandInVideoTitle"}) {
       auto shown = loc.GetText(key);
-      ASSERT_TRUE(shown && all.Find(key, l)) << key;
-      EXPECT_EQ(shown->text, *all.Find(key, l)) << key << " " << Language(l).code;
+      ASSERT_TRUE(shown && !all.Find(key, l).empty()) << key;
+      EXPECT_EQ(shown->text, all.Find(key, l)) << key << " " << Language(l).code;
     }
   };
   expect_shown(LanguageType::English);

@@ -87,7 +87,7 @@ TEST(StandInTexts, OverlayTextsAndEveryCatalogueProductNameHaveAllLanguages) {
   ASSERT_GT(keys.size(), 7u) << "the catalogue loaded";
   for (const auto& key : keys)
     for (int l = 0; l < kLanguageCount; ++l)
-      EXPECT_NE(table.Find(key, static_cast<LanguageType>(l)), nullptr) << key << " in language " << l;
+      EXPECT_FALSE(table.Find(key, static_cast<LanguageType>(l)).empty()) << key << " in language " << l;
 }
 
 }  // namespace

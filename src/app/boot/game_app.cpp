@@ -222,6 +222,7 @@ bool GameApp::SetUp(std::ostream& err) {
     return false;
   }
   SetSaveDir(save);
+  LocalizationManager::Instance().SetCacheFile((std::filesystem::path(save) / "texts.cache").string());
   std::string prefs_error;
   auto prefs = OpenSqlitePreferences((std::filesystem::path(save) / SqlitePreferences::kFileName).string(), &prefs_error);
   if (!prefs) {

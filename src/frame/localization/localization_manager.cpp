@@ -27,7 +27,9 @@ void LocalizationManager::EnsureTable() {
   // Texts asked for before Load are in English; the language Load picks is read with them, so
   // the tables are read once.
   if (!language_loaded_) kept.set(static_cast<std::size_t>(ChosenLanguage(false)));
-  table_ = TextTable::LoadFolder("texts", kept);
+  // Only the start's table is cached: a switch to another language would replace it with a
+  // set of languages the next start does not ask for.
+  table_ = TextTable::LoadFolder("texts", kept, table_loaded_ ? std::string() : cache_file_);
   table_loaded_ = true;
 }
 
@@ -56,9 +58,9 @@ void LocalizationManager::Load() {
 std::optional<LocalizedText> LocalizationManager::GetText(std::string_view key) {
   if (key.empty()) return std::nullopt;
   EnsureTable();
-  const std::string* text = table_.Find(key, current_);
-  if (!text) return std::nullopt;
-  return LocalizedText{*text, GetFont()};
+  const std::string_view text = table_.Find(key, current_);
+  if (text.empty()) return std::nullopt;
+  return LocalizedText{std::string(text), GetFont()};
 }
 
 std::optional<LocalizedText> LocalizationManager::GetTextWith(std::string_view key, const std::string& value) {

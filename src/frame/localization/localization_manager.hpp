@@ -27,6 +27,9 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   // Reads the saved language and its texts; on a first run the system locale picks it (else
   // English). Another language's texts are read when it is switched to.
   void Load();
+  // Where the start keeps the checked texts of its languages (the save folder), so a start
+  // after one with the same tables reads them without checking them again. None by default.
+  void SetCacheFile(std::string path) { cache_file_ = std::move(path); }
   // Tests hand in their own table instead of data/texts (one of every language stays for good).
   void SetTable(TextTable table);
 
@@ -63,6 +66,7 @@ class LocalizationManager : public Singleton<LocalizationManager> {
 
   LanguageType current_ = LanguageType::English;
   TextTable table_;
+  std::string cache_file_;
   bool table_loaded_ = false;
   bool language_loaded_ = false;
 };
