@@ -89,14 +89,15 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
-  if (counted.trail) mEvents->OnTrail(counted.slot, at);
-  // Only curtains open here: most boards have none to ask about.
-  if (!counted.reachedGoal || goals.Regions().empty()) return;
-  for (int r : goals.MetRegions()) {
-    mGame.OpenRegion(r);
-    mEvents->OnRegionOpened(r);
-  }
+  goals.CountTargetHit(kind, colour, at, ViewsAnimate(), [&](const LevelGoals::Counted& counted) {
+    if (counted.trail) mEvents->OnTrail(counted.slot, at);
+    // Only curtains open here: most boards have none to ask about.
+    if (!counted.reachedGoal || goals.Regions().empty()) return;
+    for (int r : goals.MetRegions()) {
+      mGame.OpenRegion(r);
+      mEvents->OnRegionOpened(r);
+    }
+  });
 }
 
 [[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at,
