@@ -803,10 +803,8 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     // the cubes among them it reports.
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
-    Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
     // Sized for the whole board and cut back after: the walk writes without a check per cell.
-    everything->resize(area);
-    cubes->resize(area);
+    Scratch<GridPos> everything(mAreaCells, area), cubes(mTargetCells, area);
     GridPos* cell = everything->data();
     GridPos* cube = cubes->data();
     // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,
