@@ -152,6 +152,35 @@ TEST(Boosters, EveryColourBallEffectNamesTheCubesItIsAboutToClearBeforeHittingTh
   }
 }
 
+// The double colour ball's lists are kept from one combination to the next: a later one on a
+// board with fewer cubes names only its own.
+TEST(Boosters, ASecondDoubleBallNamesOnlyTheCubesStandingThen) {
+  struct Lists : RecordingEvents {
+    std::vector<std::vector<GridPos>> targets, hit;
+    void OnColourBallTargets(const std::vector<GridPos>& cubes) override { targets.push_back(cubes); }
+    void OnBoosterFired(EItemType kind, GridPos, const std::vector<GridPos>& cells) override { hit.push_back(cells); }
+  };
+  BoardFixture f(5, 2);
+  Lists lists;
+  f.board.SetDamageEvents(&lists);
+  auto fire = [&] {
+    const int a = f.Add(EItemType::colorBall, EColorType::red, {3, 1});
+    const int b = f.Add(EItemType::colorBall, EColorType::red, {4, 1});
+    f.damage.FireCombination(a, {a, b});
+  };
+  f.Paint({".....", "rbbgr"});
+  fire();
+  f.Paint({".....", "..g.."});
+  fire();
+  std::vector<GridPos> every;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 5; ++x) every.push_back({x, y});
+  EXPECT_EQ(lists.targets,
+            (std::vector<std::vector<GridPos>>{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{2, 0}}}));
+  EXPECT_EQ(lists.hit, (std::vector<std::vector<GridPos>>{every, every}));
+  f.board.SetDamageEvents(nullptr);
+}
+
 TEST(Boosters, ChainReactionFiresEachBoosterOnce) {
   BoardFixture f(9, 9);
   f.FillCubes();

@@ -60,10 +60,12 @@ class LevelGoals {
     return colour != EColorType::none;
   }
   // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
-  // Inline up to the answer most pieces get, that they count for nothing: every hit asks.
-  [[gnu::always_inline]] Counted CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly) {
+  // `then` takes where it went, and is skipped for a piece that counts for nothing: inline up to
+  // that answer, which most pieces get and every hit asks for, so it leaves at once.
+  template <typename Then>
+  [[gnu::always_inline]] void CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly, Then&& then) {
     const int slot = SlotFor(kind, colour);
-    return slot == kCountsNothing ? Counted{} : CountInSlot(kind, colour, at, fly, slot);
+    if (slot != kCountsNothing) then(CountInSlot(kind, colour, at, fly, slot));
   }
   void AddTargetProgress(const CollectFlight& flight);
   // Lands every queued flight, slot by slot (headless runs and the level end).

@@ -89,14 +89,15 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  const LevelGoals::Counted counted = goals.CountTargetHit(kind, colour, at, ViewsAnimate());
-  if (counted.trail) mEvents->OnTrail(counted.slot, at);
-  // Only curtains open here: most boards have none to ask about.
-  if (!counted.reachedGoal || goals.Regions().empty()) return;
-  for (int r : goals.MetRegions()) {
-    mGame.OpenRegion(r);
-    mEvents->OnRegionOpened(r);
-  }
+  goals.CountTargetHit(kind, colour, at, ViewsAnimate(), [&](const LevelGoals::Counted& counted) {
+    if (counted.trail) mEvents->OnTrail(counted.slot, at);
+    // Only curtains open here: most boards have none to ask about.
+    if (!counted.reachedGoal || goals.Regions().empty()) return;
+    for (int r : goals.MetRegions()) {
+      mGame.OpenRegion(r);
+      mEvents->OnRegionOpened(r);
+    }
+  });
 }
 
 [[gnu::always_inline]] inline void BoardDamage::Count(EItemType kind, EColorType colour, GridPos at,
@@ -802,10 +803,8 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     // the cubes among them it reports.
     const BoardBounds& b = mGame.mBorder();
     const size_t area = size_t(std::max(0, b.Width())) * size_t(std::max(0, b.Height()));
-    Scratch<GridPos> everything(mAreaCells), cubes(mTargetCells);
     // Sized for the whole board and cut back after: the walk writes without a check per cell.
-    everything->resize(area);
-    cubes->resize(area);
+    Scratch<GridPos> everything(mAreaCells, area), cubes(mTargetCells, area);
     GridPos* cell = everything->data();
     GridPos* cube = cubes->data();
     // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,

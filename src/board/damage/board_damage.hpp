@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,15 +111,19 @@ class BoardDamage {
   long HitsLanded() const { return mHitsLanded; }
 
  private:
-  // A list borrowed from the damage object for one effect and handed back, emptied, after: an
-  // effect fired every move allocates nothing once warm, and one started inside another (a hit
-  // may fire more) borrows a fresh list of its own.
+  // A list borrowed from the damage object for one effect and handed back after: an effect
+  // fired every move allocates nothing once warm, and one started inside another (a hit may fire
+  // more) borrows a fresh list of its own.
   template <typename T>
   class Scratch {
    public:
     explicit Scratch(std::vector<T>& home) : mHome(home), mList(std::move(home)) { mList.clear(); }
+    // Borrowed at `size` items to write through data(), holding whatever the last borrower left:
+    // plain values handed back keep their size, so a list borrowed at the same size again is not
+    // filled again first.
+    Scratch(std::vector<T>& home, size_t size) : mHome(home), mList(std::move(home)) { mList.resize(size); }
     ~Scratch() {
-      mList.clear();
+      if constexpr (!std::is_trivially_destructible_v<T>) mList.clear();
       mHome = std::move(mList);
     }
     Scratch(const Scratch&) = delete;
