@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -131,7 +132,8 @@ void ProgressManager::BuildLevels() {
       fresh.fileName = std::move(l.fileName);
       l = std::move(fresh);
     } else {
-      l.levelText = std::to_string(static_cast<long long>(i) + 1);
+      char digits[8];
+      l.levelText.assign(digits, std::to_chars(digits, digits + sizeof digits, i + 1).ptr);
     }
     l.levelIndex = i;
     l.continueBasePrice = kContinueBasePrice;
