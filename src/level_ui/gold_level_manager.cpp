@@ -1,6 +1,7 @@
 #include "level_ui/gold_level_manager.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "board/files/level_paths.hpp"
 #include "engine/data_dir.hpp"
@@ -14,7 +15,11 @@
 namespace pf {
 
 bool GoldLevelManager::LevelFileExists(const std::string& name) {
-  return DataFileExists(std::string(LevelPaths::kMainFolder) + name + LevelPaths::kExtension);
+  const std::string_view folder = LevelPaths::kMainFolder, extension = LevelPaths::kExtension;
+  std::string path;
+  path.reserve(folder.size() + name.size() + extension.size());
+  path.append(folder).append(name).append(extension);
+  return DataFileExists(path);
 }
 
 void GoldLevelManager::BuildLevels(const FileExists& exists) {
@@ -25,17 +30,19 @@ void GoldLevelManager::BuildLevels(const FileExists& exists) {
   for (int i = 0; i < kSlots; ++i) {
     if (!IsGoldSlot(i)) continue;
     int number = kFirstFile + next;
-    if (exists("zvkland_level_" + std::to_string(number))) {
+    std::string file = "zvkland_level_" + std::to_string(number);
+    if (exists(file)) {
       ++next;
     } else {
       number = kFirstFile;
       next = 1;
       allFound = false;
+      file = "zvkland_level_" + std::to_string(number);
     }
     LevelInfo info;
     info.levelIndex = i;
     info.levelText = std::to_string(i + 1);
-    info.fileName = "zvkland_level_" + std::to_string(number);
+    info.fileName = std::move(file);
     if (allFound) info.guideFileName = "guide_" + std::to_string(number);
     info.kind = LevelKind::gold_level;
     levels_.push_back(std::move(info));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -119,31 +120,37 @@ ProgressManager::ProgressManager() {
 
 void ProgressManager::BuildLevels() {
   // A level's names follow from its index alone, so a second build (the load after the first
-  // Instance()) keeps them and resets the rest, instead of making every name again; the first
-  // fills the records the resize made.
-  const bool named = levels_.size() == static_cast<std::size_t>(kLevelCount);
+  // Instance()) keeps them and resets the rest. The file names are made on the first ask for a
+  // whole record: each is one allocation, and the map start never reads them.
+  const bool built = levels_.size() == static_cast<std::size_t>(kLevelCount);
   levels_.resize(kLevelCount);
   for (int i = 0; i < kLevelCount; ++i) {
     auto& l = levels_[i];
-    long long number = static_cast<long long>(i) + 1;
-    if (named) {
+    if (built) {
       LevelInfo fresh;
       fresh.levelText = std::move(l.levelText);
       fresh.fileName = std::move(l.fileName);
       l = std::move(fresh);
     } else {
-      l.levelText = std::to_string(number);
-      constexpr std::string_view kPrefix = "zvkland_level_";
-      l.fileName.reserve(kPrefix.size() + std::max<std::size_t>(l.levelText.size(), 4));
-      l.fileName.append(kPrefix);
-      AppendFourDigits(l.fileName, l.levelText);
+      char digits[8];
+      l.levelText.assign(digits, std::to_chars(digits, digits + sizeof digits, i + 1).ptr);
     }
     l.levelIndex = i;
     l.continueBasePrice = kContinueBasePrice;
     l.petHappinessCost = i < kCheapHappinessBelow ? 1 : 5;
     l.hasChest = i >= kChestFirstIndex && (i - kChestFirstIndex) % kChestEvery == 0;
   }
+  if (!built) namesPending_.store(true, std::memory_order_release);
   currentLevel_ = 0;
+}
+
+void ProgressManager::NameFiles() {
+  constexpr std::string_view kPrefix = "zvkland_level_";
+  for (auto& l : levels_) {
+    l.fileName.reserve(kPrefix.size() + std::max<std::size_t>(l.levelText.size(), 4));
+    l.fileName.append(kPrefix);
+    AppendFourDigits(l.fileName, l.levelText);
+  }
 }
 
 void ProgressManager::Load() {
@@ -163,12 +170,12 @@ void ProgressManager::Load() {
 }
 
 const LevelInfo* ProgressManager::GetLevel(int index) const {
-  ReadPendingPets();
+  FillPendingFields();
   return GetLevelWithoutPets(index);
 }
 
 LevelInfo* ProgressManager::GetLevel(int index) {
-  ReadPendingPets();
+  FillPendingFields();
   return Record(index);
 }
 
@@ -182,17 +189,28 @@ const LevelInfo* ProgressManager::GetLevelWithoutPets(int index) const {
 }
 
 const std::vector<LevelInfo>& ProgressManager::Levels() const {
-  ReadPendingPets();
+  FillPendingFields();
   return levels_;
 }
 
-void ProgressManager::ReadPendingPets() const {
-  if (!petsPending_.load(std::memory_order_acquire)) return;
-  std::lock_guard lock(petsMutex_);
-  if (!petsPending_.load(std::memory_order_relaxed)) return;
-  // Only the pet fields change, and no caller holds a whole record before this returns.
-  const_cast<ProgressManager*>(this)->ReadPetTables();
-  petsPending_.store(false, std::memory_order_release);
+void ProgressManager::FillPendingFields() const {
+  auto pending = [](const std::atomic<bool>& flag) { return flag.load(std::memory_order_acquire); };
+  if (!pending(namesPending_) && !pending(revisePending_) && !pending(petsPending_)) return;
+  std::lock_guard lock(pendingMutex_);
+  // Only these fields change, and no caller holds a whole record before this returns.
+  auto* self = const_cast<ProgressManager*>(this);
+  if (namesPending_.load(std::memory_order_relaxed)) {
+    self->NameFiles();
+    namesPending_.store(false, std::memory_order_release);
+  }
+  if (revisePending_.load(std::memory_order_relaxed)) {
+    self->ReadReviseFrom(tablesFromEditor_ ? tablesFolder_ + kDifficultyFile : std::string());
+    revisePending_.store(false, std::memory_order_release);
+  }
+  if (petsPending_.load(std::memory_order_relaxed)) {
+    self->ReadPetTables();
+    petsPending_.store(false, std::memory_order_release);
+  }
 }
 
 void ProgressManager::Recompute(bool report) {
@@ -335,10 +353,15 @@ void ProgressManager::SetLevelVariant(int index, int variant) {
 }
 
 void ProgressManager::ReadDifficultyRevise() {
+  revisePending_.store(false, std::memory_order_release);
+  auto editor = EditorFolder();
+  ReadReviseFrom(editor.empty() ? std::string() : editor + "/" + kDifficultyFile);
+}
+
+void ProgressManager::ReadReviseFrom(const std::string& editorFile) {
   untouched_ = false;
   for (auto& l : levels_) l.variantFailCounts.clear();
-  auto editor = EditorFolder();
-  auto text = editor.empty() ? ReadDataFile(kDifficultyResource) : ReadWholeFile(editor + "/" + kDifficultyFile);
+  auto text = editorFile.empty() ? ReadDataFile(kDifficultyResource) : ReadWholeFile(editorFile);
   if (!text) return;
   for (auto [number, variant] : level_tables::ParsePairs(*text))
     if (auto* l = Record(number - 1)) l->variantFailCounts.push_back(variant);
@@ -370,8 +393,8 @@ void ProgressManager::ReadPetTables() {
 void ProgressManager::ReloadLevelTables() {
   tablesFolder_ = TablesFolder();
   tablesFromEditor_ = !EditorFolder().empty();
-  ReadDifficultyRevise();
   ReadHardTable();
+  revisePending_.store(true, std::memory_order_release);
   petsPending_.store(true, std::memory_order_release);
 }
 

@@ -37,7 +37,8 @@ class ProgressManager {
   // The whole record, pet list and suggested pet included.
   const LevelInfo* GetLevel(int index) const;
   LevelInfo* GetLevel(int index);
-  // The record whose pet list and suggested pet may be unread yet: all a map point shows.
+  // The record whose file name, pet list and suggested pet may be unfilled yet: all a map
+  // point shows.
   const LevelInfo* GetLevelWithoutPets(int index) const;
   const std::vector<LevelInfo>& Levels() const;
 
@@ -58,6 +59,7 @@ class ProgressManager {
   void OpenAllLevels();
   void SetLevelVariant(int index, int variant);
 
+  // Reads the correction table now, from the editor's folder when there is one.
   void ReadDifficultyRevise();
   void CycleDifficultyMark(int index);
   void SetLevelPets(int index, const std::vector<int>& pets);
@@ -68,6 +70,8 @@ class ProgressManager {
 
  private:
   void BuildLevels();
+  // Gives every level its file name; made once, on the first ask for a whole record.
+  void NameFiles();
   // A record for the fields other than the pets, which may be unread yet.
   LevelInfo* Record(int index);
   // Recomputes the current level and unlocked flags; reports the progress events when it moved.
@@ -76,12 +80,15 @@ class ProgressManager {
   void SaveScores() const;
   void SaveFailCounts() const;
   void SaveVariants() const;
+  // `editorFile` is the correction table's path in the editor's folder; empty for the shipped one.
+  void ReadReviseFrom(const std::string& editorFile);
   void ReadHardTable();
   void ReadPetTables();
   // The pet tables have a line per level and the map start never asks for them, so they are
   // read on the first ask for a whole record, from the folder of the last table reload. The
-  // level simulator's threads may ask at once.
-  void ReadPendingPets() const;
+  // level simulator's threads may ask at once. The file names and the correction table (the
+  // variants' fail counts) wait for the same first ask.
+  void FillPendingFields() const;
 
   std::vector<LevelInfo> levels_;
   int currentLevel_ = 0;
@@ -90,8 +97,10 @@ class ProgressManager {
   bool untouched_ = false;
   std::string tablesFolder_;  // the folder the tables were last read from; empty before that
   bool tablesFromEditor_ = false;
+  mutable std::atomic<bool> namesPending_ = false;
+  mutable std::atomic<bool> revisePending_ = false;
   mutable std::atomic<bool> petsPending_ = false;
-  mutable std::mutex petsMutex_;
+  mutable std::mutex pendingMutex_;
 };
 
 }  // namespace pf

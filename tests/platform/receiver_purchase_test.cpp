@@ -226,17 +226,17 @@ TEST_F(PurchaseTest, StoreReportGivesEveryCatalogueRecordItsStorePrice) {
   CommodityCatalog::ResetInstanceForTest();
 }
 
-TEST(PriceList, UsdCarriesItsCodeOthersTheirPriceTextAndTextsAreEscaped) {
-  std::string list = TessarSdk::BuildPriceList(
+TEST(PriceList, UsdCarriesItsCodeOthersTheirPriceText) {
+  auto list = TessarSdk::PriceList(
       R"([{"sku":"a","currency":"USD","price_text":"$0.99","price":0.99},)"
       R"({"sku":"b\"c","currency":"EUR","price_text":"1,99 \\€","price":1.99}])");
-  auto doc = nlohmann::json::parse(list);
-  ASSERT_EQ(doc.size(), 2u);
-  EXPECT_EQ(doc[0]["price_currency_code"], "USD");
-  EXPECT_EQ(doc[1]["price_currency_code"], "1,99 \\€");
-  EXPECT_EQ(doc[1]["productId"], "b\"c");
-  EXPECT_DOUBLE_EQ(doc[1]["price"].get<double>(), 1.99);
-  EXPECT_EQ(TessarSdk::BuildPriceList("[]"), "[]");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].price_currency_code, "USD");
+  EXPECT_EQ(list[1].price_currency_code, "1,99 \\€");
+  EXPECT_EQ(list[1].productId, "b\"c");
+  EXPECT_DOUBLE_EQ(list[1].price, 1.99);
+  EXPECT_TRUE(TessarSdk::PriceList("[]").empty());
+  EXPECT_TRUE(TessarSdk::PriceList("not json").empty());
 }
 
 TEST(ServerTime, FourteenDigitsOfARealTimeOnly) {

@@ -196,18 +196,28 @@ TEST_F(Progress_, AGroupSetReadsTheTablesAgainOnlyFromAnotherFolder) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(Progress_, PetTablesComeFromTheFolderOfTheLastReloadWhenFirstAskedLater) {
+TEST_F(Progress_, LateTablesComeFromTheFolderOfTheLastReloadWhenFirstAskedLater) {
   auto dir = std::string(::testing::TempDir()) + "player_pets_" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/level_pet_txt.txt", std::ios::binary) << "1,3,5,\r\n";
   std::ofstream(dir + "/PetRecommendTxt.txt", std::ios::binary) << "1,5\r\n";
+  std::ofstream(dir + "/difficulty_revise_txt.txt", std::ios::binary) << "1,7\r\n";
   Services().editorLevelFolder = [dir] { return dir; };
   Progress().ReloadLevelTables();
   Services().editorLevelFolder = nullptr;
   EXPECT_TRUE(Progress().GetLevelWithoutPets(0)->petList.empty()) << "not read before a whole record is asked for";
   EXPECT_EQ(Progress().GetLevel(0)->petList, (std::vector<int>{3, 5}));
   EXPECT_EQ(Progress().GetLevel(0)->suggestedPet, 5);
+  EXPECT_EQ(Progress().GetLevel(0)->variantFailCounts, (std::vector<int>{7}));
   EXPECT_TRUE(Progress().GetLevel(89)->petList.empty()) << "the shipped table is not the one last named";
+
+  // A read asked for outright wins over the one still waiting from a reload.
+  Services().editorLevelFolder = [dir] { return dir; };
+  Progress().ReloadLevelTables();
+  Services().editorLevelFolder = nullptr;
+  Progress().ReadDifficultyRevise();
+  EXPECT_EQ(Progress().GetLevel(89)->variantFailCounts, (std::vector<int>{2, 4}));
+  EXPECT_TRUE(Progress().GetLevel(0)->variantFailCounts.empty());
   std::filesystem::remove_all(dir);
 }
 

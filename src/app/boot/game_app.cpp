@@ -262,8 +262,8 @@ bool GameApp::SetUp(std::ostream& err) {
   StandInSettings device_settings;
   device_settings.catalog = LoadStandInCatalog();
   std::shared_ptr<PlatformDevice> device;
-  if (options_.headless) device = std::make_shared<HeadlessDevice>(device_settings);
-  else device = std::make_shared<DesktopDevice>(device_settings);
+  if (options_.headless) device = std::make_shared<HeadlessDevice>(std::move(device_settings));
+  else device = std::make_shared<DesktopDevice>(std::move(device_settings));
   SetPlatform(std::make_shared<PlatformBridge>(device, MakeHost()));
   ConnectPlayerServices(Platform());
   ChainCollectPurchases();

@@ -182,14 +182,20 @@ void TweenManager::SetCapacity(std::size_t tweens, std::size_t sequences) {
   std::size_t want = tweens + sequences;
   slots_.reserve(want);
   active_.reserve(want);
+  const std::size_t had = slots_.size();
   while (slots_.size() < want) {
     auto e = std::make_unique<Entry>();
     e->index = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(std::move(e));
-    free_.push_back(slots_.back()->index);
   }
-  // Lowest slots first, so a fresh pool fills in order.
-  std::sort(free_.begin(), free_.end(), std::greater<>());
+  // Lowest slots first, so a fresh pool fills in order: the new slots lie above every old one,
+  // so they go before the old free ones, highest first.
+  if (!std::is_sorted(free_.begin(), free_.end(), std::greater<>())) std::sort(free_.begin(), free_.end(), std::greater<>());
+  std::vector<std::uint32_t> free;
+  free.reserve(slots_.size() - had + free_.size());
+  for (std::size_t i = slots_.size(); i-- > had;) free.push_back(static_cast<std::uint32_t>(i));
+  free.insert(free.end(), free_.begin(), free_.end());
+  free_.swap(free);
   grew_logged_ = false;
 }
 

@@ -269,11 +269,8 @@ void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
   std::vector<CommodityInfo> list;
   int junk = 0;
   for (const auto& r : doc) {
-    // A product the store reported badly keeps the price the game already has for it.
-    if (!r.is_object() || !r.contains("productId") || !r["productId"].is_string() ||
-        r["productId"].get<std::string>().empty() || !r.contains("price_currency_code") ||
-        !r["price_currency_code"].is_string() || !r.contains("price") || !r["price"].is_number() ||
-        !std::isfinite(r["price"].get<double>()) || r["price"].get<double>() < 0) {
+    if (!r.is_object() || !r.contains("productId") || !r["productId"].is_string() || !r.contains("price_currency_code") ||
+        !r["price_currency_code"].is_string() || !r.contains("price") || !r["price"].is_number()) {
       ++junk;
       continue;
     }
@@ -283,8 +280,19 @@ void GameInterfaceManager::SetCommodityInfo(const std::string& text) {
     c.price = r["price"].get<double>();
     list.push_back(std::move(c));
   }
+  OfferStoreProducts(std::move(list), junk);
+}
+
+void GameInterfaceManager::SetStoreProducts(std::vector<CommodityInfo> products) { OfferStoreProducts(std::move(products), 0); }
+
+void GameInterfaceManager::OfferStoreProducts(std::vector<CommodityInfo> products, int junk) {
+  // A product the store reported badly keeps the price the game already has for it.
+  auto bad = [](const CommodityInfo& c) { return c.productId.empty() || !std::isfinite(c.price) || c.price < 0; };
+  const auto kept = std::remove_if(products.begin(), products.end(), bad);
+  junk += static_cast<int>(products.end() - kept);
+  products.erase(kept, products.end());
   if (junk > 0) Log::Warning("SetCommodityInfo: " + std::to_string(junk) + " malformed products skipped; their prices stay");
-  bridge_.Host().setStoreProducts(list);
+  bridge_.Host().setStoreProducts(products);
 }
 
 void GameInterfaceManager::SetSdkTime(const std::string& text) {

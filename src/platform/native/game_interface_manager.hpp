@@ -7,6 +7,7 @@
 
 #include "engine/clock.hpp"
 #include "engine/scene/signal.hpp"
+#include "player/commodities/commodity_info.hpp"
 #include "platform/cloud/cloud_records.hpp"
 #include "platform/native/rewarded_video_placement.hpp"
 
@@ -69,6 +70,8 @@ class GameInterfaceManager {
   void ChaPing_Num_Add(const std::string& text);
   void ShowVideo_Num_Add(const std::string& text);
   void SetCommodityInfo(const std::string& text);
+  // The store's own list, read already: the same checks as the text's products.
+  void SetStoreProducts(std::vector<CommodityInfo> products);
   void SetSdkTime(const std::string& text);
   // Login and the player's user record.
   void UserLogInSuccess(const std::string& text);
@@ -153,6 +156,8 @@ class GameInterfaceManager {
   void DispatchCompletedVideo(RewardedVideoPlacement p);
   void ShowPurchaseError(const std::string& message);
   void EndLatestPurchase(const char* how);
+  // Drops the products with no id or no usable price, counted with `junk` already dropped.
+  void OfferStoreProducts(std::vector<CommodityInfo> products, int junk);
   PlatformBridge& bridge_;
   std::string facebook_id_, facebook_name_;
   RewardedVideoPlacement current_placement_ = RewardedVideoPlacement::autoMax;

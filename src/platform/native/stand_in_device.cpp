@@ -233,10 +233,19 @@ void StandInDevice::HideBanner() {
 
 void StandInDevice::InitializeStore() {
   Record("StoreInitialize");
-  nlohmann::json list = nlohmann::json::array();
-  for (const auto& p : settings_.catalog)
-    list.push_back({{"id", p.id}, {"sku", p.sku}, {"currency", p.currencyCode}, {"price_text", p.priceText}, {"price", p.price}});
-  Post(kSdkGlueObject, "OnProductsRetrieved", DumpJson(list));
+  // The text a tree of the products would dump to, keys in its order, written value by value:
+  // the tree cost more than the rest of the store's start.
+  std::string list = "[";
+  for (const auto& p : settings_.catalog) {
+    if (list.size() > 1) list += ',';
+    list += "{\"currency\":" + DumpJson(p.currencyCode);
+    list += ",\"id\":" + DumpJson(p.id);
+    list += ",\"price\":" + DumpJson(p.price);
+    list += ",\"price_text\":" + DumpJson(p.priceText);
+    list += ",\"sku\":" + DumpJson(p.sku) + "}";
+  }
+  list += ']';
+  Post(kSdkGlueObject, "OnProductsRetrieved", std::move(list));
 }
 
 std::vector<StoreProduct> StandInDevice::StoreCatalog() { return settings_.catalog; }

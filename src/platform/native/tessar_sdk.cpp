@@ -35,7 +35,7 @@ bool TessarSdk::OnSdkEvent(const std::string& event, const std::string& arg) {
   } else if (event == "OnBannerLoaded") {
     banner_loaded_ = true;
   } else if (event == "OnProductsRetrieved") {
-    receiver.SetCommodityInfo(BuildPriceList(arg));
+    receiver.SetStoreProducts(PriceList(arg));
   } else if (event == "OnPurchaseSuccessForProduct") {
     OnPurchaseSuccessForProduct(arg);
   } else if (event == "OnPurchaseFailedWithError") {
@@ -51,19 +51,22 @@ bool TessarSdk::OnSdkEvent(const std::string& event, const std::string& arg) {
   return true;
 }
 
-std::string TessarSdk::BuildPriceList(const std::string& products_json) {
-  nlohmann::json out = nlohmann::json::array();
+std::vector<CommodityInfo> TessarSdk::PriceList(const std::string& products_json) {
+  std::vector<CommodityInfo> out;
   auto doc = ParseJson(products_json);
-  if (!doc.is_array()) return DumpJson(out);
+  if (!doc.is_array()) return out;
+  out.reserve(doc.size());
   for (const auto& p : doc) {
     if (!p.is_object()) continue;
+    CommodityInfo c;
+    c.productId = JsonText(p, "sku");
     std::string currency = JsonText(p, "currency");
     // A USD price is sent with its code, any other with the store's localised price text.
-    std::string code = currency.find("USD") != std::string::npos ? currency : JsonText(p, "price_text");
-    double price = JsonNumber(p, "price");
-    out.push_back({{"productId", JsonText(p, "sku")}, {"price_currency_code", code}, {"price", price}});
+    c.price_currency_code = currency.find("USD") != std::string::npos ? std::move(currency) : JsonText(p, "price_text");
+    c.price = JsonNumber(p, "price");
+    out.push_back(std::move(c));
   }
-  return DumpJson(out);
+  return out;
 }
 
 int TessarSdk::FindCommodityId(const std::string& product_id) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/clock.hpp"
+#include "player/commodities/commodity_info.hpp"
 
 namespace pf {
 
@@ -26,8 +28,8 @@ class TessarSdk {
   void SetLevel(int level) { level_ = level; }
   int Level() const { return level_; }
 
-  // The store's products as the price-list text the receiver reads.
-  static std::string BuildPriceList(const std::string& products_json);
+  // The store's products as the receiver's price list.
+  static std::vector<CommodityInfo> PriceList(const std::string& products_json);
 
  private:
   void OnPurchaseSuccessForProduct(const std::string& arg);

@@ -1,6 +1,7 @@
 #include "rewards/jigsaw/puzzle_shapes.hpp"
 
-#include <sstream>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace pf::puzzle_shapes {
@@ -34,14 +35,19 @@ const char* const kNames[64] = {
     "center_avvv",      "center_avva",      "center_avaa",      "center_avav",
 };
 
+// Read without a stream: the first puzzle of a start reads all ten tables.
 std::vector<std::array<int, 64>> Build() {
   std::vector<std::array<int, 64>> tables(kTableCount);
   for (int t = 0; t < kTableCount; ++t) {
-    std::istringstream in(kTables[t]);
-    std::string word;
-    int i = 0;
-    while (in >> word && i < 64)
-      if (word != "/") tables[t][i++] = std::stoi(word);
+    const std::string_view text = kTables[t];
+    const char* p = text.data();
+    const char* end = p + text.size();
+    for (int i = 0; i < 64; ++i) {
+      while (p != end && (*p == ' ' || *p == '/')) ++p;
+      auto [next, ec] = std::from_chars(p, end, tables[t][i]);
+      if (ec != std::errc()) break;
+      p = next;
+    }
   }
   return tables;
 }
