@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -234,6 +235,13 @@ class GamePlay final : public damage::DamageBoard {
   [[gnu::noinline]] void FreeSlotGrowing(int index);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
+  void MarkColumnsOpen() { std::fill(columnOpen_.begin(), columnOpen_.end(), uint8_t(1)); }
+  bool AliveIceBreakers() const {
+    int alive = 0;
+    for (int k = int(EItemType::ice_breaker_up); k <= int(EItemType::ice_breaker_right); ++k)
+      alive += aliveOfKind_[KindSlot(EItemType(k))];
+    return alive > 0;
+  }
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
@@ -290,6 +298,9 @@ class GamePlay final : public damage::DamageBoard {
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
+  // By column (x - minX): the column may hold an empty cell. Every removal marks its column and
+  // a column settle clears the mark of a column it leaves full, so full columns are not walked.
+  std::vector<uint8_t> columnOpen_;
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
 
@@ -329,7 +340,10 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell
   // Most elements take one cell and lay no track: every removal comes here.
   if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
   CellData* c = cell && cell->gridX == e.gridX && cell->gridY == e.gridY ? cell : GetCell(e.Pos());
-  if (c && c->elementIndex == e.index) c->elementIndex = -1;
+  if (c && c->elementIndex == e.index) {
+    c->elementIndex = -1;
+    columnOpen_[size_t(c->gridX - border_.minX)] = 1;
+  }
 }
 
 inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* at) {
