@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -372,8 +375,17 @@ inline const ElementData* GamePlay::ElementAt(int index) const {
 inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements, int count) {
   // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
   if (!c.exists || unsigned(c.elementIndex) >= unsigned(count) || c.HoldsElement()) return 0;
-  const ElementData& e = elements[c.elementIndex];
-  return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
+  // The element's first word, the padding byte after busy masked off: a live, idle cube of a
+  // cube colour is one of the six words from the yellow one up, so one range test asks all four.
+  static_assert(std::endian::native == std::endian::little && sizeof(EItemType) == 4 && sizeof(EColorType) == 1);
+  static_assert(offsetof(ElementFields, colour) == 0 && offsetof(ElementFields, alive) == 1 &&
+                offsetof(ElementFields, busy) == 2 && offsetof(ElementFields, kind) == 4);
+  constexpr uint64_t kPadding = uint64_t(0xff) << 24;
+  constexpr uint64_t kYellowCube = uint64_t(EItemType::cube) << 32 | uint64_t(1) << 8 | uint64_t(EColorType::yellow);
+  constexpr uint64_t kColours = uint64_t(EColorType::orange) - uint64_t(EColorType::yellow);
+  uint64_t head;
+  std::memcpy(&head, static_cast<const ElementFields*>(&elements[c.elementIndex]), sizeof head);
+  return (head & ~kPadding) - kYellowCube <= kColours ? uint8_t(head) : 0;
 }
 
 inline uint8_t GamePlay::GroupKey(size_t cell) const {
