@@ -29,8 +29,9 @@ struct CellData {
   GridPos Pos() const { return {gridX, gridY}; }
   bool Locked() const { return lockCount != 0 || holdCount != 0 || curtainLock > 0; }
   // A cover that keeps the element from falling and from joining a group.
-  // One test, as the group count asks it of every cell: a cover above 0 holds.
-  bool HoldsElement() const { return std::max(std::max(cageLevel, ropeLevel), curtainLock) > 0; }
+  // One test, as the group count asks it of every cell: covers never go below 0, so any of
+  // them above 0 leaves their bits above 0.
+  bool HoldsElement() const { return (cageLevel | ropeLevel | curtainLock) > 0; }
   // A cover a hit takes before the element under it.
   bool HasHitCover() const { return cageLevel > 0 || ropeLevel > 0 || chainNet > 0 || grass > 0; }
 };

@@ -10,16 +10,17 @@ namespace pf {
 // An element's plain fields: a freed slot taken again starts over from these at once, keeping
 // its colour lists' buffers.
 struct ElementFields {
+  // The four the group count asks of every cell first, in its first word (GamePlay::GroupKey).
+  EColorType colour = EColorType::none;
   bool alive = false;  // slot in use
+  bool busy = false;   // set by the board when a fall starts under animating views, cleared by the view
+  EItemType kind = EItemType::none;
   int gridX = 0;
   int gridY = 0;
   int index = -1;
-  EItemType kind = EItemType::none;
-  EColorType colour = EColorType::none;
   int size = 1;
   EDir dir = EDir::none;
   ERocketType rocketDir = ERocketType::horizontal;
-  bool busy = false;  // set by the board when a fall starts under animating views, cleared by the view
   int groupSize = 0;
   int pathIndex = -1;
   int pathStep = 0;

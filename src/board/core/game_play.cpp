@@ -69,6 +69,9 @@ void GamePlay::PlaceFootprint(ElementData& e, int index) {
 }
 
 void GamePlay::ClearFootprint(const ElementData& e) {
+  // A track cell may have been freed before (the damage rules free them one by one): every
+  // column may now hold a gap.
+  MarkColumnsOpen();
   for (int dx = 0; dx < e.size; ++dx)
     for (int dy = 0; dy < e.size; ++dy)
       if (CellData* c = GetCell({e.gridX + dx, e.gridY + dy}); c && c->elementIndex == e.index) c->elementIndex = -1;

@@ -1,7 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,6 +238,13 @@ class GamePlay final : public damage::DamageBoard {
   [[gnu::noinline]] void FreeSlotGrowing(int index);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
+  void MarkColumnsOpen() { std::fill(columnOpen_.begin(), columnOpen_.end(), uint8_t(1)); }
+  bool AliveIceBreakers() const {
+    int alive = 0;
+    for (int k = int(EItemType::ice_breaker_up); k <= int(EItemType::ice_breaker_right); ++k)
+      alive += aliveOfKind_[KindSlot(EItemType(k))];
+    return alive > 0;
+  }
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
@@ -290,6 +301,9 @@ class GamePlay final : public damage::DamageBoard {
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
+  // By column (x - minX): the column may hold an empty cell. Every removal marks its column and
+  // a column settle clears the mark of a column it leaves full, so full columns are not walked.
+  std::vector<uint8_t> columnOpen_;
   std::vector<int> tapGroup_;
   std::vector<GridPos> tapCells_;
 
@@ -329,7 +343,10 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell
   // Most elements take one cell and lay no track: every removal comes here.
   if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
   CellData* c = cell && cell->gridX == e.gridX && cell->gridY == e.gridY ? cell : GetCell(e.Pos());
-  if (c && c->elementIndex == e.index) c->elementIndex = -1;
+  if (c && c->elementIndex == e.index) {
+    c->elementIndex = -1;
+    columnOpen_[size_t(c->gridX - border_.minX)] = 1;
+  }
 }
 
 inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* at) {
@@ -358,8 +375,17 @@ inline const ElementData* GamePlay::ElementAt(int index) const {
 inline uint8_t GamePlay::GroupKey(const CellData& c, const ElementData* elements, int count) {
   // CubeGroupable spelled out over the raw arrays: it runs for every cell a few times a move.
   if (!c.exists || unsigned(c.elementIndex) >= unsigned(count) || c.HoldsElement()) return 0;
-  const ElementData& e = elements[c.elementIndex];
-  return e.alive && e.kind == EItemType::cube && !e.busy && IsCubeColour(e.colour) ? uint8_t(e.colour) : 0;
+  // The element's first word, the padding byte after busy masked off: a live, idle cube of a
+  // cube colour is one of the six words from the yellow one up, so one range test asks all four.
+  static_assert(std::endian::native == std::endian::little && sizeof(EItemType) == 4 && sizeof(EColorType) == 1);
+  static_assert(offsetof(ElementFields, colour) == 0 && offsetof(ElementFields, alive) == 1 &&
+                offsetof(ElementFields, busy) == 2 && offsetof(ElementFields, kind) == 4);
+  constexpr uint64_t kPadding = uint64_t(0xff) << 24;
+  constexpr uint64_t kYellowCube = uint64_t(EItemType::cube) << 32 | uint64_t(1) << 8 | uint64_t(EColorType::yellow);
+  constexpr uint64_t kColours = uint64_t(EColorType::orange) - uint64_t(EColorType::yellow);
+  uint64_t head;
+  std::memcpy(&head, static_cast<const ElementFields*>(&elements[c.elementIndex]), sizeof head);
+  return (head & ~kPadding) - kYellowCube <= kColours ? uint8_t(head) : 0;
 }
 
 inline uint8_t GamePlay::GroupKey(size_t cell) const {

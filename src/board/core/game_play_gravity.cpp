@@ -47,24 +47,35 @@ bool GamePlay::SettleColumns(bool cubesFall) {
   const int* source = fall_.Sources();
   bool any = false;
   refill_.clear();
+  uint8_t* open = columnOpen_.data();
+  const int minX = border_.minX;
   for (const int bottom : fall_.Bottoms()) {
+    // A column no removal has marked since it was last left full has nothing to move.
+    uint8_t& columnOpen = open[cells[bottom].gridX - minX];
+    if (!columnOpen) continue;
     // The lowest open cell the cells above may fall into, -1 for none: a locked or blocking
     // cell closes off what lies below it.
     int hole = -1;
-    // Up to the first empty cell nothing can move: most columns are full, and the walk below
-    // only passes over them.
+    // Cells the walk leaves empty: a locked one, or those under a blocking cell.
+    bool leftEmpty = false;
+    // Up to the first empty cell nothing can move.
     int ci = bottom;
     while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
     for (; ci >= 0; ci = source[ci]) {
       CellData& c = cells[ci];
       if (c.elementIndex < 0) {
-        if (c.Locked()) hole = -1;
-        else if (hole < 0) hole = ci;
+        if (c.Locked()) {
+          hole = -1;
+          leftEmpty = true;
+        } else if (hole < 0) {
+          hole = ci;
+        }
         continue;
       }
       if (hole < 0) continue;
       if (CellBlocksFall(c, elements, count, cubesFall)) {
         hole = -1;
+        leftEmpty = true;
         continue;
       }
       // Every cell between the hole and this one is open: the next one up is the new hole.
@@ -79,7 +90,9 @@ bool GamePlay::SettleColumns(bool cubesFall) {
       any = true;
       hole = source[hole];
     }
+    // The cells from the hole up are all refilled below.
     for (ci = hole; ci >= 0; ci = source[ci]) refill_.push_back(fall_.FillRank(ci));
+    columnOpen = leftEmpty;
   }
   std::sort(refill_.begin(), refill_.end());
   const std::vector<int>& order = fall_.FillOrder();
@@ -93,6 +106,8 @@ bool GamePlay::Settle() {
   const bool paths = view_ != &nullView_;
   const bool animate = view_->AnimatesMoves();
   if (!paths && !animate && fall_.Plain() && !drops_.DropsTracks()) {
+    // The damage rules free an ice breaker's track cells themselves, unmarked.
+    if (AliveIceBreakers()) MarkColumnsOpen();
     const bool any = SettleColumns(cubesFall);
     RefreshGroupSizes();
     return any;
@@ -177,6 +192,8 @@ bool GamePlay::Settle() {
     any = true;
     if (!holeLeft) break;
   }
+  // The walks above move gaps about unmarked.
+  MarkColumnsOpen();
   // Always: a hop, a spread or a cover gone changes groups without anything falling.
   RefreshGroupSizes();
   return any;

@@ -166,6 +166,7 @@ bool GamePlay::BuildBoard(const LevelFile& file, std::string* /*error*/) {
   cementWallGrid_.assign(n, 0);
   visit_.assign(n, 0);
   visitStamp_ = 0;
+  columnOpen_.assign(size_t(border_.Width()), 1);
   for (int y = border_.minY; y <= border_.maxY; ++y)
     for (int x = border_.minX; x <= border_.maxX; ++x) {
       CellData& c = cells_[size_t(CellIndex({x, y}))];
@@ -268,6 +269,7 @@ void GamePlay::ClearBoard() {
   elements_.clear();
   aliveOfKind_.fill(0);
   freeSlots_.clear();
+  columnOpen_.clear();
   goals_.Clear();
   fall_.Clear();
   border_ = {};
