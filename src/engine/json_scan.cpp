@@ -101,6 +101,11 @@ bool JsonScanner::Next(char c) {
   return p_ != end_ && *p_ == c;
 }
 
+char JsonScanner::Peek() {
+  Space();
+  return p_ != end_ ? *p_ : '\0';
+}
+
 bool JsonScanner::NextIsNumber() {
   Space();
   return p_ != end_ && (*p_ == '-' || Digit(*p_));

@@ -21,6 +21,8 @@ class JsonScanner {
   // Whether `c` comes next, after any space; takes nothing but the space.
   bool Next(char c);
   bool NextIsNumber();
+  // The byte that comes next, after any space, or '\0' at the end; takes nothing but the space.
+  char Peek();
   // A string, its escapes decoded; the bytes must be UTF-8, as the parser checks them.
   bool String(std::string& out);
   // A string checked as String checks it, its text kept nowhere.

@@ -53,43 +53,44 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 // member keeps its last value; whole numbers that fit stay 64-bit integers); false for text the
 // scanner does not take, which the parser then reads. The start reads its tables this way.
 bool Build(JsonScanner& in, nlohmann::json& out) {
-  if (in.Next('{')) {
-    out = nlohmann::json::object();
-    std::string name;
-    return in.Members(name, [&] { return Build(in, out[name]); });
-  }
-  if (in.Next('[')) {
-    out = nlohmann::json::array();
-    return in.Elements([&] { return Build(in, out.emplace_back()); });
-  }
-  if (in.Next('"')) {
-    std::string text;
-    if (!in.String(text)) return false;
-    out = std::move(text);
-    return true;
-  }
-  if (in.NextIsNumber()) {
-    std::string_view token;
-    bool whole = false;
-    if (!in.Number(token, whole)) return false;
-    const char* last = token.data() + token.size();
-    if (whole && token.front() == '-') {
-      std::int64_t v = 0;
-      if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
-    } else if (whole) {
-      std::uint64_t v = 0;
-      if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
+  switch (in.Peek()) {
+    case '{': {
+      out = nlohmann::json::value_t::object;
+      auto& members = *out.get_ptr<nlohmann::json::object_t*>();
+      std::string name;
+      // The name moves into the member. Tables mostly list their members in order, so the end
+      // is the hint most often right; a repeated name keeps its member, which takes the new value.
+      return in.Members(name, [&] { return Build(in, members.try_emplace(members.end(), std::move(name))->second); });
     }
-    double v = 0;
-    auto r = std::from_chars(token.data(), last, v);
-    if (r.ec != std::errc() || r.ptr != last) return false;
-    out = v;
-    return true;
+    case '[': {
+      out = nlohmann::json::value_t::array;
+      auto& items = *out.get_ptr<nlohmann::json::array_t*>();
+      return in.Elements([&] { return Build(in, items.emplace_back()); });
+    }
+    case '"':
+      out = nlohmann::json::value_t::string;
+      return in.String(*out.get_ptr<std::string*>());
+    case 't': return in.Literal("true") && (out = true, true);
+    case 'f': return in.Literal("false") && (out = false, true);
+    case 'n': return in.Literal("null") && (out = nullptr, true);
+    default: break;
   }
-  if (in.Literal("true")) return out = true, true;
-  if (in.Literal("false")) return out = false, true;
-  if (in.Literal("null")) return out = nullptr, true;
-  return false;
+  std::string_view token;
+  bool whole = false;
+  if (!in.Number(token, whole)) return false;
+  const char* last = token.data() + token.size();
+  if (whole && token.front() == '-') {
+    std::int64_t v = 0;
+    if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
+  } else if (whole) {
+    std::uint64_t v = 0;
+    if (auto r = std::from_chars(token.data(), last, v); r.ec == std::errc() && r.ptr == last) return out = v, true;
+  }
+  double v = 0;
+  auto r = std::from_chars(token.data(), last, v);
+  if (r.ec != std::errc() || r.ptr != last) return false;
+  out = v;
+  return true;
 }
 
 }  // namespace
