@@ -32,7 +32,11 @@ GoldLevelMapPoint* GoldLevelMapPoint::Build(Node* parent, const std::string& nam
 
 std::string GoldLevelMapPoint::ButtonName(int levelIndex) { return "MapGold" + std::to_string(levelIndex + 1); }
 
-void GoldLevelMapPoint::Awake() {
+void GoldLevelMapPoint::Awake() { Wire(); }
+
+void GoldLevelMapPoint::Wire() {
+  if (wired_) return;
+  wired_ = true;
   mBG = GetNode().FindChild(kIdleName);
   if (!mBG) return;
   mBG_Image = mBG->GetComponent<Image>();
@@ -42,6 +46,8 @@ void GoldLevelMapPoint::Awake() {
 void GoldLevelMapPoint::Bind(int pointNumber) {
   levelInfo.reset();
   if (pointNumber >= LongMap::ID_Offset) levelInfo = GoldLevelAt(pointNumber - LongMap::ID_Offset);
+  // A point hidden before it ever shows needs no badge yet.
+  if (levelInfo) Wire();
   // Only a bonus level's point shows; its name is a level's only while bound to one, so scripts
   // never find a stale badge.
   GetNode().SetActive(levelInfo.has_value());

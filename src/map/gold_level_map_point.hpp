@@ -44,6 +44,12 @@ class GoldLevelMapPoint final : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // Finds the badge (building it if need be) once, so a point can be bound before it shows.
+  void Wire();
+
+  bool wired_ = false;
 };
 
 }  // namespace pf

@@ -112,7 +112,11 @@ const std::vector<std::string>& LevelPoint::PictureSprites() {
 std::string LevelPoint::ButtonName(int levelIndex) { return "MapLevel" + std::to_string(levelIndex + 1); }
 std::string LevelPoint::TreasureName(int levelIndex) { return "MapChest" + std::to_string(levelIndex + 1); }
 
-void LevelPoint::Awake() {
+void LevelPoint::Awake() { Wire(); }
+
+void LevelPoint::Wire() {
+  if (wired_) return;
+  wired_ = true;
   Node& n = GetNode();
   mBG = n.FindChild("BG");
   mTreasureBox = n.FindChild("treasureBox");
@@ -143,6 +147,7 @@ void LevelPoint::Awake() {
 }
 
 void LevelPoint::Bind(int pointNumber) {
+  Wire();
   if (pointNumber < LongMap::ID_Offset) {
     levelInfo = nullptr;
     if (mBG) mBG->SetActive(false);

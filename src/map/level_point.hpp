@@ -39,6 +39,8 @@ class LevelPoint final : public Component {
 
   // Map point number p; numbers below the offset belong to no level.
   void Bind(int pointNumber);
+  // Whether the point has found its pictures (it has shown or been bound).
+  bool Wired() const { return wired_; }
   int GetLevelIndex() const { return levelInfo ? levelInfo->levelIndex : -1; }
   // The look now shown (the child's name), for inspection.
   std::string ShownLook() const;
@@ -71,11 +73,15 @@ class LevelPoint final : public Component {
   void Awake() override;
 
  private:
+  // Finds the pictures (building them if need be) once, so a point can be bound before it shows.
+  void Wire();
   void ShowEmpty();
   void RefreshBackground();
   void RefreshStars();
   void SetLook(Node* look);
   void SetTaps(bool on);
+
+  bool wired_ = false;
 };
 
 }  // namespace pf

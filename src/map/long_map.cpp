@@ -504,14 +504,22 @@ void LongMap::PlaceHomingDownButton() {
 void LongMap::BindBlock(int visual, int startIndex, Vec2 blockPos) {
   if (visual < 0 || visual >= static_cast<int>(mEntity_List.size())) return;
   Node* v = mEntity_List[visual];
+  const VisualPoints* points =
+      static_cast<std::size_t>(visual) < points_.size() ? &points_[static_cast<std::size_t>(visual)] : nullptr;
+  const auto most = static_cast<std::size_t>(kPointsPerVisual);
+  auto bind_points = [&] {
+    for (std::size_t k = 0; k < points->level.size() && k < most; ++k) points->level[k]->Bind(startIndex + static_cast<int>(k));
+    for (std::size_t k = 0; k < points->gold.size() && k < most; ++k) points->gold[k]->Bind(startIndex + static_cast<int>(k));
+  };
+  // Points never shown are bound before they show, so they wake only the pictures they keep
+  // (a hidden badge is not even built); shown ones are rebound after, as their visual may still
+  // show an earlier block.
+  const bool fresh = points && !points->level.empty() && !points->level.front()->Wired();
+  if (fresh) bind_points();
   v->SetActive(true);
   Place(v, blockPos);
   v->SetLocalScale(scale_);
-  if (static_cast<std::size_t>(visual) >= points_.size()) return;
-  const VisualPoints& points = points_[static_cast<std::size_t>(visual)];
-  const auto most = static_cast<std::size_t>(kPointsPerVisual);
-  for (std::size_t k = 0; k < points.level.size() && k < most; ++k) points.level[k]->Bind(startIndex + static_cast<int>(k));
-  for (std::size_t k = 0; k < points.gold.size() && k < most; ++k) points.gold[k]->Bind(startIndex + static_cast<int>(k));
+  if (points && !fresh) bind_points();
 }
 
 void LongMap::UnbindBlock(int visual) {

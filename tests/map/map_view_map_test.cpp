@@ -198,7 +198,10 @@ TEST_F(MapView, TappingAPassedLevelOpensItsPreviewAndALockedOneNothing) {
   EXPECT_FALSE(IsOpen(LevelPreviewWindow::kType));
   map.JumpToLevel(21);
   Frames(1);
+  // Points bound before they first show still take each tap once.
+  const int sounds = audio->EffectCount();
   TapNode(PointOf(21)->mBG);
+  EXPECT_EQ(audio->EffectCount() - sounds, 1);
   ASSERT_TRUE(IsOpen(LevelPreviewWindow::kType));
   EXPECT_EQ(LevelPreviewWindow::Instance()->GetLevel().levelIndex, 21);
 }
