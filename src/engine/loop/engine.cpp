@@ -55,10 +55,16 @@ void Engine::Step(double dt, const InputQueue& input) {
   // 6. deferred destruction
   tree.FlushDestroyed();
   // 7. draw
-  builder_.Build(draw_list_);
+  // Layout runs every frame; the commands only when something reads them.
+  builder_.Collect();
   std::vector<ScreenshotRequest> asked = TakeScreenshotRequests();
   const bool due = !raster_on_demand_ && frame_++ % static_cast<unsigned>(draw_every_) == 0;
-  if (renderer_ && (due || !screenshots.empty() || !asked.empty())) renderer_->Draw(draw_list_);
+  const bool draw = renderer_ && (due || !screenshots.empty() || !asked.empty());
+  if (draw || !raster_on_demand_) {
+    draw_list_.Clear();
+    builder_.Append(draw_list_);
+  }
+  if (draw) renderer_->Draw(draw_list_);
   for (auto& path : screenshots) {
     screenshot_path_ = path;
     screenshot_ok_ = renderer_ && renderer_->SaveScreenshot(path);

@@ -31,13 +31,14 @@ class Engine {
 
   FrameClock& Clock() { return clock_; }
   Renderer* GetRenderer() const { return renderer_; }
+  // This frame's draw list; in runs that rasterise only for screenshots, the last rasterised one.
   const DrawList& LastDrawList() const { return draw_list_; }
 
   // The back key calls this (the window manager installs its handler). Unset: ignored.
   void SetBackHandler(std::function<void()> handler) { back_ = std::move(handler); }
   bool QuitRequested() const { return quit_; }
-  // Headless runs rasterise only the frames a screenshot asks for; the draw list is still built
-  // every frame, so what a screenshot shows is what a window would show.
+  // Headless runs rasterise only the frames a screenshot asks for. Layout still runs every frame
+  // and the draw list is built from it on those frames, so a screenshot shows what a window would.
   void SetRasterOnlyForScreenshots(bool on) { raster_on_demand_ = on; }
   // Rasterises only every `n`th frame (1: every frame); the game still updates every frame, so
   // slow motion keeps its pace at a lower picture rate. Screenshots are drawn whenever asked.

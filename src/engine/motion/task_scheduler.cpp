@@ -33,6 +33,7 @@ TaskHandle TaskScheduler::Start(const void* owner, Task task) {
   st.live = true;
   st.running = st.stop = st.failed = false;
   st.owner = owner;
+  owners_.Add(owner);
   st.root = task.Release();
   st.root.promise().state = &st;
   st.resume_at = st.root;
@@ -80,6 +81,7 @@ void TaskScheduler::Finish(TaskState& st) {
   st.resume_at = {};
   st.wait = {};
   st.live = false;
+  owners_.Drop(st.owner);
   st.owner = nullptr;
   if (++st.generation == 0) st.generation = 1;
   free_.push_back(st.index);
@@ -118,7 +120,8 @@ void TaskScheduler::Stop(TaskHandle handle) {
 }
 
 int TaskScheduler::StopOwner(const void* owner) {
-  if (!owner) return 0;
+  // Most deactivations own no task: skip the scan.
+  if (!owners_.Has(owner)) return 0;
   int stopped = 0;
   for (std::size_t i = 0; i < order_.size(); ++i) {
     TaskState* st = Find(TaskHandle(order_[i]));

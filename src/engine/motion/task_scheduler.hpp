@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/motion/owner_counts.hpp"
 #include "engine/motion/task.hpp"
 
 namespace pf {
@@ -57,6 +58,7 @@ class TaskScheduler {
   std::vector<std::unique_ptr<TaskState>> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint64_t> order_;  // ids in start order
+  OwnerCounts owners_;                // live tasks by owner
   std::size_t live_ = 0;
   std::uint64_t ticks_ = 0;
 };

@@ -229,15 +229,9 @@ TweenManager::Entry& TweenManager::Allocate() {
   return e;
 }
 
-void TweenManager::AddOwnerRef(const void* owner) {
-  if (owner) ++owner_refs_[owner];
-}
+void TweenManager::AddOwnerRef(const void* owner) { owner_refs_.Add(owner); }
 
-void TweenManager::DropOwnerRef(const void* owner) {
-  if (!owner) return;
-  auto it = owner_refs_.find(owner);
-  if (it != owner_refs_.end() && --it->second <= 0) owner_refs_.erase(it);
-}
+void TweenManager::DropOwnerRef(const void* owner) { owner_refs_.Drop(owner); }
 
 void TweenManager::Free(Entry& e) {
   if (!e.Playing()) return;
@@ -410,7 +404,7 @@ void TweenManager::Kill(TweenHandle handle, bool complete) {
 }
 
 int TweenManager::KillOwner(const void* owner, bool complete) {
-  if (!owner || !owner_refs_.count(owner)) return 0;
+  if (!owner_refs_.Has(owner)) return 0;
   int ended = 0;
   ++busy_;
   // By index: completions may start new tweens.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/motion/owner_counts.hpp"
 #include "engine/motion/sequence.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/motion/tween_handle.hpp"
@@ -80,7 +81,7 @@ class TweenManager {
   std::vector<std::uint32_t> free_;
   std::vector<std::uint64_t> active_;  // ids in start order
   std::vector<std::uint32_t> pending_free_;
-  std::unordered_map<const void*, int> owner_refs_;
+  OwnerCounts owner_refs_;
   std::size_t tween_capacity_ = 0, sequence_capacity_ = 0;
   std::size_t live_tweens_ = 0, live_sequences_ = 0;
   int busy_ = 0;  // > 0 while callbacks may run; frees wait until it drops

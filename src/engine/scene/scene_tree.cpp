@@ -306,12 +306,30 @@ int SceneTree::CurrentSceneIndex() const { return active_ ? active_->BuildIndex(
 
 Node& SceneTree::DefaultParent() { return active_ ? active_->Root() : persistent_->Root(); }
 
-std::vector<Scene*> SceneTree::LoadedScenes() const {
-  std::vector<Scene*> out;
-  for (auto& s : scenes_)
-    if (s->root_) out.push_back(s.get());
-  out.push_back(persistent_.get());
-  return out;
+LoadedSceneList SceneTree::LoadedScenes() const {
+  bool same = loaded_ != nullptr;
+  if (same) {
+    const std::vector<Scene*>& was = *loaded_;
+    std::size_t i = 0;
+    for (auto& s : scenes_) {
+      if (!s->root_) continue;
+      if (i >= was.size() || was[i] != s.get()) {
+        same = false;
+        break;
+      }
+      ++i;
+    }
+    same = same && i + 1 == was.size() && was[i] == persistent_.get();
+  }
+  if (!same) {
+    // A list still held elsewhere keeps its contents; otherwise its storage is reused.
+    if (!loaded_ || loaded_.use_count() > 1) loaded_ = std::make_shared<std::vector<Scene*>>();
+    loaded_->clear();
+    for (auto& s : scenes_)
+      if (s->root_) loaded_->push_back(s.get());
+    loaded_->push_back(persistent_.get());
+  }
+  return LoadedSceneList(loaded_);
 }
 
 void SceneTree::DontDestroyOnLoad(Node& node) {

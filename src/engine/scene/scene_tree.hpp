@@ -12,6 +12,21 @@ namespace pf {
 
 class Component;
 
+// The loaded scenes as they were when asked for, persistent scene last. The tree hands out the
+// same storage until the set changes, so a frame's many walks allocate nothing, and a list held
+// across a load keeps what it saw.
+class LoadedSceneList {
+ public:
+  explicit LoadedSceneList(std::shared_ptr<const std::vector<Scene*>> scenes) : scenes_(std::move(scenes)) {}
+  auto begin() const { return scenes_->begin(); }
+  auto end() const { return scenes_->end(); }
+  std::size_t size() const { return scenes_->size(); }
+  Scene* operator[](std::size_t i) const { return (*scenes_)[i]; }
+
+ private:
+  std::shared_ptr<const std::vector<Scene*>> scenes_;
+};
+
 // A scene being loaded over several frames. Progress runs 0..0.9 while loading and reaches 1 when
 // the scene is built; with allow_activation false it holds at 0.9 until allowed.
 struct AsyncSceneLoad {
@@ -56,7 +71,7 @@ class SceneTree {
   int CurrentSceneIndex() const;
   // Where a node with no better parent goes: the active scene's root (or the persistent one).
   Node& DefaultParent();
-  std::vector<Scene*> LoadedScenes() const;  // persistent scene last
+  LoadedSceneList LoadedScenes() const;
 
   // Moves a root-level object to the persistent scene, which survives every load.
   void DontDestroyOnLoad(Node& node);
@@ -94,6 +109,7 @@ class SceneTree {
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
+  mutable std::shared_ptr<std::vector<Scene*>> loaded_;
   Scene* active_ = nullptr;
   std::vector<Component*> starts_;
   std::vector<Node*> doomed_nodes_;

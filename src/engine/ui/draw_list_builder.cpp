@@ -57,9 +57,7 @@ void DrawCanvasNode(DrawList& list, const Node& n, const Affine& world, const No
 }
 }  // namespace
 
-void DrawListBuilder::Build(DrawList& list) {
-  list.Clear();
-  queue_.Collect();
+void DrawListBuilder::Append(DrawList& list) const {
   for (const RenderSlot& s : queue_.Slots()) {
     if (s.clipped) PushClip(list, s.clip);
     if (s.canvas)

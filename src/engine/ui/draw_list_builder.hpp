@@ -8,8 +8,10 @@ namespace pf {
 // in tree order with masks as clip push/pop pairs and canvas-group alpha multiplied in.
 class DrawListBuilder {
  public:
-  // Lays out, collects and appends the whole frame to `list` (cleared first).
-  void Build(DrawList& list);
+  // Lays out and collects the frame's slots.
+  void Collect() { queue_.Collect(); }
+  // Appends the collected frame to `list`. Frames nobody draws skip this half.
+  void Append(DrawList& list) const;
   const RenderQueue& Queue() const { return queue_; }
 
  private:

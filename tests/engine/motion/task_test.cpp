@@ -129,6 +129,21 @@ TEST_F(TaskTest, OwnerEndedStopsItsTasksAndFreesTheirFrames) {
   EXPECT_TRUE(other_done);
 }
 
+TEST_F(TaskTest, StopOwnerStopsOnlyThatOwnersLiveTasks) {
+  int a = 0, b = 0;
+  auto wait = [](double s) -> Task { co_await Seconds(s); };
+  Tasks().Start(&a, wait(0.05));
+  Tasks().Start(&a, wait(10));
+  Tasks().Start(&b, wait(10));
+  Frames(10);                     // a's short task is done and its slot free
+  Tasks().Start(&b, wait(10));  // takes that slot
+  EXPECT_EQ(Tasks().StopOwner(&a), 1);
+  EXPECT_EQ(Tasks().StopOwner(&a), 0);
+  EXPECT_EQ(Tasks().StopOwner(nullptr), 0);
+  EXPECT_EQ(Tasks().StopOwner(&b), 2);
+  EXPECT_EQ(Tasks().Count(), 0u);
+}
+
 TEST_F(TaskTest, NestedTasksAndWaitsOnTweensAndTasks) {
   std::vector<std::string> log;
   float v = 0;

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_tree.hpp"
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene_registry.hpp"
 #include "engine/scene/scene_fixture.hpp"
 
@@ -36,6 +39,30 @@ TEST_F(SceneTreeTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
   EXPECT_NE(Scenes().Find("level_GamePlay")->Root().FindChild("Board"), nullptr);
   EXPECT_EQ(Scenes().Load("no_such_scene"), nullptr);
   EXPECT_FALSE(Scenes().Unload("no_such_scene"));
+}
+
+// Walks over a held list must not see a scene loaded meanwhile; the next ask does.
+TEST_F(SceneTreeTest, HeldLoadedSceneListKeepsWhatItSaw) {
+  Scene* map = Scenes().Load("level_Main");
+  Step();
+  auto names = [](const LoadedSceneList& list) {
+    std::vector<std::string> out;
+    for (Scene* s : list) out.push_back(s->Name());
+    return out;
+  };
+  const std::vector<std::string> before = names(Scenes().LoadedScenes());
+  ASSERT_EQ(before.back(), Scenes().Persistent().Name());
+  EXPECT_EQ(before.front(), map->Name());
+  LoadedSceneList held = Scenes().LoadedScenes();
+  Scenes().Load(5, /*additive=*/true);
+  Step();
+  EXPECT_EQ(names(held), before);
+  std::vector<std::string> after = before;
+  after.insert(after.end() - 1, "level_GamePlay");
+  EXPECT_EQ(names(Scenes().LoadedScenes()), after);
+  EXPECT_TRUE(Scenes().Unload("level_GamePlay"));
+  Step();
+  EXPECT_EQ(names(Scenes().LoadedScenes()), before);
 }
 
 TEST_F(SceneTreeTest, AsyncLoadReportsProgressOverFrames) {

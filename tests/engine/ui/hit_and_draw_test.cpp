@@ -82,6 +82,24 @@ TEST_F(UiTest, MaskClipsDrawingAndHits) {
   EXPECT_EQ(cmds[3].kind, DrawCommand::Kind::PopClip);
 }
 
+// Rasterising only for screenshots: frames in between draw nothing, and the asked frame draws
+// the tree as it is then, not as it was when last drawn.
+TEST_F(UiTest, ScreenshotOnlyRunDrawsTheCurrentFrameWhenAsked) {
+  engine_.SetRasterOnlyForScreenshots(true);
+  Image* a = Panel("a", 0);
+  Steps(2);
+  EXPECT_EQ(renderer_.DrawCount(), 0);
+  a->GetNode().SetActive(false);
+  Panel("b", 1);
+  Steps(2);
+  EXPECT_EQ(renderer_.DrawCount(), 0);
+  InputEvent shot{InputEvent::Kind::Screenshot};
+  shot.path = "unused.png";
+  Step({shot});
+  EXPECT_EQ(renderer_.DrawCount(), 1);
+  EXPECT_EQ(Sprites(), (std::vector<std::string>{"art/b.svg"}));
+}
+
 TEST_F(UiTest, DrawListIsTreeOrderWithGroupAlphaAndNoInactive) {
   Image* panel = Panel("panel", 0);
   auto* group = panel->GetNode().AddComponent<CanvasGroup>();
