@@ -47,23 +47,18 @@ LevelGoals::Counted LevelGoals::CountInSlot(EItemType kind, EColorType colour, G
     }
   }
   if (slot < 0 && region < 0) return {};
-  if (fly) {
-    if (slot >= 0) ++targets_[size_t(slot)].collected;
-    if (region >= 0) ++regions_[size_t(region)].targets[size_t(regionTarget)].collected;
-    (slot >= 0 ? slots_[size_t(slot)] : unslotted_).push_back({kind, slot, at, region, regionTarget, colour});
-    return {slot, false, true};
-  }
-  // Arriving at once, in the goals just found: no flight to build and check.
+  // A piece arriving at once lands in the goals just found: no flight to build and check.
   if (slot >= 0) {
     TargetData& t = targets_[size_t(slot)];
     ++t.collected;
-    ++t.arrived;
+    if (!fly) ++t.arrived;
   }
   if (region >= 0) {
     TargetData& t = regions_[size_t(region)].targets[size_t(regionTarget)];
     ++t.collected;
-    ++t.arrived;
+    if (!fly) ++t.arrived;
   }
+  if (fly) (slot >= 0 ? slots_[size_t(slot)] : unslotted_).push_back({kind, slot, at, region, regionTarget, colour});
   return {slot, false, true};
 }
 

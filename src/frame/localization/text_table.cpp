@@ -1,12 +1,7 @@
 #include "frame/localization/text_table.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -17,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data_dir.hpp"
+#include "engine/file_read.hpp"
 #include "engine/file_write.hpp"
 #include "engine/json_scan.hpp"
 #include "engine/log.hpp"
@@ -87,26 +83,8 @@ std::uint64_t PayloadHash(std::string_view payload) {
   return hash.Value();
 }
 
-// The whole file, or nothing when it cannot be read: a missing cache is no news for the log.
-std::string ReadCacheFile(const std::string& path) {
-  std::string bytes;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t used = 0;
-    while (used < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      used += static_cast<std::size_t>(n);
-    }
-    bytes.resize(used);  // a cut file fails its size check
-  }
-  ::close(fd);
-  return bytes;
-}
+// A cache far larger than any table set is no file this wrote.
+constexpr std::size_t kMostCacheBytes = std::size_t{64} << 20;
 
 void PutString(std::string& out, std::string_view s) {
   const auto n = static_cast<std::uint32_t>(s.size());
@@ -213,7 +191,9 @@ TextTable TextTable::LoadFolder(const std::string& relative_folder, Languages ke
     return all ? hash.Value() : std::uint64_t{0};
   };
   if (cached) {
-    std::string bytes = ReadCacheFile(cache_file);
+    // A missing or unreadable cache is no news for the log: the check below writes it.
+    std::string bytes;
+    if (!ReadFileAtMost(cache_file, kMostCacheBytes, bytes)) bytes.clear();
     CacheReader in(bytes);
     std::uint64_t header[kHeaderWords];
     for (auto& w : header) w = in.Number<std::uint64_t>();
@@ -368,7 +348,7 @@ bool TextTable::AddJson(std::string_view json, const std::string& source) {
   return true;
 }
 
-void TextTable::Merge(std::vector<std::pair<std::string, Row>>& entries, const std::vector<std::size_t>& added) {
+void TextTable::Merge(const std::vector<std::pair<std::string, Row>>& entries, const std::vector<std::size_t>& added) {
   if (added.empty()) return;
   auto append = [&](const std::string& s) {
     Span span{static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(s.size())};
@@ -389,9 +369,7 @@ void TextTable::Merge(std::vector<std::pair<std::string, Row>>& entries, const s
   };
   for (std::size_t i : added) {
     const std::string& key = entries[i].first;
-    copy_old(static_cast<std::size_t>(std::lower_bound(keys_.begin() + static_cast<std::ptrdiff_t>(old), keys_.end(), key,
-                                                       [&](Span s, std::string_view k) { return View(s) < k; }) -
-                                      keys_.begin()));
+    copy_old(static_cast<std::size_t>(FirstNotBefore(keys_.begin() + static_cast<std::ptrdiff_t>(old), key) - keys_.begin()));
     keys.push_back(append(key));
     for (const auto& text : entries[i].second) texts.push_back(append(text));
   }
@@ -400,8 +378,13 @@ void TextTable::Merge(std::vector<std::pair<std::string, Row>>& entries, const s
   texts_ = std::move(texts);
 }
 
+std::vector<TextTable::Span>::const_iterator TextTable::FirstNotBefore(std::vector<Span>::const_iterator from,
+                                                                      std::string_view key) const {
+  return std::lower_bound(from, keys_.cend(), key, [&](Span s, std::string_view k) { return View(s) < k; });
+}
+
 std::ptrdiff_t TextTable::Index(std::string_view key) const {
-  auto it = std::lower_bound(keys_.begin(), keys_.end(), key, [&](Span s, std::string_view k) { return View(s) < k; });
+  auto it = FirstNotBefore(keys_.begin(), key);
   return it != keys_.end() && View(*it) == key ? it - keys_.begin() : -1;
 }
 

@@ -53,10 +53,12 @@ class TextTable {
     std::uint32_t at = 0, size = 0;
   };
   std::string_view View(Span s) const { return std::string_view(bytes_).substr(s.at, s.size); }
+  // The first of keys_ from `from` on that is not before `key`.
+  std::vector<Span>::const_iterator FirstNotBefore(std::vector<Span>::const_iterator from, std::string_view key) const;
   // The key's place in keys_, -1 when absent.
   std::ptrdiff_t Index(std::string_view key) const;
   // Adds the rows at `added` (their keys new to the table and in order) to the sorted keys.
-  void Merge(std::vector<std::pair<std::string, Row>>& entries, const std::vector<std::size_t>& added);
+  void Merge(const std::vector<std::pair<std::string, Row>>& entries, const std::vector<std::size_t>& added);
   // The checked table as the cache file holds it, and back from the file's bytes past `at`:
   // false when they are not one.
   std::string Encode() const;
