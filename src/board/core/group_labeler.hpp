@@ -19,7 +19,7 @@ class GroupLabeler {
   }
   // The same with each cell's key asked of keyOf(cell) once, in cell order, and sized(cell,
   // size) told at the end every cell's group size, 0 for a cell in no group: the board labels
-  // straight from its cells, without passes that copy the keys out first or read the labels back.
+  // straight from its cells, without a pass that reads the labels back.
   template <typename KeyOf, typename Sized>
   void Label(int cells, int width, KeyOf keyOf, Sized sized);
 
@@ -70,6 +70,11 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
     while (parent[p] != p) p = parent[p] = parent[parent[p]];
     return p;
   };
+  // The keys first, in a loop of their own: their reads branch predictably, and the sweep
+  // below keeps its values in registers.
+  for (int i = 0; i < n; ++i) k[i] = keyOf(i);
+  // Cells in no group count into the none label, which nothing reads: it restarts each time.
+  count[none] = 0;
   int runs = 0;
   // Row by row, the bottom row apart: it has nothing below. The left neighbour's key and label
   // ride along in locals.
@@ -83,28 +88,27 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
     const uint8_t* kBelow = kRow - down;
     const int* labBelow = labRow - down;
     for (int x = 0; x < width; ++x) {
-      const uint8_t key = keyOf(row + x);
-      kRow[x] = key;
-      int l = none;
-      if (key != 0) {
-        const bool below = hasBelow && kBelow[x] == key;
-        if (leftKey == key) {
-          l = leftLabel;
-          ++count[l];
-          if (below) {
-            // Two runs meeting here: the later root joins the earlier one.
-            const int a = root(l), b = root(labBelow[x]);
-            if (a < b) parent[b] = a;
-            else if (b < a) parent[a] = b;
-          }
-        } else if (below) {
-          l = labBelow[x];
-          ++count[l];
-        } else {
-          l = runs++;
-          parent[l] = l;
-          count[l] = 1;
-        }
+      const uint8_t key = kRow[x];
+      // Neighbours' colours match as often as a coin lands, so the label is picked without a
+      // branch: a fresh one, else the lower neighbour's, else the left one's. The next fresh
+      // label's slots are written whether or not it is taken: nothing reads them before.
+      // Masks rather than conditions, or the compiler brings the branches back.
+      const int grouped = -int(key != 0);
+      const int left = grouped & -int(leftKey == key);
+      const int below = hasBelow ? grouped & -int(kBelow[x] == key) : 0;
+      const int belowLabel = labBelow[x];
+      int l = (runs & grouped) | (none & ~grouped);
+      l = (belowLabel & below) | (l & ~below);
+      l = (leftLabel & left) | (l & ~left);
+      parent[runs] = runs;
+      count[runs] = 0;
+      ++count[l];
+      runs += grouped & ~left & ~below & 1;
+      // Two runs meeting here: the later root joins the earlier one.
+      if ((left & below) && leftLabel != belowLabel) [[unlikely]] {
+        const int a = root(leftLabel), b = root(belowLabel);
+        if (a < b) parent[b] = a;
+        else if (b < a) parent[a] = b;
       }
       labRow[x] = l;
       leftKey = key;
