@@ -125,6 +125,10 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
 // board at hand from one cell to the next.
 void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source) {
   if (damage < 1) return;
+  // Answered once for the whole hit rather than for each cube it reaches: whether this source
+  // takes cubes, and whether a cube's hit is plain (no reaction, parts or toggling of its own).
+  const bool plainCubes = mPlay && source.origin != HitOrigin::neighbour &&
+                          (source.origin == HitOrigin::group || mCubeRule.HitByBooster()) && PlainCubeRule();
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
     CellData* cell = CellAt(p);
@@ -134,8 +138,12 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
 
     ElementData* element = ElementAt(cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
-    if (element && !CoverTakesHit(*cell, source)) HitElement(*element, *cell, p, damage, source);
-    else HitCover(*cell, p, element == nullptr, source);
+    if (element && !CoverTakesHit(*cell, source)) {
+      if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
+      else HitElement(*element, *cell, p, damage, source);
+    } else {
+      HitCover(*cell, p, element == nullptr, source);
+    }
   }
 }
 
@@ -200,6 +208,30 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
     if (element.kind == EItemType::clock) damage = element.layers;
   }
   RemoveLayers(element, rule, damage, source, &hitCell);
+}
+
+// HitElement for a one-cell cube when PlainCubeRule holds and the source takes cubes: the same
+// steps, without the questions the hit has already answered.
+[[gnu::always_inline]] inline void BoardDamage::HitCube(ElementData& element, CellData& cell, int damage,
+                                                        const HitSource& source) {
+  if (element.lastHitSource == source.id) return;
+  element.lastHitSource = source.id;
+  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
+  element.hit = true;
+  ++mHitsLanded;
+  --element.layers;
+  mEvents->OnElementHit(element);
+  if (element.layers >= 1) {
+    mGame.RefreshElementView(element.index);
+    if (damage > 1) RemoveMoreLayers(element, mCubeRule, damage - 1, source, &cell);
+    return;
+  }
+  DestroyIn<true>(element, mCubeRule, &source, true, &cell);
+}
+
+inline bool BoardDamage::PlainCubeRule() const {
+  return mCubeRule.onHit == HitAction::none && mCubeRule.turn != TurnAction::toggle &&
+         mCubeRule.partKey == PartKey::none;
 }
 
 // The kinds that do something of their own when hit; true when that was the whole hit.
@@ -344,7 +376,12 @@ void BoardDamage::DestroyElement(int index, bool count) {
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell) {
-  Destroy(element, RuleOf(element.kind), source, count, cell);
+  DestroyIn<false>(element, RuleOf(element.kind), source, count, cell);
+}
+
+[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
+                                                        const HitSource* source, bool count, CellData* known) {
+  DestroyIn<false>(element, rule, source, count, known);
 }
 
 namespace {
@@ -363,13 +400,17 @@ bool ActsWhenDestroyed(HitAction action) {
 }  // namespace
 
 // Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
-[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
-                                                        const HitSource* source, bool count, CellData* known) {
+// `plainOneCell`: a one-cell element of a kind with no hit action, on the level's board, `known`
+// the cell it was found on (a cube of a group or a hit, PlainCubeRule holding).
+template <bool plainOneCell>
+[[gnu::always_inline]] inline void BoardDamage::DestroyIn(ElementData& element, const ElementRule& rule,
+                                                          const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
-  CellData* cell = known && known->gridX == at.x && known->gridY == at.y ? known : CellAt(at);
+  const bool own = known && known->gridX == at.x && known->gridY == at.y;
+  CellData* cell = own ? known : CellAt(at);
   if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
   AddScore(rule.score);
-  if (ActsWhenDestroyed(rule.onHit)) {
+  if (!plainOneCell && ActsWhenDestroyed(rule.onHit)) {
     DestroyDevice(element, rule, source, count);
     return;
   }
@@ -380,7 +421,11 @@ bool ActsWhenDestroyed(HitAction action) {
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  RemoveFromBoard(element, cell);
+  if (plainOneCell && own) {
+    if (wasAlive) mPlay->TakeOffOneCell(element, *cell);
+  } else {
+    RemoveFromBoard(element, cell);
+  }
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
@@ -580,6 +625,7 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   const HitSource source = NewSource(HitOrigin::group, mGroupColour);
   const bool wasRunning = mRunning;
   mRunning = true;
+  const bool plainCubes = mPlay && PlainCubeRule();
   for (size_t i = 0; i < group.size(); ++i) {
     const GridPos p = group[i];
     CellData* cell = CellAt(p);
@@ -593,7 +639,8 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
       CoverHit(p, EItemType::grass, 0);
       Count(EItemType::grass, EColorType::none, p, &source);
     }
-    Destroy(*e, &source, true, cell);
+    if (plainCubes && e->size == 1) DestroyIn<true>(*e, mCubeRule, &source, true, cell);
+    else Destroy(*e, &source, true, cell);
   }
   mGroupRank = -1;
   mRunning = wasRunning;

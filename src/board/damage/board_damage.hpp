@@ -159,6 +159,10 @@ class BoardDamage {
   void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
   void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count,
                CellData* cell = nullptr);
+  template <bool plainOneCell>
+  void DestroyIn(ElementData& element, const ElementRule& rule, const HitSource* source, bool count, CellData* known);
+  void HitCube(ElementData& element, CellData& cell, int damage, const HitSource& source);
+  bool PlainCubeRule() const;
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
