@@ -89,7 +89,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  goals.CountTargetHit(kind, colour, at, ViewsAnimate(), [&](const LevelGoals::Counted& counted) {
+  goals.CountTargetHit(kind, colour, at, [this] { return ViewsAnimate(); }, [&](const LevelGoals::Counted& counted) {
     if (counted.trail) mEvents->OnTrail(counted.slot, at);
     // Only curtains open here: most boards have none to ask about.
     if (!counted.reachedGoal || goals.Regions().empty()) return;
