@@ -856,19 +856,32 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     GridPos* cube = cubes->data();
     // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,
     // with the elements at hand (nothing changes while it walks).
-    const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
-    const ElementData* elements = dense ? std::as_const(*mPlay).Elements().data() : nullptr;
-    const int elementCount = dense ? int(std::as_const(*mPlay).Elements().size()) : 0;
-    size_t i = 0;
-    for (int y = b.minY; y <= b.maxY; ++y)
-      for (int x = b.minX; x <= b.maxX; ++x, ++i)
-        if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
-          *cell++ = {x, y};
-          const int e = c->elementIndex;
-          const ElementData* element =
-              !dense ? ElementAt(e) : e >= 0 && e < elementCount && elements[e].alive ? &elements[e] : nullptr;
-          if (ColourBallTakes(*c, element)) *cube++ = {x, y};
+    const size_t elementCount = mPlay ? std::as_const(*mPlay).Elements().size() : 0;
+    if (mPlay && mPlay->Cells().size() == area && elementCount > 0) {
+      // Written whatever the cell holds and kept by stepping on: no branch on the board's contents.
+      const CellData* dense = mPlay->Cells().data();
+      const ElementData* elements = std::as_const(*mPlay).Elements().data();
+      size_t i = 0;
+      for (int y = b.minY; y <= b.maxY; ++y)
+        for (int x = b.minX; x <= b.maxX; ++x, ++i) {
+          const CellData& c = dense[i];
+          const size_t e = size_t(unsigned(c.elementIndex));
+          const bool inRange = e < elementCount;
+          const ElementData& element = elements[inRange ? e : 0];
+          *cell = {x, y};
+          *cube = {x, y};
+          cell += c.exists;
+          cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & (c.cageLevel <= 0) &
+                  (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
         }
+    } else {
+      for (int y = b.minY; y <= b.maxY; ++y)
+        for (int x = b.minX; x <= b.maxX; ++x)
+          if (const CellData* c = CellAt({x, y})) {
+            *cell++ = {x, y};
+            if (ColourBallTakes(*c, ElementAt(c->elementIndex))) *cube++ = {x, y};
+          }
+    }
     everything->resize(size_t(cell - everything->data()));
     cubes->resize(size_t(cube - cubes->data()));
     if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);
