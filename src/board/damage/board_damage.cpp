@@ -409,7 +409,11 @@ template <bool plainOneCell>
   const bool own = known && known->gridX == at.x && known->gridY == at.y;
   CellData* cell = own ? known : CellAt(at);
   if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
-  AddScore(rule.score);
+  // Held apart from mPlay, which every call the board makes may have changed as far as the
+  // compiler knows: asked again after each of them otherwise.
+  GamePlay* const play = mPlay;
+  if (plainOneCell) play->AddScore(rule.score);
+  else AddScore(rule.score);
   if (!plainOneCell && ActsWhenDestroyed(rule.onHit)) {
     DestroyDevice(element, rule, source, count);
     return;
@@ -422,7 +426,7 @@ template <bool plainOneCell>
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
   if (plainOneCell && own) {
-    if (wasAlive) mPlay->TakeOffOneCell(element, *cell);
+    if (wasAlive) play->TakeOffOneCell(element, *cell);
   } else {
     RemoveFromBoard(element, cell);
   }
@@ -431,7 +435,8 @@ template <bool plainOneCell>
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+  if (kind == EItemType::cube && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
+    FeedBigRocket(colour, at);
 }
 
 void BoardDamage::DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
