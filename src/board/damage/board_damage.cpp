@@ -612,13 +612,16 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
     const int i = bounds.IndexOf(n);
     return i >= 0 && mClearedMark[size_t(i)] == stamp;
   };
+  // Listed first and hit in one go, in the same order: which cells are cleared is the list's
+  // to say, whatever the hits do meanwhile, and the loop of hits starts once instead of per cell.
+  Scratch<GridPos> around(mNeighbourCells);
   for (GridPos p : cleared) {
     for (GridPos d : kNeighbours) {
       const GridPos n{p.x + d.x, p.y + d.y};
-      if (isCleared(n)) continue;
-      DamageCell(n, 1, source);
+      if (!isCleared(n)) around->push_back(n);
     }
   }
+  HitEach(around->data(), around->size(), 1, source);
   mRunning = wasRunning;
   if (!mRunning) RunPending();
 }

@@ -213,6 +213,7 @@ class BoardDamage {
   std::vector<EItemType> mTurnKinds;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
+  std::vector<GridPos> mNeighbourCells;  // DamageNeighbours: the cells it hits
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
   // Lists a combination or a colour ball's report borrows (Scratch) instead of allocating.
   std::vector<ElementData> mCombined;
