@@ -198,6 +198,9 @@ class GamePlay final : public damage::DamageBoard {
   // The same uncounted for a live element the rules hold: inline, as nearly every hit's removal
   // is a one-cell element. `cell` may be its cell as the caller found it, saving the lookup.
   void TakeOff(ElementData& e, CellData* cell = nullptr);
+  // TakeOff for a live one-cell element without a track (a cube) standing on `cell`, its own
+  // cell: nothing of the general removal's footprint checks is left to ask.
+  void TakeOffOneCell(ElementData& e, CellData& cell);
   // One hit by the damage rules: the cover first, then the element.
   // `tortoiseCredit`: the tortoise's strike, whose finishing hits on open goals give power back.
   void DamageCell(GridPos cell, int damage, bool tortoiseCredit = false);
@@ -237,6 +240,8 @@ class GamePlay final : public damage::DamageBoard {
   void ReleaseTrackHolds(const ElementData& e);
   [[gnu::noinline]] void FreeSlotGrowing(int index);
   void ClearElementFromCells(const ElementData& e, CellData* cell = nullptr);
+  void ClearOwnCell(const ElementData& e, CellData& cell);  // a one-cell element's cell, if it still holds it
+  void LeaveSlot(ElementData& e);  // the rest of a removal once the cells are clear
   void ClearFootprint(const ElementData& e);  // every cell of it, its track too
   void MarkColumnsOpen() { std::fill(columnOpen_.begin(), columnOpen_.end(), uint8_t(1)); }
   bool AliveIceBreakers() const {
@@ -343,10 +348,13 @@ inline void GamePlay::ClearElementFromCells(const ElementData& e, CellData* cell
   // Most elements take one cell and lay no track: every removal comes here.
   if (e.size != 1 || e.trackLength > 0) return ClearFootprint(e);
   CellData* c = cell && cell->gridX == e.gridX && cell->gridY == e.gridY ? cell : GetCell(e.Pos());
-  if (c && c->elementIndex == e.index) {
-    c->elementIndex = -1;
-    columnOpen_[size_t(c->gridX - border_.minX)] = 1;
-  }
+  if (c) ClearOwnCell(e, *c);
+}
+
+inline void GamePlay::ClearOwnCell(const ElementData& e, CellData& c) {
+  if (c.elementIndex != e.index) return;
+  c.elementIndex = -1;
+  columnOpen_[size_t(c.gridX - border_.minX)] = 1;
 }
 
 inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* at) {
@@ -358,6 +366,15 @@ inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* a
 inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
   ClearElementFromCells(e, cell);
   if (IceBreakerTrack::Is(e.kind)) ReleaseTrackHolds(e);
+  LeaveSlot(e);
+}
+
+[[gnu::always_inline]] inline void GamePlay::TakeOffOneCell(ElementData& e, CellData& cell) {
+  ClearOwnCell(e, cell);
+  LeaveSlot(e);
+}
+
+[[gnu::always_inline]] inline void GamePlay::LeaveSlot(ElementData& e) {
   view_->OnElementRemoved(e);
   e.alive = false;
   --aliveOfKind_[KindSlot(e.kind)];

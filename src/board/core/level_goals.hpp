@@ -59,13 +59,14 @@ class LevelGoals {
     if (t.colour == EColorType::none) return colour == EColorType::none;
     return colour != EColorType::none;
   }
-  // Counts one destroyed element or part; fly = queue a goal flight instead of arriving at once.
-  // `then` takes where it went, and is skipped for a piece that counts for nothing: inline up to
-  // that answer, which most pieces get and every hit asks for, so it leaves at once.
-  template <typename Then>
-  [[gnu::always_inline]] void CountTargetHit(EItemType kind, EColorType colour, GridPos at, bool fly, Then&& then) {
+  // Counts one destroyed element or part; fly() true = queue a goal flight instead of arriving at
+  // once. `fly` and `then` (which takes where it went) are skipped for a piece that counts for
+  // nothing: inline up to that answer, which most pieces get and every hit asks for, so it leaves
+  // at once.
+  template <typename Fly, typename Then>
+  [[gnu::always_inline]] void CountTargetHit(EItemType kind, EColorType colour, GridPos at, Fly&& fly, Then&& then) {
     const int slot = SlotFor(kind, colour);
-    if (slot != kCountsNothing) then(CountInSlot(kind, colour, at, fly, slot));
+    if (slot != kCountsNothing) then(CountInSlot(kind, colour, at, fly(), slot));
   }
   void AddTargetProgress(const CollectFlight& flight);
   // Lands every queued flight, slot by slot (headless runs and the level end).

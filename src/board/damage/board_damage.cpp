@@ -89,7 +89,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
   if (kind == EItemType::none) return;
   mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
-  goals.CountTargetHit(kind, colour, at, ViewsAnimate(), [&](const LevelGoals::Counted& counted) {
+  goals.CountTargetHit(kind, colour, at, [this] { return ViewsAnimate(); }, [&](const LevelGoals::Counted& counted) {
     if (counted.trail) mEvents->OnTrail(counted.slot, at);
     // Only curtains open here: most boards have none to ask about.
     if (!counted.reachedGoal || goals.Regions().empty()) return;
@@ -125,6 +125,10 @@ void BoardDamage::DamageCell(GridPos p, int damage, const HitSource& source) {
 // board at hand from one cell to the next.
 void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const HitSource& source) {
   if (damage < 1) return;
+  // Answered once for the whole hit rather than for each cube it reaches: whether this source
+  // takes cubes, and whether a cube's hit is plain (no reaction, parts or toggling of its own).
+  const bool plainCubes = mPlay && source.origin != HitOrigin::neighbour &&
+                          (source.origin == HitOrigin::group || mCubeRule.HitByBooster()) && PlainCubeRule();
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
     CellData* cell = CellAt(p);
@@ -134,8 +138,12 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
 
     ElementData* element = ElementAt(cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
-    if (element && !CoverTakesHit(*cell, source)) HitElement(*element, *cell, p, damage, source);
-    else HitCover(*cell, p, element == nullptr, source);
+    if (element && !CoverTakesHit(*cell, source)) {
+      if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
+      else HitElement(*element, *cell, p, damage, source);
+    } else {
+      HitCover(*cell, p, element == nullptr, source);
+    }
   }
 }
 
@@ -200,6 +208,30 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
     if (element.kind == EItemType::clock) damage = element.layers;
   }
   RemoveLayers(element, rule, damage, source, &hitCell);
+}
+
+// HitElement for a one-cell cube when PlainCubeRule holds and the source takes cubes: the same
+// steps, without the questions the hit has already answered.
+[[gnu::always_inline]] inline void BoardDamage::HitCube(ElementData& element, CellData& cell, int damage,
+                                                        const HitSource& source) {
+  if (element.lastHitSource == source.id) return;
+  element.lastHitSource = source.id;
+  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
+  element.hit = true;
+  ++mHitsLanded;
+  --element.layers;
+  mEvents->OnElementHit(element);
+  if (element.layers >= 1) {
+    mGame.RefreshElementView(element.index);
+    if (damage > 1) RemoveMoreLayers(element, mCubeRule, damage - 1, source, &cell);
+    return;
+  }
+  DestroyIn<true>(element, mCubeRule, &source, true, &cell);
+}
+
+inline bool BoardDamage::PlainCubeRule() const {
+  return mCubeRule.onHit == HitAction::none && mCubeRule.turn != TurnAction::toggle &&
+         mCubeRule.partKey == PartKey::none;
 }
 
 // The kinds that do something of their own when hit; true when that was the whole hit.
@@ -344,7 +376,12 @@ void BoardDamage::DestroyElement(int index, bool count) {
 }
 
 void BoardDamage::Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell) {
-  Destroy(element, RuleOf(element.kind), source, count, cell);
+  DestroyIn<false>(element, RuleOf(element.kind), source, count, cell);
+}
+
+[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
+                                                        const HitSource* source, bool count, CellData* known) {
+  DestroyIn<false>(element, rule, source, count, known);
 }
 
 namespace {
@@ -363,13 +400,21 @@ bool ActsWhenDestroyed(HitAction action) {
 }  // namespace
 
 // Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
-[[gnu::always_inline]] inline void BoardDamage::Destroy(ElementData& element, const ElementRule& rule,
-                                                        const HitSource* source, bool count, CellData* known) {
+// `plainOneCell`: a one-cell element of a kind with no hit action, on the level's board, `known`
+// the cell it was found on (a cube of a group or a hit, PlainCubeRule holding).
+template <bool plainOneCell>
+[[gnu::always_inline]] inline void BoardDamage::DestroyIn(ElementData& element, const ElementRule& rule,
+                                                          const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
-  CellData* cell = known && known->gridX == at.x && known->gridY == at.y ? known : CellAt(at);
+  const bool own = known && known->gridX == at.x && known->gridY == at.y;
+  CellData* cell = own ? known : CellAt(at);
   if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
-  AddScore(rule.score);
-  if (ActsWhenDestroyed(rule.onHit)) {
+  // Held apart from mPlay, which every call the board makes may have changed as far as the
+  // compiler knows: asked again after each of them otherwise.
+  GamePlay* const play = mPlay;
+  if (plainOneCell) play->AddScore(rule.score);
+  else AddScore(rule.score);
+  if (!plainOneCell && ActsWhenDestroyed(rule.onHit)) {
     DestroyDevice(element, rule, source, count);
     return;
   }
@@ -380,13 +425,18 @@ bool ActsWhenDestroyed(HitAction action) {
   // stood; nothing runs between the two that could reuse it. Most destroyed elements are cubes,
   // and a copy of each cost more than the rest of its removal.
   const bool wasAlive = element.alive;
-  RemoveFromBoard(element, cell);
+  if (plainOneCell && own) {
+    if (wasAlive) play->TakeOffOneCell(element, *cell);
+  } else {
+    RemoveFromBoard(element, cell);
+  }
   element.alive = wasAlive;
   mEvents->OnElementDestroyed(element);
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && AliveOfKind(EItemType::big_rocket) != 0) FeedBigRocket(colour, at);
+  if (kind == EItemType::cube && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
+    FeedBigRocket(colour, at);
 }
 
 void BoardDamage::DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count) {
@@ -562,13 +612,16 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
     const int i = bounds.IndexOf(n);
     return i >= 0 && mClearedMark[size_t(i)] == stamp;
   };
+  // Listed first and hit in one go, in the same order: which cells are cleared is the list's
+  // to say, whatever the hits do meanwhile, and the loop of hits starts once instead of per cell.
+  Scratch<GridPos> around(mNeighbourCells);
   for (GridPos p : cleared) {
     for (GridPos d : kNeighbours) {
       const GridPos n{p.x + d.x, p.y + d.y};
-      if (isCleared(n)) continue;
-      DamageCell(n, 1, source);
+      if (!isCleared(n)) around->push_back(n);
     }
   }
+  HitEach(around->data(), around->size(), 1, source);
   mRunning = wasRunning;
   if (!mRunning) RunPending();
 }
@@ -580,6 +633,7 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
   const HitSource source = NewSource(HitOrigin::group, mGroupColour);
   const bool wasRunning = mRunning;
   mRunning = true;
+  const bool plainCubes = mPlay && PlainCubeRule();
   for (size_t i = 0; i < group.size(); ++i) {
     const GridPos p = group[i];
     CellData* cell = CellAt(p);
@@ -593,7 +647,8 @@ void BoardDamage::RemoveGroup(const std::vector<GridPos>& group) {
       CoverHit(p, EItemType::grass, 0);
       Count(EItemType::grass, EColorType::none, p, &source);
     }
-    Destroy(*e, &source, true, cell);
+    if (plainCubes && e->size == 1) DestroyIn<true>(*e, mCubeRule, &source, true, cell);
+    else Destroy(*e, &source, true, cell);
   }
   mGroupRank = -1;
   mRunning = wasRunning;
@@ -809,19 +864,32 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
     GridPos* cube = cubes->data();
     // The board's cells are dense over its bounds, row by row as this walk goes: read in turn,
     // with the elements at hand (nothing changes while it walks).
-    const CellData* dense = mPlay && mPlay->Cells().size() == area ? mPlay->Cells().data() : nullptr;
-    const ElementData* elements = dense ? std::as_const(*mPlay).Elements().data() : nullptr;
-    const int elementCount = dense ? int(std::as_const(*mPlay).Elements().size()) : 0;
-    size_t i = 0;
-    for (int y = b.minY; y <= b.maxY; ++y)
-      for (int x = b.minX; x <= b.maxX; ++x, ++i)
-        if (const CellData* c = dense ? (dense[i].exists ? &dense[i] : nullptr) : CellAt({x, y})) {
-          *cell++ = {x, y};
-          const int e = c->elementIndex;
-          const ElementData* element =
-              !dense ? ElementAt(e) : e >= 0 && e < elementCount && elements[e].alive ? &elements[e] : nullptr;
-          if (ColourBallTakes(*c, element)) *cube++ = {x, y};
+    const size_t elementCount = mPlay ? std::as_const(*mPlay).Elements().size() : 0;
+    if (mPlay && mPlay->Cells().size() == area && elementCount > 0) {
+      // Written whatever the cell holds and kept by stepping on: no branch on the board's contents.
+      const CellData* dense = mPlay->Cells().data();
+      const ElementData* elements = std::as_const(*mPlay).Elements().data();
+      size_t i = 0;
+      for (int y = b.minY; y <= b.maxY; ++y)
+        for (int x = b.minX; x <= b.maxX; ++x, ++i) {
+          const CellData& c = dense[i];
+          const size_t e = size_t(unsigned(c.elementIndex));
+          const bool inRange = e < elementCount;
+          const ElementData& element = elements[inRange ? e : 0];
+          *cell = {x, y};
+          *cube = {x, y};
+          cell += c.exists;
+          cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & (c.cageLevel <= 0) &
+                  (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
         }
+    } else {
+      for (int y = b.minY; y <= b.maxY; ++y)
+        for (int x = b.minX; x <= b.maxX; ++x)
+          if (const CellData* c = CellAt({x, y})) {
+            *cell++ = {x, y};
+            if (ColourBallTakes(*c, ElementAt(c->elementIndex))) *cube++ = {x, y};
+          }
+    }
     everything->resize(size_t(cell - everything->data()));
     cubes->resize(size_t(cube - cubes->data()));
     if (!cubes->empty()) mEvents->OnColourBallTargets(*cubes);

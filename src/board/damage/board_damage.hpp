@@ -159,6 +159,10 @@ class BoardDamage {
   void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
   void Destroy(ElementData& element, const ElementRule& rule, const HitSource* source, bool count,
                CellData* cell = nullptr);
+  template <bool plainOneCell>
+  void DestroyIn(ElementData& element, const ElementRule& rule, const HitSource* source, bool count, CellData* known);
+  void HitCube(ElementData& element, CellData& cell, int damage, const HitSource& source);
+  bool PlainCubeRule() const;
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
   void OnDestroyedDevice(const ElementData& element, const ElementRule& rule);
@@ -209,6 +213,7 @@ class BoardDamage {
   std::vector<EItemType> mTurnKinds;
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
+  std::vector<GridPos> mNeighbourCells;  // DamageNeighbours: the cells it hits
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
   // Lists a combination or a colour ball's report borrows (Scratch) instead of allocating.
   std::vector<ElementData> mCombined;
