@@ -248,7 +248,7 @@ class GamePlay final : public damage::DamageBoard {
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
-  static bool CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall);
+  static bool CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall);
   // One element from the drop table into an open cell, shown.
   ElementData& DropInto(CellData& c);
   // Settle on a board without teleports or views: column by column (see there).
