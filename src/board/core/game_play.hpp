@@ -301,6 +301,10 @@ class GamePlay final : public damage::DamageBoard {
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
+  std::vector<uint8_t> refillMark_;  // by fill rank: a column settle leaves the cell to the refill
+  // What a fall reads and writes for an empty cell: no element alive, and a cube, so no fall
+  // rule is looked up for it.
+  ElementFields fallSpare_{.kind = EItemType::cube};
   // By column (x - minX): the column may hold an empty cell. Every removal marks its column and
   // a column settle clears the mark of a column it leaves full, so full columns are not walked.
   std::vector<uint8_t> columnOpen_;

@@ -12,13 +12,6 @@ namespace pf {
 // walkers collected at the bottom, cell locks and holds.
 
 namespace {
-// What a fall reads of an empty cell: no element alive. A cube, so no fall rule is looked up.
-constexpr ElementFields kNoElement = [] {
-  ElementFields f;
-  f.kind = EItemType::cube;
-  return f;
-}();
-
 // The cell's element, or `none` for an empty cell (or an index past the end), picked by a mask
 // and not a branch: after a move the walks up the columns meet empty cells at random.
 template <typename Fields, typename Data>
@@ -33,7 +26,7 @@ Fields& ElementOr(Data* elements, int count, int i, Fields& none) {
 
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-// Inline, on the cell's element or kNoElement: it runs for every cell a fall looks through.
+// Inline, on the cell's element or the fall's spare: it runs for every cell a fall looks through.
 inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall) {
   const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
   return c.Locked() || (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
@@ -63,11 +56,18 @@ bool GamePlay::SettleColumns(bool cubesFall) {
   const int count = int(elements_.size());
   const int* source = fall_.Sources();
   bool any = false;
-  refill_.clear();
   uint8_t* open = columnOpen_.data();
   const int minX = border_.minX;
-  // Where an empty cell's element writes go.
-  ElementFields spare = kNoElement;
+  ElementFields& spare = fallSpare_;
+  // The fill ranks of the cells left to the refill, marked: one sweep over the marked span
+  // merges the columns' runs of them into fill order, without a branch on each mark.
+  const size_t ranks = fall_.FillOrder().size();
+  if (refillMark_.size() != ranks) {
+    refillMark_.assign(ranks, 0);
+    refill_.resize(ranks);
+  }
+  uint8_t* mark = refillMark_.data();
+  int lo = int(ranks), hi = -1;
   for (const int bottom : fall_.Bottoms()) {
     // A column no removal has marked since it was last left full has nothing to move.
     uint8_t& columnOpen = open[cells[bottom].gridX - minX];
@@ -111,13 +111,24 @@ bool GamePlay::SettleColumns(bool cubesFall) {
       hole = Pick(moves, source[hole], hole);
     }
     // The cells from the hole up are all refilled below.
-    for (ci = hole; ci >= 0; ci = source[ci]) refill_.push_back(fall_.FillRank(ci));
+    for (ci = hole; ci >= 0; ci = source[ci]) {
+      const int rank = fall_.FillRank(ci);
+      mark[rank] = 1;
+      lo = std::min(lo, rank);
+      hi = std::max(hi, rank);
+    }
     columnOpen = leftEmpty;
   }
-  std::sort(refill_.begin(), refill_.end());
+  int* refill = refill_.data();
+  int refills = 0;
+  for (int rank = lo; rank <= hi; ++rank) {
+    refill[refills] = rank;
+    refills += mark[rank];
+    mark[rank] = 0;
+  }
   const std::vector<int>& order = fall_.FillOrder();
-  for (const int rank : refill_) DropInto(cells_[size_t(order[size_t(rank)])]).groupSize = 0;
-  return any || !refill_.empty();
+  for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])]).groupSize = 0;
+  return any || refills > 0;
 }
 
 bool GamePlay::Settle() {
@@ -167,7 +178,7 @@ bool GamePlay::Settle() {
       int mover = -1;
       while (s >= 0 && steps++ < n) {
         const CellData& sc = cells[s];
-        if (CellBlocksFall(sc, ElementOr(elements, count, sc.elementIndex, kNoElement), cubesFall)) break;
+        if (CellBlocksFall(sc, ElementOr(elements, count, sc.elementIndex, fallSpare_), cubesFall)) break;
         if (paths) path.push_back(sc.Pos());
         if (sc.elementIndex >= 0) {
           mover = sc.elementIndex;
