@@ -5,6 +5,7 @@
 
 #include "board/core/board_random.hpp"
 #include "board/core/game_play.hpp"
+#include "board_fixture.hpp"
 #include "board/files/level_file.hpp"
 #include "board/tools/level_bot.hpp"
 #include "board/tools/level_simulator.hpp"
@@ -82,6 +83,37 @@ TEST(SettlePathsTest, ColumnSettleMatchesTheCellByCellFillOnStockLevels) {
     EXPECT_EQ(plain.Random().Next(), viewed.Random().Next()) << name;
   }
   EXPECT_GT(levels, 100) << "the stock levels were not found";
+}
+
+// The column walk's rare turns: a locked cell under the first gap, between a gap and what falls
+// into it, above everything, on a cube, and two in one column. Both settles must leave the same
+// board while the locks stand and after they go.
+TEST(SettlePathsTest, LockedCellsAnywhereInAColumnSettleAlikeOnBothPaths) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  const LevelFile f = test::MakeLevel({".y.r", "r.b.", "..y.", "b.gr", ".r..", "y..b"});
+  const std::vector<std::vector<GridPos>> lockSets = {
+      {}, {{0, 0}}, {{0, 1}}, {{1, 2}}, {{0, 5}}, {{1, 1}}, {{3, 4}, {3, 1}}, {{2, 3}, {2, 0}, {0, 3}},
+  };
+  for (const std::vector<GridPos>& locks : lockSets) {
+    std::string seen[2];
+    for (int viewedPath = 0; viewedPath < 2; ++viewedPath) {
+      GameStatus status;
+      GamePlay g(status);
+      SilentView view;
+      if (viewedPath) g.SetView(&view);
+      g.Seed(7);
+      LevelInfo info;
+      ASSERT_TRUE(g.StartLevelFromFile(info, f));
+      g.LockCells(locks, false);
+      g.Advance();
+      seen[viewedPath] = Snapshot(g) + " / ";
+      g.LockCells(locks, true);
+      g.Advance();
+      seen[viewedPath] += Snapshot(g);
+    }
+    EXPECT_EQ(seen[0], seen[1]) << locks.size() << " locks from (" << (locks.empty() ? -1 : locks[0].x) << ","
+                                << (locks.empty() ? -1 : locks[0].y) << ")";
+  }
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
   if (cubeColours_.empty())
     cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
   totalWeight_ = 0;
-  for (const auto& d : drops_) totalWeight_ += std::max(0, d.weight);
+  runningWeight_.clear();
+  for (const auto& d : drops_) runningWeight_.push_back(totalWeight_ += std::max(0, d.weight));
   dropsTracks_ = std::any_of(drops_.begin(), drops_.end(), [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); });
 }
 
@@ -36,13 +37,13 @@ const DropEntry& DropTable::Roll(int movesUsed, BoardRandom& rng) const {
     int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
     return drops_[size_t(rng.NextInt(n))];
   }
-  int r = rng.NextInt(totalWeight_);
-  for (const auto& d : drops_) {
-    if (d.weight <= 0) continue;
-    if (r < d.weight) return d;
-    r -= d.weight;
-  }
-  return drops_.front();
+  // The entry whose running total first passes r, found by counting the totals r has reached:
+  // a branch on the draw would go wrong every other refill. A weightless entry adds nothing to
+  // the total, so it is never the first to pass; the front when no entry weighs anything.
+  const int r = rng.NextInt(totalWeight_);
+  size_t k = 0;
+  for (const int total : runningWeight_) k += size_t(total <= r);
+  return k < drops_.size() ? drops_[k] : drops_.front();
 }
 
 EColorType DropTable::RandomCubeColour(BoardRandom& rng) const {

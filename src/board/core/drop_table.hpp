@@ -30,6 +30,7 @@ class DropTable {
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;
   int totalWeight_ = 0;
+  std::vector<int> runningWeight_;  // by entry: the weights up to and including it
   bool dropsTracks_ = false;
   // The text the entries were read from: a run of games on one level reads it once.
   std::string builtFrom_;

@@ -253,7 +253,7 @@ class GamePlay final : public damage::DamageBoard {
   bool CubeGroupable(const CellData& c, const ElementData* e) const;
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
-  static bool CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall);
+  static bool CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall);
   // One element from the drop table into an open cell, shown.
   ElementData& DropInto(CellData& c);
   // Settle on a board without teleports or views: column by column (see there).
@@ -306,6 +306,10 @@ class GamePlay final : public damage::DamageBoard {
   mutable size_t pairA_ = 0, pairB_ = 0, pairWidth_ = 0;
   GroupLabeler labeler_;
   std::vector<int> refill_;  // fill ranks of the cells a column settle leaves to the refill
+  std::vector<uint8_t> refillMark_;  // by fill rank: a column settle leaves the cell to the refill
+  // What a fall reads and writes for an empty cell: no element alive, and a cube, so no fall
+  // rule is looked up for it.
+  ElementFields fallSpare_{.kind = EItemType::cube};
   // By column (x - minX): the column may hold an empty cell. Every removal marks its column and
   // a column settle clears the mark of a column it leaves full, so full columns are not walked.
   std::vector<uint8_t> columnOpen_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/branch_free.hpp"
 #include "board/core/kind_rules.hpp"
 
 namespace pf {
@@ -10,16 +11,25 @@ namespace pf {
 // Gravity and refill: falls along the columns and teleports, drops from the level's table,
 // walkers collected at the bottom, cell locks and holds.
 
+namespace {
+// The cell's element, or `none` for an empty cell (or an index past the end), picked by a mask
+// and not a branch: after a move the walks up the columns meet empty cells at random.
+template <typename Fields, typename Data>
+Fields& ElementOr(Data* elements, int count, int i, Fields& none) {
+  const bool has = unsigned(i) < unsigned(count);
+  const uintptr_t mask = uintptr_t(0) - uintptr_t(has);
+  Fields* own = elements + (i & -int(has));
+  return *reinterpret_cast<Fields*>((reinterpret_cast<uintptr_t>(own) & mask) |
+                                    (reinterpret_cast<uintptr_t>(&none) & ~mask));
+}
+}  // namespace
+
 // A cage or rope holds the element in its cell, so a held element stops its column; an empty
 // covered cell holds nothing, and falls pass through it and fill it like any other cell.
-// Inline over the raw arrays: it runs for every cell a fall looks through.
-inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementData* elements, int count, bool cubesFall) {
-  if (c.Locked()) return true;
-  const int i = c.elementIndex;
-  if (i < 0 || i >= count || !elements[i].alive) return false;
-  const ElementData& e = elements[i];
+// Inline, on the cell's element or the fall's spare: it runs for every cell a fall looks through.
+inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall) {
   const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
-  return c.HoldsElement() || e.busy || e.size > 1 || !falls;
+  return c.Locked() || (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
 }
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
@@ -46,9 +56,18 @@ bool GamePlay::SettleColumns(bool cubesFall) {
   const int count = int(elements_.size());
   const int* source = fall_.Sources();
   bool any = false;
-  refill_.clear();
   uint8_t* open = columnOpen_.data();
   const int minX = border_.minX;
+  ElementFields& spare = fallSpare_;
+  // The fill ranks of the cells left to the refill, marked: one sweep over the marked span
+  // merges the columns' runs of them into fill order, without a branch on each mark.
+  const size_t ranks = fall_.FillOrder().size();
+  if (refillMark_.size() != ranks) {
+    refillMark_.assign(ranks, 0);
+    refill_.resize(ranks);
+  }
+  uint8_t* mark = refillMark_.data();
+  int lo = int(ranks), hi = -1;
   for (const int bottom : fall_.Bottoms()) {
     // A column no removal has marked since it was last left full has nothing to move.
     uint8_t& columnOpen = open[cells[bottom].gridX - minX];
@@ -63,41 +82,53 @@ bool GamePlay::SettleColumns(bool cubesFall) {
     while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
     for (; ci >= 0; ci = source[ci]) {
       CellData& c = cells[ci];
-      if (c.elementIndex < 0) {
-        if (c.Locked()) {
-          hole = -1;
-          leftEmpty = true;
-        } else if (hole < 0) {
-          hole = ci;
+      if (hole < 0) {
+        // The first gap, or the cells above one that closed off what lies below.
+        if (c.elementIndex < 0) {
+          if (c.Locked()) leftEmpty = true;
+          else hole = ci;
         }
         continue;
       }
-      if (hole < 0) continue;
-      if (CellBlocksFall(c, elements, count, cubesFall)) {
+      const int mover = c.elementIndex;
+      ElementFields& e = ElementOr(elements, count, mover, spare);
+      if (CellBlocksFall(c, e, cubesFall)) [[unlikely]] {
         hole = -1;
         leftEmpty = true;
         continue;
       }
-      // Every cell between the hole and this one is open: the next one up is the new hole.
-      const int mover = c.elementIndex;
-      ElementData& e = elements[mover];
+      // Every cell between the hole and this one is open. An element here falls into the hole
+      // and the next cell up is the new hole; an empty cell changes nothing. Written without a
+      // branch on which of the two it is, an empty cell's element writes going to the spare.
+      const bool moves = Opaque(mover >= 0);
       CellData& to = cells[hole];
-      cells[CellIndex(e.Pos())].elementIndex = -1;
       e.gridX = to.gridX;
       e.gridY = to.gridY;
-      to.elementIndex = mover;
       e.groupSize = 0;
-      any = true;
-      hole = source[hole];
+      to.elementIndex = Pick(moves, mover, to.elementIndex);
+      c.elementIndex = Pick(moves, -1, mover);
+      any |= moves;
+      hole = Pick(moves, source[hole], hole);
     }
     // The cells from the hole up are all refilled below.
-    for (ci = hole; ci >= 0; ci = source[ci]) refill_.push_back(fall_.FillRank(ci));
+    for (ci = hole; ci >= 0; ci = source[ci]) {
+      const int rank = fall_.FillRank(ci);
+      mark[rank] = 1;
+      lo = std::min(lo, rank);
+      hi = std::max(hi, rank);
+    }
     columnOpen = leftEmpty;
   }
-  std::sort(refill_.begin(), refill_.end());
+  int* refill = refill_.data();
+  int refills = 0;
+  for (int rank = lo; rank <= hi; ++rank) {
+    refill[refills] = rank;
+    refills += mark[rank];
+    mark[rank] = 0;
+  }
   const std::vector<int>& order = fall_.FillOrder();
-  for (const int rank : refill_) DropInto(cells_[size_t(order[size_t(rank)])]).groupSize = 0;
-  return any || !refill_.empty();
+  for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])]).groupSize = 0;
+  return any || refills > 0;
 }
 
 bool GamePlay::Settle() {
@@ -147,7 +178,7 @@ bool GamePlay::Settle() {
       int mover = -1;
       while (s >= 0 && steps++ < n) {
         const CellData& sc = cells[s];
-        if (CellBlocksFall(sc, elements, count, cubesFall)) break;
+        if (CellBlocksFall(sc, ElementOr(elements, count, sc.elementIndex, fallSpare_), cubesFall)) break;
         if (paths) path.push_back(sc.Pos());
         if (sc.elementIndex >= 0) {
           mover = sc.elementIndex;

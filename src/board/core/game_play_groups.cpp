@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/core/board_rules.hpp"
+#include "board/core/branch_free.hpp"
 #include "board/core/grid_neighbours.hpp"
 #include "board/core/kind_rules.hpp"
 
@@ -27,25 +28,33 @@ void GamePlay::FindGroup(GridPos start, std::vector<int>& out) const {
   const ElementData* e0 = ElementAt(c0->elementIndex);
   if (!CubeGroupable(*c0, e0)) return;
   uint32_t stamp = ++visitStamp_;
-  stack_.clear();
-  stack_.push_back(CellIndex(start));
-  visit_[size_t(stack_.back())] = stamp;
   // A neighbour joins when its group key is the start's colour: the same test as CubeGroupable
-  // and the colour, over the raw arrays.
+  // and the colour, over the raw arrays. The neighbours are pushed without a branch on whether
+  // they join (colours are random: the branch would go wrong every other time), so the stack is
+  // written through a pointer with room for every cell and one spare slot.
   const CellData* cells = cells_.data();
   const ElementData* elements = elements_.data();
   const int count = int(elements_.size());
   const uint8_t key = uint8_t(e0->colour);
-  while (!stack_.empty()) {
-    int ci = stack_.back();
-    stack_.pop_back();
+  const int w = border_.Width(), h = border_.Height();
+  stack_.resize(cells_.size() + 1);
+  int* stack = stack_.data();
+  uint32_t* visit = visit_.data();
+  int top = 0;
+  stack[top++] = CellIndex(start);
+  visit[stack[0]] = stamp;
+  while (top > 0) {
+    const int ci = stack[--top];
     const CellData& c = cells[ci];
     out.push_back(c.elementIndex);
-    for (GridPos d : kNeighbours) {
-      int ni = CellIndex(Add(c.Pos(), d));
-      if (ni < 0 || visit_[size_t(ni)] == stamp || GroupKey(cells[ni], elements, count) != key) continue;
-      visit_[size_t(ni)] = stamp;
-      stack_.push_back(ni);
+    // In kNeighbours' order. A side off the board names the cell itself, visited already.
+    const int x = c.gridX - border_.minX, y = c.gridY - border_.minY;
+    const int next[4] = {x + 1 < w ? ci + 1 : ci, x > 0 ? ci - 1 : ci, y + 1 < h ? ci + w : ci, y > 0 ? ci - w : ci};
+    for (const int ni : next) {
+      const bool joins = Opaque(visit[ni] != stamp) & Opaque(GroupKey(cells[ni], elements, count) == key);
+      visit[ni] = Pick(joins, stamp, visit[ni]);
+      stack[top] = ni;
+      top += int(joins);
     }
   }
 }
