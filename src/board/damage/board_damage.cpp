@@ -216,7 +216,10 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
                                                         const HitSource& source) {
   if (element.lastHitSource == source.id) return;
   element.lastHitSource = source.id;
-  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
+  // Marked only when it stays: the turn step skips freed slots, and a slot taken again starts
+  // unmarked, so a cube its hit destroys needs no mark to be cleared.
+  const bool stays = element.layers > 1;
+  if (stays && !element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
   element.hit = true;
   ++mHitsLanded;
   --element.layers;
