@@ -80,6 +80,25 @@ TEST(TurnObstacles, AHitCountLastsUntilATurnWithoutAHit) {
   EXPECT_EQ(f.ById(machine)->hitCount, 0);
 }
 
+// The turn step unmarks only listed elements: a cube that outlives its hit is listed, one the
+// hit destroys needs no listing even when its slot is taken again before the step.
+TEST(TurnObstacles, HitMarksGoFromSurvivorsAndRetakenSlots) {
+  BoardFixture f(2, 1);
+  const int tough = f.Add(EItemType::cube, EColorType::red, {0, 0}, 0, 2);
+  const int plain = f.Add(EItemType::cube, EColorType::red, {1, 0});
+  const HitSource source = f.damage.NewSource(HitOrigin::booster);
+  f.damage.DamageCell({0, 0}, 1, source);
+  f.damage.DamageCell({1, 0}, 1, source);
+  ASSERT_EQ(f.At({1, 0}), nullptr);
+  EXPECT_TRUE(f.ById(tough)->hit);
+  const int retaken = f.Add(EItemType::cube, EColorType::blue, {1, 0});
+  EXPECT_EQ(retaken, plain);
+  EXPECT_FALSE(f.ById(retaken)->hit);
+  TurnObstacles(f.board).Step();
+  EXPECT_FALSE(f.ById(tough)->hit);
+  EXPECT_EQ(f.damage.HitMarked(), std::vector<int>{});
+}
+
 TEST(EndLevelBonus, SortByGravityIsStableAndFarthestFirst) {
   auto make = [](int x, int y, int id) {
     ElementData e;
