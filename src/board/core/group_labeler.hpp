@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <type_traits>
 #include <vector>
 
@@ -73,8 +75,10 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   // The keys first, in a loop of their own: their reads branch predictably, and the sweep
   // below keeps its values in registers.
   for (int i = 0; i < n; ++i) k[i] = keyOf(i);
-  // Cells in no group count into the none label, which nothing reads: it restarts each time.
-  count[none] = 0;
+  // Every label's slots set up front in one fill the compiler vectorises, not a store each
+  // cell in the sweep; the none label counts the cells in no group, which nothing reads.
+  std::iota(parent, parent + n, 0);
+  std::fill(count, count + n + 1, 0);
   int runs = 0;
   // Row by row, the bottom row apart: it has nothing below. The left neighbour's key and label
   // ride along in locals.
@@ -90,9 +94,8 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
     for (int x = 0; x < width; ++x) {
       const uint8_t key = kRow[x];
       // Neighbours' colours match as often as a coin lands, so the label is picked without a
-      // branch: a fresh one, else the lower neighbour's, else the left one's. The next fresh
-      // label's slots are written whether or not it is taken: nothing reads them before.
-      // Masks rather than conditions, or the compiler brings the branches back.
+      // branch: a fresh one, else the lower neighbour's, else the left one's. Masks rather
+      // than conditions, or the compiler brings the branches back.
       const int grouped = -int(key != 0);
       const int left = grouped & -int(leftKey == key);
       const int below = hasBelow ? grouped & -int(kBelow[x] == key) : 0;
@@ -100,8 +103,6 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
       int l = (runs & grouped) | (none & ~grouped);
       l = (belowLabel & below) | (l & ~below);
       l = (leftLabel & left) | (l & ~left);
-      parent[runs] = runs;
-      count[runs] = 0;
       ++count[l];
       runs += grouped & ~left & ~below & 1;
       // Two runs meeting here: the later root joins the earlier one.
