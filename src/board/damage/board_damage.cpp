@@ -402,7 +402,7 @@ bool ActsWhenDestroyed(HitAction action) {
 }
 }  // namespace
 
-// Inline in every hit that destroys: the devices' rarer way out is kept apart (DestroyDevice).
+// Every removal a hit or a group makes: the devices' rarer way out is kept apart (DestroyDevice).
 // `plainOneCell`: a one-cell element of a kind with no hit action, on the level's board, `known`
 // the cell it was found on (a cube of a group or a hit, PlainCubeRule holding).
 template <bool plainOneCell>
