@@ -24,9 +24,9 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
       cubeColours_.push_back(d.colour);
   if (cubeColours_.empty())
     cubeColours_ = {EColorType::yellow, EColorType::red, EColorType::blue, EColorType::green};
-  totalWeight_ = 0;
   runningWeight_.clear();
-  for (const auto& d : drops_) runningWeight_.push_back(totalWeight_ += std::max(0, d.weight));
+  int total = 0;
+  for (const auto& d : drops_) runningWeight_.push_back(total += std::max(0, d.weight));
   dropsTracks_ = std::any_of(drops_.begin(), drops_.end(), [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); });
 }
 
@@ -40,7 +40,7 @@ const DropEntry& DropTable::Roll(int movesUsed, BoardRandom& rng) const {
   // The entry whose running total first passes r, found by counting the totals r has reached:
   // a branch on the draw would go wrong every other refill. A weightless entry adds nothing to
   // the total, so it is never the first to pass; the front when no entry weighs anything.
-  const int r = rng.NextInt(totalWeight_);
+  const int r = rng.NextInt(runningWeight_.empty() ? 0 : runningWeight_.back());
   size_t k = 0;
   for (const int total : runningWeight_) k += size_t(total <= r);
   return k < drops_.size() ? drops_[k] : drops_.front();

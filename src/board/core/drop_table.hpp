@@ -29,8 +29,7 @@ class DropTable {
   std::vector<DropEntry> drops_;
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;
-  int totalWeight_ = 0;
-  std::vector<int> runningWeight_;  // by entry: the weights up to and including it
+  std::vector<int> runningWeight_;  // by entry: the weights up to and including it, the last the total
   bool dropsTracks_ = false;
   // The text the entries were read from: a run of games on one level reads it once.
   std::string builtFrom_;

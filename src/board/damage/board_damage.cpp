@@ -194,10 +194,7 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
   } else if (source.origin != HitOrigin::group && !rule.HitByBooster()) {
     return;
   }
-  element.lastHitSource = source.id;
-  if (!element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
-  element.hit = true;
-  ++mHitsLanded;
+  MarkHit(element, source, true);
   if (element.kind == EItemType::virus) mVirusHit = true;
 
   if (rule.onHit != HitAction::none && ReactToHit(element, rule, cell, source)) return;
@@ -215,13 +212,9 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
 [[gnu::always_inline]] inline void BoardDamage::HitCube(ElementData& element, CellData& cell, int damage,
                                                         const HitSource& source) {
   if (element.lastHitSource == source.id) return;
-  element.lastHitSource = source.id;
-  // Marked only when it stays: the turn step skips freed slots, and a slot taken again starts
+  // Listed only when it stays: the turn step skips freed slots, and a slot taken again starts
   // unmarked, so a cube its hit destroys needs no mark to be cleared.
-  const bool stays = element.layers > 1;
-  if (stays && !element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
-  element.hit = true;
-  ++mHitsLanded;
+  MarkHit(element, source, element.layers > 1);
   --element.layers;
   mEvents->OnElementHit(element);
   if (element.layers >= 1) {
@@ -230,6 +223,15 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
     return;
   }
   DestroyIn<true>(element, mCubeRule, &source, true, &cell);
+}
+
+// The element takes this hit: one hit per effect, marked for the turn step (listed, when
+// `listed`, unless it already is).
+[[gnu::always_inline]] inline void BoardDamage::MarkHit(ElementData& element, const HitSource& source, bool listed) {
+  element.lastHitSource = source.id;
+  if (listed && !element.hit && element.hitCount == 0) mHitMarked.push_back(element.index);
+  element.hit = true;
+  ++mHitsLanded;
 }
 
 inline bool BoardDamage::PlainCubeRule() const {
@@ -359,8 +361,12 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
+// As one test of masks: the dense walk asks it of every cell without a branch.
+[[gnu::always_inline]] inline bool BoardDamage::OpenToColourBall(const CellData& c) {
+  return (c.cageLevel <= 0) & (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
+}
 [[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c, const ElementData* e) {
-  return e && e->kind == EItemType::cube && !c.HasHitCover() && c.curtainLock <= 0;
+  return e && e->kind == EItemType::cube && OpenToColourBall(c);
 }
 [[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c) const {
   return ColourBallTakes(c, ElementAt(c.elementIndex));
@@ -882,8 +888,7 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
           *cell = {x, y};
           *cube = {x, y};
           cell += c.exists;
-          cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & (c.cageLevel <= 0) &
-                  (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
+          cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & OpenToColourBall(c);
         }
     } else {
       for (int y = b.minY; y <= b.maxY; ++y)

@@ -154,6 +154,7 @@ class BoardDamage {
   void ReportColourBallTargets(const std::vector<GridPos>& cells);
   bool ColourBallTakes(const CellData& cell) const;
   static bool ColourBallTakes(const CellData& cell, const ElementData* element);
+  static bool OpenToColourBall(const CellData& cell);  // no cover or closed curtain keeps its cube
   // `cell`, when given, is the cell the caller found the element on (taken when it is still
   // the element's own cell).
   void Destroy(ElementData& element, const HitSource* source, bool count, CellData* cell = nullptr);
@@ -162,6 +163,7 @@ class BoardDamage {
   template <bool plainOneCell>
   void DestroyIn(ElementData& element, const ElementRule& rule, const HitSource* source, bool count, CellData* known);
   void HitCube(ElementData& element, CellData& cell, int damage, const HitSource& source);
+  void MarkHit(ElementData& element, const HitSource& source, bool listed);
   bool PlainCubeRule() const;
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
   void DeviceReaction(ElementData& element, const HitSource& source);
