@@ -236,24 +236,34 @@ TEST_F(CloudHostileTest, ARefusedTokenLogsInAgainAndThePostGoesOnceMore) {
   EXPECT_TRUE(cloud_.HasKeptUserChanges());
 }
 
-TEST_F(CloudHostileTest, ADeviceKeepsTheTokenOfItsFirstRankingPostAndSendsItAfter) {
-  ScriptedServer server([](const Seen& s) {
-    const bool first = FormValue(s.form, "token") == nullptr;
-    return std::pair{200, first ? std::string("{\"status\":true,\"token\":\"dev-tok-1\"}")
-                                : std::string("{\"status\":true,\"token\":\"other\"}")};
+// The server hands the token out with its first answer to the device and refuses a later
+// post without it: posts made before that answer wait for it, also behind a first post that
+// failed.
+TEST_F(CloudHostileTest, ADevicesPostsWaitForTheTokenOfItsFirstAnswerAndCarryIt) {
+  std::atomic<int> tokenless{0};
+  ScriptedServer server([&tokenless](const Seen& s) {
+    if (FormValue(s.form, "token")) return std::pair{200, std::string("{\"status\":true,\"token\":\"other\"}")};
+    if (tokenless++ == 0) return std::pair{503, std::string("{}")};
+    return std::pair{200, std::string("{\"status\":true,\"token\":\"dev-tok-1\"}")};
   });
   cloud_.SetBaseAddress(server.Base());
   fbid_.clear();
   cloud_.UploadCupsData(3);
-  DrainCloud(cloud_);
-  EXPECT_EQ(Prefs().GetString(CloudData::kDeviceTokenKey), "dev-tok-1");
   cloud_.UploadActivityData(4, 10, ERankingType::star);
-  cloud_.UploadCupsData(5);
+  cloud_.PullActivityData(10, ERankingType::star);
+  EXPECT_EQ(cloud_.PendingPosts(), 3) << "the waiting posts count as pending";
   DrainCloud(cloud_);
   auto posts = server.Posts();
   ASSERT_EQ(posts.size(), 3u);
-  EXPECT_EQ(*FormValue(posts[1].form, "token"), "dev-tok-1");
+  EXPECT_EQ(FormValue(posts[0].form, "token"), nullptr);
+  EXPECT_EQ(FormValue(posts[1].form, "token"), nullptr) << "the first failed: the next asks again";
+  EXPECT_EQ(posts[2].method, "Server_ActiveRankID.pullActiveRank");
+  ASSERT_NE(FormValue(posts[2].form, "token"), nullptr);
   EXPECT_EQ(*FormValue(posts[2].form, "token"), "dev-tok-1");
+  EXPECT_EQ(Prefs().GetString(CloudData::kDeviceTokenKey), "dev-tok-1");
+  cloud_.UploadCupsData(5);
+  DrainCloud(cloud_);
+  EXPECT_EQ(*FormValue(server.Posts().back().form, "token"), "dev-tok-1");
   EXPECT_EQ(Prefs().GetString(CloudData::kDeviceTokenKey), "dev-tok-1") << "the first one stays";
   // Logged in, the post names the account and carries the account's token.
   fbid_ = "1234567";

@@ -40,9 +40,11 @@ bool IsUpload(CloudRequestType kind) {
          kind == CloudRequestType::UploadActivityData || kind == CloudRequestType::UploadCupsData;
 }
 
-bool IsRanking(CloudRequestType kind) {
-  return kind == CloudRequestType::UploadActivityData || kind == CloudRequestType::PullActivityData ||
-         kind == CloudRequestType::UploadCupsData || kind == CloudRequestType::PullCupsData;
+// A post that names no account speaks for the device, with the device's own token.
+bool SpeaksForDevice(const FormFields& form) {
+  const std::string* fbid = FormValue(form, "fbid");
+  const std::string* device = FormValue(form, "devicesid");
+  return (!fbid || fbid->empty()) && device && !device->empty();
 }
 
 // A token as the server hands it out: printable ASCII, bounded.
@@ -94,8 +96,7 @@ void CloudData::SetIdentity(Identity id) { identity_ = std::move(id); }
 std::string CloudData::TokenFor(const FormFields& form) const {
   const std::string* fbid = FormValue(form, "fbid");
   if (fbid && !fbid->empty()) return Id(identity_.accessToken);
-  const std::string* device = FormValue(form, "devicesid");
-  if (device && !device->empty()) return Prefs().GetString(kDeviceTokenKey);
+  if (SpeaksForDevice(form)) return Prefs().GetString(kDeviceTokenKey);
   return {};
 }
 
@@ -245,6 +246,16 @@ void CloudData::SendPost(const std::string& query, FormFields form, CloudRequest
 
 void CloudData::Send(Post post) {
   post.token = TokenFor(post.form);
+  // The server hands the device its token with the answer to its first post and refuses any
+  // later one without it, so until that answer is in, the device's other posts wait for it.
+  if (post.token.empty() && SpeaksForDevice(post.form)) {
+    if (device_token_asked_) {
+      awaiting_device_token_.push_back(std::move(post));
+      return;
+    }
+    device_token_asked_ = true;
+    post.asks_device_token = true;
+  }
   FormFields form = post.form;
   if (!post.token.empty()) form.emplace_back("token", post.token);
   CloudExchange ex{origin_->scheme_host_port, "POST", origin_->path_prefix + kPublicPath + "?" + post.query,
@@ -254,6 +265,15 @@ void CloudData::Send(Post post) {
 
 void CloudData::OnReply(Post post, const CloudReply& reply) {
   const bool user_post = post.kind == CloudRequestType::UpdateUser;
+  if (post.asks_device_token) {
+    device_token_asked_ = false;
+    if (reply.Ok()) KeepDeviceToken(reply.body);
+    // With the token when it came; else the first of them asks for it again.
+    std::vector<Post> waiting;
+    waiting.swap(awaiting_device_token_);
+    for (Post& p : waiting)
+      if (origin_) Send(std::move(p));
+  }
   if (reply.status == 401 && RenewAndRetry(post)) return;
   if (user_post) {
     user_post_in_flight_ = false;
@@ -277,7 +297,6 @@ void CloudData::OnReply(Post post, const CloudReply& reply) {
     if (reply.Refused() && post.kind == CloudRequestType::FirstAddUser) HandleReply(post.kind, post.type, {});
     return;  // a network error: nothing is reported
   }
-  if (IsRanking(post.kind)) KeepDeviceToken(post, reply.body);
   HandleReply(post.kind, post.type, reply.body);
   SendKeptUserChanges();
 }
@@ -321,10 +340,8 @@ bool CloudData::RenewAndRetry(Post& post) {
   return true;
 }
 
-void CloudData::KeepDeviceToken(const Post& post, const std::string& text) {
-  const std::string* fbid = FormValue(post.form, "fbid");
-  const std::string* device = FormValue(post.form, "devicesid");
-  if ((fbid && !fbid->empty()) || !device || device->empty() || Prefs().HasKey(kDeviceTokenKey)) return;
+void CloudData::KeepDeviceToken(const std::string& text) {
+  if (Prefs().HasKey(kDeviceTokenKey)) return;
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) return;
   auto it = doc.find("token");
@@ -437,7 +454,7 @@ void CloudData::Update() {
   }
 }
 
-int CloudData::PendingPosts() const { return pending_; }
+int CloudData::PendingPosts() const { return pending_ + static_cast<int>(awaiting_device_token_.size()); }
 
 void CloudData::RetryFirstAdd() {
   if (replies_.addUser) replies_.addUser();

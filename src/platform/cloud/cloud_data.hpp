@@ -21,8 +21,9 @@ namespace pf {
 // Update(), in the order they finish.
 // Every post made with a Facebook id also carries the field "token" (the account's access
 // token), which the server checks against "fbid"; a ranking post without one carries the
-// device's own token, which the server hands out with the device's first answer. A refused
-// token (401) has the player log in again, and the post goes once more with the new token.
+// device's own token, which the server hands out with the device's first answer (the device's
+// posts made before that answer wait for it). A refused token (401) has the player log in
+// again, and the post goes once more with the new token.
 // User-record changes go one post at a time: changes made meanwhile, and those of a post that
 // failed, are merged and sent with the next post.
 class CloudData {
@@ -97,7 +98,7 @@ class CloudData {
 
   // Hands finished replies to their handlers; called every frame.
   void Update();
-  // Posts still in flight.
+  // Posts not yet answered and handled, counting those that wait to be sent.
   int PendingPosts() const;
   void SetDeadline(std::chrono::milliseconds deadline) { queue_.SetDeadline(deadline); }
   // Uploads the server refused (a status outside 2xx) in this run, and the last one said.
@@ -123,6 +124,7 @@ class CloudData {
     ERankingType type = ERankingType::none;
     std::string token;     // what it was sent with
     bool renewed = false;  // already sent again after a refused token
+    bool asks_device_token = false;  // the device's post its token comes with
   };
   void SendPost(const std::string& query, FormFields form, CloudRequestType kind, ERankingType type);
   void Send(Post post);
@@ -133,7 +135,7 @@ class CloudData {
   std::string Id(const std::function<std::string()>& f) const { return f ? f() : std::string(); }
   // The token of the account the post names, else the device's own.
   std::string TokenFor(const FormFields& form) const;
-  void KeepDeviceToken(const Post& post, const std::string& text);
+  void KeepDeviceToken(const std::string& text);
   // A 401 on an account's post: true when the post waits for a new login.
   bool RenewAndRetry(Post& post);
   void NoteRefusal(const Post& post, const CloudReply& reply);
@@ -157,6 +159,9 @@ class CloudData {
   bool renewing_ = false;
   std::string renewed_token_;
   std::string unrenewed_token_;
+  // The device's post sent without a token, and the device's posts made before its answer.
+  bool device_token_asked_ = false;
+  std::vector<Post> awaiting_device_token_;
   // Where workers leave what the main thread is to run; shared so a worker may outlive us.
   struct Inbox {
     std::mutex mutex;
