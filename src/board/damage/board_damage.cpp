@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 #include "board/core/game_play.hpp"
@@ -20,13 +21,17 @@ BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
     : mGame(board),
       mPlay(dynamic_cast<GamePlay*>(&board)),
       mEvents(&events),
+      mQuietEvents(typeid(events) == typeid(BoardEvents)),
       mRules(ElementRuleTable::Default()),
       mCubeRule(mRules.Get(EItemType::cube)) {
   for (int k = 1; k < kItemTypeCount; ++k)
     if (mRules.Get(EItemType(k)).turn != TurnAction::none) mTurnKinds.push_back(EItemType(k));
 }
 
-void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
+void BoardDamage::SetEvents(BoardEvents& events) {
+  mEvents = &events;
+  mQuietEvents = typeid(events) == typeid(BoardEvents);
+}
 
 inline CellData* BoardDamage::CellAt(GridPos p) { return mPlay ? mPlay->GetCell(p) : mGame.GetCell(p); }
 inline const CellData* BoardDamage::CellAt(GridPos p) const {
@@ -87,7 +92,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
 
 [[gnu::always_inline]] inline void BoardDamage::CountPiece(EItemType kind, EColorType colour, GridPos at) {
   if (kind == EItemType::none) return;
-  mEvents->OnCounted(kind, colour, at);
+  if (!mQuietEvents) mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
   goals.CountTargetHit(kind, colour, at, [this] { return ViewsAnimate(); }, [&](const LevelGoals::Counted& counted) {
     if (counted.trail) mEvents->OnTrail(counted.slot, at);
@@ -111,7 +116,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
 
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
   ++mHitsLanded;
-  mEvents->OnCoverHit(cell, cover, levelLeft);
+  if (!mQuietEvents) mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
   MarkUnsettled();
 }
@@ -129,12 +134,15 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   // takes cubes, and whether a cube's hit is plain (no reaction, parts or toggling of its own).
   const bool plainCubes = mPlay && source.origin != HitOrigin::neighbour &&
                           (source.origin == HitOrigin::group || mCubeRule.HitByBooster()) && PlainCubeRule();
+  // Held here: nothing a hit does changes the source, yet each store could as far as the
+  // compiler knows.
+  const uint32_t id = source.id;
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
     CellData* cell = CellAt(p);
     if (!cell || cell->curtainLock > 0) continue;
-    if (cell->lastHitSource == source.id) continue;
-    cell->lastHitSource = source.id;
+    if (cell->lastHitSource == id) continue;
+    cell->lastHitSource = id;
 
     ElementData* element = ElementAt(cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
@@ -216,7 +224,7 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
   // unmarked, so a cube its hit destroys needs no mark to be cleared.
   MarkHit(element, source, element.layers > 1);
   --element.layers;
-  mEvents->OnElementHit(element);
+  if (!mQuietEvents) mEvents->OnElementHit(element);
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     if (damage > 1) RemoveMoreLayers(element, mCubeRule, damage - 1, source, &cell);
@@ -293,7 +301,7 @@ inline bool BoardDamage::PlainCubeRule() const {
   // Most kinds, cubes among them, have no parts: a hit takes a layer.
   if (rule.partKey == PartKey::none) --element.layers;
   else if (!TakePart(element, rule, source, at)) return false;
-  mEvents->OnElementHit(element);
+  if (!mQuietEvents) mEvents->OnElementHit(element);
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     return true;
@@ -361,9 +369,9 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-// As one test of masks: the dense walk asks it of every cell without a branch.
+// As one test of the largest: the dense walk asks it of every cell without a branch.
 [[gnu::always_inline]] inline bool BoardDamage::OpenToColourBall(const CellData& c) {
-  return (c.cageLevel <= 0) & (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
+  return std::max(std::max(std::max(c.cageLevel, c.ropeLevel), std::max(c.chainNet, c.grass)), c.curtainLock) <= 0;
 }
 [[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c, const ElementData* e) {
   return e && e->kind == EItemType::cube && OpenToColourBall(c);
@@ -440,7 +448,7 @@ template <bool plainOneCell>
     RemoveFromBoard(element, cell);
   }
   element.alive = wasAlive;
-  mEvents->OnElementDestroyed(element);
+  if (!mQuietEvents) mEvents->OnElementDestroyed(element);
   element.alive = false;
   if (count) Count(rule.CountedKind(size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.

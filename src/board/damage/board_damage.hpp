@@ -198,6 +198,9 @@ class BoardDamage {
   int AliveOfKind(EItemType kind) const;
   void MarkUnsettled();
   BoardEvents* mEvents;
+  // mEvents is the do-nothing base (a headless board): the notices every cube sends are skipped
+  // rather than each asking its vtable.
+  bool mQuietEvents = false;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
   // it reads whatever the table holds).
