@@ -33,13 +33,15 @@ void BoardDamage::SetEvents(BoardEvents& events) {
   mQuietEvents = typeid(events) == typeid(BoardEvents);
 }
 
-inline CellData* BoardDamage::CellAt(GridPos p) { return mPlay ? mPlay->GetCell(p) : mGame.GetCell(p); }
+inline CellData* BoardDamage::CellAt(GamePlay* play, GridPos p) { return play ? play->GetCell(p) : mGame.GetCell(p); }
+inline CellData* BoardDamage::CellAt(GridPos p) { return CellAt(mPlay, p); }
 inline const CellData* BoardDamage::CellAt(GridPos p) const {
   return mPlay ? std::as_const(*mPlay).GetCell(p) : std::as_const(mGame).GetCell(p);
 }
-inline ElementData* BoardDamage::ElementAt(int index) {
-  return mPlay ? mPlay->ElementAt(index) : mGame.ElementAt(index);
+inline ElementData* BoardDamage::ElementAt(GamePlay* play, int index) {
+  return play ? play->ElementAt(index) : mGame.ElementAt(index);
 }
+inline ElementData* BoardDamage::ElementAt(int index) { return ElementAt(mPlay, index); }
 inline const ElementData* BoardDamage::ElementAt(int index) const {
   return mPlay ? std::as_const(*mPlay).ElementAt(index) : std::as_const(mGame).ElementAt(index);
 }
@@ -134,17 +136,18 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   // takes cubes, and whether a cube's hit is plain (no reaction, parts or toggling of its own).
   const bool plainCubes = mPlay && source.origin != HitOrigin::neighbour &&
                           (source.origin == HitOrigin::group || mCubeRule.HitByBooster()) && PlainCubeRule();
-  // Held here: nothing a hit does changes the source, yet each store could as far as the
-  // compiler knows.
+  // Held here: nothing a hit does changes the source or the board it is on, yet each store
+  // could as far as the compiler knows.
   const uint32_t id = source.id;
+  GamePlay* const play = mPlay;
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
-    CellData* cell = CellAt(p);
+    CellData* cell = CellAt(play, p);
     if (!cell || cell->curtainLock > 0) continue;
     if (cell->lastHitSource == id) continue;
     cell->lastHitSource = id;
 
-    ElementData* element = ElementAt(cell->elementIndex);
+    ElementData* element = ElementAt(play, cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
     if (element && !CoverTakesHit(*cell, source)) {
       if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
@@ -417,13 +420,13 @@ bool ActsWhenDestroyed(HitAction action) {
 }  // namespace
 
 // Every removal a hit or a group makes: the devices' rarer way out is kept apart (DestroyDevice).
-// `plainOneCell`: a one-cell element of a kind with no hit action, on the level's board, `known`
-// the cell it was found on (a cube of a group or a hit, PlainCubeRule holding).
+// `plainOneCell`: a one-cell cube on the level's board, PlainCubeRule holding, `known` the cell
+// it was found on (never null: a cube of a group or a hit); what it counts as is a one-cell piece.
 template <bool plainOneCell>
 [[gnu::always_inline]] inline void BoardDamage::DestroyIn(ElementData& element, const ElementRule& rule,
                                                           const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
-  const bool own = known && known->gridX == at.x && known->gridY == at.y;
+  const bool own = (plainOneCell || known) && known->gridX == at.x && known->gridY == at.y;
   CellData* cell = own ? known : CellAt(at);
   if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
   // Held apart from mPlay, which every call the board makes may have changed as far as the
@@ -450,9 +453,9 @@ template <bool plainOneCell>
   element.alive = wasAlive;
   if (!mQuietEvents) mEvents->OnElementDestroyed(element);
   element.alive = false;
-  if (count) Count(rule.CountedKind(size), colour, at, source);
+  if (count) Count(rule.CountedKind(plainOneCell ? 1 : size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
+  if ((plainOneCell || kind == EItemType::cube) && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
     FeedBigRocket(colour, at);
 }
 

@@ -187,6 +187,9 @@ class BoardDamage {
   GamePlay* mPlay;
   CellData* CellAt(GridPos p);
   const CellData* CellAt(GridPos p) const;
+  // With mPlay as the caller holds it: a loop of hits asks it once, not at every lookup.
+  CellData* CellAt(GamePlay* play, GridPos p);
+  ElementData* ElementAt(GamePlay* play, int index);
   ElementData* ElementAt(int index);
   const ElementData* ElementAt(int index) const;
   ElementData* ElementOnCell(GridPos p);
