@@ -139,6 +139,7 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   // Held here: nothing a hit does changes the source or the board it is on, yet each store
   // could as far as the compiler knows.
   const uint32_t id = source.id;
+  const bool grassCovers = source.origin != HitOrigin::group;
   GamePlay* const play = mPlay;
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
@@ -149,7 +150,7 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
 
     ElementData* element = ElementAt(play, cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
-    if (element && !CoverTakesHit(*cell, source)) {
+    if (element && !CoverTakesHit(*cell, grassCovers)) {
       if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
       else HitElement(*element, *cell, p, damage, source);
     } else {
@@ -158,8 +159,8 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   }
 }
 
-inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& source) {
-  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && source.origin != HitOrigin::group);
+inline bool BoardDamage::CoverTakesHit(const CellData& c, bool grassCovers) {
+  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && grassCovers);
 }
 
 // Apart from the element's hit, which most hits are: most cells have no cover.
@@ -453,6 +454,7 @@ template <bool plainOneCell>
   element.alive = wasAlive;
   if (!mQuietEvents) mEvents->OnElementDestroyed(element);
   element.alive = false;
+  if (plainOneCell && !source) __builtin_unreachable();  // its hit or its group's
   if (count) Count(rule.CountedKind(plainOneCell ? 1 : size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
   if ((plainOneCell || kind == EItemType::cube) && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)

@@ -140,7 +140,8 @@ class BoardDamage {
   void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
                     CellData* cell);
-  static bool CoverTakesHit(const CellData& cell, const HitSource& source);
+  // `grassCovers`: the source is not the group standing on the grass.
+  static bool CoverTakesHit(const CellData& cell, bool grassCovers);
   // The cell's cover takes the hit, or with no element its bubble does.
   void HitCover(CellData& cell, GridPos at, bool empty, const HitSource& source);
   void PopBubble(CellData& cell, GridPos at, const HitSource* source);
