@@ -379,7 +379,8 @@ inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
 }
 
 [[gnu::always_inline]] inline void GamePlay::LeaveSlot(ElementData& e) {
-  view_->OnElementRemoved(e);
+  // A board without views has nothing to tell: every removal would ask the null view's vtable.
+  if (view_ != &nullView_) view_->OnElementRemoved(e);
   e.alive = false;
   --aliveOfKind_[KindSlot(e.kind)];
   needsSettle_ = true;

@@ -3,6 +3,30 @@
 #include <algorithm>
 
 namespace pf {
+namespace {
+
+// The first open goal of a closed curtain the piece matches; region stays -1 for none.
+[[gnu::noinline]] void FindRegionGoal(const std::vector<BoardRegion>& regions, EItemType kind, EColorType colour,
+                                      int& region, int& regionTarget) {
+  for (size_t r = 0; r < regions.size() && region < 0; ++r) {
+    if (regions[r].open) continue;
+    for (size_t i = 0; i < regions[r].targets.size(); ++i) {
+      const TargetData& t = regions[r].targets[i];
+      if (t.collected < t.required && LevelGoals::TargetMatches(t, kind, colour)) {
+        region = static_cast<int>(r);
+        regionTarget = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+}
+
+// Apart from the count: a headless board lands every piece at once and queues none.
+[[gnu::noinline]] void QueueFlight(std::deque<CollectFlight>& queue, const CollectFlight& flight) {
+  queue.push_back(flight);
+}
+
+}  // namespace
 
 void LevelGoals::Start(std::vector<TargetData> targets, LevelKind kind) {
   Clear();
@@ -34,18 +58,9 @@ LevelGoals::Counted LevelGoals::CountInSlot(EItemType kind, EColorType colour, G
     ++targets_[size_t(slot)].collected;
     return {slot, true, false};
   }
+  // Most boards have no curtain: their pieces count for the level's goal alone.
   int region = -1, regionTarget = -1;
-  for (size_t r = 0; r < regions_.size() && region < 0; ++r) {
-    if (regions_[r].open) continue;
-    for (size_t i = 0; i < regions_[r].targets.size(); ++i) {
-      const TargetData& t = regions_[r].targets[i];
-      if (t.collected < t.required && TargetMatches(t, kind, colour)) {
-        region = static_cast<int>(r);
-        regionTarget = static_cast<int>(i);
-        break;
-      }
-    }
-  }
+  if (!regions_.empty()) FindRegionGoal(regions_, kind, colour, region, regionTarget);
   if (slot < 0 && region < 0) return {};
   // A piece arriving at once lands in the goals just found: no flight to build and check.
   if (slot >= 0) {
@@ -58,7 +73,7 @@ LevelGoals::Counted LevelGoals::CountInSlot(EItemType kind, EColorType colour, G
     ++t.collected;
     if (!fly) ++t.arrived;
   }
-  if (fly) (slot >= 0 ? slots_[size_t(slot)] : unslotted_).push_back({kind, slot, at, region, regionTarget, colour});
+  if (fly) QueueFlight(slot >= 0 ? slots_[size_t(slot)] : unslotted_, {kind, slot, at, region, regionTarget, colour});
   return {slot, false, true};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 #include "board/core/game_play.hpp"
@@ -20,21 +21,27 @@ BoardDamage::BoardDamage(DamageBoard& board, BoardEvents& events)
     : mGame(board),
       mPlay(dynamic_cast<GamePlay*>(&board)),
       mEvents(&events),
+      mQuietEvents(typeid(events) == typeid(BoardEvents)),
       mRules(ElementRuleTable::Default()),
       mCubeRule(mRules.Get(EItemType::cube)) {
   for (int k = 1; k < kItemTypeCount; ++k)
     if (mRules.Get(EItemType(k)).turn != TurnAction::none) mTurnKinds.push_back(EItemType(k));
 }
 
-void BoardDamage::SetEvents(BoardEvents& events) { mEvents = &events; }
+void BoardDamage::SetEvents(BoardEvents& events) {
+  mEvents = &events;
+  mQuietEvents = typeid(events) == typeid(BoardEvents);
+}
 
-inline CellData* BoardDamage::CellAt(GridPos p) { return mPlay ? mPlay->GetCell(p) : mGame.GetCell(p); }
+inline CellData* BoardDamage::CellAt(GamePlay* play, GridPos p) { return play ? play->GetCell(p) : mGame.GetCell(p); }
+inline CellData* BoardDamage::CellAt(GridPos p) { return CellAt(mPlay, p); }
 inline const CellData* BoardDamage::CellAt(GridPos p) const {
   return mPlay ? std::as_const(*mPlay).GetCell(p) : std::as_const(mGame).GetCell(p);
 }
-inline ElementData* BoardDamage::ElementAt(int index) {
-  return mPlay ? mPlay->ElementAt(index) : mGame.ElementAt(index);
+inline ElementData* BoardDamage::ElementAt(GamePlay* play, int index) {
+  return play ? play->ElementAt(index) : mGame.ElementAt(index);
 }
+inline ElementData* BoardDamage::ElementAt(int index) { return ElementAt(mPlay, index); }
 inline const ElementData* BoardDamage::ElementAt(int index) const {
   return mPlay ? std::as_const(*mPlay).ElementAt(index) : std::as_const(mGame).ElementAt(index);
 }
@@ -87,7 +94,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
 
 [[gnu::always_inline]] inline void BoardDamage::CountPiece(EItemType kind, EColorType colour, GridPos at) {
   if (kind == EItemType::none) return;
-  mEvents->OnCounted(kind, colour, at);
+  if (!mQuietEvents) mEvents->OnCounted(kind, colour, at);
   LevelGoals& goals = Goals();
   goals.CountTargetHit(kind, colour, at, [this] { return ViewsAnimate(); }, [&](const LevelGoals::Counted& counted) {
     if (counted.trail) mEvents->OnTrail(counted.slot, at);
@@ -111,7 +118,7 @@ void BoardDamage::CountGoal(EItemType kind, EColorType colour, GridPos at) { Cou
 
 void BoardDamage::CoverHit(GridPos cell, EItemType cover, int levelLeft) {
   ++mHitsLanded;
-  mEvents->OnCoverHit(cell, cover, levelLeft);
+  if (!mQuietEvents) mEvents->OnCoverHit(cell, cover, levelLeft);
   // A cover gone may free its element to fall or join a group.
   MarkUnsettled();
 }
@@ -129,16 +136,21 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   // takes cubes, and whether a cube's hit is plain (no reaction, parts or toggling of its own).
   const bool plainCubes = mPlay && source.origin != HitOrigin::neighbour &&
                           (source.origin == HitOrigin::group || mCubeRule.HitByBooster()) && PlainCubeRule();
+  // Held here: nothing a hit does changes the source or the board it is on, yet each store
+  // could as far as the compiler knows.
+  const uint32_t id = source.id;
+  const bool grassCovers = source.origin != HitOrigin::group;
+  GamePlay* const play = mPlay;
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
-    CellData* cell = CellAt(p);
+    CellData* cell = CellAt(play, p);
     if (!cell || cell->curtainLock > 0) continue;
-    if (cell->lastHitSource == source.id) continue;
-    cell->lastHitSource = source.id;
+    if (cell->lastHitSource == id) continue;
+    cell->lastHitSource = id;
 
-    ElementData* element = ElementAt(cell->elementIndex);
+    ElementData* element = ElementAt(play, cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
-    if (element && !CoverTakesHit(*cell, source)) {
+    if (element && !CoverTakesHit(*cell, grassCovers)) {
       if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
       else HitElement(*element, *cell, p, damage, source);
     } else {
@@ -147,8 +159,8 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   }
 }
 
-inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& source) {
-  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && source.origin != HitOrigin::group);
+inline bool BoardDamage::CoverTakesHit(const CellData& c, bool grassCovers) {
+  return c.cageLevel > 0 || c.ropeLevel > 0 || c.chainNet > 0 || (c.grass > 0 && grassCovers);
 }
 
 // Apart from the element's hit, which most hits are: most cells have no cover.
@@ -216,7 +228,7 @@ inline bool BoardDamage::CoverTakesHit(const CellData& c, const HitSource& sourc
   // unmarked, so a cube its hit destroys needs no mark to be cleared.
   MarkHit(element, source, element.layers > 1);
   --element.layers;
-  mEvents->OnElementHit(element);
+  if (!mQuietEvents) mEvents->OnElementHit(element);
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     if (damage > 1) RemoveMoreLayers(element, mCubeRule, damage - 1, source, &cell);
@@ -293,7 +305,7 @@ inline bool BoardDamage::PlainCubeRule() const {
   // Most kinds, cubes among them, have no parts: a hit takes a layer.
   if (rule.partKey == PartKey::none) --element.layers;
   else if (!TakePart(element, rule, source, at)) return false;
-  mEvents->OnElementHit(element);
+  if (!mQuietEvents) mEvents->OnElementHit(element);
   if (element.layers >= 1) {
     mGame.RefreshElementView(element.index);
     return true;
@@ -361,9 +373,9 @@ void BoardDamage::HitIceBreaker(ElementData& element, const HitSource& source) {
 }
 
 // A cube under a cover or a closed curtain stays: the hit goes to what covers it.
-// As one test of masks: the dense walk asks it of every cell without a branch.
+// As one test of the largest: the dense walk asks it of every cell without a branch.
 [[gnu::always_inline]] inline bool BoardDamage::OpenToColourBall(const CellData& c) {
-  return (c.cageLevel <= 0) & (c.ropeLevel <= 0) & (c.chainNet <= 0) & (c.grass <= 0) & (c.curtainLock <= 0);
+  return std::max(std::max(std::max(c.cageLevel, c.ropeLevel), std::max(c.chainNet, c.grass)), c.curtainLock) <= 0;
 }
 [[gnu::always_inline]] inline bool BoardDamage::ColourBallTakes(const CellData& c, const ElementData* e) {
   return e && e->kind == EItemType::cube && OpenToColourBall(c);
@@ -409,13 +421,13 @@ bool ActsWhenDestroyed(HitAction action) {
 }  // namespace
 
 // Every removal a hit or a group makes: the devices' rarer way out is kept apart (DestroyDevice).
-// `plainOneCell`: a one-cell element of a kind with no hit action, on the level's board, `known`
-// the cell it was found on (a cube of a group or a hit, PlainCubeRule holding).
+// `plainOneCell`: a one-cell cube on the level's board, PlainCubeRule holding, `known` the cell
+// it was found on (never null: a cube of a group or a hit); what it counts as is a one-cell piece.
 template <bool plainOneCell>
 [[gnu::always_inline]] inline void BoardDamage::DestroyIn(ElementData& element, const ElementRule& rule,
                                                           const HitSource* source, bool count, CellData* known) {
   const GridPos at = element.Pos();
-  const bool own = known && known->gridX == at.x && known->gridY == at.y;
+  const bool own = (plainOneCell || known) && known->gridX == at.x && known->gridY == at.y;
   CellData* cell = own ? known : CellAt(at);
   if (cell && cell->bubble > 0) PopBubble(*cell, at, source);
   // Held apart from mPlay, which every call the board makes may have changed as far as the
@@ -440,11 +452,12 @@ template <bool plainOneCell>
     RemoveFromBoard(element, cell);
   }
   element.alive = wasAlive;
-  mEvents->OnElementDestroyed(element);
+  if (!mQuietEvents) mEvents->OnElementDestroyed(element);
   element.alive = false;
-  if (count) Count(rule.CountedKind(size), colour, at, source);
+  if (plainOneCell && !source) __builtin_unreachable();  // its hit or its group's
+  if (count) Count(rule.CountedKind(plainOneCell ? 1 : size), colour, at, source);
   // Every cleared cube asks; most boards have no big rocket to feed.
-  if (kind == EItemType::cube && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
+  if ((plainOneCell || kind == EItemType::cube) && (plainOneCell ? play->AliveOfKind(EItemType::big_rocket) : AliveOfKind(EItemType::big_rocket)) != 0)
     FeedBigRocket(colour, at);
 }
 

@@ -140,7 +140,8 @@ class BoardDamage {
   void HitElement(ElementData& element, CellData& cell, GridPos at, int damage, const HitSource& source);
   void RemoveLayers(ElementData& element, const ElementRule& rule, int damage, const HitSource& source,
                     CellData* cell);
-  static bool CoverTakesHit(const CellData& cell, const HitSource& source);
+  // `grassCovers`: the source is not the group standing on the grass.
+  static bool CoverTakesHit(const CellData& cell, bool grassCovers);
   // The cell's cover takes the hit, or with no element its bubble does.
   void HitCover(CellData& cell, GridPos at, bool empty, const HitSource& source);
   void PopBubble(CellData& cell, GridPos at, const HitSource* source);
@@ -187,6 +188,9 @@ class BoardDamage {
   GamePlay* mPlay;
   CellData* CellAt(GridPos p);
   const CellData* CellAt(GridPos p) const;
+  // With mPlay as the caller holds it: a loop of hits asks it once, not at every lookup.
+  CellData* CellAt(GamePlay* play, GridPos p);
+  ElementData* ElementAt(GamePlay* play, int index);
   ElementData* ElementAt(int index);
   const ElementData* ElementAt(int index) const;
   ElementData* ElementOnCell(GridPos p);
@@ -198,6 +202,9 @@ class BoardDamage {
   int AliveOfKind(EItemType kind) const;
   void MarkUnsettled();
   BoardEvents* mEvents;
+  // mEvents is the do-nothing base (a headless board): the notices every cube sends are skipped
+  // rather than each asking its vtable.
+  bool mQuietEvents = false;
   const ElementRuleTable& mRules;
   // Most hits and removals are of cubes: their rule is kept at hand (the table's own entry, so
   // it reads whatever the table holds).
