@@ -34,12 +34,17 @@ inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, 
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
-ElementData& GamePlay::DropInto(CellData& c) {
+ElementData& GamePlay::DropInto(CellData& c, const NewElement& cube) {
   const DropEntry& d = RollDrop();
-  int i = CreateElementIn(&c, d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant, 1);
+  // Nearly every drop: its kind's rule is not read again, and there is nothing random to resolve.
+  const bool setCube = d.kind == EItemType::cube && IsCubeColour(d.colour);
+  const int i = setCube ? CreateElementIn(&c, cube, d.colour, c.Pos())
+                        : CreateElementIn(&c, d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant, 1);
   ElementData& e = elements_[size_t(i)];
-  if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
-  ResolveRandoms(e);
+  if (!setCube) {
+    if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
+    ResolveRandoms(e);
+  }
   if (e.kind == EItemType::cube && !collectMarkSprite_.empty()) e.collectMark = rng_.NextInt(100) < kCollectMarkChance;
   view_->OnElementCreated(e);
   return e;
@@ -127,7 +132,10 @@ bool GamePlay::SettleColumns(bool cubesFall) {
     mark[rank] = 0;
   }
   const std::vector<int>& order = fall_.FillOrder();
-  for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])]).groupSize = 0;
+  if (refills > 0) {
+    const NewElement cube = NewOfKind(EItemType::cube, 1, 1);
+    for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])], cube).groupSize = 0;
+  }
   return any || refills > 0;
 }
 
@@ -145,6 +153,7 @@ bool GamePlay::Settle() {
   }
   bool any = false;
   std::vector<GridPos> path;
+  const NewElement cube = NewOfKind(EItemType::cube, 1, 1);
   const std::vector<int>& order = fall_.FillOrder();
   const size_t n = cells_.size();
   // The arrays through locals, taken again after every call out of here (a new element may
@@ -197,7 +206,7 @@ bool GamePlay::Settle() {
         e->gridY = c.gridY;
         c.elementIndex = mover;
       } else if (s < 0 && fall_.IsColumnTop(last)) {
-        e = &DropInto(c);
+        e = &DropInto(c, cube);
         reload();
         if (paths) {
           const CellData& top = cells[last];
