@@ -82,38 +82,43 @@ bool GamePlay::SettleColumns(bool cubesFall) {
     int hole = -1;
     // Cells the walk leaves empty: a locked one, or those under a blocking cell.
     bool leftEmpty = false;
-    // Up to the first empty cell nothing can move.
     int ci = bottom;
-    while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
-    for (; ci >= 0; ci = source[ci]) {
-      CellData& c = cells[ci];
-      if (hole < 0) {
-        // The first gap, or the cells above one that closed off what lies below.
-        if (c.elementIndex < 0) {
-          if (c.Locked()) leftEmpty = true;
-          else hole = ci;
-        }
-        continue;
-      }
-      const int mover = c.elementIndex;
-      ElementFields& e = ElementOr(elements, count, mover, spare);
-      if (CellBlocksFall(c, e, cubesFall)) [[unlikely]] {
-        hole = -1;
+    while (ci >= 0) {
+      // Up to the next gap nothing can move.
+      while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
+      if (ci < 0) break;
+      if (cells[ci].Locked()) [[unlikely]] {
         leftEmpty = true;
+        ci = source[ci];
         continue;
       }
-      // Every cell between the hole and this one is open. An element here falls into the hole
-      // and the next cell up is the new hole; an empty cell changes nothing. Written without a
-      // branch on which of the two it is, an empty cell's element writes going to the spare.
-      const bool moves = Opaque(mover >= 0);
-      CellData& to = cells[hole];
-      e.gridX = to.gridX;
-      e.gridY = to.gridY;
-      e.groupSize = 0;
-      to.elementIndex = Pick(moves, mover, to.elementIndex);
-      c.elementIndex = Pick(moves, -1, mover);
-      any |= moves;
-      hole = Pick(moves, source[hole], hole);
+      hole = ci;
+      const int first = hole;
+      for (ci = source[ci]; ci >= 0; ci = source[ci]) {
+        CellData& c = cells[ci];
+        const int mover = c.elementIndex;
+        ElementFields& e = ElementOr(elements, count, mover, spare);
+        if (CellBlocksFall(c, e, cubesFall)) [[unlikely]] break;
+        // Every cell between the hole and this one is open. An element here falls into the hole
+        // and the next cell up is the new hole; an empty cell changes nothing. Written without a
+        // branch on which of the two it is, an empty cell's element writes going to the spare,
+        // its -1 to the hole, which holds -1 already.
+        const bool moves = Opaque(mover >= 0);
+        CellData& to = cells[hole];
+        e.gridX = to.gridX;
+        e.gridY = to.gridY;
+        e.groupSize = 0;
+        to.elementIndex = mover;
+        c.elementIndex = mover | -int(moves);
+        hole = Pick(moves, source[hole], hole);
+      }
+      // The hole went up once for every element that fell.
+      any |= hole != first;
+      if (ci < 0) break;
+      // A blocking cell: what lies below it stays open, the walk goes on above it.
+      hole = -1;
+      leftEmpty = true;
+      ci = source[ci];
     }
     // The cells from the hole up are all refilled below.
     for (ci = hole; ci >= 0; ci = source[ci]) {
