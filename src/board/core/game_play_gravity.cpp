@@ -29,12 +29,15 @@ Fields& ElementOr(Data* elements, int count, int i, Fields& none) {
 // Inline, on the cell's element or the fall's spare: it runs for every cell a fall looks through.
 inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall) {
   const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
-  return c.Locked() || (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
+  // Locked() spelled out without its branches.
+  const bool locked = ((c.lockCount | c.holdCount) != 0) | (c.curtainLock > 0);
+  return locked | (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
 }
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
-ElementData& GamePlay::DropInto(CellData& c, const NewElement& cube) {
+// Inline in both settles: every refill comes here.
+[[gnu::always_inline]] inline ElementData& GamePlay::DropInto(CellData& c, const NewElement& cube) {
   const DropEntry& d = RollDrop();
   // Nearly every drop: its kind's rule is not read again, and there is nothing random to resolve.
   const bool setCube = d.kind == EItemType::cube && IsCubeColour(d.colour);
@@ -110,7 +113,8 @@ bool GamePlay::SettleColumns(bool cubesFall) {
         e.groupSize = 0;
         to.elementIndex = mover;
         c.elementIndex = mover | -int(moves);
-        hole = Pick(moves, source[hole], hole);
+        const int above = source[hole];
+        hole = moves ? above : hole;
       }
       // The hole went up once for every element that fell.
       any |= hole != first;
