@@ -84,9 +84,13 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
 }
 
 GamePlay::NewElement GamePlay::NewOfKind(EItemType kind, int layers, int size) {
-  const KindRule& rule = KindRules::Get(kind);
   NewElement made{ElementData::Fresh()};
-  ElementFields& e = made.fields;
+  made.colourParts = SetKind(made.fields, kind, layers, size);
+  return made;
+}
+
+int GamePlay::SetKind(ElementFields& e, EItemType kind, int layers, int size) {
+  const KindRule& rule = KindRules::Get(kind);
   e.alive = true;
   e.kind = kind;
   e.size = std::clamp(size, 1, 3);
@@ -94,13 +98,16 @@ GamePlay::NewElement GamePlay::NewOfKind(EItemType kind, int layers, int size) {
   e.score = rule.score;
   e.blocking = rule.blocking;
   e.partsLeft = rule.parts;
-  if (rule.colourParts) made.colourParts = rule.parts;
   if (rule.startsOpen) e.openStatus = EOpenStatus::open;
-  return made;
+  return rule.colourParts ? rule.parts : 0;
 }
 
 int GamePlay::CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
-  return CreateElementIn(at, NewOfKind(kind, layers, size), colour, cell);
+  // The fields set in the slot itself: set apart and copied over, the copy would wait on the
+  // stores that just set them.
+  ElementData& e = TakeSlot(ElementData::Fresh());
+  const int colourParts = SetKind(e, kind, layers, size);
+  return PlaceNew(at, e, colour, cell, colourParts);
 }
 
 void GamePlay::AddSlot() {

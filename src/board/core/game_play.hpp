@@ -239,10 +239,16 @@ class GamePlay final : public damage::DamageBoard {
     int colourParts = 0;
   };
   static NewElement NewOfKind(EItemType kind, int layers, int size);
+  // Sets a new element's kind and what its rule gives it; returns the colour-keyed parts it counts.
+  static int SetKind(ElementFields& e, EItemType kind, int layers, int size);
   // The body of CreateElement; a single-cell element goes into `at`, its cell, when the caller
   // already holds it.
   int CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size);
   int CreateElementIn(CellData* at, const NewElement& made, EColorType colour, GridPos cell);
+  // The slot the next element takes (a freed one first), started over from `fields`, its index set.
+  ElementData& TakeSlot(const ElementFields& fields);
+  // The rest of making `e`: counted, coloured, and placed on its cell.
+  int PlaceNew(CellData* at, ElementData& e, EColorType colour, GridPos cell, int colourParts);
   // A new slot at the end of the elements, freed for the next element made.
   [[gnu::noinline]] void AddSlot();
   [[gnu::noinline]] static void AddColourParts(ElementData& e, int parts);
@@ -381,20 +387,28 @@ inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* a
 
 // Inline: every refilled cube is made here.
 inline int GamePlay::CreateElementIn(CellData* at, const NewElement& made, EColorType colour, GridPos cell) {
+  return PlaceNew(at, TakeSlot(made.fields), colour, cell, made.colourParts);
+}
+
+inline ElementData& GamePlay::TakeSlot(const ElementFields& fields) {
   // A freed slot nearly always waits: the refill follows the removals.
   if (freeSlots_.empty()) [[unlikely]] AddSlot();
   const int index = freeSlots_.back();
   freeSlots_.pop_back();
   ElementData& e = elements_[size_t(index)];
-  e.Reset(made.fields);
-  ++aliveOfKind_[KindSlot(e.kind)];
+  e.Reset(fields);
   e.index = index;
+  return e;
+}
+
+inline int GamePlay::PlaceNew(CellData* at, ElementData& e, EColorType colour, GridPos cell, int colourParts) {
+  ++aliveOfKind_[KindSlot(e.kind)];
   e.colour = colour;
   e.gridX = cell.x;
   e.gridY = cell.y;
-  if (made.colourParts > 0) [[unlikely]] AddColourParts(e, made.colourParts);
-  PlaceElementOnCells(e, index, at);
-  return index;
+  if (colourParts > 0) [[unlikely]] AddColourParts(e, colourParts);
+  PlaceElementOnCells(e, e.index, at);
+  return e.index;
 }
 
 inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {
