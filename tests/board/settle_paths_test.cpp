@@ -5,6 +5,7 @@
 
 #include "board/core/board_random.hpp"
 #include "board/core/game_play.hpp"
+#include "board/core/kind_rules.hpp"
 #include "board_fixture.hpp"
 #include "board/files/level_file.hpp"
 #include "board/tools/level_bot.hpp"
@@ -114,6 +115,49 @@ TEST(SettlePathsTest, LockedCellsAnywhereInAColumnSettleAlikeOnBothPaths) {
     EXPECT_EQ(seen[0], seen[1]) << locks.size() << " locks from (" << (locks.empty() ? -1 : locks[0].x) << ","
                                 << (locks.empty() ? -1 : locks[0].y) << ")";
   }
+}
+
+// A refill makes its elements as CreateElement makes an element of their kind, and resolves what
+// the drop line leaves random: the colour of a cube without one, a rocket's direction. On both
+// settle paths, which must again agree.
+TEST(SettlePathsTest, RefillsMakeTheirKindsElementsAndResolveWhatTheDropLeavesRandom) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  const LevelFile f = test::MakeLevel({".....", ".....", ".....", "....."}, "cube,red,5,\n",
+                                      "cube,red,1,100,\ncube,autoMax,1,100,\nrocket,none,1,100,\n");
+  std::string seen[2];
+  for (int viewedPath = 0; viewedPath < 2; ++viewedPath) {
+    GameStatus status;
+    GamePlay g(status);
+    SilentView view;
+    if (viewedPath) g.SetView(&view);
+    g.Seed(11);
+    LevelInfo info;
+    ASSERT_TRUE(g.StartLevelFromFile(info, f));
+    g.Advance();
+    int cubes = 0, rockets = 0;
+    for (const ElementData& e : g.Elements()) {
+      if (!e.alive) continue;
+      const KindRule& rule = KindRules::Get(e.kind);
+      EXPECT_EQ(e.size, 1);
+      EXPECT_EQ(e.layers, 1);
+      EXPECT_EQ(e.score, rule.score);
+      EXPECT_EQ(e.blocking, rule.blocking);
+      EXPECT_EQ(e.partsLeft, rule.parts);
+      EXPECT_FALSE(e.busy);
+      if (e.kind == EItemType::cube) {
+        ++cubes;
+        EXPECT_TRUE(IsCubeColour(e.colour)) << int(e.colour);
+      } else {
+        ASSERT_EQ(e.kind, EItemType::rocket);
+        ++rockets;
+        EXPECT_NE(e.rocketDir, ERocketType::randomDir);
+      }
+    }
+    EXPECT_EQ(cubes + rockets, 20);
+    EXPECT_GT(rockets, 0);
+    seen[viewedPath] = Snapshot(g);
+  }
+  EXPECT_EQ(seen[0], seen[1]);
 }
 
 }  // namespace

@@ -30,20 +30,9 @@ void DropTable::Build(const std::string& dropText, int dropNumber, int moves) {
   dropsTracks_ = std::any_of(drops_.begin(), drops_.end(), [](const DropEntry& d) { return IceBreakerTrack::Is(d.kind); });
 }
 
-const DropEntry& DropTable::Roll(int movesUsed, BoardRandom& rng) const {
-  // The opening moves draw evenly from the first entries, so a level's first moves are the
-  // designer's; then the weights decide.
-  if (dropNumber_ >= 1 && movesUsed <= dropNumber_) {
-    int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
-    return drops_[size_t(rng.NextInt(n))];
-  }
-  // The entry whose running total first passes r, found by counting the totals r has reached:
-  // a branch on the draw would go wrong every other refill. A weightless entry adds nothing to
-  // the total, so it is never the first to pass; the front when no entry weighs anything.
-  const int r = rng.NextInt(runningWeight_.empty() ? 0 : runningWeight_.back());
-  size_t k = 0;
-  for (const int total : runningWeight_) k += size_t(total <= r);
-  return k < drops_.size() ? drops_[k] : drops_.front();
+const DropEntry& DropTable::OpeningDrop(BoardRandom& rng) const {
+  const int n = std::min(int(drops_.size()), BoardRules::kOpeningDropChoices);
+  return drops_[size_t(rng.NextInt(n))];
 }
 
 EColorType DropTable::RandomCubeColour(BoardRandom& rng) const {

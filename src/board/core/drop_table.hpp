@@ -16,7 +16,18 @@ class DropTable {
 
   // The entry for the next element to fall in after movesUsed moves; the table's own, so every
   // refill does not copy its texts.
-  const DropEntry& Roll(int movesUsed, BoardRandom& rng) const;
+  const DropEntry& Roll(int movesUsed, BoardRandom& rng) const {
+    // The opening moves draw evenly from the first entries, so a level's first moves are the
+    // designer's; then the weights decide.
+    if (dropNumber_ >= 1 && movesUsed <= dropNumber_) return OpeningDrop(rng);
+    // The entry whose running total first passes r, found by counting the totals r has reached:
+    // a branch on the draw would go wrong every other refill. A weightless entry adds nothing to
+    // the total, so it is never the first to pass; the front when no entry weighs anything.
+    const int r = rng.NextInt(runningWeight_.empty() ? 0 : runningWeight_.back());
+    size_t k = 0;
+    for (const int total : runningWeight_) k += size_t(total <= r);
+    return k < drops_.size() ? drops_[k] : drops_.front();
+  }
   // One of the level's cube colours (the four basic ones when it drops no coloured cube).
   EColorType RandomCubeColour(BoardRandom& rng) const;
 
@@ -26,6 +37,8 @@ class DropTable {
   int DropNumber() const { return dropNumber_; }
 
  private:
+  const DropEntry& OpeningDrop(BoardRandom& rng) const;
+
   std::vector<DropEntry> drops_;
   std::vector<EColorType> cubeColours_;
   int dropNumber_ = 0;

@@ -55,18 +55,23 @@ struct ElementData : ElementFields {
   std::vector<EColorType> plateColours;
   std::vector<EColorType> paintColours;
 
-  // Back to a new element's state, the lists emptied but not freed.
-  void Reset() {
-    // Copied from a fresh set kept for it: a new one built in place compiled to a string store,
-    // slow to start, on every slot taken again. Never written, yet not const: the compiler folds
-    // a const one back into that store.
-    static constinit ElementFields fresh{};
-    static_cast<ElementFields&>(*this) = fresh;
+  // Starts over from `from` (Fresh() or a new element's fields made from it), the lists emptied
+  // but not freed.
+  void Reset(const ElementFields& from) {
+    static_cast<ElementFields&>(*this) = from;
     colours.clear();
     colourSlots.clear();
     rocketColours.clear();
     plateColours.clear();
     paintColours.clear();
+  }
+
+  // A new element's plain fields. Copied from a set kept for it: a new one built in place
+  // compiled to a string store, slow to start, on every slot taken again. Never written, yet not
+  // const: the compiler folds a const one back into that store.
+  static const ElementFields& Fresh() {
+    static constinit ElementFields fresh{};
+    return fresh;
   }
 
   GridPos Pos() const { return {gridX, gridY}; }

@@ -83,36 +83,41 @@ int GamePlay::CreateElement(EItemType kind, EColorType colour, GridPos cell, int
   return CreateElementIn(nullptr, kind, colour, cell, layers, size);
 }
 
-int GamePlay::CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
+GamePlay::NewElement GamePlay::NewOfKind(EItemType kind, int layers, int size) {
+  NewElement made{ElementData::Fresh()};
+  made.colourParts = SetKind(made.fields, kind, layers, size);
+  return made;
+}
+
+int GamePlay::SetKind(ElementFields& e, EItemType kind, int layers, int size) {
   const KindRule& rule = KindRules::Get(kind);
-  int index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-    elements_[size_t(index)].Reset();
-  } else {
-    index = int(elements_.size());
-    elements_.emplace_back();
-  }
-  ElementData& e = elements_[size_t(index)];
   e.alive = true;
-  ++aliveOfKind_[KindSlot(kind)];
-  e.index = index;
   e.kind = kind;
-  e.colour = colour;
-  e.gridX = cell.x;
-  e.gridY = cell.y;
   e.size = std::clamp(size, 1, 3);
   e.layers = layers >= 0 ? layers : rule.defaultLayers;
   e.score = rule.score;
   e.blocking = rule.blocking;
   e.partsLeft = rule.parts;
-  // Colour-keyed parts run through the six cube colours in order.
-  if (rule.colourParts)
-    for (int i = 0; i < rule.parts; ++i) e.colours.push_back(EColorType(1 + i % 6));
   if (rule.startsOpen) e.openStatus = EOpenStatus::open;
-  PlaceElementOnCells(e, index, at);
-  return index;
+  return rule.colourParts ? rule.parts : 0;
+}
+
+int GamePlay::CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size) {
+  // The fields set in the slot itself: set apart and copied over, the copy would wait on the
+  // stores that just set them.
+  ElementData& e = TakeSlot(ElementData::Fresh());
+  const int colourParts = SetKind(e, kind, layers, size);
+  return PlaceNew(at, e, colour, cell, colourParts);
+}
+
+void GamePlay::AddSlot() {
+  freeSlots_.push_back(int(elements_.size()));
+  elements_.emplace_back();
+}
+
+void GamePlay::AddColourParts(ElementData& e, int parts) {
+  // Colour-keyed parts run through the six cube colours in order.
+  for (int i = 0; i < parts; ++i) e.colours.push_back(EColorType(1 + i % 6));
 }
 
 void GamePlay::ResolveRandoms(ElementData& e) {

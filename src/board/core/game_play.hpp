@@ -232,9 +232,26 @@ class GamePlay final : public damage::DamageBoard {
   static size_t KindSlot(EItemType k) { return size_t(k) < size_t(kItemTypeCount) ? size_t(k) : 0; }
   bool BuildBoard(const LevelFile& file, std::string* error);
   void ResolveRandoms(ElementData& e);
+  // A new element of a kind before its colour and cell: its fields, and the colour-keyed parts
+  // it counts. A settle makes its cube once and drops copies of it.
+  struct NewElement {
+    ElementFields fields;
+    int colourParts = 0;
+  };
+  static NewElement NewOfKind(EItemType kind, int layers, int size);
+  // Sets a new element's kind and what its rule gives it; returns the colour-keyed parts it counts.
+  static int SetKind(ElementFields& e, EItemType kind, int layers, int size);
   // The body of CreateElement; a single-cell element goes into `at`, its cell, when the caller
   // already holds it.
   int CreateElementIn(CellData* at, EItemType kind, EColorType colour, GridPos cell, int layers, int size);
+  int CreateElementIn(CellData* at, const NewElement& made, EColorType colour, GridPos cell);
+  // The slot the next element takes (a freed one first), started over from `fields`, its index set.
+  ElementData& TakeSlot(const ElementFields& fields);
+  // The rest of making `e`: counted, coloured, and placed on its cell.
+  int PlaceNew(CellData* at, ElementData& e, EColorType colour, GridPos cell, int colourParts);
+  // A new slot at the end of the elements, freed for the next element made.
+  [[gnu::noinline]] void AddSlot();
+  [[gnu::noinline]] static void AddColourParts(ElementData& e, int parts);
   void PlaceElementOnCells(ElementData& e, int index, CellData* at = nullptr);
   void PlaceFootprint(ElementData& e, int index);  // big elements and ice breakers with their track
   void ReleaseTrackHolds(const ElementData& e);
@@ -254,8 +271,9 @@ class GamePlay final : public damage::DamageBoard {
   uint8_t GroupKey(size_t cell) const;  // the colour a cube in the cell groups by, 0 none
   static uint8_t GroupKey(const CellData& c, const ElementData* elements, int count);
   static bool CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall);
-  // One element from the drop table into an open cell, shown.
-  ElementData& DropInto(CellData& c);
+  // One element from the drop table into an open cell, shown; a cube of a set colour is a copy
+  // of `cube`, NewOfKind's cube.
+  ElementData& DropInto(CellData& c, const NewElement& cube);
   // Settle on a board without teleports or views: column by column (see there).
   bool SettleColumns(bool cubesFall);
   bool CollectWalkers();
@@ -365,6 +383,32 @@ inline void GamePlay::PlaceElementOnCells(ElementData& e, int index, CellData* a
   // Most elements, every refilled cube among them: one cell and no track.
   if (e.size != 1 || IceBreakerTrack::Is(e.kind)) return PlaceFootprint(e, index);
   if (CellData* c = at ? at : GetCell(e.Pos())) c->elementIndex = index;
+}
+
+// Inline: every refilled cube is made here.
+inline int GamePlay::CreateElementIn(CellData* at, const NewElement& made, EColorType colour, GridPos cell) {
+  return PlaceNew(at, TakeSlot(made.fields), colour, cell, made.colourParts);
+}
+
+inline ElementData& GamePlay::TakeSlot(const ElementFields& fields) {
+  // A freed slot nearly always waits: the refill follows the removals.
+  if (freeSlots_.empty()) [[unlikely]] AddSlot();
+  const int index = freeSlots_.back();
+  freeSlots_.pop_back();
+  ElementData& e = elements_[size_t(index)];
+  e.Reset(fields);
+  e.index = index;
+  return e;
+}
+
+inline int GamePlay::PlaceNew(CellData* at, ElementData& e, EColorType colour, GridPos cell, int colourParts) {
+  ++aliveOfKind_[KindSlot(e.kind)];
+  e.colour = colour;
+  e.gridX = cell.x;
+  e.gridY = cell.y;
+  if (colourParts > 0) [[unlikely]] AddColourParts(e, colourParts);
+  PlaceElementOnCells(e, e.index, at);
+  return e.index;
 }
 
 inline void GamePlay::TakeOff(ElementData& e, CellData* cell) {

@@ -29,17 +29,25 @@ Fields& ElementOr(Data* elements, int count, int i, Fields& none) {
 // Inline, on the cell's element or the fall's spare: it runs for every cell a fall looks through.
 inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall) {
   const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
-  return c.Locked() || (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
+  // Locked() spelled out without its branches.
+  const bool locked = ((c.lockCount | c.holdCount) != 0) | (c.curtainLock > 0);
+  return locked | (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
 }
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
 
-ElementData& GamePlay::DropInto(CellData& c) {
+// Inline in both settles: every refill comes here.
+[[gnu::always_inline]] inline ElementData& GamePlay::DropInto(CellData& c, const NewElement& cube) {
   const DropEntry& d = RollDrop();
-  int i = CreateElementIn(&c, d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant, 1);
+  // Nearly every drop: its kind's rule is not read again, and there is nothing random to resolve.
+  const bool setCube = d.kind == EItemType::cube && IsCubeColour(d.colour);
+  const int i = setCube ? CreateElementIn(&c, cube, d.colour, c.Pos())
+                        : CreateElementIn(&c, d.kind, d.colour, c.Pos(), d.kind == EItemType::cube ? 1 : d.variant, 1);
   ElementData& e = elements_[size_t(i)];
-  if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
-  ResolveRandoms(e);
+  if (!setCube) {
+    if (d.kind == EItemType::rocket) e.rocketDir = ERocketType::randomDir;
+    ResolveRandoms(e);
+  }
   if (e.kind == EItemType::cube && !collectMarkSprite_.empty()) e.collectMark = rng_.NextInt(100) < kCollectMarkChance;
   view_->OnElementCreated(e);
   return e;
@@ -77,38 +85,44 @@ bool GamePlay::SettleColumns(bool cubesFall) {
     int hole = -1;
     // Cells the walk leaves empty: a locked one, or those under a blocking cell.
     bool leftEmpty = false;
-    // Up to the first empty cell nothing can move.
     int ci = bottom;
-    while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
-    for (; ci >= 0; ci = source[ci]) {
-      CellData& c = cells[ci];
-      if (hole < 0) {
-        // The first gap, or the cells above one that closed off what lies below.
-        if (c.elementIndex < 0) {
-          if (c.Locked()) leftEmpty = true;
-          else hole = ci;
-        }
-        continue;
-      }
-      const int mover = c.elementIndex;
-      ElementFields& e = ElementOr(elements, count, mover, spare);
-      if (CellBlocksFall(c, e, cubesFall)) [[unlikely]] {
-        hole = -1;
+    while (ci >= 0) {
+      // Up to the next gap nothing can move.
+      while (ci >= 0 && cells[ci].elementIndex >= 0) ci = source[ci];
+      if (ci < 0) break;
+      if (cells[ci].Locked()) [[unlikely]] {
         leftEmpty = true;
+        ci = source[ci];
         continue;
       }
-      // Every cell between the hole and this one is open. An element here falls into the hole
-      // and the next cell up is the new hole; an empty cell changes nothing. Written without a
-      // branch on which of the two it is, an empty cell's element writes going to the spare.
-      const bool moves = Opaque(mover >= 0);
-      CellData& to = cells[hole];
-      e.gridX = to.gridX;
-      e.gridY = to.gridY;
-      e.groupSize = 0;
-      to.elementIndex = Pick(moves, mover, to.elementIndex);
-      c.elementIndex = Pick(moves, -1, mover);
-      any |= moves;
-      hole = Pick(moves, source[hole], hole);
+      hole = ci;
+      const int first = hole;
+      for (ci = source[ci]; ci >= 0; ci = source[ci]) {
+        CellData& c = cells[ci];
+        const int mover = c.elementIndex;
+        ElementFields& e = ElementOr(elements, count, mover, spare);
+        if (CellBlocksFall(c, e, cubesFall)) [[unlikely]] break;
+        // Every cell between the hole and this one is open. An element here falls into the hole
+        // and the next cell up is the new hole; an empty cell changes nothing. Written without a
+        // branch on which of the two it is, an empty cell's element writes going to the spare,
+        // its -1 to the hole, which holds -1 already.
+        const bool moves = Opaque(mover >= 0);
+        CellData& to = cells[hole];
+        e.gridX = to.gridX;
+        e.gridY = to.gridY;
+        e.groupSize = 0;
+        to.elementIndex = mover;
+        c.elementIndex = mover | -int(moves);
+        const int above = source[hole];
+        hole = moves ? above : hole;
+      }
+      // The hole went up once for every element that fell.
+      any |= hole != first;
+      if (ci < 0) break;
+      // A blocking cell: what lies below it stays open, the walk goes on above it.
+      hole = -1;
+      leftEmpty = true;
+      ci = source[ci];
     }
     // The cells from the hole up are all refilled below.
     for (ci = hole; ci >= 0; ci = source[ci]) {
@@ -127,7 +141,10 @@ bool GamePlay::SettleColumns(bool cubesFall) {
     mark[rank] = 0;
   }
   const std::vector<int>& order = fall_.FillOrder();
-  for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])]).groupSize = 0;
+  if (refills > 0) {
+    const NewElement cube = NewOfKind(EItemType::cube, 1, 1);
+    for (int k = 0; k < refills; ++k) DropInto(cells_[size_t(order[size_t(refill[k])])], cube).groupSize = 0;
+  }
   return any || refills > 0;
 }
 
@@ -145,6 +162,7 @@ bool GamePlay::Settle() {
   }
   bool any = false;
   std::vector<GridPos> path;
+  const NewElement cube = NewOfKind(EItemType::cube, 1, 1);
   const std::vector<int>& order = fall_.FillOrder();
   const size_t n = cells_.size();
   // The arrays through locals, taken again after every call out of here (a new element may
@@ -197,7 +215,7 @@ bool GamePlay::Settle() {
         e->gridY = c.gridY;
         c.elementIndex = mover;
       } else if (s < 0 && fall_.IsColumnTop(last)) {
-        e = &DropInto(c);
+        e = &DropInto(c, cube);
         reload();
         if (paths) {
           const CellData& top = cells[last];
