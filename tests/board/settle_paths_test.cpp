@@ -86,6 +86,23 @@ TEST(SettlePathsTest, ColumnSettleMatchesTheCellByCellFillOnStockLevels) {
   EXPECT_GT(levels, 100) << "the stock levels were not found";
 }
 
+// Starts `f` from `seed` on the headless settle or, with `viewed`, the animated one, and returns
+// what `play` makes of the started board.
+template <typename Play>
+std::string OnSettlePath(const LevelFile& f, uint64_t seed, bool viewed, Play play) {
+  GameStatus status;
+  GamePlay g(status);
+  SilentView view;
+  if (viewed) g.SetView(&view);
+  g.Seed(seed);
+  LevelInfo info;
+  if (!g.StartLevelFromFile(info, f)) {
+    ADD_FAILURE() << "the level did not start";
+    return {};
+  }
+  return play(g);
+}
+
 // The column walk's rare turns: a locked cell under the first gap, between a gap and what falls
 // into it, above everything, on a cube, and two in one column. Both settles must leave the same
 // board while the locks stand and after they go.
@@ -98,19 +115,14 @@ TEST(SettlePathsTest, LockedCellsAnywhereInAColumnSettleAlikeOnBothPaths) {
   for (const std::vector<GridPos>& locks : lockSets) {
     std::string seen[2];
     for (int viewedPath = 0; viewedPath < 2; ++viewedPath) {
-      GameStatus status;
-      GamePlay g(status);
-      SilentView view;
-      if (viewedPath) g.SetView(&view);
-      g.Seed(7);
-      LevelInfo info;
-      ASSERT_TRUE(g.StartLevelFromFile(info, f));
-      g.LockCells(locks, false);
-      g.Advance();
-      seen[viewedPath] = Snapshot(g) + " / ";
-      g.LockCells(locks, true);
-      g.Advance();
-      seen[viewedPath] += Snapshot(g);
+      seen[viewedPath] = OnSettlePath(f, 7, viewedPath, [&](GamePlay& g) {
+        g.LockCells(locks, false);
+        g.Advance();
+        const std::string locked = Snapshot(g) + " / ";
+        g.LockCells(locks, true);
+        g.Advance();
+        return locked + Snapshot(g);
+      });
     }
     EXPECT_EQ(seen[0], seen[1]) << locks.size() << " locks from (" << (locks.empty() ? -1 : locks[0].x) << ","
                                 << (locks.empty() ? -1 : locks[0].y) << ")";
@@ -126,36 +138,31 @@ TEST(SettlePathsTest, RefillsMakeTheirKindsElementsAndResolveWhatTheDropLeavesRa
                                       "cube,red,1,100,\ncube,autoMax,1,100,\nrocket,none,1,100,\n");
   std::string seen[2];
   for (int viewedPath = 0; viewedPath < 2; ++viewedPath) {
-    GameStatus status;
-    GamePlay g(status);
-    SilentView view;
-    if (viewedPath) g.SetView(&view);
-    g.Seed(11);
-    LevelInfo info;
-    ASSERT_TRUE(g.StartLevelFromFile(info, f));
-    g.Advance();
-    int cubes = 0, rockets = 0;
-    for (const ElementData& e : g.Elements()) {
-      if (!e.alive) continue;
-      const KindRule& rule = KindRules::Get(e.kind);
-      EXPECT_EQ(e.size, 1);
-      EXPECT_EQ(e.layers, 1);
-      EXPECT_EQ(e.score, rule.score);
-      EXPECT_EQ(e.blocking, rule.blocking);
-      EXPECT_EQ(e.partsLeft, rule.parts);
-      EXPECT_FALSE(e.busy);
-      if (e.kind == EItemType::cube) {
-        ++cubes;
-        EXPECT_TRUE(IsCubeColour(e.colour)) << int(e.colour);
-      } else {
-        ASSERT_EQ(e.kind, EItemType::rocket);
-        ++rockets;
-        EXPECT_NE(e.rocketDir, ERocketType::randomDir);
+    seen[viewedPath] = OnSettlePath(f, 11, viewedPath, [](GamePlay& g) -> std::string {
+      g.Advance();
+      int cubes = 0, rockets = 0;
+      for (const ElementData& e : g.Elements()) {
+        if (!e.alive) continue;
+        const KindRule& rule = KindRules::Get(e.kind);
+        EXPECT_EQ(e.size, 1);
+        EXPECT_EQ(e.layers, 1);
+        EXPECT_EQ(e.score, rule.score);
+        EXPECT_EQ(e.blocking, rule.blocking);
+        EXPECT_EQ(e.partsLeft, rule.parts);
+        EXPECT_FALSE(e.busy);
+        if (e.kind == EItemType::cube) {
+          ++cubes;
+          EXPECT_TRUE(IsCubeColour(e.colour)) << int(e.colour);
+        } else {
+          EXPECT_EQ(e.kind, EItemType::rocket);
+          ++rockets;
+          EXPECT_NE(e.rocketDir, ERocketType::randomDir);
+        }
       }
-    }
-    EXPECT_EQ(cubes + rockets, 20);
-    EXPECT_GT(rockets, 0);
-    seen[viewedPath] = Snapshot(g);
+      EXPECT_EQ(cubes + rockets, 20);
+      EXPECT_GT(rockets, 0);
+      return Snapshot(g);
+    });
   }
   EXPECT_EQ(seen[0], seen[1]);
 }
