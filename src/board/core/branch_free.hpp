@@ -21,4 +21,17 @@ inline T Pick(bool on, T a, T b) {
   return T((a & mask) | (b & ~mask));
 }
 
+// a when `on`, else b, as a conditional move: two instructions where a mask takes four.
+// Conditional moves have no byte form.
+template <std::integral T>
+  requires(sizeof(T) >= 2)
+inline T Select(bool on, T a, T b) {
+#if defined(__x86_64__)
+  asm("test %[on], %[on]\n\tcmovne %[a], %[b]" : [b] "+r"(b) : [on] "r"(on), [a] "r"(a) : "cc");
+  return b;
+#else
+  return Pick(on, a, b);
+#endif
+}
+
 }  // namespace pf

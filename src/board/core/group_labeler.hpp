@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "board/core/branch_free.hpp"
+
 namespace pf {
 
 // Labels the 4-connected runs of equal keys on a row-major grid in one sweep. Its buffers are
@@ -85,33 +87,31 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   auto sweepRow = [&](int row, auto hasBelow) {
     uint8_t leftKey = 0;
     int leftLabel = none;
-    uint8_t* kRow = k + row;
-    int* labRow = lab + row;
-    // The row below, or this one for the bottom row, where it is never read.
-    const int down = hasBelow ? width : 0;
-    const uint8_t* kBelow = kRow - down;
-    const int* labBelow = labRow - down;
-    for (int x = 0; x < width; ++x) {
-      const uint8_t key = kRow[x];
+    // The row below one width back, read only where there is one: two pointers and an index
+    // leave the sweep's values room in registers.
+    const int end = row + width;
+    for (int i = row; i < end; ++i) {
+      const uint8_t key = k[i];
       // Neighbours' colours match as often as a coin lands, so the label is picked without a
-      // branch: a fresh one, else the lower neighbour's, else the left one's. Masks rather
-      // than conditions, or the compiler brings the branches back.
-      const int grouped = -int(key != 0);
-      const int left = grouped & -int(leftKey == key);
-      const int below = hasBelow ? grouped & -int(kBelow[x] == key) : 0;
-      const int belowLabel = labBelow[x];
-      int l = (runs & grouped) | (none & ~grouped);
-      l = (belowLabel & below) | (l & ~below);
-      l = (leftLabel & left) | (l & ~left);
+      // branch: a fresh one, else the lower neighbour's, else the left one's, by conditional
+      // moves (a plain ternary the compiler may turn back into a branch).
+      const bool grouped = key != 0;
+      const bool left = grouped & (leftKey == key);
+      const bool below = hasBelow ? grouped & (k[i - width] == key) : false;
+      const int belowLabel = hasBelow ? lab[i - width] : 0;
+      int l = Select(grouped, runs, none);
+      l = Select(below, belowLabel, l);
+      l = Select(left, leftLabel, l);
       ++count[l];
-      runs += grouped & ~left & ~below & 1;
+      runs += int(grouped & !left & !below);
       // Two runs meeting here: the later root joins the earlier one.
-      if ((left & below) && leftLabel != belowLabel) [[unlikely]] {
+      // One test, rarely true: apart, the compiler asks the labels first, which is a coin toss.
+      if (Opaque(int(left & below & (leftLabel != belowLabel)))) [[unlikely]] {
         const int a = root(leftLabel), b = root(belowLabel);
         if (a < b) parent[b] = a;
         else if (b < a) parent[a] = b;
       }
-      labRow[x] = l;
+      lab[i] = l;
       leftKey = key;
       leftLabel = l;
     }
