@@ -27,7 +27,8 @@ struct CellData {
   uint32_t lastHitSource = 0;  // the effect that hit it last: one hit per cell per effect
 
   GridPos Pos() const { return {gridX, gridY}; }
-  bool Locked() const { return lockCount != 0 || holdCount != 0 || curtainLock > 0; }
+  // Without branches: the column settle asks it of every cell a fall looks through.
+  bool Locked() const { return ((lockCount | holdCount) != 0) | (curtainLock > 0); }
   // A cover that keeps the element from falling and from joining a group.
   // One test, as the group count asks it of every cell: covers never go below 0, so any of
   // them above 0 leaves their bits above 0.

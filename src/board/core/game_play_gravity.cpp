@@ -29,9 +29,7 @@ Fields& ElementOr(Data* elements, int count, int i, Fields& none) {
 // Inline, on the cell's element or the fall's spare: it runs for every cell a fall looks through.
 inline bool GamePlay::CellBlocksFall(const CellData& c, const ElementFields& e, bool cubesFall) {
   const bool falls = e.kind == EItemType::cube ? cubesFall : KindRules::Get(e.kind).falls;
-  // Locked() spelled out without its branches.
-  const bool locked = ((c.lockCount | c.holdCount) != 0) | (c.curtainLock > 0);
-  return locked | (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
+  return c.Locked() | (e.alive & (c.HoldsElement() | e.busy | (e.size > 1) | !falls));
 }
 
 const DropEntry& GamePlay::RollDrop() { return drops_.Roll(status_.movesUsed, rng_); }
