@@ -30,25 +30,50 @@ class GroupLabeler {
   // The group of a cell, or kNoGroup for a key 0; groups are numbered in row-major order of
   // their first cell.
   int GroupOf(int cell) const {
+    if (!numbered_) Number();
     const int g = parent_[size_t(labels_[size_t(cell)])];
     return g < groups_ ? g : kNoGroup;
   }
-  int SizeOf(int group) const { return sizes_[size_t(group)]; }
-  int GroupCount() const { return groups_; }
+  int SizeOf(int group) const {
+    if (!numbered_) Number();
+    return sizes_[size_t(group)];
+  }
+  int GroupCount() const {
+    if (!numbered_) Number();
+    return groups_;
+  }
   int CellCount() const { return int(labels_.size()); }
 
  private:
+  // A board of up to this many cells (every stock level) is labelled by spreading: each cell
+  // takes the lowest label among itself and its same-key neighbours, all cells at once, until
+  // nothing changes, so each group ends up labelled by its first cell. The labels are bytes
+  // (255 for no group), sixteen cells an instruction, with no branch on the board's colours.
+  // Larger boards take the sweep below, whose time does not grow with a group's length.
+  static constexpr int kSpreadCells = 254;
+  static constexpr uint8_t kSpreadNone = 255;
+  // Room either side of the byte rows for a neighbour a row away: a row is at most 254 cells.
+  static constexpr int kPad = 256;
+  static constexpr size_t kSpreadBuffer = size_t(kPad) + 256 + size_t(kPad);
+  // Labels the keys at keys_ + kPad; returns each cell's label, its group's first cell or
+  // kSpreadNone, with count_ holding the cells of each first cell's group.
+  const uint8_t* Spread(int n, int width);
+  // The spread's groups numbered, when first asked: the board itself only needs the sizes.
+  void Number() const;
   void Resolve(int runs);
 
   std::vector<uint8_t> keys_;
+  std::vector<uint8_t> spread_;  // the two label rows, padded, the neighbours' and the columns' masks
+  int columnsWidth_ = 0;          // the width the columns' masks are for
   std::vector<int> labels_;  // provisional: parent_ turns them into groups
-  std::vector<int> sizes_;   // by group, the first groups_ of them, then a 0
-  std::vector<int> parent_;  // by provisional label; one past the cells' labels for no group
-  std::vector<int> count_;   // cells by provisional label
-  int groups_ = 0;
+  mutable std::vector<int> sizes_;   // by group, the first groups_ of them, then a 0
+  mutable std::vector<int> parent_;  // by provisional label; one past the cells' labels for no group
+  std::vector<int> count_;           // cells by provisional label
+  mutable int groups_ = 0;
+  mutable bool numbered_ = true;
 };
 
-// One sweep hands out provisional labels in cell order, a cell taking its left or lower
+// Above kSpreadCells: one sweep hands out provisional labels in cell order, a cell taking its left or lower
 // neighbour's label when its key matches; where two labels meet, the later one's set joins the
 // earlier one's, so every set's root is its lowest label and that label's first cell is the
 // group's first cell. Resolve then numbers the roots in label order, the same as cell order,
@@ -57,26 +82,37 @@ class GroupLabeler {
 // last pass reads every cell's size alike.
 template <typename KeyOf, typename Sized>
 void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
-  keys_.resize(size_t(n));
   labels_.resize(size_t(n));
-  // At most one new label a cell, and the one for no group.
-  if (parent_.size() < size_t(n) + 1) {
-    parent_.resize(size_t(n) + 1);
-    count_.resize(size_t(n) + 1);
-    sizes_.resize(size_t(n) + 1);
+  // At most one new label a cell, and the one for no group; the spread's labels run to 255.
+  if (parent_.size() < std::max<size_t>(size_t(n) + 1, 256)) {
+    parent_.resize(std::max<size_t>(size_t(n) + 1, 256));
+    count_.resize(parent_.size());
+    sizes_.resize(parent_.size());
+  }
+  if (keys_.size() < std::max<size_t>(kSpreadBuffer, size_t(kPad) + size_t(n))) keys_.resize(std::max<size_t>(kSpreadBuffer, size_t(kPad) + size_t(n)));
+  uint8_t* k = keys_.data() + kPad;
+  // The keys first, in a loop of their own: their reads branch predictably, and the labelling
+  // below keeps its values in registers.
+  for (int i = 0; i < n; ++i) k[i] = keyOf(i);
+  int* lab = labels_.data();
+  if (n <= kSpreadCells) {
+    const uint8_t* spread = Spread(n, width);
+    const int* count = count_.data();
+    for (int i = 0; i < n; ++i) {
+      const uint8_t l = spread[i];
+      lab[i] = l;
+      sized(i, count[l]);
+    }
+    numbered_ = false;
+    return;
   }
   const int none = n;
-  uint8_t* k = keys_.data();
-  int* lab = labels_.data();
   int* parent = parent_.data();
   int* count = count_.data();
   auto root = [parent](int p) {
     while (parent[p] != p) p = parent[p] = parent[parent[p]];
     return p;
   };
-  // The keys first, in a loop of their own: their reads branch predictably, and the sweep
-  // below keeps its values in registers.
-  for (int i = 0; i < n; ++i) k[i] = keyOf(i);
   // Every label's slots set up front in one fill the compiler vectorises, not a store each
   // cell in the sweep; the none label counts the cells in no group, which nothing reads.
   std::iota(parent, parent + n, 0);
@@ -119,6 +155,7 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   if (n > 0) sweepRow(0, std::false_type{});
   for (int row = width; row < n; row += width) sweepRow(row, std::true_type{});
   Resolve(runs);
+  numbered_ = true;
   int* sizes = sizes_.data();
   parent[none] = groups_;
   sizes[groups_] = 0;
