@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "board/core/branch_free.hpp"
 #include "board/core/game_play.hpp"
 #include "board/core/grid_neighbours.hpp"
 #include "board/core/ice_breaker_track.hpp"
@@ -627,22 +628,35 @@ void BoardDamage::DamageNeighbours(const std::vector<GridPos>& cleared, EColorTy
     if (i < 0) marked = false;
     else mClearedMark[size_t(i)] = mClearedStamp;
   }
-  // A hit that clears another group meanwhile marks over these: the list search again then.
   const uint32_t stamp = mClearedStamp;
-  auto isCleared = [&](GridPos n) {
-    if (!marked || mClearedStamp != stamp) return std::find(cleared.begin(), cleared.end(), n) != cleared.end();
-    const int i = bounds.IndexOf(n);
-    return i >= 0 && mClearedMark[size_t(i)] == stamp;
-  };
   // Listed first and hit in one go, in the same order: which cells are cleared is the list's
   // to say, whatever the hits do meanwhile, and the loop of hits starts once instead of per cell.
-  Scratch<GridPos> around(mNeighbourCells);
-  for (GridPos p : cleared) {
-    for (GridPos d : kNeighbours) {
-      const GridPos n{p.x + d.x, p.y + d.y};
-      if (!isCleared(n)) around->push_back(n);
+  Scratch<GridPos> around(mNeighbourCells, cleared.size() * std::size(kNeighbours));
+  GridPos* next = around->data();
+  if (marked) {
+    // Each neighbour written and kept by stepping on: whether it was cleared too is a coin toss
+    // a branch would lose. One off the board reads the mark of cell 0 and is kept; the hit
+    // passes over it.
+    const uint32_t* mark = mClearedMark.data();
+    const int width = bounds.Width();
+    for (GridPos p : cleared) {
+      for (GridPos d : kNeighbours) {
+        const GridPos n{p.x + d.x, p.y + d.y};
+        const bool inside = (n.x >= bounds.minX) & (n.x <= bounds.maxX) & (n.y >= bounds.minY) & (n.y <= bounds.maxY);
+        const int i = Select(inside, (n.y - bounds.minY) * width + (n.x - bounds.minX), 0);
+        *next = n;
+        next += !(inside & (mark[i] == stamp));
+      }
+    }
+  } else {
+    for (GridPos p : cleared) {
+      for (GridPos d : kNeighbours) {
+        const GridPos n{p.x + d.x, p.y + d.y};
+        if (std::find(cleared.begin(), cleared.end(), n) == cleared.end()) *next++ = n;
+      }
     }
   }
+  around->resize(size_t(next - around->data()));
   HitEach(around->data(), around->size(), 1, source);
   mRunning = wasRunning;
   if (!mRunning) RunPending();
