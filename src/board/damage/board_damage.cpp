@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -905,18 +906,25 @@ void BoardDamage::FireCombination(int tappedIndex, const std::vector<int>& group
       // Written whatever the cell holds and kept by stepping on: no branch on the board's contents.
       const CellData* dense = mPlay->Cells().data();
       const ElementData* elements = std::as_const(*mPlay).Elements().data();
-      size_t i = 0;
-      for (int y = b.minY; y <= b.maxY; ++y)
-        for (int x = b.minX; x <= b.maxX; ++x, ++i) {
-          const CellData& c = dense[i];
-          const size_t e = size_t(unsigned(c.elementIndex));
-          const bool inRange = e < elementCount;
-          const ElementData& element = elements[inRange ? e : 0];
-          *cell = {x, y};
-          *cube = {x, y};
-          cell += c.exists;
-          cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & OpenToColourBall(c);
-        }
+      // The cubes are only listed for events that show them.
+      auto walk = [&](auto listCubes) {
+        size_t i = 0;
+        for (int y = b.minY; y <= b.maxY; ++y)
+          for (int x = b.minX; x <= b.maxX; ++x, ++i) {
+            const CellData& c = dense[i];
+            *cell = {x, y};
+            cell += c.exists;
+            if constexpr (listCubes) {
+              const size_t e = size_t(unsigned(c.elementIndex));
+              const bool inRange = e < elementCount;
+              const ElementData& element = elements[inRange ? e : 0];
+              *cube = {x, y};
+              cube += c.exists & inRange & element.alive & (element.kind == EItemType::cube) & OpenToColourBall(c);
+            }
+          }
+      };
+      if (mQuietEvents) walk(std::false_type{});
+      else walk(std::true_type{});
     } else {
       for (int y = b.minY; y <= b.maxY; ++y)
         for (int x = b.minX; x <= b.maxX; ++x)
