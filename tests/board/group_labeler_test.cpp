@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,77 @@ TEST(GroupLabeler, GroupsAreNumberedByTheirFirstCellAndRelabellingForgetsThePast
   EXPECT_EQ(l.GroupCount(), 2);
   EXPECT_EQ(l.GroupOf(1), GroupLabeler::kNoGroup);
   EXPECT_EQ(l.GroupOf(3), 1);
+  // A board of one key, then a wider, lower one keyed alike in its top row only: the keys and
+  // labels left above that row are the first board's.
+  l.Label(std::vector<uint8_t>(240, 'a'), 16);
+  std::vector<uint8_t> top(100, 0);
+  std::fill(top.begin() + 80, top.end(), uint8_t('a'));
+  l.Label(top, 20);
+  EXPECT_EQ(l.GroupCount(), 1);
+  EXPECT_EQ(l.GroupOf(99), 0);
+  EXPECT_EQ(l.SizeOf(0), 20);
+}
+
+// A flood fill from each cell not yet seen, in cell order: each cell's group number and size.
+struct Reference {
+  std::vector<int> group, size;
+  int groups = 0;
+};
+Reference FloodFill(const std::vector<uint8_t>& keys, int width) {
+  const int n = int(keys.size());
+  Reference r{std::vector<int>(size_t(n), GroupLabeler::kNoGroup), std::vector<int>(size_t(n), 0), 0};
+  for (int start = 0; start < n; ++start) {
+    if (keys[size_t(start)] == 0 || r.group[size_t(start)] != GroupLabeler::kNoGroup) continue;
+    std::vector<int> members{start};
+    r.group[size_t(start)] = r.groups;
+    for (size_t m = 0; m < members.size(); ++m) {
+      const int i = members[m], x = i % width;
+      for (const int j : {x > 0 ? i - 1 : -1, x + 1 < width ? i + 1 : -1, i - width, i + width}) {
+        if (j < 0 || j >= n || keys[size_t(j)] != keys[size_t(start)] || r.group[size_t(j)] != GroupLabeler::kNoGroup)
+          continue;
+        r.group[size_t(j)] = r.groups;
+        members.push_back(j);
+      }
+    }
+    for (const int i : members) r.size[size_t(i)] = int(members.size());
+    ++r.groups;
+  }
+  return r;
+}
+
+// Boards either side of the size where the labelling changes method, one labeler for all in
+// turn (a larger board's keys left behind must not leak into a smaller one), few colours so
+// groups grow long, against the flood fill.
+TEST(GroupLabeler, MatchesAFloodFillOnBoardsOfEverySize) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{9, 11}, {16, 16}, {9, 11}, {254, 1}, {1, 254}, {255, 1}, {17, 15}, {1, 1},
+                          {3, 84}, {100, 3}, {9, 9}, {16, 15}, {20, 5}};
+  GroupLabeler l;
+  uint32_t seed = 11;
+  for (int colours : {2, 4}) {
+    for (const Shape& shape : shapes) {
+      std::vector<uint8_t> keys(size_t(shape.width * shape.height));
+      for (auto& k : keys) {
+        seed = seed * 1103515245u + 12345u;
+        k = uint8_t((seed >> 16) % uint32_t(colours + 1));  // 0: in no group
+      }
+      const Reference want = FloodFill(keys, shape.width);
+      std::vector<int> sized(keys.size(), -1);
+      const uint8_t* k = keys.data();
+      l.Label(int(keys.size()), shape.width, [k](int i) { return k[i]; }, [&](int i, int size) { sized[size_t(i)] = size; });
+      const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+      ASSERT_EQ(l.GroupCount(), want.groups) << at;
+      for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(l.GroupOf(int(i)), want.group[i]) << at << " cell " << i;
+        ASSERT_EQ(sized[i], want.size[i]) << at << " cell " << i;
+        if (want.group[i] != GroupLabeler::kNoGroup) {
+          ASSERT_EQ(l.SizeOf(want.group[i]), want.size[i]) << at;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
