@@ -81,6 +81,9 @@ TEST(GroupLabeler, GroupsAreNumberedByTheirFirstCellAndRelabellingForgetsThePast
   EXPECT_EQ(l.GroupCount(), 1);
   EXPECT_EQ(l.GroupOf(99), 0);
   EXPECT_EQ(l.SizeOf(0), 20);
+  // And an empty board, which has no width either.
+  l.Label({}, 0);
+  EXPECT_EQ(l.GroupCount(), 0);
 }
 
 // A flood fill from each cell not yet seen, in cell order: each cell's group number and size.

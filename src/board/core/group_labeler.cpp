@@ -32,8 +32,7 @@ const uint8_t* GroupLabeler::Spread(int n, int width) {
   uint8_t* const right = masks + 256;
   uint8_t* const down = masks + 2 * 256;
   uint8_t* const up = masks + 3 * 256;
-  // By cell, for this width: 255 where a cell has a neighbour to the left (to the right), and
-  // the cell's own number.
+  // By cell, for this width: 255 where a cell has a neighbour to the left (to the right).
   uint8_t* const hasLeft = masks + 4 * 256;
   uint8_t* const hasRight = masks + 5 * 256;
   if (columnsWidth_ != width) {

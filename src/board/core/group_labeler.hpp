@@ -10,8 +10,9 @@
 
 namespace pf {
 
-// Labels the 4-connected runs of equal keys on a row-major grid in one sweep. Its buffers are
-// kept from call to call, so a board relabelled after every move allocates nothing once warm.
+// Labels the 4-connected runs of equal keys on a row-major grid: by spreading on boards of up to
+// kSpreadCells cells, by one sweep on larger ones. Its buffers are kept from call to call, so a
+// board relabelled after every move allocates nothing once warm.
 class GroupLabeler {
  public:
   static constexpr int kNoGroup = -1;
@@ -73,10 +74,10 @@ class GroupLabeler {
   mutable bool numbered_ = true;
 };
 
-// Above kSpreadCells: one sweep hands out provisional labels in cell order, a cell taking its left or lower
-// neighbour's label when its key matches; where two labels meet, the later one's set joins the
-// earlier one's, so every set's root is its lowest label and that label's first cell is the
-// group's first cell. Resolve then numbers the roots in label order, the same as cell order,
+// Above kSpreadCells: one sweep hands out provisional labels in cell order, a cell taking its
+// left or lower neighbour's label when its key matches; where two labels meet, the later one's
+// set joins the earlier one's, so every set's root is its lowest label and that label's first
+// cell is the group's first cell. Resolve then numbers the roots in label order, the same as cell order,
 // and leaves every label's group in parent_: the labels themselves are never rewritten. A cell
 // in no group takes a label of its own, whose group is one past the last with size 0, so the
 // last pass reads every cell's size alike.
@@ -89,13 +90,14 @@ void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
     count_.resize(parent_.size());
     sizes_.resize(parent_.size());
   }
-  if (keys_.size() < std::max<size_t>(kSpreadBuffer, size_t(kPad) + size_t(n))) keys_.resize(std::max<size_t>(kSpreadBuffer, size_t(kPad) + size_t(n)));
+  keys_.resize(std::max(keys_.size(), std::max(kSpreadBuffer, size_t(kPad) + size_t(n))));
   uint8_t* k = keys_.data() + kPad;
   // The keys first, in a loop of their own: their reads branch predictably, and the labelling
   // below keeps its values in registers.
   for (int i = 0; i < n; ++i) k[i] = keyOf(i);
   int* lab = labels_.data();
-  if (n <= kSpreadCells) {
+  // An empty board (no width either) has nothing to spread.
+  if (n > 0 && n <= kSpreadCells) {
     const uint8_t* spread = Spread(n, width);
     const int* count = count_.data();
     for (int i = 0; i < n; ++i) {
