@@ -181,6 +181,82 @@ TEST(Boosters, ASecondDoubleBallNamesOnlyTheCubesStandingThen) {
   f.board.SetDamageEvents(nullptr);
 }
 
+// A board without views or notices takes a hit's plain cubes off in one batch: it must end
+// every hit as a board that reports each cube does (score, goals in order, covers, freed slots).
+TEST(Boosters, AHeadlessBoardEndsEveryHitAsAReportingBoardDoes) {
+  struct Case {
+    const char* name;
+    std::function<void(BoardFixture&)> fire;
+  };
+  const Case cases[] = {
+      {"two balls",
+       [](BoardFixture& f) {
+         const int a = f.Put(EItemType::colorBall, {3, 3}, EColorType::red);
+         const int b = f.Put(EItemType::colorBall, {4, 3}, EColorType::blue);
+         f.damage.FireCombination(a, {a, b});
+       }},
+      {"rocket row into a bomb", [](BoardFixture& f) { f.damage.FireBooster(f.Put(EItemType::rocket, {0, 2})); }},
+      {"rocket up a column",
+       [](BoardFixture& f) { f.damage.FireBooster(f.Put(EItemType::rocket, {7, 0}, EColorType::red, ERocketType::vertical)); }},
+      {"ball and rocket",
+       [](BoardFixture& f) {
+         const int a = f.Put(EItemType::colorBall, {3, 3}, EColorType::red);
+         const int b = f.Put(EItemType::rocket, {4, 3});
+         f.damage.FireCombination(a, {a, b});
+       }},
+  };
+  // Covers, bubbles (one under a cube only the rocket's row reaches), a two-layer cube and a box
+  // among the cubes; a bomb on the rocket's row. Up column 7 a red cube, then the curtain it opens.
+  auto build = [](BoardFixture& f, bool curtain) {
+    f.FillCubes();
+    f.AddTarget(EItemType::cube, EColorType::red, 4);
+    f.AddTarget(EItemType::cage, EColorType::none, 1);
+    f.AddTarget(EItemType::cube, EColorType::none, 30);
+    f.Cell({1, 2})->cageLevel = 1;
+    f.Cell({5, 1})->grass = 1;
+    f.Remove({2, 0});
+    f.Cell({2, 0})->bubble = 1;
+    f.Cell({8, 2})->bubble = 1;
+    f.Put(EItemType::cube, {7, 1}, EColorType::red);
+    f.ById(f.Put(EItemType::cube, {3, 2}, EColorType::red))->layers = 2;
+    f.Put(EItemType::box, {4, 1}, EColorType::none);
+    f.Put(EItemType::bomb, {5, 2});
+    if (curtain) {
+      EXPECT_TRUE(f.board.AddRegion({7, 3, 1, 2, {{EItemType::cube, EColorType::red, 0, 0, 1}}}));
+    }
+  };
+  auto state = [](BoardFixture& f) {
+    std::string out = "score " + std::to_string(f.status.score) + " hits " + std::to_string(f.damage.HitsLanded());
+    for (const TargetData& t : f.Targets()) out += " goal " + std::to_string(t.collected) + "/" + std::to_string(t.arrived);
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) {
+        const CellData* c = f.Cell({x, y});
+        const ElementData* e = f.At({x, y});
+        out += " | " + std::to_string(c->cageLevel) + std::to_string(c->grass) + std::to_string(c->bubble) +
+               std::to_string(c->curtainLock);
+        if (e) out += " " + std::to_string(int(e->kind)) + "/" + std::to_string(int(e->colour)) + "/" + std::to_string(e->layers);
+      }
+    // The freed slots, in the order new elements take them.
+    int made = 0;
+    for (GridPos p : f.EmptyCells())
+      if (made++ < 4) out += " new " + std::to_string(f.Add(EItemType::cube, EColorType::red, p));
+    return out;
+  };
+  for (const Case& c : cases)
+    for (bool curtain : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (curtain ? " with a curtain" : ""));
+      BoardFixture reported(9, 5), headless(9, 5);
+      headless.board.SetDamageEvents(nullptr);
+      build(reported, curtain);
+      build(headless, curtain);
+      const int cubes = reported.Count(EItemType::cube);
+      c.fire(reported);
+      c.fire(headless);
+      EXPECT_EQ(state(headless), state(reported));
+      EXPECT_LT(reported.Count(EItemType::cube), cubes) << "the hit cleared cubes";
+    }
+}
+
 TEST(Boosters, ChainReactionFiresEachBoosterOnce) {
   BoardFixture f(9, 9);
   f.FillCubes();

@@ -143,6 +143,7 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
   const uint32_t id = source.id;
   const bool grassCovers = source.origin != HitOrigin::group;
   GamePlay* const play = mPlay;
+  bool batch = BatchesPlainCubes(plainCubes, source);
   for (size_t i = 0; i < count; ++i) {
     const GridPos p = cells[i];
     CellData* cell = CellAt(play, p);
@@ -153,12 +154,52 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
     ElementData* element = ElementAt(play, cell->elementIndex);
     // Covers take the hit before the element, one cover layer per hit.
     if (element && !CoverTakesHit(*cell, grassCovers)) {
-      if (plainCubes && element->kind == EItemType::cube && element->size == 1) HitCube(*element, *cell, damage, source);
-      else HitElement(*element, *cell, p, damage, source);
+      if (plainCubes && element->kind == EItemType::cube && element->size == 1) {
+        // Marked now, taken off with the rest of the batch: a cube its hit destroys, on its own
+        // cell, with no bubble to pop.
+        if (batch && element->layers == 1 && cell->bubble == 0 && element->gridX == p.x && element->gridY == p.y &&
+            element->lastHitSource != id) {
+          element->lastHitSource = id;
+          element->hit = true;
+          element->layers = 0;
+          mPlainBatch.emplace_back(element, cell);
+          continue;
+        }
+        RemovePlainBatch();
+        HitCube(*element, *cell, damage, source);
+      } else {
+        RemovePlainBatch();
+        HitElement(*element, *cell, p, damage, source);
+      }
     } else {
+      RemovePlainBatch();
       HitCover(*cell, p, element == nullptr, source);
     }
+    // What that hit did may have changed the answer.
+    batch = BatchesPlainCubes(plainCubes, source);
   }
+  RemovePlainBatch();
+}
+
+// A headless board (nothing to tell of each cube), a hit that gives no tortoise credit, no
+// curtain a goal could open under the next cell and no big rocket to feed: the order between
+// one cube's removal and the next cube's hit is then nobody's to see.
+inline bool BoardDamage::BatchesPlainCubes(bool plainCubes, const HitSource& source) const {
+  return plainCubes && mQuietEvents && !source.tortoiseCredit && mPlay->Goals().Regions().empty() &&
+         mPlay->AliveOfKind(EItemType::big_rocket) == 0;
+}
+
+// The batch's cubes taken off and then counted, each in the hit's order, as DestroyIn would.
+void BoardDamage::RemovePlainBatch() {
+  if (mPlainBatch.empty()) return;
+  GamePlay* const play = mPlay;
+  // Each landed when it was marked; nothing between then and now asks.
+  mHitsLanded += long(mPlainBatch.size());
+  play->AddScore(mCubeRule.score * int(mPlainBatch.size()));
+  for (const auto& [element, cell] : mPlainBatch) play->TakeOffOneCell(*element, *cell);
+  const EItemType counted = mCubeRule.CountedKind(1);
+  for (const auto& [element, cell] : mPlainBatch) CountPiece(counted, element->colour, element->Pos());
+  mPlainBatch.clear();
 }
 
 inline bool BoardDamage::CoverTakesHit(const CellData& c, bool grassCovers) {

@@ -164,6 +164,10 @@ class BoardDamage {
   template <bool plainOneCell>
   void DestroyIn(ElementData& element, const ElementRule& rule, const HitSource* source, bool count, CellData* known);
   void HitCube(ElementData& element, CellData& cell, int damage, const HitSource& source);
+  // A headless board's hit takes its plain one-layer cubes in a batch (RemovePlainBatch)
+  // while nothing a removal does could change the hit of the next cell.
+  bool BatchesPlainCubes(bool plainCubes, const HitSource& source) const;
+  void RemovePlainBatch();
   void MarkHit(ElementData& element, const HitSource& source, bool listed);
   bool PlainCubeRule() const;
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
@@ -223,6 +227,8 @@ class BoardDamage {
   std::vector<uint32_t> mClearedMark;  // DamageNeighbours: the cleared cells, by board index
   uint32_t mClearedStamp = 0;
   std::vector<GridPos> mNeighbourCells;  // DamageNeighbours: the cells it hits
+  // The cubes a hit has marked and RemovePlainBatch takes off, in the hit's order.
+  std::vector<std::pair<ElementData*, CellData*>> mPlainBatch;
   std::vector<GridPos> mFiredCells;  // the cells of the booster RunPending is firing
   // Lists a combination or a colour ball's report borrows (Scratch) instead of allocating.
   std::vector<ElementData> mCombined;
