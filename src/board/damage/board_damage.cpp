@@ -165,20 +165,20 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
           mPlainBatch.emplace_back(element, cell);
           continue;
         }
-        RemovePlainBatch();
+        FlushPlainBatch();
         HitCube(*element, *cell, damage, source);
       } else {
-        RemovePlainBatch();
+        FlushPlainBatch();
         HitElement(*element, *cell, p, damage, source);
       }
     } else {
-      RemovePlainBatch();
+      FlushPlainBatch();
       HitCover(*cell, p, element == nullptr, source);
     }
     // What that hit did may have changed the answer.
     batch = BatchesPlainCubes(plainCubes, source);
   }
-  RemovePlainBatch();
+  FlushPlainBatch();
 }
 
 // A headless board (nothing to tell of each cube), a hit that gives no tortoise credit, no
@@ -191,7 +191,6 @@ inline bool BoardDamage::BatchesPlainCubes(bool plainCubes, const HitSource& sou
 
 // The batch's cubes taken off and then counted, each in the hit's order, as DestroyIn would.
 void BoardDamage::RemovePlainBatch() {
-  if (mPlainBatch.empty()) return;
   GamePlay* const play = mPlay;
   // Each landed when it was marked; nothing between then and now asks.
   mHitsLanded += long(mPlainBatch.size());

@@ -168,6 +168,10 @@ class BoardDamage {
   // while nothing a removal does could change the hit of the next cell.
   bool BatchesPlainCubes(bool plainCubes, const HitSource& source) const;
   void RemovePlainBatch();
+  // Inline: every cell a hit does not batch asks it first, and most hits batch nothing.
+  void FlushPlainBatch() {
+    if (!mPlainBatch.empty()) RemovePlainBatch();
+  }
   void MarkHit(ElementData& element, const HitSource& source, bool listed);
   bool PlainCubeRule() const;
   void DestroyDevice(ElementData& element, const ElementRule& rule, const HitSource* source, bool count);
