@@ -77,10 +77,10 @@ class GroupLabeler {
 // Above kSpreadCells: one sweep hands out provisional labels in cell order, a cell taking its
 // left or lower neighbour's label when its key matches; where two labels meet, the later one's
 // set joins the earlier one's, so every set's root is its lowest label and that label's first
-// cell is the group's first cell. Resolve then numbers the roots in label order, the same as cell order,
-// and leaves every label's group in parent_: the labels themselves are never rewritten. A cell
-// in no group takes a label of its own, whose group is one past the last with size 0, so the
-// last pass reads every cell's size alike.
+// cell is the group's first cell. Resolve then numbers the roots in label order, the same as
+// cell order, and leaves every label's group in parent_: the labels themselves are never
+// rewritten. A cell in no group takes a label of its own, whose group is one past the last with
+// size 0, so the last pass reads every cell's size alike.
 template <typename KeyOf, typename Sized>
 void GroupLabeler::Label(int n, int width, KeyOf keyOf, Sized sized) {
   labels_.resize(size_t(n));

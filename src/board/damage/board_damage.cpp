@@ -159,8 +159,7 @@ void BoardDamage::HitEach(const GridPos* cells, size_t count, int damage, const 
         // cell, with no bubble to pop.
         if (batch && element->layers == 1 && cell->bubble == 0 && element->gridX == p.x && element->gridY == p.y &&
             element->lastHitSource != id) {
-          element->lastHitSource = id;
-          element->hit = true;
+          MarkHit(*element, source, false);
           element->layers = 0;
           mPlainBatch.emplace_back(element, cell);
           continue;
@@ -192,8 +191,6 @@ inline bool BoardDamage::BatchesPlainCubes(bool plainCubes, const HitSource& sou
 // The batch's cubes taken off and then counted, each in the hit's order, as DestroyIn would.
 void BoardDamage::RemovePlainBatch() {
   GamePlay* const play = mPlay;
-  // Each landed when it was marked; nothing between then and now asks.
-  mHitsLanded += long(mPlainBatch.size());
   play->AddScore(mCubeRule.score * int(mPlainBatch.size()));
   for (const auto& [element, cell] : mPlainBatch) play->TakeOffOneCell(*element, *cell);
   const EItemType counted = mCubeRule.CountedKind(1);
